@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Vistrel with the arguments given.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+source "$root/scripts/setup.sh"
+exec "$root/build/src/app/vistrel" "$@"

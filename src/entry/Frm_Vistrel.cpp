@@ -1,0 +1,11 @@
+#include "entry/Frm_Vistrel.h"
+
+#include <QCoreApplication>
+
+Frm_Vistrel::Frm_Vistrel(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Frm_Vistrel"));
+    setWindowTitle(QCoreApplication::applicationName());
+    resize(1024, 700);
+}

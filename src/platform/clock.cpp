@@ -1,0 +1,48 @@
+#include "platform/clock.h"
+
+#include <QRegularExpression>
+
+namespace platform {
+namespace {
+
+QDateTime& fixedTime()
+{
+    static QDateTime value;
+    return value;
+}
+
+// The C locale has no regional forms of its own; Windows would use US English.
+QLocale regional(const QLocale& locale)
+{
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+} // namespace
+
+QDateTime now()
+{
+    return fixedTime().isValid() ? fixedTime() : QDateTime::currentDateTime();
+}
+
+void setClockForTest(const QDateTime& fixed)
+{
+    fixedTime() = fixed;
+}
+
+QString regionalShortDate(const QDate& date, const QLocale& locale)
+{
+    QString format = regional(locale).dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(shortYear, QStringLiteral("yyyy"));
+    return regional(locale).toString(date, format);
+}
+
+QString regionalLongTime(const QTime& time, const QLocale& locale)
+{
+    QString format = regional(locale).timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+    format.replace(zone, QStringLiteral(" "));
+    return regional(locale).toString(time, format.trimmed());
+}
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class WindowResponder final : public DialogResponder {
+public:
+    MsgAnswer message(const MessageRequest& request) override
+    {
+        QMessageBox box(iconFor(request.icon), request.title, request.text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        for (const auto& [button, answer] : buttonsFor(request.buttons))
+            box.addButton(button);
+        const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const auto& [button, answer] : buttonsFor(request.buttons)) {
+            if (button == clicked)
+                return answer;
+        }
+        return buttonsFor(request.buttons).back().second;
+    }
+
+    std::optional<QString> openFile(const FileRequest& request) override
+    {
+        const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
+                                                            request.folder, request.filter);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    }
+
+private:
+    static QMessageBox::Icon iconFor(MsgIcon icon)
+    {
+        switch (icon) {
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None: break;
+        }
+        return QMessageBox::NoIcon;
+    }
+
+    // In the order shown; the last one answers a box closed without a click.
+    static std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> buttonsFor(MsgButtons buttons)
+    {
+        using B = QMessageBox;
+        switch (buttons) {
+        case MsgButtons::Ok: return {{B::Ok, MsgAnswer::Ok}};
+        case MsgButtons::OkCancel: return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::AbortRetryIgnore:
+            return {{B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
+        case MsgButtons::YesNoCancel:
+            return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::YesNo: return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}};
+        case MsgButtons::RetryCancel: return {{B::Retry, MsgAnswer::Retry}, {B::Cancel, MsgAnswer::Cancel}};
+        }
+        return {{B::Ok, MsgAnswer::Ok}};
+    }
+};
+
+DialogResponder* windowResponder()
+{
+    static WindowResponder windows;
+    return &windows;
+}
+
+DialogResponder*& current()
+{
+    static DialogResponder* responder = windowResponder();
+    return responder;
+}
+
+} // namespace
+
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    return current()->message({text, buttons, icon, title.isEmpty() ? applicationTitle() : title});
+}
+
+std::optional<QString> chooseOpenFile(const FileRequest& request)
+{
+    return current()->openFile(request);
+}
+
+void setDialogResponder(DialogResponder* responder)
+{
+    current() = responder ? responder : windowResponder();
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Every message box and file chooser of the program goes through here, so a
+// test answers them from a script instead of blocking on a window.
+namespace platform {
+
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    QString title;
+};
+
+struct FileRequest {
+    QString title;
+    QString folder;
+    QString filter;  // "Text files (*.txt)" style
+};
+
+class DialogResponder {
+public:
+    virtual ~DialogResponder() = default;
+    virtual MsgAnswer message(const MessageRequest& request) = 0;
+    // The chosen file, or nullopt when the operator cancels.
+    virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+};
+
+// The title a message box gets when its caller names none.
+QString applicationTitle();
+
+MsgAnswer messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                     MsgIcon icon = MsgIcon::None, const QString& title = {});
+std::optional<QString> chooseOpenFile(const FileRequest& request);
+
+// nullptr puts the real windows back.
+void setDialogResponder(DialogResponder* responder);
+
+} // namespace platform

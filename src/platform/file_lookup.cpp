@@ -1,0 +1,38 @@
+#include "platform/file_lookup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QString resolveInFolder(const QString& folder, const QString& fileName)
+{
+    const QDir dir(folder);
+    const QString given = dir.filePath(fileName);
+    if (QFileInfo::exists(given))
+        return given;
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return given;
+}
+
+QString resolvePath(const QString& path)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    return resolveInFolder(info.path(), info.fileName());
+}
+
+bool fileExistsAnyCase(const QString& path)
+{
+    return QFileInfo::exists(resolvePath(path));
+}
+
+QString folderSeparator()
+{
+    return QString(QDir::separator());
+}
+
+} // namespace platform

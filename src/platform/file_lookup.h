@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The program names its files in several letter cases and expects the file
+// system not to care. On a case-sensitive file system these give one file
+// whatever the spelling.
+namespace platform {
+
+// The path of the entry of `folder` whose name equals `fileName` ignoring
+// case; when there is none, the path with the spelling given, for creating it.
+QString resolveInFolder(const QString& folder, const QString& fileName);
+
+// `path` with its last component resolved as above.
+QString resolvePath(const QString& path);
+
+bool fileExistsAnyCase(const QString& path);
+
+// The separator the program writes into folder names it shows and stores.
+QString folderSeparator();
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+enum class KnownFolder {
+    MyDocuments,    // the user's documents folder
+    AllUsersData,   // application data shared by every user (ALLUSERSPROFILE)
+    ProgramFiles,   // where programs are installed (ProgramFiles(x86), ProgramFiles)
+};
+
+// The folder without a trailing separator, in the OS's own spelling.
+QString knownFolder(KnownFolder which);
+
+// Tests point a folder at a temporary one; an empty path restores the real one.
+void setKnownFolderOverride(KnownFolder which, const QString& path);
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// 0x80..0x9F; the five bytes the code page leaves undefined map to the C1
+// control of the same value, as Windows itself decodes them, so a file read
+// and written back keeps every byte.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char encodeOne(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QByteArray encodeWindows1252(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        bytes.append(encodeOne(c));
+    return bytes;
+}
+
+std::optional<QString> readTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeWindows1252(file.readAll());
+}
+
+QByteArray encodeLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes.append(encodeWindows1252(line));
+        bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, WriteMode mode)
+{
+    QFile file(path);
+    const auto flags = mode == WriteMode::Append ? QIODevice::WriteOnly | QIODevice::Append
+                                                 : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file.open(flags))
+        return false;
+    const QByteArray bytes = encodeLines(lines);
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Every file the program reads or writes is single-byte Windows-1252 text with
+// CR LF line ends, whatever the machine's locale: the stock program on the
+// Windows side reads the same files.
+namespace platform {
+
+QString decodeWindows1252(const QByteArray& bytes);
+// Characters the code page cannot hold become "?".
+QByteArray encodeWindows1252(QStringView text);
+
+// The whole file as text; nullopt when it cannot be opened.
+std::optional<QString> readTextFile(const QString& path);
+
+// Each line followed by CR LF.
+QByteArray encodeLines(const QStringList& lines);
+
+enum class WriteMode { Replace, Append };
+// Writes the lines, each ended by CR LF. False when the file cannot be written.
+bool writeLines(const QString& path, const QStringList& lines, WriteMode mode);
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#include "store/inventory_record.h"
+
+#include "store/number_forms.h"
+#include "store/text_helpers.h"
+
+#include <QStringList>
+
+namespace {
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return text.mid(i);
+}
+
+QString flagDigit(int value)
+{
+    return withoutLeadingBlanks(strForm(value));
+}
+
+} // namespace
+
+QString InventoryRecord::line() const
+{
+    QStringList parts(fields.begin(), fields.end());
+    return parts.join(u',');
+}
+
+InventoryRecord buildInventoryRecord(const RecordValues& v)
+{
+    InventoryRecord r;
+    auto& f = r.fields;
+    f[0] = withoutLeadingBlanks(strForm(leadingNumber(v.InventoryNr)));
+    f[1] = withoutLeadingBlanks(v.LeftSphere);
+    f[2] = withoutLeadingBlanks(v.LeftCylinder);
+    f[3] = withoutLeadingBlanks(v.LeftAxis);
+    f[4] = withoutLeadingBlanks(v.LeftADD);
+    f[5] = withoutLeadingBlanks(v.RightSphere);
+    f[6] = withoutLeadingBlanks(v.RightCylinder);
+    f[7] = withoutLeadingBlanks(v.RightAxis);
+    f[8] = withoutLeadingBlanks(v.RightADD);
+    f[9] = strForm(v.Sunglasses);
+    f[10] = flagDigit(v.Reading);
+    f[11] = flagDigit(v.Scratched);
+    f[12] = flagDigit(v.Progressive);
+    f[13] = flagDigit(v.BiTrifocal);
+    // The size may be a typed pupillary distance and the tag carries typed
+    // initials: both are outside input in a comma-separated line.
+    f[14] = cleanFieldText(v.Size);
+    f[15] = strForm(v.GenderCode);
+    f[16] = cleanFieldText(v.Comment + v.Tag);
+    f[17] = v.Date;
+    f[18] = v.Time;
+    return r;
+}
+
+std::optional<int> recordNumber(const QString& field)
+{
+    const auto number = toInteger16(leadingNumber(field));
+    if (!number)
+        return std::nullopt;
+    return *number;
+}
+
+std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)
+{
+    const auto& f = record.fields;
+    const auto code = toInteger16(leadingNumber(f[15]));
+    if (!code)
+        return std::nullopt;
+    InventorySlot s;
+    s.Occupied = true;
+    s.LeftSphere = leadingNumber(f[1]);
+    s.LeftCylinder = leadingNumber(f[2]);
+    s.LeftAxis = leadingNumber(f[3]);
+    s.LeftAdd = leadingNumber(f[4]);
+    s.RightSphere = leadingNumber(f[5]);
+    s.RightCylinder = leadingNumber(f[6]);
+    s.RightAxis = leadingNumber(f[7]);
+    s.RightAdd = leadingNumber(f[8]);
+    s.Sunglasses = leadingNumber(f[9]) != 0;
+    s.Reading = leadingNumber(f[10]) != 0;
+    s.Scratched = leadingNumber(f[11]) != 0;
+    s.Progressive = leadingNumber(f[12]) != 0;
+    s.BiTrifocal = leadingNumber(f[13]) != 0;
+    s.Size = f[14];
+    const GenderCode gender = splitGenderCode(*code);
+    s.Gender = gender.Gender;
+    s.Rejections = gender.Rejections;
+    s.Comment = f[16];
+    s.Date = f[17];
+    s.Time = f[18];
+    return s;
+}

@@ -1,0 +1,40 @@
+#include "store/inventory_table.h"
+
+#include <QtGlobal>
+
+InventoryTable::InventoryTable()
+    : m_slots(MaxEntries + 1)
+{
+}
+
+InventorySlot& InventoryTable::operator[](int number)
+{
+    if (!isSlot(number))
+        qFatal("inventory slot %d outside 1..%d", number, MaxEntries);
+    return m_slots[number];
+}
+
+const InventorySlot& InventoryTable::operator[](int number) const
+{
+    if (!isSlot(number))
+        qFatal("inventory slot %d outside 1..%d", number, MaxEntries);
+    return m_slots[number];
+}
+
+void InventoryTable::clear()
+{
+    for (InventorySlot& slot : m_slots) {
+        slot.Occupied = false;
+        slot.ErrorFlag = false;
+    }
+}
+
+GenderCode splitGenderCode(qint16 code)
+{
+    GenderCode result{code, 0};
+    if (result.Gender > 3) {
+        result.Rejections = static_cast<qint16>(result.Gender / 10);
+        result.Gender = static_cast<qint16>(result.Gender - 10 * result.Rejections);
+    }
+    return result;
+}

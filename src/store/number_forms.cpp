@@ -1,0 +1,205 @@
+#include "store/number_forms.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// Decimal digits and the power of ten of the first one: 15 significant
+// digits, the precision the values carry in their texts.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // without leading zeros; empty for zero
+    int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
+};
+
+Decimal toDecimal(double value)
+{
+    Decimal d;
+    if (value == 0 || !std::isfinite(value))
+        return d;
+    d.negative = value < 0;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    // buffer: "d.dddddddddddddde+XX"
+    const std::string text(buffer);
+    const auto e = text.find('e');
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.exponent = std::atoi(text.c_str() + e + 1) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// Rounds half away from zero, keeping `decimals` digits after the point, and
+// returns the integer and fraction digits.
+void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::string& fraction)
+{
+    // Position i of `all` stands for 10^(exponent - 1 - i).
+    std::string all = d.digits;
+    int exponent = d.exponent;
+    const int keep = exponent + decimals;  // digits kept from the first one
+    if (keep < 0) {
+        all.clear();
+    } else if (keep < static_cast<int>(all.size())) {
+        const bool up = all[keep] >= '5';
+        all.resize(keep);
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && all[i] == '9')
+                all[i--] = '0';
+            if (i >= 0) {
+                ++all[i];
+            } else {
+                all.insert(all.begin(), '1');
+                ++exponent;
+            }
+        }
+    }
+    whole.clear();
+    fraction.clear();
+    for (int power = std::max(exponent, 1) - 1; power >= -decimals; --power) {
+        const int index = exponent - 1 - power;
+        const char digit = index >= 0 && index < static_cast<int>(all.size()) ? all[index] : '0';
+        (power >= 0 ? whole : fraction).push_back(digit);
+    }
+    const auto first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? std::string() : whole.substr(first);
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    std::string number;
+    qsizetype i = 0;
+    const auto next = [&]() -> QChar {
+        while (i < text.size() && isSkipped(text[i]))
+            ++i;
+        return i < text.size() ? text[i] : QChar();
+    };
+    if (const QChar c = next(); c == u'+' || c == u'-') {
+        number.push_back(static_cast<char>(c.unicode()));
+        ++i;
+    }
+    bool digits = false;
+    bool point = false;
+    for (QChar c = next(); c.isNull() == false; c = next()) {
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number.push_back(static_cast<char>(c.unicode()));
+        ++i;
+    }
+    if (!digits)
+        return 0;
+    if (const QChar c = next(); c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+        const qsizetype mark = i++;
+        std::string exponent = "e";
+        if (const QChar s = next(); s == u'+' || s == u'-') {
+            exponent.push_back(static_cast<char>(s.unicode()));
+            ++i;
+        }
+        bool expDigits = false;
+        for (QChar d = next(); d >= u'0' && d <= u'9'; d = next()) {
+            exponent.push_back(static_cast<char>(d.unicode()));
+            expDigits = true;
+            ++i;
+        }
+        if (expDigits)
+            number += exponent;
+        else
+            i = mark;
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+QString strForm(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral(" Infinity") : QStringLiteral("-Infinity");
+    // Whole numbers are most of what is written: flags, codes, numbers.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const auto whole = static_cast<qint64>(value);
+        return whole < 0 ? QString::number(whole) : u' ' + QString::number(whole);
+    }
+    const Decimal d = toDecimal(value);
+    std::string text = d.negative ? "-" : " ";
+    if (d.exponent > 15 || d.exponent < -4) {
+        // Too wide for plain digits: one digit, the rest after the point, E+XX.
+        text += d.digits.substr(0, 1);
+        if (d.digits.size() > 1)
+            text += "." + d.digits.substr(1);
+        char exponent[16];
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+',
+                      std::abs(d.exponent - 1));
+        text += exponent;
+    } else if (d.exponent <= 0) {
+        text += "." + std::string(-d.exponent, '0') + d.digits;
+    } else if (d.exponent >= static_cast<int>(d.digits.size())) {
+        text += d.digits + std::string(d.exponent - d.digits.size(), '0');
+    } else {
+        text += d.digits.substr(0, d.exponent) + "." + d.digits.substr(d.exponent);
+    }
+    return QString::fromLatin1(text);
+}
+
+std::optional<qint16> toInteger16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+std::optional<qint32> toInteger32(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(rounded);
+}
+
+QString formatNumber(double value, QStringView pattern)
+{
+    const qsizetype point = pattern.indexOf(u'.');
+    const QStringView wholePattern = point < 0 ? pattern : pattern.left(point);
+    const QStringView fractionPattern = point < 0 ? QStringView() : pattern.mid(point + 1);
+    const int decimals = static_cast<int>(fractionPattern.size());
+    const int wholeZeros = static_cast<int>(wholePattern.count(u'0'));
+    const int fractionZeros = static_cast<int>(fractionPattern.lastIndexOf(u'0') + 1);
+
+    std::string whole;
+    std::string fraction;
+    const Decimal d = toDecimal(value);
+    roundDecimal(d, decimals, whole, fraction);
+    const bool zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    if (static_cast<int>(whole.size()) < wholeZeros)
+        whole.insert(0, wholeZeros - whole.size(), '0');
+    while (static_cast<int>(fraction.size()) > fractionZeros && fraction.back() == '0')
+        fraction.pop_back();
+
+    std::string text = d.negative && !zero ? "-" : "";
+    text += whole;
+    if (point >= 0)
+        text += "." + fraction;
+    return QString::fromLatin1(text);
+}

@@ -1,0 +1,38 @@
+#include "store/text_helpers.h"
+
+#include "platform/clock.h"
+
+QString FixLength(const QString& FixString, int StringLength)
+{
+    const qsizetype width = std::max(StringLength, 0);
+    if (FixString.size() > width)
+        return QString(width, u'*');
+    return FixString.rightJustified(width, u' ');
+}
+
+QString RemSpace(const QString& Inputdata)
+{
+    QString result = Inputdata;
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype blank = result.indexOf(u' ');
+        if (blank >= 0)
+            result.remove(blank, 1);
+    }
+    return result;
+}
+
+QString CombineDateTime(const QString& Source)
+{
+    // Date and time are read from the clock one after the other.
+    const QDate date = platform::now().date();
+    const QTime time = platform::now().time();
+    return Source + date.toString(QStringLiteral("M-d-yyyy")) + u' '
+           + QLocale::c().toString(time, QStringLiteral("h-mm-ss-AP"));
+}
+
+QString cleanFieldText(QString text)
+{
+    for (const QChar c : {u',', u'\r', u'\n', u'\\', u'"'})
+        text.replace(c, u'-');
+    return text;
+}

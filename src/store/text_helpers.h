@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// `FixString` right-justified in `StringLength` characters, or that many "*"
+// when it is too long to fit.
+QString FixLength(const QString& FixString, int StringLength);
+
+// The text with its first blank removed, then the first blank of the rest.
+QString RemSpace(const QString& Inputdata);
+
+// `Source` followed by the date and time of the clock, "1-17-2022 3-05-09-PM",
+// whatever the regional settings.
+QString CombineDateTime(const QString& Source);
+
+// A typed text made safe for one field of a comma-separated line: each ",", CR,
+// LF, "\" and double quote becomes "-", so it can add no field and no line and
+// cannot open a quoted field that would swallow the ones after it.
+QString cleanFieldText(QString text);

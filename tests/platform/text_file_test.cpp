@@ -1,0 +1,55 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(TextFile, WritesWindows1252WithCrLf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    ASSERT_TRUE(platform::writeLines(path, {QStringLiteral("Año ¡sí! 5€"), QString()}, platform::WriteMode::Replace));
+    EXPECT_EQ(fileBytes(path), QByteArray("A\xF1o \xA1s\xED! 5\x80\r\n\r\n"));
+    EXPECT_EQ(platform::readTextFile(path), QStringLiteral("Año ¡sí! 5€\r\n\r\n"));
+}
+
+TEST(TextFile, AppendKeepsWhatIsThere)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    ASSERT_TRUE(platform::writeLines(path, {QStringLiteral("a")}, platform::WriteMode::Replace));
+    ASSERT_TRUE(platform::writeLines(path, {QStringLiteral("b")}, platform::WriteMode::Append));
+    EXPECT_EQ(fileBytes(path), QByteArray("a\r\nb\r\n"));
+}
+
+TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    EXPECT_EQ(platform::encodeWindows1252(u"Ωx\U0001F600y"), QByteArray("?x?y"));
+}
+
+TEST(TextFile, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    EXPECT_EQ(platform::encodeWindows1252(platform::decodeWindows1252(all)), all);
+}
+
+TEST(TextFile, MissingFileCannotBeRead)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(platform::readTextFile(dir.filePath(QStringLiteral("none.txt"))).has_value());
+    EXPECT_FALSE(platform::writeLines(dir.filePath(QStringLiteral("no/such/folder.txt")), {}, platform::WriteMode::Replace));
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "store/inventory_record.h"
+
+#include "store/field_reader.h"
+#include "platform/text_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RecordValues pairOf57()
+{
+    RecordValues v;
+    v.InventoryNr = QStringLiteral("00057");
+    v.LeftSphere = QStringLiteral("-2.25");
+    v.RightSphere = QStringLiteral(" -2.00");
+    v.Size = QStringLiteral("M");
+    v.Tag = QStringLiteral("Manually by: AB");
+    v.Date = QStringLiteral("1/17/2022");
+    v.Time = QStringLiteral("3:05:09 PM");
+    return v;
+}
+
+InventoryRecord readRecord(const QString& line)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.txt"));
+    EXPECT_TRUE(platform::writeLines(path, {line}, platform::WriteMode::Replace));
+    SequentialInput in(path);
+    bool eof = false;
+    InventoryRecord r;
+    for (auto& field : r.fields)
+        field = Get_Record(in, eof);
+    EXPECT_TRUE(eof) << "exactly 19 fields";
+    return r;
+}
+
+TEST(InventoryRecord, LineOfAPairWithoutCylinderOrAdds)
+{
+    EXPECT_EQ(buildInventoryRecord(pairOf57()).line(),
+              QStringLiteral("57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM"));
+}
+
+TEST(InventoryRecord, RoundTripThroughTheFile)
+{
+    RecordValues v = pairOf57();
+    v.LeftCylinder = QStringLiteral("-.75");
+    v.LeftAxis = QStringLiteral("90");
+    v.LeftADD = QStringLiteral("2.50");
+    v.RightADD = QStringLiteral("2.50");
+    v.Sunglasses = 1;
+    v.Progressive = 1;
+    v.Size = QStringLiteral("63");
+    v.GenderCode = 11;
+    v.Comment = QStringLiteral("A,B\\C");
+    v.Tag = QStringLiteral("Manually");
+    const InventoryRecord written = buildInventoryRecord(v);
+    EXPECT_EQ(written.fields[9], QStringLiteral(" 1"));
+    EXPECT_EQ(written.fields[12], QStringLiteral("1"));
+    EXPECT_EQ(written.fields[15], QStringLiteral(" 11"));
+    EXPECT_EQ(written.fields[16], QStringLiteral("A-B-CManually"));
+
+    const auto slot = slotFromRecord(readRecord(written.line()));
+    ASSERT_TRUE(slot.has_value());
+    EXPECT_EQ(recordNumber(written.fields[0]), 57);
+    EXPECT_TRUE(slot->Occupied);
+    EXPECT_DOUBLE_EQ(slot->LeftSphere, -2.25);
+    EXPECT_DOUBLE_EQ(slot->LeftCylinder, -0.75);
+    EXPECT_DOUBLE_EQ(slot->LeftAxis, 90);
+    EXPECT_DOUBLE_EQ(slot->RightAdd, 2.5);
+    EXPECT_DOUBLE_EQ(slot->RightCylinder, 0);
+    EXPECT_TRUE(slot->Sunglasses);
+    EXPECT_TRUE(slot->Progressive);
+    EXPECT_FALSE(slot->Reading);
+    EXPECT_EQ(slot->Size, QStringLiteral("63"));
+    EXPECT_EQ(slot->Gender, 1);
+    EXPECT_EQ(slot->Rejections, 1);
+    EXPECT_EQ(slot->Comment, QStringLiteral("A-B-CManually"));
+    EXPECT_EQ(slot->Date, QStringLiteral("1/17/2022"));
+    EXPECT_EQ(slot->Time, QStringLiteral("3:05:09 PM"));
+}
+
+TEST(InventoryRecord, TypedTextCannotShiftTheFields)
+{
+    // Initials in the tag and a typed pupillary distance are outside input too;
+    // a quote would make the reader swallow the fields after it.
+    RecordValues v = pairOf57();
+    v.Comment = QStringLiteral("say \"hi\"");
+    v.Tag = QStringLiteral("Manually by: J,P");
+    v.Size = QStringLiteral("6,3");
+    const InventoryRecord written = buildInventoryRecord(v);
+    const InventoryRecord read = readRecord(written.line());
+    EXPECT_EQ(read.fields[14], QStringLiteral("6-3"));
+    EXPECT_EQ(read.fields[16], QStringLiteral("say -hi-Manually by: J-P"));
+    EXPECT_EQ(read.fields[18], QStringLiteral("3:05:09 PM"));
+}
+
+TEST(InventoryRecord, GenderCodeSplit)
+{
+    const struct {
+        qint16 code, gender, rejections;
+    } cases[] = {{12, 2, 1}, {3, 3, 0}, {7, 7, 0}, {13, 3, 1}, {20, 0, 2}, {0, 0, 0}, {-5, -5, 0}};
+    for (const auto& c : cases) {
+        const GenderCode split = splitGenderCode(c.code);
+        EXPECT_EQ(split.Gender, c.gender) << c.code;
+        EXPECT_EQ(split.Rejections, c.rejections) << c.code;
+    }
+}
+
+TEST(InventoryRecord, NumbersThatDoNotFitAreRefused)
+{
+    EXPECT_FALSE(recordNumber(QStringLiteral("99999")).has_value());
+    EXPECT_EQ(recordNumber(QStringLiteral("x")), 0);
+    InventoryRecord r = buildInventoryRecord(pairOf57());
+    r.fields[15] = QStringLiteral("1E9");
+    EXPECT_FALSE(slotFromRecord(r).has_value());
+}
+
+TEST(InventoryTable, SlotsAreOneToMaxEntries)
+{
+    InventoryTable table;
+    EXPECT_FALSE(InventoryTable::isSlot(0));
+    EXPECT_TRUE(InventoryTable::isSlot(1));
+    EXPECT_TRUE(InventoryTable::isSlot(32401));
+    EXPECT_FALSE(InventoryTable::isSlot(32402));
+    table[32401].Occupied = true;
+    table[32401].Comment = QStringLiteral("kept");
+    table.clear();
+    EXPECT_FALSE(table[32401].Occupied);
+    EXPECT_EQ(table[32401].Comment, QStringLiteral("kept")) << "freeing changes Occupied alone";
+    EXPECT_DEATH(table[0], "outside");
+    EXPECT_DEATH(table[32402], "outside");
+}
+
+} // namespace

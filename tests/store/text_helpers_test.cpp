@@ -1,0 +1,40 @@
+#include "store/text_helpers.h"
+
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextHelpers, FixLength)
+{
+    EXPECT_EQ(FixLength(QStringLiteral("2.25"), 6), QStringLiteral("  2.25"));
+    EXPECT_EQ(FixLength(QStringLiteral("-12.25"), 6), QStringLiteral("-12.25"));
+    EXPECT_EQ(FixLength(QStringLiteral("-100.00"), 6), QStringLiteral("******"));
+    EXPECT_EQ(FixLength(QStringLiteral("90"), 3), QStringLiteral(" 90"));
+    EXPECT_EQ(FixLength(QStringLiteral("x"), 0), QString());
+}
+
+TEST(TextHelpers, RemSpaceDropsTheFirstTwoBlanks)
+{
+    EXPECT_EQ(RemSpace(QStringLiteral(" 124")), QStringLiteral("124"));
+    EXPECT_EQ(RemSpace(QStringLiteral("1 2 3")), QStringLiteral("123"));
+    EXPECT_EQ(RemSpace(QStringLiteral("1 2 3 4")), QStringLiteral("123 4"));
+    EXPECT_EQ(RemSpace(QStringLiteral("12")), QStringLiteral("12"));
+}
+
+TEST(TextHelpers, CombineDateTimeIgnoresRegionalSettings)
+{
+    platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
+    EXPECT_EQ(CombineDateTime(QStringLiteral("x")), QStringLiteral("x1-17-2022 3-05-09-PM"));
+    platform::setClockForTest(QDateTime(QDate(2022, 3, 5), QTime(9, 7, 3)));
+    EXPECT_EQ(CombineDateTime(QString()), QStringLiteral("3-5-2022 9-07-03-AM"));
+    platform::setClockForTest({});
+}
+
+TEST(TextHelpers, CleanFieldTextLeavesNoDelimiter)
+{
+    EXPECT_EQ(cleanFieldText(QStringLiteral("A,B\\C\r\n\"D\"")), QStringLiteral("A-B-C---D-"));
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 
 #include <QApplication>
@@ -6,7 +7,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
-    Frm_Vistrel window;
-    window.show();
-    return QApplication::exec();
+    Forms::Vistrel().show();
+    const int code = QApplication::exec();
+    Forms::unloadAll();
+    return code;
 }

@@ -9,3 +9,10 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setWindowTitle(QCoreApplication::applicationName());
     resize(1024, 700);
 }
+
+Frm_Vistrel::~Frm_Vistrel() = default;
+
+bool Frm_Vistrel::GetValidRecord(int Numb) const
+{
+    return ::InventoryTable::isSlot(Numb) && InventoryTable[Numb].Occupied;
+}

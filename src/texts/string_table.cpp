@@ -9,8 +9,7 @@ static_assert(sizeof(u8"ó") == 3, "string_table.cpp must be compiled as UTF-8")
 
 namespace {
 
-struct Entry
-{
+struct Entry {
     QString english;
     QString spanish;
 };
@@ -25,7 +24,7 @@ QString blanks(int count)
 QString concat(std::initializer_list<QString> parts)
 {
     QString result;
-    for (const QString &part : parts)
+    for (const QString& part : parts)
         result += part;
     return result;
 }
@@ -34,7 +33,7 @@ QString concat(std::initializer_list<QString> parts)
 QString lines(std::initializer_list<QString> parts)
 {
     QString result;
-    for (const QString &part : parts) {
+    for (const QString& part : parts) {
         if (&part != parts.begin())
             result += QStringLiteral("\r\n");
         result += part;
@@ -42,7 +41,7 @@ QString lines(std::initializer_list<QString> parts)
     return result;
 }
 
-const Entry *entries()
+const Entry* entries()
 {
     // Some texts keep the oddities operators know them by: typos, a missing
     // "¡", the "Yes Medio SI" line under Spanish questions.
@@ -1186,7 +1185,7 @@ QString Translate(int Number, int StringNumber)
 {
     if (StringNumber < 1 || StringNumber > StringTableSize)
         return {};
-    const Entry &entry = entries()[StringNumber];
+    const Entry& entry = entries()[StringNumber];
     switch (Number) {
     case 1:
         return entry.english;

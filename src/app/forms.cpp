@@ -1,0 +1,55 @@
+#include "app/forms.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
+#include "options/Frm_GetOptions.h"
+#include "texts/Frm_About.h"
+
+#include <memory>
+
+namespace {
+
+struct Loaded {
+    std::unique_ptr<Frm_Vistrel> vistrel;
+    std::unique_ptr<Frm_GetOptions> getOptions;
+    std::unique_ptr<Frm_BarReader> barReader;
+    std::unique_ptr<Frm_About> about;
+};
+
+Loaded& loaded()
+{
+    static Loaded windows;
+    return windows;
+}
+
+template <typename Window>
+Window& load(std::unique_ptr<Window>& slot)
+{
+    if (!slot)
+        slot = std::make_unique<Window>();
+    return *slot;
+}
+
+} // namespace
+
+namespace Forms {
+
+Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
+Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
+Frm_BarReader& BarReader() { return load(loaded().barReader); }
+Frm_About& About() { return load(loaded().about); }
+
+bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
+bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
+bool isAboutLoaded() { return loaded().about != nullptr; }
+
+void unloadAll()
+{
+    // The main window last: the others' destructors may still read it.
+    loaded().about.reset();
+    loaded().barReader.reset();
+    loaded().getOptions.reset();
+    loaded().vistrel.reset();
+}
+
+} // namespace Forms

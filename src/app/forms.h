@@ -1,0 +1,25 @@
+#pragma once
+
+class Frm_Vistrel;
+class Frm_GetOptions;
+class Frm_BarReader;
+class Frm_About;
+
+// The program's windows, one instance each, as the window code names them.
+// A window is loaded (created, hidden) the first time it is asked for and
+// stays loaded for the rest of the run.
+namespace Forms {
+
+Frm_Vistrel& Vistrel();
+Frm_GetOptions& GetOptions();
+Frm_BarReader& BarReader();
+Frm_About& About();
+
+bool isBarReaderLoaded();
+bool isGetOptionsLoaded();
+bool isAboutLoaded();
+
+// Destroys every window, so the next test starts from windows just created.
+void unloadAll();
+
+} // namespace Forms

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The options dialog. Its controls are the program's settings at run time:
+// every part of the program reads them live. It stays loaded, hidden when not
+// in use.
+class Frm_GetOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Frm_GetOptions(QWidget* parent = nullptr);
+    ~Frm_GetOptions() override;
+};

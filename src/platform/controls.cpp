@@ -1,0 +1,241 @@
+#include "platform/controls.h"
+
+#include "platform/geometry.h"
+
+#include <QMouseEvent>
+
+bool Visible(const QWidget* control)
+{
+    return !control->isHidden();
+}
+
+void setVisible(QWidget* control, bool visible)
+{
+    control->setVisible(visible);
+}
+
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(platform::twipsRect(left, top, width, height));
+}
+
+void setLeft(QWidget* control, int left)
+{
+    control->move(platform::twips(left), control->y());
+}
+
+void setTop(QWidget* control, int top)
+{
+    control->move(control->x(), platform::twips(top));
+}
+
+int Left(const QWidget* control)
+{
+    return control->x() * platform::TwipsPerPixel;
+}
+
+int Top(const QWidget* control)
+{
+    return control->y() * platform::TwipsPerPixel;
+}
+
+void setBackColor(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Window, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+    control->setProperty("backColor", color);
+}
+
+QColor BackColor(const QWidget* control)
+{
+    const QVariant stored = control->property("backColor");
+    return stored.isValid() ? stored.value<QColor>() : control->palette().color(QPalette::Base);
+}
+
+void setFontSize(QWidget* control, double points)
+{
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+}
+
+void setFontBold(QWidget* control, bool bold)
+{
+    QFont font = control->font();
+    font.setBold(bold);
+    control->setFont(font);
+}
+
+double FontSize(const QWidget* control)
+{
+    return control->font().pointSizeF();
+}
+
+bool FontBold(const QWidget* control)
+{
+    return control->font().bold();
+}
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+TextArea::TextArea(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, &TextArea::changed);
+}
+
+void TextArea::setText(const QString& text)
+{
+    // Setting the same text again is no change and runs no handler.
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void TextArea::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void TextArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+Label::Label(const QString& caption, QWidget* parent)
+    : QLabel(caption, parent)
+{
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : Label(parent)
+{
+    setScaledContents(true);
+}
+
+CheckBox::CheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+}
+
+OptionButton::OptionButton(QWidget* parent)
+    : QRadioButton(parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit selected();
+    });
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent)
+    : OptionButton(parent)
+{
+    setText(caption);
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (selected || !isChecked()) {
+        setChecked(selected);
+        return;
+    }
+    // An exclusive button refuses to be switched off directly.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+}
+
+Frame::Frame(QWidget* parent)
+    : QGroupBox(parent)
+{
+}
+
+Frame::Frame(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ComboBox::setText(const QString& text)
+{
+    const int index = findText(text, Qt::MatchFixedString);
+    if (index >= 0)
+        setCurrentIndex(index);
+    if (isEditable())
+        setEditText(text);
+}
+
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+}
+
+LineControl::LineControl(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Plain);
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+// The controls the windows are built of, with the behaviour the window code
+// relies on:
+// - a handler bound to a check box or option button runs whenever its value
+//   changes, from code or a click (an option button's only when it becomes
+//   selected); setting the value it already has runs nothing;
+// - a text box's `changed` runs on every change of its text, from code too;
+// - text boxes, labels and pictures report clicks and double-clicks;
+// - "visible" is the control's own flag, not its window's: a control of a
+//   hidden window that is not itself hidden counts as visible.
+// Positions and sizes are given in twips, as window layouts are.
+
+// The control's own visibility flag.
+bool Visible(const QWidget* control);
+void setVisible(QWidget* control, bool visible);
+
+// Position and size in twips.
+void place(QWidget* control, int left, int top, int width, int height);
+void setLeft(QWidget* control, int left);
+void setTop(QWidget* control, int top);
+int Left(const QWidget* control);
+int Top(const QWidget* control);
+
+void setBackColor(QWidget* control, const QColor& color);
+QColor BackColor(const QWidget* control);
+void setFontSize(QWidget* control, double points);
+void setFontBold(QWidget* control, bool bold);
+double FontSize(const QWidget* control);
+bool FontBold(const QWidget* control);
+
+// Creates a control named `name` (its objectName) as a child of `parent`.
+template <typename Control, typename... Args>
+Control* makeControl(QWidget* parent, const char* name, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// A single-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool Locked() const { return isReadOnly(); }
+
+signals:
+    void changed();
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A text box of several lines: readings, comments, status texts with line breaks.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool Locked() const { return isReadOnly(); }
+
+signals:
+    void changed();
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& caption, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A picture: a label that shows a pixmap scaled to its size.
+class PictureBox : public Label {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+};
+
+// Value 0 unticked, 1 ticked.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int value) { setChecked(value != 0); }
+};
+
+// Exclusive with the other option buttons of its container. Unlike a plain
+// radio button it can also be deselected from code.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool selected);
+
+signals:
+    // Runs when the button becomes selected, from code or a click.
+    void selected();
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+};
+
+// A frame with a caption that groups controls; option buttons in one frame
+// exclude each other.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent = nullptr);
+    explicit Frame(const QString& caption, QWidget* parent = nullptr);
+};
+
+// A combo box whose text can be typed as well as chosen from its list.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    QString text() const { return currentText(); }
+    void setText(const QString& text);
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+};
+
+// A drawn line.
+class LineControl : public QFrame {
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,26 @@
+#include "support/window_test.h"
+
+#include "platform/known_folders.h"
+
+#include <QDir>
+
+void WindowTest::SetUp()
+{
+    using platform::KnownFolder;
+    ASSERT_TRUE(m_root.isValid());
+    for (const auto& [folder, name] : {std::pair{KnownFolder::MyDocuments, "Documents"},
+                                       std::pair{KnownFolder::AllUsersData, "AllUsers"},
+                                       std::pair{KnownFolder::ProgramFiles, "Programs"}}) {
+        const QString path = m_root.filePath(QString::fromLatin1(name));
+        QDir().mkpath(path);
+        platform::setKnownFolderOverride(folder, path);
+    }
+}
+
+void WindowTest::TearDown()
+{
+    Forms::unloadAll();
+    for (auto folder : {platform::KnownFolder::MyDocuments, platform::KnownFolder::AllUsersData,
+                        platform::KnownFolder::ProgramFiles})
+        platform::setKnownFolderOverride(folder, {});
+}

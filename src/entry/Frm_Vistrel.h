@@ -103,6 +103,10 @@ public:
     // Language 1 English, 2 Spanish: the text of the string table, with the
     // effects some entries have on controls each time they are fetched.
     QString Translate(int Number, int StringNumber);
+    // Put the texts of LanguageNumber on the main and bar-code windows, and on
+    // the options dialog and the About window.
+    void TranslateMainWindow();
+    void TranslateOptionsWindow();
 
     // The next field of `InFile`; raises EndOfFileFlag at the file's end.
     QString Get_Record(SequentialInput& InFile) { return ::Get_Record(InFile, EndOfFileFlag); }

@@ -11,4 +11,8 @@ class Frm_GetOptions : public QDialog {
 public:
     explicit Frm_GetOptions(QWidget* parent = nullptr);
     ~Frm_GetOptions() override;
+
+    // The language boxes' handlers; the main window's boxes run them too.
+    void Chk_SelectEnglish_Click();
+    void Chk_SelectSpanish_Click();
 };

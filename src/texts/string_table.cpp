@@ -43,8 +43,10 @@ QString lines(std::initializer_list<QString> parts)
 
 const Entry* entries()
 {
-    // Some texts keep the oddities operators know them by: typos, a missing
-    // "¡", the "Yes Medio SI" line under Spanish questions.
+    // One entry per number, the Spanish under the English. Some texts keep the
+    // oddities operators know them by: typos, a missing "¡", the "Yes Medio SI"
+    // line under Spanish questions.
+    // clang-format off
     static const Entry table[] = {
         /*   0 */ {}, // numbering starts at 1
         // Main window title; instrument banners: 2 bar-code entry, 3-22 lensmeters, 23 manual entry.
@@ -183,8 +185,7 @@ const Entry* entries()
         /*  65 */ {u8"Save your entries after completing manual entry of data.",
                    u8"Guarde sus entradas después de completar la entrada manual de datos."},
         /*  66 */ {u8"Reading error!  Must include both left and right readings.  Redo test.",
-                   u8"¡Error de lectura! Debe incluir las lecturas izquierda y derecha. Repita la "
-                       u8"prueba."},
+                   u8"¡Error de lectura! Debe incluir las lecturas izquierda y derecha. Repita la prueba."},
         /*  67 */ {u8"Prior Instrument Reading",
                    u8"Lectura Anterior del Instrumento"},
         /*  68 */ {u8"Highest Inventory Nr Read",
@@ -220,10 +221,9 @@ const Entry* entries()
                    u8"Deshacer"},
         /*  81 */ {u8"Frame Size?",
                    u8"¿Tamaño del Marco?"},
-        /*  82 */ {u8"Sorts the inventory file, removes duplicates and checks every record for "
-                       u8"errors.",
-                   u8"Ordena el archivo de inventario, elimina los duplicados y verifica errores en "
-                       u8"cada registro."},
+        /*  82 */ {u8"Sorts the inventory file, removes duplicates and checks every record for errors.",
+                   u8"Ordena el archivo de inventario, elimina los duplicados y verifica errores en cada "
+                       u8"registro."},
         /*  83 */ {u8" Manual_Entry_Help-1.pdf",
                    u8" Manual_Entry_Help-2.pdf"},
         /*  84 */ {u8"Enter your Initials:",
@@ -450,8 +450,7 @@ const Entry* entries()
         /* 182 */ {u8"FileName:",
                    u8"Nombre del Archivo:"},
         /* 183 */ {u8"Click to delete current options file, exit program && rebuild file.",
-                   u8"Clic para borrar actual opción de archivo, salir del programa y reconstruir "
-                       u8"archivo."},
+                   u8"Clic para borrar actual opción de archivo, salir del programa y reconstruir archivo."},
         /* 184 */ {u8"Program Language",
                    u8"Lenguaje del programa"},
         /* 185 */ {u8"Printing Control",
@@ -540,27 +539,24 @@ const Entry* entries()
                    u8"Continuar"},
 
         // About window.
-        /* 227 */ {u8"For years she could not read her letters or thread a needle. With a pair of "
-                       u8"donated glasses she read a whole page aloud to us. She has not stopped "
-                       u8"smiling since.",
+        /* 227 */ {u8"For years she could not read her letters or thread a needle. With a pair of donated "
+                       u8"glasses she read a whole page aloud to us. She has not stopped smiling since.",
                    u8"Durante años no pudo leer sus cartas ni enhebrar una aguja. Con unos anteojos "
-                       u8"donados nos leyó en voz alta una página entera. Desde entonces no ha dejado "
-                       u8"de sonreír."},
+                       u8"donados nos leyó en voz alta una página entera. Desde entonces no ha dejado de "
+                       u8"sonreír."},
         /* 228 */ {u8"Information about Lady",
                    u8"Información sobre Lady"},
-        /* 229 */ {u8"He is a carpenter whose work had become a blur. Donated glasses let him see "
-                       u8"his measurements and his saw clearly again. Now he can support his family "
-                       u8"once more.",
-                   u8"Es un carpintero que ya veía borroso su trabajo. Los anteojos donados le "
-                       u8"permitieron ver otra vez con claridad sus medidas y su sierra. Ahora puede "
-                       u8"mantener de nuevo a su familia."},
+        /* 229 */ {u8"He is a carpenter whose work had become a blur. Donated glasses let him see his "
+                       u8"measurements and his saw clearly again. Now he can support his family once more.",
+                   u8"Es un carpintero que ya veía borroso su trabajo. Los anteojos donados le permitieron "
+                       u8"ver otra vez con claridad sus medidas y su sierra. Ahora puede mantener de nuevo a "
+                       u8"su familia."},
         /* 230 */ {u8"Information about Man",
                    u8"Información sobre el hombre"},
         /* 231 */ {u8"These are the people we try to help.",
                    u8"Estas son las personas a las que tratamos de ayudar."},
         /* 232 */ {u8"Click the below pictures to learn more information about these people.",
-                   u8"Haga clic en las imágenes a continuación para obtener más información sobre "
-                       u8"estas personas."},
+                   u8"Haga clic en las imágenes a continuación para obtener más información sobre estas personas."},
         /* 233 */ {u8"Thank you for giving the gift of sight.",
                    u8"Gracias por dar el regalo de la vista."},
         /* 234 */ {u8"May your kindness return to you.",
@@ -609,10 +605,8 @@ const Entry* entries()
                    u8"Número de rechazos="},
         /* 256 */ {u8"---------- Open Location Numbers in Inventory. -----------",
                    u8"---- Números de ubicación abiertos en el inventario. -----"},
-        /* 257 */ {u8"<------------------------------ Inventory Analysis Report. "
-                       u8"----------------------------->",
-                   u8"<---------------------------Informe de análisis de inventario. "
-                       u8"------------------------->"},
+        /* 257 */ {u8"<------------------------------ Inventory Analysis Report. ----------------------------->",
+                   u8"<---------------------------Informe de análisis de inventario. ------------------------->"},
         /* 258 */ {u8"Left Eye:",
                    u8"Ojo izquierdo:"},
         /* 259 */ {concat({u8"  Sphere Values",
@@ -646,8 +640,8 @@ const Entry* entries()
         /* 272 */ {u8"Right eye",
                    u8"Ojo Derecho"},
         /* 273 */ {u8"=> Clear glass has been found!  Click to run Clear Glass report. <=",
-                   u8"  => Lente Transparente ha sido encontrado! Clic para ejecutar Reporte de "
-                       u8"Lentes Transparentes. <="},
+                   u8"  => Lente Transparente ha sido encontrado! Clic para ejecutar Reporte de Lentes "
+                       u8"Transparentes. <="},
         /* 274 */ {u8"Display to P R I N T",
                    u8"Mostrar para IMPRIMIR"},
         /* 275 */ {u8"CLOSE",
@@ -669,8 +663,7 @@ const Entry* entries()
         /* 280 */ {u8"Right Eye",
                    u8"Ojo Derecho"},
         /* 281 */ {u8"=> Clear glass has been found!  Click to run Clear Glass report. <=",
-                   u8"  => Lente Transparente ha sido encontrado! Ejecutar Reporte de Lentes "
-                       u8"Transparentes. <="},
+                   u8"  => Lente Transparente ha sido encontrado! Ejecutar Reporte de Lentes Transparentes. <="},
         /* 282 */ {u8"<------------------------ Information about Axis.-------------------------> ",
                    u8"<------------------------ Información sobre Axis.-------------------------> "},
         /* 283 */ {u8"NON-BiFocals Clear Glass =",
@@ -709,14 +702,14 @@ const Entry* entries()
                    u8"Número mínimo permitido."},
         /* 299 */ {u8"Highest Allowable Number.",
                    u8"Número máximo permitido."},
-        /* 300 */ {u8"Enter the lowest inventory number that you expect will be within this file "
-                       u8"that you are loading.  Lower numbers wil be discarded. ",
-                   u8"Ingrese el número de inventario más bajo que espera que esté dentro de este "
-                       u8"archivo que está cargando. Se descartarán los números más bajos."},
-        /* 301 */ {u8"Enter the highest inventory number that you expect will be within this file "
-                       u8"that you are loading.  Higher numbers will be discarded.",
-                   u8"Ingrese el número de inventario más alto que espera que esté dentro de este "
-                       u8"archivo que está cargando. Se descartarán los números más altos."},
+        /* 300 */ {u8"Enter the lowest inventory number that you expect will be within this file that you "
+                       u8"are loading.  Lower numbers wil be discarded. ",
+                   u8"Ingrese el número de inventario más bajo que espera que esté dentro de este archivo "
+                       u8"que está cargando. Se descartarán los números más bajos."},
+        /* 301 */ {u8"Enter the highest inventory number that you expect will be within this file that you "
+                       u8"are loading.  Higher numbers will be discarded.",
+                   u8"Ingrese el número de inventario más alto que espera que esté dentro de este archivo "
+                       u8"que está cargando. Se descartarán los números más altos."},
         /* 302 */ {u8"Numbers less than ",
                    u8"Números menores que "},
         /* 303 */ {u8" will be skipped.",
@@ -726,21 +719,19 @@ const Entry* entries()
         /* 305 */ {u8"&Continue && Select File.",
                    u8"&Continuar && Seleccione Archivo."},
         /* 306 */ {u8"Load Update Inventory beginning at Next Available Number.",
-                   u8"Cargue el inventario de actualización comenzando en el siguiente número "
-                       u8"disponible."},
+                   u8"Cargue el inventario de actualización comenzando en el siguiente número disponible."},
         /* 307 */ {u8"Next Available Update Nr",
                    u8"Próxima actualización disponible Nr"},
         /* 308 */ {u8"Maximum Nr of Locations.",
                    u8"Número máximo de ubicaciones."},
-        /* 309 */ {u8"Enter the number of the next avaiable Update Inventory record within the "
-                       u8"update inventory file to which you will next browse.",
-                   u8"Ingrese el número del próximo registro de inventario de actualización "
-                       u8"disponible dentro del archivo de inventario de actualización en el que "
-                       u8"navegará a continuación."},
-        /* 310 */ {u8"Enter the maximum number of physical locations in your inventory system (or "
-                       u8"accept what is shown as correct).",
-                   u8"Ingrese el número máximo de ubicaciones físicas en su sistema de inventario "
-                       u8"(o acepte lo que se muestra como correcto)."},
+        /* 309 */ {u8"Enter the number of the next avaiable Update Inventory record within the update "
+                       u8"inventory file to which you will next browse.",
+                   u8"Ingrese el número del próximo registro de inventario de actualización disponible "
+                       u8"dentro del archivo de inventario de actualización en el que navegará a continuación."},
+        /* 310 */ {u8"Enter the maximum number of physical locations in your inventory system (or accept "
+                       u8"what is shown as correct).",
+                   u8"Ingrese el número máximo de ubicaciones físicas en su sistema de inventario (o "
+                       u8"acepte lo que se muestra como correcto)."},
 
         // Reading-glasses notice.
         /* 311 */ {u8"Readers have been detected.",
@@ -758,8 +749,8 @@ const Entry* entries()
 
         // Label-number entry error, report heading, sorted rewrite, save folder errors.
         /* 317 */ {u8"First Label number cannot be greater than or equal to the last label number.",
-                   u8"El número de la primera etiqueta no puede ser mayor o igual que el número de "
-                       u8"la última etiqueta."},
+                   u8"El número de la primera etiqueta no puede ser mayor o igual que el número de la "
+                       u8"última etiqueta."},
         /* 318 */ {concat({blanks(33), u8"Change the fields and try again."}),
                    concat({blanks(25), u8"Cambie los campos y vuelva a intentarlo."})},
         /* 319 */ {u8"Entry Error!",
@@ -893,12 +884,11 @@ const Entry* entries()
         /* 376 */ {u8"Click here to copy Input value to both Left and Right Axis",
                    u8"Haga clic aquí para copiar el valor de entrada al Eje Izquierdo y Derecho"},
         /* 377 */ {u8"Click here to copy Input value to both Left and Right Add",
-                   u8"Haga clic aquí para copiar el valor de entrada a la Adición Izquierda y "
-                       u8"Derecha"},
+                   u8"Haga clic aquí para copiar el valor de entrada a la Adición Izquierda y Derecha"},
         /* 378 */ {u8"Double click to clear initials.",
                    u8"Doble clic para borrar las iniciales."},
-        /* 379 */ {u8"Click this button ONLY if you believe there is a corruption in the options "
-                       u8"file and you need to rebuild it.",
+        /* 379 */ {u8"Click this button ONLY if you believe there is a corruption in the options file and "
+                       u8"you need to rebuild it.",
                    u8"Haga clic en este botón SÓLO si cree que hay una corrupción en el archivo de "
                        u8"opciones y necesita reconstruirlo."},
 
@@ -930,8 +920,7 @@ const Entry* entries()
         /* 390 */ {u8"Print Device",
                    u8"Dispositivo de Impresión"},
         /* 391 */ {u8"Choose actual printer under under \"Printing Control\" in the Options window.",
-                   u8"Escoja la Impresora seleccionada en \"Opciones de Impresión\" en la ventana de "
-                       u8"Opciones"},
+                   u8"Escoja la Impresora seleccionada en \"Opciones de Impresión\" en la ventana de Opciones"},
         /* 392 */ {u8"Inkjet Full size Printer.",
                    u8"Impresora de Tinta de tamaño completo"},
         /* 393 */ {u8"Dymo Labelwriter 300,330,400 or 450",
@@ -948,42 +937,39 @@ const Entry* entries()
                    u8"2. Actualizar Etiquetas del Inventario"},
         /* 399 */ {u8"3. Vacancy Labels",
                    u8"3. Etiquetas de Vacantes"},
-        /* 400 */ {u8"Has update numbers (in large print) with UPD below it in red (black on "
-                       u8"DYMO).  These are overlaid later with actual \"Update Inventory Labels\" "
-                       u8"printed with option to the right.",
-                   u8"Tiene números actualizados (en hojas grandes) con el número UPD abajo en rojo "
-                       u8"(Negro en Dymo). Estas están sobrepuestas después con la actual \"Etiqueta de "
-                       u8"Inventario Actualizada\" impresa con la opción a la derecha."},
-        /* 401 */ {u8"With inventory number (in large print) to be placed over UPD labels.  Update "
-                       u8"number is retained in small print as you see below.",
+        /* 400 */ {u8"Has update numbers (in large print) with UPD below it in red (black on DYMO).  These "
+                       u8"are overlaid later with actual \"Update Inventory Labels\" printed with option to the "
+                       u8"right.",
+                   u8"Tiene números actualizados (en hojas grandes) con el número UPD abajo en rojo (Negro "
+                       u8"en Dymo). Estas están sobrepuestas después con la actual \"Etiqueta de Inventario "
+                       u8"Actualizada\" impresa con la opción a la derecha."},
+        /* 401 */ {u8"With inventory number (in large print) to be placed over UPD labels.  Update number "
+                       u8"is retained in small print as you see below.",
                    u8"Con el número de Inventario (Impreso en hojas normales) para reemplazar las "
-                       u8"etiquetas UPD. El número actual es  el que esta debajo retenido en una "
-                       u8"pequeña impresión."},
+                       u8"etiquetas UPD. El número actual es  el que esta debajo retenido en una pequeña "
+                       u8"impresión."},
         /* 402 */ {u8"Print All Pairs.",
                    u8"Imprimir todos los pares."},
         /* 403 */ {u8"With the inventory number (in large print) centered on the label.",
-                   u8"Con el número de Inventario (Impreso en hojas normales) centrado en las "
-                       u8"etiquetas"},
-        /* 404 */ {u8"NOTE: This can be run at any time so that you can label glasses which you "
-                       u8"plan to use as update inventory.",
+                   u8"Con el número de Inventario (Impreso en hojas normales) centrado en las etiquetas"},
+        /* 404 */ {u8"NOTE: This can be run at any time so that you can label glasses which you plan to "
+                       u8"use as update inventory.",
                    u8"NOTA: Esto programa puede cuando quiera para que pueda tener actualizado su "
                        u8"inventario para cuando quiera usarlo."},
-        /* 405 */ {u8"NOTE: This is driven by the \"Vacancy_List\" text file so you should first run "
-                       u8"the \"Load Update inventory into vacant locations\" option before running this "
-                       u8"option.",
-                   u8"NOTA: Este se maneja por el archivo de texto \"Vacancy_List\" así que primero "
-                       u8"debe de escoger la opción \"Cargar Inventario Actualizado en Ubicaciones de "
-                       u8"Vacantes\" antes de realizar esta operación."},
-        /* 406 */ {u8"NOTE: There is no need to run the \"Create vacancies list file for label "
-                       u8"generation\" option before running this option as it is driven by the "
-                       u8"inventory file.",
-                   u8"NOTA: No hay necesidad de escoger la opción \"Crear Lista de Vacante para "
-                       u8"generar etiquetas\" antes de realizar esta operación ya que está relacionada "
-                       u8"con el archivo del Inventario."},
-        /* 407 */ {u8"Before you run this procedure you must first  do: \"File Load Update Inventory "
-                       u8"into Vacant Locations.\" ",
-                   u8"Antes de que haga este procedimiento primero: \"Cargue el Archivo Actualizado "
-                       u8"de Inventario en el de Ubicaciones de Vacantes\" "},
+        /* 405 */ {u8"NOTE: This is driven by the \"Vacancy_List\" text file so you should first run the "
+                       u8"\"Load Update inventory into vacant locations\" option before running this option.",
+                   u8"NOTA: Este se maneja por el archivo de texto \"Vacancy_List\" así que primero debe de "
+                       u8"escoger la opción \"Cargar Inventario Actualizado en Ubicaciones de Vacantes\" antes "
+                       u8"de realizar esta operación."},
+        /* 406 */ {u8"NOTE: There is no need to run the \"Create vacancies list file for label generation\" "
+                       u8"option before running this option as it is driven by the inventory file.",
+                   u8"NOTA: No hay necesidad de escoger la opción \"Crear Lista de Vacante para generar "
+                       u8"etiquetas\" antes de realizar esta operación ya que está relacionada con el archivo "
+                       u8"del Inventario."},
+        /* 407 */ {u8"Before you run this procedure you must first  do: \"File Load Update Inventory into "
+                       u8"Vacant Locations.\" ",
+                   u8"Antes de que haga este procedimiento primero: \"Cargue el Archivo Actualizado de "
+                       u8"Inventario en el de Ubicaciones de Vacantes\" "},
         /* 408 */ {u8"Pairs skipped:",
                    u8"Pares saltados:"},
         /* 409 */ {u8"SKIP NR:",
@@ -998,25 +984,24 @@ const Entry* entries()
                    u8"Cancelar Impresión de Etiquetas"},
         /* 414 */ {u8"Start Label Printing",
                    u8"Iniciar Impresión de Etiquetas"},
-        /* 415 */ {u8"For  Options 1 or 2:  Print this many label pairs at a time minus those you "
-                       u8"may have skipped.",
-                   u8"Para las opciones 1 o 2: Imprima este montón de pares de etiquetas  en una "
-                       u8"sola vez. Menos esos que se haya saltado "},
+        /* 415 */ {u8"For  Options 1 or 2:  Print this many label pairs at a time minus those you may have "
+                       u8"skipped.",
+                   u8"Para las opciones 1 o 2: Imprima este montón de pares de etiquetas  en una sola vez. "
+                       u8"Menos esos que se haya saltado "},
         /* 416 */ {u8"First->",
                    u8"Primero-->"},
         /* 417 */ {u8"<-- Last",
                    u8"<-- Ultimo"},
-        /* 418 */ {u8"Enter the first and last vacancy  numbers in the fields above. The \"first\" "
-                       u8"number must be less than the \"last\" number.   Leave them as they are "
-                       u8"(1-32401) and all labels will print.",
-                   u8"Ingrese el primero y último número de vacantes en los campos de arriba. El "
-                       u8"\"Primer\" número debe ser menor que el \"ultimo\". Déjelos como están 1-32401 y "
-                       u8"todas las etiquetas se imprimirán."},
+        /* 418 */ {u8"Enter the first and last vacancy  numbers in the fields above. The \"first\" number "
+                       u8"must be less than the \"last\" number.   Leave them as they are (1-32401) and all "
+                       u8"labels will print.",
+                   u8"Ingrese el primero y último número de vacantes en los campos de arriba. El \"Primer\" "
+                       u8"número debe ser menor que el \"ultimo\". Déjelos como están 1-32401 y todas las "
+                       u8"etiquetas se imprimirán."},
         /* 419 */ {u8"Range of Vacancy labels (Option 3) to print.",
                    u8"Rango de Etiquetas de Vacantes (Opción 3) para imprimir"},
         /* 420 */ {u8"Click to cancel label printing and exit to main screen.",
-                   u8"Haga clic para cancelar la impresión de etiquetas y salir a la pantalla "
-                       u8"principal."},
+                   u8"Haga clic para cancelar la impresión de etiquetas y salir a la pantalla principal."},
         /* 421 */ {u8"Click to start label printing.",
                    u8"Haga clic para iniciar la impresión de etiquetas."},
         /* 422 */ {u8"Select the range of vacancy or selected labels to print.",
@@ -1032,18 +1017,16 @@ const Entry* entries()
         /* 427 */ {u8"Enter how many labels at a time you will print.",
                    u8"Ingrese cuántas etiquetas imprimirá a la vez."},
         /* 428 */ {u8"Select to print Update label number with UPD at the bottom",
-                   u8"Seleccione para imprimir Actualizar número de etiqueta con UPD en la parte "
-                       u8"inferior"},
-        /* 429 */ {u8"Select to print Update inventory with the inventory number at the top and the "
-                       u8"update number at the bottom.",
-                   u8"Seleccione para imprimir Actualizar inventario con el número de inventario en "
-                       u8"la parte superior y el número de actualización en la parte inferior."},
+                   u8"Seleccione para imprimir Actualizar número de etiqueta con UPD en la parte inferior"},
+        /* 429 */ {u8"Select to print Update inventory with the inventory number at the top and the update "
+                       u8"number at the bottom.",
+                   u8"Seleccione para imprimir Actualizar inventario con el número de inventario en la "
+                       u8"parte superior y el número de actualización en la parte inferior."},
         /* 430 */ {u8"Select to print Vacancy Number or Selected labels.",
                    u8"Seleccione para imprimir el número de vacante o las etiquetas seleccionadas."},
-        /* 431 */ {u8"Click this to print all labels starting from the First below and ending when "
-                       u8"cancelling.",
-                   u8"Haga clic aquí para imprimir todas las etiquetas comenzando desde la Primera "
-                       u8"a continuación y terminando al cancelar."},
+        /* 431 */ {u8"Click this to print all labels starting from the First below and ending when cancelling.",
+                   u8"Haga clic aquí para imprimir todas las etiquetas comenzando desde la Primera a "
+                       u8"continuación y terminando al cancelar."},
         /* 432 */ {u8"Label Sample",
                    u8"Muestra de etiqueta"},
         /* 433 */ {u8"Enter the number of labels you will skip before starting printing.",
@@ -1064,43 +1047,42 @@ const Entry* entries()
                    u8"Copiar el Inventario para el Tallyra"},
         /* 440 */ {u8"Copy inventory file.  (Always)",
                    u8"Copiar el Archivo de Inventario. (Siempre)"},
-        /* 441 */ {concat({u8"The above checkmark is always checked to replace your Tallyra Program "
-                           u8"inventory file, Total_Inventory.txt, with a revised file created by Vistrel. "
-                           u8"The previous inventory is copied into a file named:",
+        /* 441 */ {concat({u8"The above checkmark is always checked to replace your Tallyra Program inventory "
+                           u8"file, Total_Inventory.txt, with a revised file created by Vistrel. The previous "
+                           u8"inventory is copied into a file named:",
                        blanks(67),
                        u8"Total_Inventory-(Date)-(Time).txt",
                        blanks(30),
                        u8"for backup."}),
-                   u8"La casilla marcada arriba siempre  debe estar así para reemplazar su Archivo "
-                       u8"de Inventario  del Tallyra, Total_Inventory.txt, con un archivo creado "
-                       u8"revisado por Vistrel. El Inventario previo es copiado en un archivo llamado: "
+                   u8"La casilla marcada arriba siempre  debe estar así para reemplazar su Archivo de "
+                       u8"Inventario  del Tallyra, Total_Inventory.txt, con un archivo creado revisado por "
+                       u8"Vistrel. El Inventario previo es copiado en un archivo llamado: "
                        u8"Total_Inventory-(Fecha)-(Hora).txt Como respaldo."},
         /* 442 */ {u8"Create Journal File",
                    u8"Crear un Archivo de Jornada"},
         /* 443 */ {u8"Write NULL (no deletion records) Journal file. (Always)",
                    u8"Escribe Archivo de Jornada NULO (Sin registro de borrado). (Siempre)"},
         /* 444 */ {concat({u8"The above checkmark is always checked to replace the Journal File with a NULL "
-                           u8"file indicating no material has been removed.  Inventory deletions recorded "
-                           u8"in the journal file will be lost.  Indicate all deletions by clearing the "
-                           u8"record from the Total_Inventory file before doing this save. The current "
-                           u8"Journal file is copied into a file named:",
+                           u8"file indicating no material has been removed.  Inventory deletions recorded in "
+                           u8"the journal file will be lost.  Indicate all deletions by clearing the record "
+                           u8"from the Total_Inventory file before doing this save. The current Journal file "
+                           u8"is copied into a file named:",
                        blanks(68),
                        u8"JournalFile-(Date)-(Time).txt",
                        blanks(26),
                        u8"for backup.",
                        blanks(85),
-                       u8"PLEASE NOTE: If new inventory has been inserted into the middle of the "
-                           u8"inventory file, the Journal file indexes are thrown off and the Journal file "
-                           u8"may as well be NULLed."}),
+                       u8"PLEASE NOTE: If new inventory has been inserted into the middle of the inventory "
+                           u8"file, the Journal file indexes are thrown off and the Journal file may as well "
+                           u8"be NULLed."}),
                    u8"La casilla marcada arriba siempre debe estar así para remplazar el Archivo de "
-                       u8"Jornada con un archivo NULO indicando que ningún material ha sido removido. "
-                       u8"Los archivos de registro de borrado en el archivo de jornada serán "
-                       u8"eliminados. Indica todas las eliminaciones borrando el registro del archivo "
-                       u8"Total_Inventory, antes de hacer esta operación. El actual archivo de jornada "
-                       u8"es copiado bajo el nombre: JournalFile-(Fecha)-(Hora).txt Como respaldo. POR "
-                       u8"FAVOR NOTE: Si el nuevo inventario ha sido insertado en medio del archivo de "
-                       u8"inventario, los índices del archivo de Jornada son desechados y el archivo de "
-                       u8"Jornada puede que también sea anulado."},
+                       u8"Jornada con un archivo NULO indicando que ningún material ha sido removido. Los "
+                       u8"archivos de registro de borrado en el archivo de jornada serán eliminados. Indica "
+                       u8"todas las eliminaciones borrando el registro del archivo Total_Inventory, antes de "
+                       u8"hacer esta operación. El actual archivo de jornada es copiado bajo el nombre: "
+                       u8"JournalFile-(Fecha)-(Hora).txt Como respaldo. POR FAVOR NOTE: Si el nuevo inventario "
+                       u8"ha sido insertado en medio del archivo de inventario, los índices del archivo de "
+                       u8"Jornada son desechados y el archivo de Jornada puede que también sea anulado."},
         /* 445 */ {u8"&Continue",
                    u8"Continuar"},
         /* 446 */ {u8"Ca&ncel",
@@ -1119,16 +1101,16 @@ const Entry* entries()
                    u8"Crear un archivo de inventario ordenado. (Siempre)"},
         /* 452 */ {concat({u8"The above checkmark is always checked to replace your inventory file, "
                            u8"Total_Inventory.txt, with a revised file which is sorted.  All duplicates are "
-                           u8"removed by keeping the last duplicate entered.  The previous inventory is "
-                           u8"copied into a file named:",
+                           u8"removed by keeping the last duplicate entered.  The previous inventory is copied "
+                           u8"into a file named:",
                        blanks(10),
                        u8"Total_Inventory-(Date)-(Time).txt",
                        blanks(10),
                        u8"for backup."}),
-                   u8"La casilla marcada de arriba siempre debe estar marcada para reemplazar su "
-                       u8"archivo de inventario, Total_Inventory.txt, por un archivo revisado que "
-                       u8"estará ordenado. Todos los duplicados serán removidos manteniendo el último "
-                       u8"duplicado ingresado. El inventario previo es copiado en un archivo llamado: "
+                   u8"La casilla marcada de arriba siempre debe estar marcada para reemplazar su archivo "
+                       u8"de inventario, Total_Inventory.txt, por un archivo revisado que estará ordenado. "
+                       u8"Todos los duplicados serán removidos manteniendo el último duplicado ingresado. El "
+                       u8"inventario previo es copiado en un archivo llamado: "
                        u8"Total_Inventory-(Fecha)-(Hora).txt como respaldo."},
         /* 453 */ {u8"&Continue",
                    u8"Continuar"},
@@ -1138,10 +1120,10 @@ const Entry* entries()
         // Maximum-entries dialog.
         /* 455 */ {u8"Set Maximum Number of Openings.",
                    u8"Configurar el máximo número de entradas"},
-        /* 456 */ {u8"Change the above number indicating the maximum numbers of openings in your "
-                       u8"inventory or accept the above.  Click CONTINUE or CANCEL to proceed.",
-                   u8"Cambia los números de arriba indicando el máximo número de entradas en su "
-                       u8"inventario o acepte el número de arriba ya ingresado."},
+        /* 456 */ {u8"Change the above number indicating the maximum numbers of openings in your inventory "
+                       u8"or accept the above.  Click CONTINUE or CANCEL to proceed.",
+                   u8"Cambia los números de arriba indicando el máximo número de entradas en su inventario "
+                       u8"o acepte el número de arriba ya ingresado."},
         /* 457 */ {u8"&Continue",
                    u8"Continuar"},
         /* 458 */ {u8"Cancel",
@@ -1175,6 +1157,7 @@ const Entry* entries()
         /* 470 */ {u8"<-Reverse->",
                    u8"<-Invertir->"},
     };
+    // clang-format on
     static_assert(std::size(table) == StringTableSize + 1);
     return table;
 }

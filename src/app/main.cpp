@@ -7,7 +7,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
-    Forms::Vistrel().show();
+    Frm_Vistrel& window = Forms::Vistrel();
+    // English until the start-up reads the language from the options file.
+    window.LanguageNumber = 1;
+    window.TranslateMainWindow();
+    window.show();
     const int code = QApplication::exec();
     Forms::unloadAll();
     return code;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+
+class QAction;
+class QMenu;
+class QTimer;
 
 // The main window: the entry screen, and the hub whose public variables are
 // the program's shared state and whose public procedures the other windows
@@ -25,10 +31,10 @@ public:
     QString RightSphere, RightCylinder, RightAxis, RightADD;
     QString LeftPD, RightPD, pd;
 
-    QString TypeLensmeter;       // upper-case key of the selected instrument
-    qint16 LanguageNumber = 0;   // 1 English, 2 Spanish; 0 until the options are read
+    QString TypeLensmeter; // upper-case key of the selected instrument
+    qint16 LanguageNumber = 0; // 1 English, 2 Spanish; 0 until the options are read
 
-    QString Filepath;            // inventory folder ending in a separator, or "NOFILE"
+    QString Filepath; // inventory folder ending in a separator, or "NOFILE"
     QString InventoryLocation;
     QString DataFileLocation;
     QString InventoryDataFileLocation;
@@ -67,7 +73,7 @@ public:
     bool FirstTimePrint = false;
     qint16 PrintTimer = 0;
 
-    QString Printing, Autoprint, PrintInventoryNr;  // "YES" / "NO"
+    QString Printing, Autoprint, PrintInventoryNr; // "YES" / "NO"
     qint16 PaperID = 0;
     QString PrinterFormName;
 
@@ -78,7 +84,7 @@ public:
            SaveChk_Scratched = 0, SaveChk_Male = 0, SaveChk_Female = 0, SaveChk_Either = 0, SaveChk_Child = 0,
            SaveChk_Small = 0, SaveChk_Medium = 0, SaveChk_Large = 0;
 
-    QString ProgressiveID, RightID, LeftID, PDID;  // the instrument's print-language keywords
+    QString ProgressiveID, RightID, LeftID, PDID; // the instrument's print-language keywords
     qint16 LeftPosition = 0, LeftAddPosition = 0, RightPosition = 0, RightAddPosition = 0;
     QString Ltyp;
     qint16 LtypPosition = 0;
@@ -98,6 +104,166 @@ public:
     bool CommentTagged = false;
     bool AnalysisDone = false;
     bool EndOfFileFlag = false;
+    bool RewriteMode = false;
+    QString GenderCode; // field 16 of the record being saved
+    QString CurrentFilePath;
+    qint16 FileNr = 0;
+
+    // Keypad.
+    QString KeypadUndoValue;
+    bool MinusEntered = false, PlusEntered = false;
+    QString LastFieldEntered;
+    QString LastSignKey;
+    bool ValueConsumed = false;
+
+    // Serial receive: buffers 1 and 2, indexed as the hand-over numbers them
+    // (element 0 is unused).
+    std::array<QString, 3> RawReading;
+    qint16 ParseIndex = 0, ReceiveIndex = 0;
+    std::array<qint16, 3> StableTicks {}, LastLength {};
+    qint16 ParseTicks = 0, IncompleteReadingTicks = 0;
+
+    // What "&Recall Last Entry" puts back.
+    struct EntrySnapshot {
+        QString InventoryNr;
+        std::array<QString, 4> Left, Right; // sphere, cylinder, axis, add
+        QString StatusText;
+        QColor StatusColor;
+        std::array<bool, 4> LeftStars {}, RightStars {};
+        // Sunglasses, Reading, Scratched, Progressive, Bi_Trifocal, Male, Female, Either, Child.
+        std::array<bool, 9> Flags {};
+        QString PD;
+        QString Comment;
+    };
+    EntrySnapshot LastEntry;
+
+    // ---- Controls ----------------------------------------------------------
+    // Top band: language, instrument banner, status line, input selection.
+    CheckBox* Chk_SelectEnglish = nullptr;
+    CheckBox* Chk_SelectSpanish = nullptr;
+    Label* Lbl_NOFILE = nullptr;
+    Label* Lbl_TypeLensmeter = nullptr;
+    Label* Lbl_Status = nullptr;
+    TextBox* Txt_Status = nullptr;
+    Label* Lbl_Success = nullptr;
+    Label* Lbl_ReadingInvalid = nullptr;
+    Frame* Frm_ManualOrBarcode = nullptr;
+    CheckBox* Chk_Enter = nullptr;
+    CheckBox* Chk_BarcodeDataEntry = nullptr;
+    CheckBox* Chk_Lensmeter = nullptr;
+
+    // The lens frames; stars are 0 sphere, 1 cylinder, 2 axis, 3 add.
+    Frame* Frm_Left = nullptr;
+    Frame* Frm_Right = nullptr;
+    CommandButton *Cmd_ClearL = nullptr, *Cmd_ClearR = nullptr;
+    Label *Lbl_SphereL = nullptr, *Lbl_SphereR = nullptr;
+    Label *lbl_CylinderL = nullptr, *Lbl_CylinderR = nullptr;
+    Label *Lbl_AxisL = nullptr, *Lbl_AxisR = nullptr;
+    Label *Lbl_AddL = nullptr, *Lbl_AddR = nullptr;
+    TextBox *Txt_SphereL = nullptr, *Txt_CylinderL = nullptr, *Txt_AxisL = nullptr, *Txt_AddL = nullptr;
+    TextBox *Txt_SphereR = nullptr, *Txt_CylinderR = nullptr, *Txt_AxisR = nullptr, *Txt_AddR = nullptr;
+    std::array<Label*, 4> Lbl_StarL {};
+    std::array<Label*, 4> Lbl_StarR {};
+    CommandButton *Cmd_BothSphereLeft = nullptr, *Cmd_BothSphereRight = nullptr;
+    CommandButton *Cmd_BothCylinderLeft = nullptr, *Cmd_BothCylinderRight = nullptr;
+    CommandButton *Cmd_BothAxisLeft = nullptr, *Cmd_BothAxisRight = nullptr;
+    CommandButton *Cmd_BothAddLeft = nullptr, *Cmd_BothAddRight = nullptr;
+    Label *Lbl_LeftSE = nullptr, *Lbl_RightSE = nullptr;
+    TextBox *Txt_LeftSE = nullptr, *Txt_RightSE = nullptr;
+    CommandButton *Cmd_TransposeL = nullptr, *Cmd_TransposeR = nullptr;
+    // Warnings beside the frames, pointing at the cylinder and add rows.
+    Label *Lbl_PlusCylL = nullptr, *Lbl_PlusCylR = nullptr;
+    Label *Lbl_LeftAddLow = nullptr, *Lbl_RightAddLow = nullptr;
+
+    // The keypad.
+    Frame* Frm_Entry = nullptr;
+    CommandButton* Cmd_ClearManual = nullptr;
+    TextBox* Txt_Value = nullptr;
+    CommandButton* Cmd_Undo = nullptr;
+    Frame* Frm_Keypad = nullptr;
+    TextBox *Txt_0 = nullptr, *Txt_1 = nullptr, *Txt_2 = nullptr, *Txt_3 = nullptr, *Txt_4 = nullptr;
+    TextBox *Txt_5 = nullptr, *Txt_6 = nullptr, *Txt_7 = nullptr, *Txt_8 = nullptr, *Txt_9 = nullptr;
+    TextBox *Txt_00 = nullptr, *Txt_25 = nullptr, *Txt_50 = nullptr, *Txt_75 = nullptr;
+    CommandButton *Cmd_Minus = nullptr, *Cmd_Plus = nullptr;
+    CommandButton* Cmd_BothSame = nullptr;
+
+    // Beside the keypad: help, bar-code capture, printing, exit.
+    Label* Lbl_HelpLensmeter = nullptr;
+    Label* Lbl_HelpManual = nullptr;
+    Label* Lbl_BarcodeHelp = nullptr;
+    CommandButton* Cmd_BarCapture = nullptr;
+    CommandButton* Cmd_PrintSelection = nullptr;
+    Label* Lbl_PrinterName = nullptr;
+    Label* Lbl_PrinterHelp = nullptr;
+    CommandButton* Cmd_Clear = nullptr;
+    CommandButton* Cmd_Exit = nullptr;
+
+    // Flags, gender and frame size.
+    Frame* Frm_Flags = nullptr;
+    CheckBox *Chk_Sunglasses = nullptr, *Chk_Reading = nullptr, *Chk_Scratched = nullptr;
+    CheckBox *Chk_Progressive = nullptr, *Chk_Bi_Trifocal = nullptr;
+    CheckBox *Chk_Male = nullptr, *Chk_Female = nullptr, *Chk_Either = nullptr, *Chk_Child = nullptr;
+    Frame* Frm_Size = nullptr;
+    CheckBox *Chk_Small = nullptr, *Chk_Medium = nullptr, *Chk_Large = nullptr;
+    Label* Lbl_OverPD = nullptr;
+    TextBox* Txt_PD = nullptr;
+    Label* Lbl_MM = nullptr;
+
+    // Comment, initials, rejections, date of the record shown.
+    Label* Lbl_comment = nullptr;
+    TextArea* Txt_comment = nullptr;
+    Label* Lbl_Initials = nullptr;
+    TextBox* Txt_Initials = nullptr;
+    Label* Lbl_RejectedNr = nullptr;
+    TextBox* Txt_RejectedNr = nullptr;
+    TextBox* Txt_DateTime = nullptr;
+
+    // Inventory number and its navigation.
+    Label* Lbl_Number = nullptr;
+    TextBox* Txt_InventoryNr = nullptr;
+    Frame* Frm_InvNr = nullptr;
+    Label *Lbl_10000 = nullptr, *Lbl_1000 = nullptr, *Lbl_100 = nullptr, *Lbl_10 = nullptr, *Lbl_1 = nullptr;
+    Label *Lbl_Plus = nullptr, *Lbl_Minus = nullptr;
+    CommandButton *Cmd_UpInvNr10000 = nullptr, *Cmd_UpInvNr1000 = nullptr, *Cmd_UpInvNr100 = nullptr;
+    CommandButton *Cmd_UpInvNr10 = nullptr, *Cmd_UpInvNr1 = nullptr;
+    CommandButton *Cmd_DownInvNr10000 = nullptr, *Cmd_DownInvNr1000 = nullptr, *Cmd_DownInvNr100 = nullptr;
+    CommandButton *Cmd_DownInvNr10 = nullptr, *Cmd_DownInvNr1 = nullptr;
+    CommandButton* Cmd_LastBlank = nullptr;
+    CommandButton* Cmd_NextBlank = nullptr;
+    Label* Lnl_HighestNrRead = nullptr;
+    TextBox* Txt_HighestNrRead = nullptr;
+
+    // Instrument readings.
+    Label* Lbl_Reading = nullptr;
+    TextArea* Txt_Reading = nullptr;
+    Label* Lbl_Last_Reading = nullptr;
+    TextArea* Txt_Prior_Reading = nullptr;
+
+    // Commands on the entry.
+    CommandButton* Cmd_SaveClear = nullptr;
+    CommandButton* Cmd_RecallLast = nullptr;
+    CommandButton* Cmd_ClearRecord = nullptr;
+    CommandButton* Cmd_ReWriteInventory = nullptr;
+    Label* Lbl_SaveData = nullptr;
+
+    // The menu bar keeps these English captions in either language.
+    QMenu* File = nullptr;
+    QAction *LoadInventoryFile = nullptr, *BrouseLoadInventoryFile = nullptr, *LoadDeletedInventory = nullptr;
+    QAction *LoadUpdateInventory = nullptr, *TransferToTallyra = nullptr, *CreateVacancyListFile = nullptr;
+    QAction *PrintUpdateAndOrdinaryVacancyLabels = nullptr, *RemoveReadersFromInventory = nullptr;
+    QMenu* Reports = nullptr;
+    QAction *ErrorReport = nullptr, *RejectedItemReport = nullptr, *VacancyReport = nullptr;
+    QAction *GenderReport = nullptr, *InventoryAnalysisReport = nullptr, *ClearGlassReport = nullptr;
+    QAction* DisplayListOfReadersInInventory = nullptr;
+    QAction* Options = nullptr;
+    QMenu* Help = nullptr;
+    QAction *HelpBuildInventory = nullptr, *FileOptionsHelp = nullptr, *ReportsOptionHelp = nullptr;
+    QAction *ManualDataEntryHelp = nullptr, *BarcodeDataEntryHelp = nullptr, *LensmeterDataEntryHelp = nullptr;
+    QAction *PrinterHelp = nullptr, *Help_About = nullptr, *PrintVacancy = nullptr;
+    QAction* SpanishMenu = nullptr;
+
+    // Every 200 ms: the serial hand-over and the count-down of the print waits.
+    QTimer* Timer1 = nullptr;
 
     // ---- Public procedures -------------------------------------------------
     // Language 1 English, 2 Spanish: the text of the string table, with the
@@ -111,4 +277,17 @@ public:
     // The next field of `InFile`; raises EndOfFileFlag at the file's end.
     QString Get_Record(SequentialInput& InFile) { return ::Get_Record(InFile, EndOfFileFlag); }
     bool GetValidRecord(int Numb) const;
+
+private:
+    void Chk_SelectEnglish_Click();
+    void Chk_SelectSpanish_Click();
+
+    void buildTopBand(QWidget* form);
+    void buildLensFrames(QWidget* form);
+    void buildKeypad(QWidget* form);
+    void buildKeypadColumn(QWidget* form);
+    void buildDescription(QWidget* form);
+    void buildNavigation(QWidget* form);
+    void buildReadingsAndCommands(QWidget* form);
+    void buildMenus();
 };

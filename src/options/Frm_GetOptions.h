@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QDialog>
+
+#include <array>
 
 // The options dialog. Its controls are the program's settings at run time:
 // every part of the program reads them live. It stays loaded, hidden when not
@@ -15,4 +19,137 @@ public:
     // The language boxes' handlers; the main window's boxes run them too.
     void Chk_SelectEnglish_Click();
     void Chk_SelectSpanish_Click();
+
+    Label* Lbl_HelpOptions = nullptr;
+
+    // ---- The instrument: exactly one button selected -----------------------
+    Frame* Fra_GetLensmeter = nullptr;
+    OptionButton* Opt_ReichertLensChek = nullptr;
+    OptionButton* Opt_ReichertAL200 = nullptr;
+    OptionButton* Opt_ReichertAL500 = nullptr;
+    OptionButton* Opt_ReichertLensChekPlus = nullptr;
+    OptionButton* Opt_BarReader = nullptr;
+    OptionButton* Opt_HumphreyLA340 = nullptr;
+    OptionButton* Opt_HumphreyLA360 = nullptr;
+    OptionButton* Opt_MarcoVL3000 = nullptr;
+    OptionButton* Opt_KeyboardInput = nullptr;
+    OptionButton* Opt_Topcon_CL100 = nullptr;
+    OptionButton* Opt_Nikon_NL2 = nullptr;
+    OptionButton* Opt_SLM_5000 = nullptr;
+    OptionButton* Opt_LM_1000 = nullptr;
+    OptionButton* Opt_TomeyTL900 = nullptr;
+    OptionButton* Opt_TomeyTL3000 = nullptr;
+    OptionButton* Opt_Justice_JS700 = nullptr;
+    OptionButton* Opt_Essilor_CLE_060 = nullptr;
+    OptionButton* Opt_Seiko_SL7000 = nullptr;
+    OptionButton* Opt_VisionX_VX40 = nullptr;
+    OptionButton* Opt_Huvitz_3100P = nullptr;
+    OptionButton* Opt_Huvitz_7000 = nullptr;
+    OptionButton* Opt_Huvitz_7000P = nullptr;
+
+    // The language the lensmeter prints in.
+    Frame* Frm_Language = nullptr;
+    Label* Lbl_Language = nullptr;
+    CheckBox* Chk_English = nullptr;
+    CheckBox* Chk_French = nullptr;
+
+    // ---- Serial port: the selected index, 0 = no port ----------------------
+    Frame* Fra_CommPort = nullptr;
+    std::array<OptionButton*, 19> Opt_Comm {};
+
+    // ---- Inventory folder ----------------------------------------------------
+    Frame* Fra_EnterPath = nullptr;
+    TextBox* Txt_FilePath = nullptr;
+    Label* Lbl_OR = nullptr;
+    CheckBox* Chk_NOPATH = nullptr;
+    Label* Lbl_FileNameID = nullptr;
+    Label* Lbl_FileName = nullptr;
+    CheckBox* Chk_ReadFileIntoMemory = nullptr;
+    CommandButton* cmd_ClickAndRebuild = nullptr;
+
+    // ---- Interface language ----------------------------------------------------
+    Frame* Frm_Program_Language = nullptr;
+    CheckBox* Chk_SelectEnglish = nullptr;
+    CheckBox* Chk_SelectSpanish = nullptr;
+
+    // ---- Printing ----------------------------------------------------------------
+    Frame* Fra_PrintingControl = nullptr;
+    Label* Lbl_ChoosePrinter = nullptr;
+    ComboBox* Cmb_ChoosePrinter = nullptr;
+    Frame* Fra_PrintingOnOff = nullptr;
+    OptionButton* Opt_PrintON = nullptr;
+    OptionButton* Opt_PrintOFF = nullptr;
+    Frame* Fra_PrintAfter = nullptr;
+    OptionButton* Opt_AfterON = nullptr;
+    OptionButton* Opt_AfterOFF = nullptr;
+    Frame* Fra_ShowInventoryNr = nullptr;
+    OptionButton* Opt_ShowYES = nullptr;
+    OptionButton* Opt_ShowNO = nullptr;
+
+    // Label style, and the label stock of each style; only the selected
+    // style's stock combo is visible.
+    Frame* Frm_PrintoutSelection = nullptr;
+    OptionButton* Opt_PrintDetailed = nullptr;
+    OptionButton* Opt_PrintBrief = nullptr;
+    OptionButton* Opt_PrintLens = nullptr;
+    OptionButton* Opt_PrintBriefOnly = nullptr;
+    ComboBox* Cmb_PrintDetailed = nullptr;
+    ComboBox* Cmb_PrintBrief = nullptr;
+    ComboBox* Cmb_PrintLens = nullptr;
+    ComboBox* Cmb_PrintBriefOnly = nullptr;
+    CheckBox* Chk_AddSE = nullptr;
+
+    // ---- Other options -------------------------------------------------------------
+    Frame* Frm_OtherOptions = nullptr;
+    CheckBox* Chk_AddEqual = nullptr;
+    CheckBox* Chk_AddPlus = nullptr;
+    CheckBox* Chk_AddMinus = nullptr;
+    CheckBox* Chk_Diagnostic = nullptr;
+    CheckBox* Chk_RightFirst = nullptr;
+    CheckBox* Chk_FlagReaders = nullptr;
+    CheckBox* Chk_AutoReadingDetect = nullptr;
+    Label* Lbl_ReaderPower = nullptr;
+    TextBox* Txt_MinReader = nullptr;
+    TextBox* Txt_MaxReader = nullptr;
+    Label* Lbl_MinError = nullptr;
+    Label* Lbl_MaxError = nullptr;
+    Label* Lbl_LensAxis = nullptr;
+    TextBox* Txt_LensAxis = nullptr;
+    Label* Lbl_NotSaved = nullptr;
+
+    // ---- Limits of the checks --------------------------------------------------------
+    Frame* Frm_Maximums = nullptr;
+    Label* Lbl_MaxSphere = nullptr;
+    TextBox* Txt_MaxSphere = nullptr;
+    Label* Lbl_MaxCylinder = nullptr;
+    TextBox* Txt_MaxCylinder = nullptr;
+    Label* Lbl_MaxAdd = nullptr;
+    TextBox* Txt_MaxAdd = nullptr;
+    Label* Lbl_MinAdd = nullptr;
+    TextBox* Txt_MinAdd = nullptr;
+    Label* Lbl_MaxNrLocations = nullptr;
+    TextBox* Txt_MaxNrLocations = nullptr;
+
+    // ---- Inventory numbers kept between runs ---------------------------------------
+    CommandButton* Cmd_Save = nullptr;
+    Frame* Frm_PreviousNextNumber = nullptr;
+    Label* Lbl_PreviousNextNr = nullptr;
+    TextBox* Txt_NextNumber = nullptr;
+    CheckBox* Chk_Unprotect = nullptr;
+    Label* Lbl_LastUpdateNr = nullptr;
+    TextBox* Txt_LastUpdateNr = nullptr;
+    CheckBox* Chk_UnprotectUpdate = nullptr;
+    Label* Lbl_LowestAllowed = nullptr;
+    Label* Lbl_InventoryNumber = nullptr;
+    TextBox* Txt_LowestAllowedNumber = nullptr;
+    CommandButton* Cmd_Continue = nullptr;
+
+private:
+    void buildInstrumentFrames();
+    void buildPortFrame();
+    void buildPathFrames();
+    void buildPrintingFrame();
+    void buildOtherOptionsFrame();
+    void buildLimitsFrame();
+    void buildHistoryFrame();
 };

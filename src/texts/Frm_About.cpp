@@ -1,9 +1,148 @@
 #include "texts/Frm_About.h"
 
+#include "platform/geometry.h"
+#include "texts/about_portraits.h"
+
+#include <QPalette>
+
+namespace {
+
+void setWidth(QWidget* control, int width)
+{
+    control->resize(platform::twips(width), control->height());
+}
+
+void setHeight(QWidget* control, int height)
+{
+    control->resize(control->width(), platform::twips(height));
+}
+
+// A horizontal rule `thickness` pixels thick, centred on `y` (twips).
+LineControl* rule(QWidget* parent, const char* name, int fromX, int toX, int y, int thickness)
+{
+    auto* line = makeControl<LineControl>(parent, name);
+    line->setLineWidth(thickness);
+    line->setGeometry(
+        platform::twips(fromX), platform::twips(y) - thickness / 2, platform::twips(toX - fromX), thickness);
+    return line;
+}
+
+Label* textLabel(QWidget* parent, const char* name, QRect twipsPlace, double points, bool bold)
+{
+    auto* label = makeControl<Label>(parent, name);
+    place(label, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
+    label->setWordWrap(true);
+    setFontSize(label, points);
+    setFontBold(label, bold);
+    return label;
+}
+
+void condense(QWidget* control, QFont::Stretch stretch)
+{
+    QFont font = control->font();
+    font.setStretch(stretch);
+    control->setFont(font);
+}
+
+} // namespace
+
 Frm_About::Frm_About(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Frm_About"));
+    setWindowTitle(QStringLiteral("About this program.."));
+    setFixedSize(platform::twips(11850), platform::twips(9780));
+    setFontSize(this, 8.25);
+    setBackColor(this, QColor(0, 255, 255));
+
+    Lbl_About0 = textLabel(this, "Lbl_About0", QRect(1395, 75, 8475, 525), 24, true);
+    Lbl_About0->setAlignment(Qt::AlignCenter);
+    Line2 = rule(this, "Line2", 15, 11565, 750, 5);
+    Lbl_ClickPictures = textLabel(this, "Lbl_ClickPictures", QRect(2115, 810, 7680, 195), 9.75, true);
+    Lbl_ClickPictures->setAlignment(Qt::AlignCenter);
+    // Narrower letters let the two headings keep their size and still fit their one line.
+    condense(Lbl_About0, QFont::Condensed);
+    condense(Lbl_ClickPictures, QFont::SemiCondensed);
+
+    Img_Lady = makeControl<PictureBox>(this, "Img_Lady");
+    place(Img_Lady, 105, 1095, 6570, 6660);
+    Img_Man = makeControl<PictureBox>(this, "Img_Man");
+    place(Img_Man, 6105, 1095, 6225, 5820);
+    Img_Lady->setCursor(Qt::PointingHandCursor);
+    Img_Man->setCursor(Qt::PointingHandCursor);
+
+    Line3 = rule(this, "Line3", 0, 11550, 7050, 5);
+    Label3 = textLabel(this, "Label3", QRect(345, 7140, 11010, 615), 18, true);
+    Label4 = textLabel(this, "Label4", QRect(1650, 7650, 8565, 555), 18, true);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label4->setAlignment(Qt::AlignCenter);
+    Line1 = rule(this, "Line1", 30, 11580, 8235, 5);
+
+    Cmd_AboutClose = makeControl<CommandButton>(this, "Cmd_AboutClose", QStringLiteral("C L O S E"));
+    place(Cmd_AboutClose, 4980, 8280, 1710, 450);
+    setFontSize(Cmd_AboutClose, 13.5);
+    setFontBold(Cmd_AboutClose, true);
+    const QColor lightOrange(255, 192, 128);
+    setBackColor(Cmd_AboutClose, lightOrange);
+    QPalette buttonFace = Cmd_AboutClose->palette();
+    buttonFace.setColor(QPalette::Button, lightOrange);
+    Cmd_AboutClose->setPalette(buttonFace);
+
+    Frm_Lady = makeControl<Frame>(this, "Frm_Lady");
+    place(Frm_Lady, 0, 8520, 5145, 1215);
+    setFontSize(Frm_Lady, 12);
+    setFontBold(Frm_Lady, true);
+    // The testimonies keep the window's plain text, not their frame's caption font.
+    Lbl_Lady = textLabel(Frm_Lady, "Lbl_Lady", QRect(60, 270, 5040, 825), 8.25, false);
+    Frm_Lady->hide();
+
+    Frm_Man = makeControl<Frame>(this, "Frm_Man");
+    place(Frm_Man, 6660, 8265, 5145, 1470);
+    setFontSize(Frm_Man, 9.75);
+    setFontBold(Frm_Man, true);
+    Lbl_Man = textLabel(Frm_Man, "Lbl_Man", QRect(105, 195, 4965, 1200), 8.25, false);
+    Frm_Man->hide();
+
+    connect(Img_Lady, &Label::clicked, this, &Frm_About::Img_Lady_Click);
+    connect(Img_Man, &Label::clicked, this, &Frm_About::Img_Man_Click);
+    connect(Cmd_AboutClose, &QPushButton::clicked, this, &Frm_About::Cmd_AboutClose_Click);
+
+    Form_Load();
 }
 
 Frm_About::~Frm_About() = default;
+
+void Frm_About::Form_Load()
+{
+    setLeft(Img_Lady, 100);
+    setWidth(Img_Lady, 5940);
+    setHeight(Img_Lady, 5850);
+    setLeft(Img_Man, 6100);
+    setWidth(Img_Man, 5280);
+
+    Img_Lady->setPixmap(drawLadyPortrait(Img_Lady->size()));
+    Img_Man->setPixmap(drawManPortrait(Img_Man->size()));
+}
+
+void Frm_About::Img_Lady_Click()
+{
+    setLeft(Frm_Lady, 6660);
+    setHeight(Frm_Lady, 1470);
+    setTop(Frm_Lady, 8265);
+    Frm_Lady->show();
+    Frm_Man->hide();
+}
+
+void Frm_About::Img_Man_Click()
+{
+    setLeft(Frm_Man, 6660);
+    setHeight(Frm_Man, 1470);
+    setTop(Frm_Man, 8265);
+    Frm_Man->show();
+    Frm_Lady->hide();
+}
+
+void Frm_About::Cmd_AboutClose_Click()
+{
+    hide();
+}

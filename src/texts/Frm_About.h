@@ -1,11 +1,37 @@
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QDialog>
 
+// The About window: two people whom donated glasses helped; a click on either
+// picture shows that person's testimony. Closing only hides the window, so the
+// testimony last shown is there again at the next showing.
 class Frm_About : public QDialog {
     Q_OBJECT
 
 public:
     explicit Frm_About(QWidget* parent = nullptr);
     ~Frm_About() override;
+
+    Label* Lbl_About0 = nullptr;
+    LineControl* Line2 = nullptr;
+    Label* Lbl_ClickPictures = nullptr;
+    PictureBox* Img_Lady = nullptr;
+    PictureBox* Img_Man = nullptr;
+    LineControl* Line3 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label4 = nullptr;
+    LineControl* Line1 = nullptr;
+    CommandButton* Cmd_AboutClose = nullptr;
+    Frame* Frm_Lady = nullptr;
+    Label* Lbl_Lady = nullptr;
+    Frame* Frm_Man = nullptr;
+    Label* Lbl_Man = nullptr;
+
+private:
+    void Form_Load();
+    void Img_Lady_Click();
+    void Img_Man_Click();
+    void Cmd_AboutClose_Click();
 };

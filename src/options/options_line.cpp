@@ -1,0 +1,200 @@
+#include "options/options_line.h"
+
+#include "platform/file_attributes.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+#include "store/field_reader.h"
+#include "store/number_forms.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+using FieldMember = QString OptionsLine::*;
+
+constexpr std::array<FieldMember, kOptionsFieldCount> kFields = {
+    &OptionsLine::instrumentKey,
+    &OptionsLine::commPort,
+    &OptionsLine::dataFolder,
+    &OptionsLine::printing,
+    &OptionsLine::printAfterMeasurement,
+    &OptionsLine::printInventoryNumber,
+    &OptionsLine::makeAddsEqual,
+    &OptionsLine::labelStyle,
+    &OptionsLine::maxSphere,
+    &OptionsLine::maxCylinder,
+    &OptionsLine::maxAdd,
+    &OptionsLine::addMinusToCylinder,
+    &OptionsLine::nextNumber,
+    &OptionsLine::rightLensFirst,
+    &OptionsLine::forceAddsPlus,
+    &OptionsLine::readIntoMemory,
+    &OptionsLine::printer,
+    &OptionsLine::labelStock,
+    &OptionsLine::maxLocations,
+    &OptionsLine::lastUpdateNumber,
+    &OptionsLine::minAdd,
+    &OptionsLine::instrumentLanguage,
+    &OptionsLine::initials,
+    &OptionsLine::lowestAllowedNumber,
+    &OptionsLine::sphericalEquivalent,
+    &OptionsLine::diagnostic,
+    &OptionsLine::autoReadingDetect,
+    &OptionsLine::flagReaders,
+    &OptionsLine::minReader,
+    &OptionsLine::maxReader,
+    &OptionsLine::language,
+};
+
+constexpr int kDataFolderField = 3;
+constexpr int kLabelStockField = 18;
+constexpr int kBlockFirstField = 17;
+constexpr int kBlockLastField = 21;
+constexpr int kBlockReachField = 30; // where an older reader went on after the block
+
+QString quoted(QString text)
+{
+    text.replace(u'"', u'-');
+    return u'"' + text + u'"';
+}
+
+} // namespace
+
+QString& OptionsLine::field(int number)
+{
+    return this->*kFields[static_cast<std::size_t>(number - 1)];
+}
+
+const QString& OptionsLine::field(int number) const
+{
+    return this->*kFields[static_cast<std::size_t>(number - 1)];
+}
+
+QString OptionsLine::toText() const
+{
+    const QString separator = platform::folderSeparator();
+    QString line;
+    for (int number = 1; number <= kOptionsFieldCount; ++number) {
+        QString text = field(number);
+        if (number == kDataFolderField)
+            text.replace(QStringLiteral("My Documents ") + separator, QStringLiteral("My Documents") + separator);
+        if (number > 1)
+            line += u',';
+        const bool mustQuote = number == kLabelStockField || text.contains(u',') || text.contains(u'"');
+        line += mustQuote ? quoted(text) : text;
+    }
+    return line;
+}
+
+QString optionsFilePath(const QString& OptionsFileLocation)
+{
+    const QString separator = platform::folderSeparator();
+    QString path = OptionsFileLocation + separator + QStringLiteral("Vistrel-Options.txt");
+    path.replace(separator + separator, separator);
+    return path;
+}
+
+OptionsFieldUse OptionsFileContent::use(int number) const
+{
+    const bool inBlock = number >= kBlockFirstField && number <= kBlockLastField;
+    if (number <= fieldsInFile) {
+        if (!line.field(number).isEmpty())
+            return OptionsFieldUse::Value;
+        return inBlock ? OptionsFieldUse::Keep : OptionsFieldUse::Empty;
+    }
+    // The file ended inside the block: its version's reader stopped there and
+    // took nothing more up to field 30.
+    if (fieldsInFile < kBlockLastField && number >= kBlockFirstField && number <= kBlockReachField) {
+        const bool rightAfterEnd = number == fieldsInFile + 1;
+        return rightAfterEnd && !interimDefault(number).isEmpty() ? OptionsFieldUse::InterimDefault
+                                                                  : OptionsFieldUse::Keep;
+    }
+    return OptionsFieldUse::Empty;
+}
+
+QString OptionsFileContent::interimDefault(int number)
+{
+    switch (number) {
+    case 19:
+        return QStringLiteral("10000");
+    case 20:
+        return QStringLiteral("00000");
+    case 21:
+        return QStringLiteral(".50");
+    default:
+        return {};
+    }
+}
+
+std::optional<OptionsFileContent> readOptionsFile(const QString& path)
+{
+    SequentialInput input;
+    if (!input.open(path))
+        return std::nullopt;
+    OptionsFileContent content;
+    bool endOfFile = false;
+    for (int number = 1; number <= kOptionsFieldCount; ++number) {
+        const bool inFile = input.isOpen() && !input.atEnd();
+        content.line.field(number) = Get_Record(input, endOfFile);
+        if (inFile)
+            content.fieldsInFile = number;
+    }
+    return content;
+}
+
+bool protectOptionsFile(const QString& path)
+{
+    const QString target = platform::resolvePath(path);
+    const bool hidden = platform::setHidden(target, true);
+    return platform::setReadOnly(target) && hidden;
+}
+
+OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line)
+{
+    const QString target = platform::resolvePath(path);
+    if (QFileInfo(target).isFile()) {
+        platform::setHidden(target, false);
+        platform::clearReadOnly(target);
+    }
+    const platform::ReplaceResult replaced = platform::replaceFile(target, platform::encodeLines({ line.toText() }));
+    if (QFileInfo(target).isFile())
+        protectOptionsFile(target);
+    if (!replaced.ok)
+        return { false, QStringLiteral("Options file not saved: %1").arg(replaced.errorText) };
+    return { true, {} };
+}
+
+bool deleteOptionsFile(const QString& path)
+{
+    const QString target = platform::resolvePath(path);
+    if (QFileInfo(target).isFile()) {
+        platform::setHidden(target, false);
+        platform::clearReadOnly(target);
+        QFile::remove(target);
+    }
+    return !QFileInfo::exists(target);
+}
+
+std::optional<int> portFromOptionsField(const QString& text, int highestPort)
+{
+    QString number = strForm(leadingNumber(text));
+    if (number.startsWith(u' '))
+        number.remove(0, 1);
+    for (int port = 0; port <= highestPort; ++port) {
+        if (number == QString::number(port))
+            return port;
+    }
+    return std::nullopt;
+}
+
+QString dataFolderFromOptionsField(const QString& text)
+{
+    const QString separator = platform::folderSeparator();
+    QString folder = text;
+    folder.replace(QStringLiteral("Documents ") + separator, QStringLiteral("Documents") + separator);
+    folder.replace(QStringLiteral("DOCUMENTS ") + separator, QStringLiteral("DOCUMENTS") + separator);
+    return folder;
+}

@@ -1,0 +1,246 @@
+#include "platform/serial_port.h"
+
+#include "platform/text_file.h"
+
+#include <QSerialPort>
+
+#include <optional>
+
+namespace platform {
+
+QString serialDeviceName(int portNumber)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(portNumber);
+#else
+    const QString named = qEnvironmentVariable(qPrintable(QStringLiteral("VISTREL_COM%1").arg(portNumber)));
+    if (!named.isEmpty())
+        return named;
+    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+#endif
+}
+
+namespace {
+
+struct LineSettings {
+    qint32 baudRate = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
+
+constexpr int kHighestPortNumber = 255;
+constexpr int kLargestCount = 32767;
+
+std::optional<QSerialPort::Parity> parityFromLetter(const QString& letter)
+{
+    const QString lower = letter.toLower();
+    if (lower == u"n")
+        return QSerialPort::NoParity;
+    if (lower == u"e")
+        return QSerialPort::EvenParity;
+    if (lower == u"o")
+        return QSerialPort::OddParity;
+    if (lower == u"m")
+        return QSerialPort::MarkParity;
+    if (lower == u"s")
+        return QSerialPort::SpaceParity;
+    return std::nullopt;
+}
+
+std::optional<QSerialPort::StopBits> stopBitsFromText(const QString& text)
+{
+    if (text == u"1")
+        return QSerialPort::OneStop;
+    if (text == u"1.5")
+        return QSerialPort::OneAndHalfStop;
+    if (text == u"2")
+        return QSerialPort::TwoStop;
+    return std::nullopt;
+}
+
+QSerialPort::FlowControl flowControlOf(int handshaking)
+{
+    switch (handshaking) {
+    case 1:
+        return QSerialPort::SoftwareControl;
+    case 2:
+    case 3:
+        return QSerialPort::HardwareControl;
+    default:
+        return QSerialPort::NoFlowControl;
+    }
+}
+
+std::optional<LineSettings> parseLineSettings(const QString& text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    LineSettings settings;
+    bool isNumber = false;
+    settings.baudRate = parts[0].trimmed().toInt(&isNumber);
+    if (!isNumber || settings.baudRate <= 0)
+        return std::nullopt;
+    const auto parity = parityFromLetter(parts[1].trimmed());
+    const int dataBits = parts[2].trimmed().toInt(&isNumber);
+    const auto stopBits = stopBitsFromText(parts[3].trimmed());
+    if (!parity || !isNumber || dataBits < 5 || dataBits > 8 || !stopBits)
+        return std::nullopt;
+    settings.parity = *parity;
+    settings.dataBits = static_cast<QSerialPort::DataBits>(dataBits);
+    settings.stopBits = *stopBits;
+    return settings;
+}
+
+bool applyLineSettings(QSerialPort& port, const LineSettings& settings)
+{
+    // A closed QSerialPort keeps these and applies them when it opens.
+    const bool applied = port.setBaudRate(settings.baudRate) && port.setParity(settings.parity)
+        && port.setDataBits(settings.dataBits) && port.setStopBits(settings.stopBits);
+    port.clearError();
+    return applied;
+}
+
+bool applyHandshaking(QSerialPort& port, int handshaking)
+{
+    const bool applied = port.setFlowControl(flowControlOf(handshaking));
+    port.clearError();
+    return applied;
+}
+
+} // namespace
+
+SerialPort::SerialPort(QObject* parent)
+    : QObject(parent)
+    , m_port(new QSerialPort(this))
+{
+    applyLineSettings(*m_port, *parseLineSettings(m_settings));
+    m_port->setReadBufferSize(m_inBufferSize);
+    connect(m_port, &QSerialPort::readyRead, this, &SerialPort::dataArrived);
+}
+
+SerialPort::~SerialPort() = default;
+
+bool SerialPort::setCommPort(int portNumber)
+{
+    if (m_port->isOpen() || portNumber < 1 || portNumber > kHighestPortNumber)
+        return false;
+    m_commPort = portNumber;
+    return true;
+}
+
+bool SerialPort::setSettings(const QString& settings)
+{
+    const auto wanted = parseLineSettings(settings);
+    if (!wanted)
+        return false;
+    if (!applyLineSettings(*m_port, *wanted)) {
+        applyLineSettings(*m_port, *parseLineSettings(m_settings));
+        return false;
+    }
+    m_settings = settings;
+    return true;
+}
+
+bool SerialPort::setHandshaking(int handshaking)
+{
+    if (handshaking < 0 || handshaking > 3)
+        return false;
+    if (!applyHandshaking(*m_port, handshaking)) {
+        applyHandshaking(*m_port, m_handshaking);
+        return false;
+    }
+    m_handshaking = handshaking;
+    if (m_port->isOpen() && flowControlOf(handshaking) != QSerialPort::HardwareControl) {
+        m_port->setRequestToSend(m_rtsEnable);
+        m_port->clearError();
+    }
+    return true;
+}
+
+bool SerialPort::setDTREnable(bool enable)
+{
+    if (m_port->isOpen()) {
+        const bool applied = m_port->setDataTerminalReady(enable);
+        m_port->clearError();
+        if (!applied)
+            return false;
+    }
+    m_dtrEnable = enable;
+    return true;
+}
+
+bool SerialPort::setRTSEnable(bool enable)
+{
+    if (m_port->isOpen() && flowControlOf(m_handshaking) != QSerialPort::HardwareControl) {
+        const bool applied = m_port->setRequestToSend(enable);
+        m_port->clearError();
+        if (!applied)
+            return false;
+    }
+    m_rtsEnable = enable;
+    return true;
+}
+
+bool SerialPort::setInBufferSize(int size)
+{
+    if (size < 1 || size > kLargestCount)
+        return false;
+    m_port->setReadBufferSize(size);
+    m_inBufferSize = size;
+    return true;
+}
+
+bool SerialPort::setRThreshold(int threshold)
+{
+    if (threshold < 0 || threshold > kLargestCount)
+        return false;
+    m_rThreshold = threshold;
+    return true;
+}
+
+bool SerialPort::PortOpen() const
+{
+    return m_port->isOpen();
+}
+
+bool SerialPort::setPortOpen(bool open)
+{
+    if (!open) {
+        m_port->close();
+        return true;
+    }
+    if (m_port->isOpen())
+        return false;
+    m_port->setPortName(serialDeviceName(m_commPort));
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        m_port->clearError();
+        return false;
+    }
+    // The modem lines are not part of what QSerialPort keeps while closed. A
+    // line the device cannot drive (a pseudo-terminal has none) does not stop
+    // the port from working.
+    m_port->setDataTerminalReady(m_dtrEnable);
+    if (flowControlOf(m_handshaking) != QSerialPort::HardwareControl)
+        m_port->setRequestToSend(m_rtsEnable);
+    m_port->clearError();
+    return true;
+}
+
+QString SerialPort::Input()
+{
+    if (!m_port->isOpen())
+        return {};
+    return decodeWindows1252(m_port->readAll());
+}
+
+void SerialPort::dataArrived()
+{
+    if (m_rThreshold > 0 && m_port->bytesAvailable() >= m_rThreshold) {
+        m_commEvent = ComEvReceive;
+        emit OnComm();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "instruments/Frm_BarReader.h"
+#include "texts/string_table.h"
+
+namespace {
+
+constexpr int LensmeterSuffix = 74;
+
+// The lensmeter box's caption with the suffix of `language`, however many
+// suffixes of either language it carried before.
+QString withLensmeterSuffix(QString caption, int language)
+{
+    const QString suffixes[] = { ::Translate(1, LensmeterSuffix), ::Translate(2, LensmeterSuffix) };
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const QString& suffix : suffixes) {
+            if (!suffix.isEmpty() && caption.endsWith(suffix)) {
+                caption.chop(suffix.size());
+                stripped = true;
+            }
+        }
+    }
+    return caption + ::Translate(language, LensmeterSuffix);
+}
+
+void setFontOf(QWidget* control, double points, bool bold)
+{
+    setFontSize(control, points);
+    setFontBold(control, bold);
+}
+
+} // namespace
+
+QString Frm_Vistrel::Translate(int Number, int StringNumber)
+{
+    if (StringNumber < 1 || StringNumber > StringTableSize)
+        return {};
+    if (StringNumber == 34)
+        setFontSize(Txt_Status, 10);
+    if (Number != 1 && Number != 2)
+        return {};
+
+    const bool english = Number == 1;
+    switch (StringNumber) {
+    case 2:
+        setFontOf(Lbl_TypeLensmeter, english ? 18 : 14, true);
+        break;
+    case LensmeterSuffix:
+        return withLensmeterSuffix(Chk_Lensmeter->text(), Number);
+    case 91:
+        setFontOf(Forms::BarReader().Cmd_Save, english ? 18 : 13, true);
+        break;
+    case 92:
+        setFontOf(Forms::BarReader().Cmd_BarReaderHide, english ? 18 : 13, true);
+        break;
+    case 93:
+        setFontBold(Forms::BarReader().Cmd_ClearRecord, true);
+        break;
+    case 243:
+    case 244:
+    case 245:
+    case 246:
+    case 247:
+    case 248:
+    case 249:
+    case 250:
+        setFontSize(Txt_Status, english ? 10 : 8);
+        break;
+    default:
+        break;
+    }
+    return ::Translate(Number, StringNumber);
+}

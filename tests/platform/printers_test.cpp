@@ -1,0 +1,65 @@
+#include "platform/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Printers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setInstalledPrintersForTest(
+            {
+                { QStringLiteral("Office Laser"), { { 1, QStringLiteral("Letter") }, { 5, QStringLiteral("Legal") } } },
+                { QStringLiteral("DYMO LabelWriter 450"), { { 256, QStringLiteral("30256 Shipping") } } },
+            },
+            QStringLiteral("Office Laser"));
+    }
+    void TearDown() override { platform::useRealPrinters(); }
+};
+
+TEST_F(Printers, ListInOrderWithTheDefaultCurrent)
+{
+    EXPECT_EQ(platform::installedPrinterNames(),
+        (QStringList { QStringLiteral("Office Laser"), QStringLiteral("DYMO LabelWriter 450") }));
+    EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("Office Laser"));
+    ASSERT_EQ(platform::currentPrinterPapers().size(), 2);
+    EXPECT_EQ(platform::currentPrinterPapers()[1].name, QStringLiteral("Legal"));
+}
+
+TEST_F(Printers, OnlyAnExactDeviceNameChangesTheCurrentPrinter)
+{
+    for (const QString& name : { QStringLiteral("Default"), QStringLiteral("dymo labelwriter 450"),
+             QStringLiteral("DYMO LabelWriter 450 "), QString() }) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(platform::setCurrentPrinter(name));
+        EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("Office Laser"));
+    }
+    EXPECT_TRUE(platform::setCurrentPrinter(QStringLiteral("DYMO LabelWriter 450")));
+    EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("DYMO LabelWriter 450"));
+    EXPECT_EQ(platform::currentPrinterPapers()[0].code, 256);
+}
+
+TEST_F(Printers, PaperSizeTakesOnlyACodeThePrinterLists)
+{
+    EXPECT_FALSE(platform::currentPaperSize().has_value());
+    EXPECT_TRUE(platform::setCurrentPaperSize(5));
+    EXPECT_FALSE(platform::setCurrentPaperSize(-1));
+    EXPECT_FALSE(platform::setCurrentPaperSize(256)); // another printer's paper
+    EXPECT_EQ(platform::currentPaperSize(), 5);
+
+    // Another printer starts from its own paper.
+    ASSERT_TRUE(platform::setCurrentPrinter(QStringLiteral("DYMO LabelWriter 450")));
+    EXPECT_FALSE(platform::currentPaperSize().has_value());
+}
+
+TEST_F(Printers, NoPrinterInstalled)
+{
+    platform::setInstalledPrintersForTest({});
+    EXPECT_TRUE(platform::installedPrinterNames().isEmpty());
+    EXPECT_TRUE(platform::currentPrinterName().isEmpty());
+    EXPECT_TRUE(platform::currentPrinterPapers().isEmpty());
+    EXPECT_FALSE(platform::setCurrentPaperSize(1));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "platform/serial_port.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+// A pseudo-terminal whose other end stands in for the lensmeter, named as
+// serial port 3.
+class SerialLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[256] = {};
+        ASSERT_EQ(openpty(&m_lensmeter, &m_watcher, name, nullptr, nullptr), 0);
+        m_device = QString::fromLocal8Bit(name);
+        qputenv("VISTREL_COM3", m_device.toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv("VISTREL_COM3");
+        ::close(m_lensmeter);
+        ::close(m_watcher);
+    }
+
+    void send(const QByteArray& bytes)
+    {
+        ASSERT_EQ(::write(m_lensmeter, bytes.constData(), bytes.size()), bytes.size());
+    }
+
+    // The line settings as the terminal holds them.
+    termios line() const
+    {
+        termios settings {};
+        EXPECT_EQ(tcgetattr(m_watcher, &settings), 0);
+        return settings;
+    }
+
+    int m_lensmeter = -1;
+    int m_watcher = -1; // the port's own end, kept open to read its settings
+    QString m_device;
+};
+
+TEST_F(SerialLine, PortNumberNamesTheDevice)
+{
+    EXPECT_EQ(platform::serialDeviceName(3), m_device);
+    EXPECT_EQ(platform::serialDeviceName(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(platform::serialDeviceName(18), QStringLiteral("/dev/ttyS17"));
+}
+
+// A pseudo-terminal always keeps 8 data bits without parity, so the speed,
+// the stop bits and the pacing show what reached the line.
+TEST_F(SerialLine, SettingsMadeWhileClosedTakeEffectWhenItOpens)
+{
+    platform::SerialPort port;
+    EXPECT_TRUE(port.setCommPort(3));
+    EXPECT_TRUE(port.setSettings(QStringLiteral("2400,e,7,2")));
+    EXPECT_TRUE(port.setHandshaking(2));
+    EXPECT_TRUE(port.setInBufferSize(1024));
+    ASSERT_TRUE(port.setPortOpen(true));
+    EXPECT_TRUE(port.PortOpen());
+
+    termios opened = line();
+    EXPECT_EQ(cfgetospeed(&opened), speed_t(B2400));
+    EXPECT_TRUE(opened.c_cflag & CSTOPB);
+    EXPECT_TRUE(opened.c_cflag & CRTSCTS);
+    EXPECT_FALSE(opened.c_iflag & IXON);
+
+    // An open port takes new line settings at once.
+    EXPECT_TRUE(port.setSettings(QStringLiteral("9600,n,8,1")));
+    EXPECT_TRUE(port.setHandshaking(1));
+    termios changed = line();
+    EXPECT_EQ(cfgetospeed(&changed), speed_t(B9600));
+    EXPECT_FALSE(changed.c_cflag & CSTOPB);
+    EXPECT_FALSE(changed.c_cflag & CRTSCTS);
+    EXPECT_TRUE(changed.c_iflag & IXON);
+    EXPECT_EQ(port.Settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(port.Handshaking(), 1);
+}
+
+TEST_F(SerialLine, RefusedChangesLeaveThePropertyAsItWas)
+{
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setSettings(QStringLiteral("2400,e,7,1")));
+
+    struct Refusal {
+        const char* behaviour;
+        std::function<bool()> change;
+    };
+    const std::vector<Refusal> closedRefusals = {
+        { "no port 0", [&] { return port.setCommPort(0); } },
+        { "an unknown parity", [&] { return port.setSettings(QStringLiteral("2400,x,7,1")); } },
+        { "too few data bits", [&] { return port.setSettings(QStringLiteral("2400,n,4,1")); } },
+        { "a part missing", [&] { return port.setSettings(QStringLiteral("2400,n,8")); } },
+        { "no such handshaking", [&] { return port.setHandshaking(4); } },
+        { "a negative threshold", [&] { return port.setRThreshold(-1); } },
+        { "an empty buffer", [&] { return port.setInBufferSize(0); } },
+    };
+    for (const Refusal& refusal : closedRefusals) {
+        SCOPED_TRACE(refusal.behaviour);
+        EXPECT_FALSE(refusal.change());
+    }
+    EXPECT_EQ(port.CommPort(), 3);
+    EXPECT_EQ(port.Settings(), QStringLiteral("2400,e,7,1"));
+    EXPECT_EQ(port.Handshaking(), 0);
+    EXPECT_EQ(port.RThreshold(), 0);
+    EXPECT_EQ(port.InBufferSize(), 1024);
+
+    ASSERT_TRUE(port.setPortOpen(true));
+    EXPECT_FALSE(port.setCommPort(4)); // not while open
+    EXPECT_EQ(port.CommPort(), 3);
+    EXPECT_FALSE(port.setPortOpen(true)); // already open
+    EXPECT_TRUE(port.PortOpen());
+    // A pseudo-terminal has no modem lines: the port refuses and keeps DTR off.
+    EXPECT_FALSE(port.setDTREnable(true));
+    EXPECT_FALSE(port.DTREnable());
+
+    EXPECT_TRUE(port.setPortOpen(false));
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_TRUE(port.setCommPort(4));
+}
+
+TEST_F(SerialLine, ReceivedCharactersComeThroughOnComm)
+{
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setSettings(QStringLiteral("2400,e,7,1")));
+    ASSERT_TRUE(port.setPortOpen(true));
+    EXPECT_TRUE(port.setRThreshold(1));
+
+    QString received;
+    int events = 0;
+    QObject::connect(&port, &platform::SerialPort::OnComm, [&] {
+        ++events;
+        EXPECT_EQ(port.CommEvent(), platform::SerialPort::ComEvReceive);
+        received += port.Input();
+    });
+    send("SPH -1.25\r\nCYL \xB1"
+         "0.50\r\n");
+    const QString expected = QStringLiteral("SPH -1.25\r\nCYL \u00B1"
+                                            "0.50\r\n");
+    EXPECT_TRUE(waitUntil([&] { return received == expected; })) << received.toStdString();
+    EXPECT_GE(events, 1);
+    EXPECT_TRUE(port.Input().isEmpty()); // taken already
+}
+
+TEST_F(SerialLine, WithoutThresholdTheCharactersWaitForInput)
+{
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setPortOpen(true));
+    int events = 0;
+    QObject::connect(&port, &platform::SerialPort::OnComm, [&] { ++events; });
+    send("AB");
+    QString received;
+    EXPECT_TRUE(waitUntil([&] { return (received += port.Input()) == QStringLiteral("AB"); }));
+    EXPECT_EQ(events, 0);
+
+    port.setPortOpen(false);
+    send("CD");
+    EXPECT_TRUE(port.Input().isEmpty());
+}
+
+TEST_F(SerialLine, MissingDeviceDoesNotOpen)
+{
+    qputenv("VISTREL_COM5", "/dev/vistrel-no-such-port");
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(5));
+    EXPECT_FALSE(port.setPortOpen(true));
+    EXPECT_FALSE(port.PortOpen());
+    qunsetenv("VISTREL_COM5");
+}
+
+} // namespace

@@ -17,6 +17,15 @@ QLocale regional(const QLocale& locale)
     return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
 }
 
+// Newer locale data puts narrow or no-break spaces before AM/PM; a record
+// holds the plain blank a Windows machine writes.
+QString plainBlanks(QString text)
+{
+    text.replace(QChar(0x202F), u' ');
+    text.replace(QChar(0x00A0), u' ');
+    return text;
+}
+
 } // namespace
 
 QDateTime now()
@@ -34,7 +43,7 @@ QString regionalShortDate(const QDate& date, const QLocale& locale)
     QString format = regional(locale).dateFormat(QLocale::ShortFormat);
     static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
     format.replace(shortYear, QStringLiteral("yyyy"));
-    return regional(locale).toString(date, format);
+    return plainBlanks(regional(locale).toString(date, format));
 }
 
 QString regionalLongTime(const QTime& time, const QLocale& locale)
@@ -42,7 +51,7 @@ QString regionalLongTime(const QTime& time, const QLocale& locale)
     QString format = regional(locale).timeFormat(QLocale::LongFormat);
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
     format.replace(zone, QStringLiteral(" "));
-    return regional(locale).toString(time, format.trimmed());
+    return plainBlanks(regional(locale).toString(time, format.trimmed()));
 }
 
 } // namespace platform

@@ -7,17 +7,17 @@ InventoryTable::InventoryTable()
 {
 }
 
-InventorySlot& InventoryTable::operator[](int number)
+InventorySlot& InventoryTable::operator[](qint64 number)
 {
     if (!isSlot(number))
-        qFatal("inventory slot %d outside 1..%d", number, MaxEntries);
+        qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
     return m_slots[number];
 }
 
-const InventorySlot& InventoryTable::operator[](int number) const
+const InventorySlot& InventoryTable::operator[](qint64 number) const
 {
     if (!isSlot(number))
-        qFatal("inventory slot %d outside 1..%d", number, MaxEntries);
+        qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
     return m_slots[number];
 }
 

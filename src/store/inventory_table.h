@@ -42,8 +42,8 @@ public:
     // A number outside 1..MaxEntries is a fault of the caller, which must test
     // isSlot() on any number it read: it stops the program rather than touch
     // memory that is not the table's.
-    InventorySlot& operator[](int number);
-    const InventorySlot& operator[](int number) const;
+    InventorySlot& operator[](qint64 number);
+    const InventorySlot& operator[](qint64 number) const;
 
     // Start-up state: every slot free and without error.
     void clear();

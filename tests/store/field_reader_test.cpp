@@ -72,6 +72,7 @@ TEST_F(FieldReaderTest, ReaderOfNineteenFieldsKeepsReadingAcrossOddLines)
     // ends carry no meaning, so the short line shifts what follows it.
     const QByteArray file =
         "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM\r\n"
+        "LENS,12,,,,,,,,,,,,,,,,,x\r\n"
         "\r\n"
         "58,\"1,5\",,,,,,,, 0,0,0,0,0,S, 1,x,1/17/2022,3:05:10 PM\r\n"
         "59,-1.00,,,\r\n"
@@ -85,16 +86,18 @@ TEST_F(FieldReaderTest, ReaderOfNineteenFieldsKeepsReadingAcrossOddLines)
             record << Get_Record(in, eof);
         records.push_back(record);
     }
-    ASSERT_EQ(records.size(), 4u);
+    ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0][0], s("57"));
     EXPECT_EQ(records[0][16], s("Manually by: AB"));
-    EXPECT_EQ(records[1][0], QString()) << "the empty line is a field of its own";
-    EXPECT_EQ(records[1][1], s("58"));
-    EXPECT_EQ(records[1][2], s("1,5"));
-    EXPECT_EQ(records[2][0], s("3:05:10 PM"));
-    EXPECT_EQ(records[2][1], s("59"));
-    EXPECT_EQ(records[3][0], s("0"));
-    EXPECT_EQ(records[3][2], s("2"));
+    EXPECT_EQ(records[1][0], s("LENS")) << "a record of another kind keeps its keyword first";
+    EXPECT_EQ(records[1][18], s("x"));
+    EXPECT_EQ(records[2][0], QString()) << "the empty line is a field of its own";
+    EXPECT_EQ(records[2][1], s("58"));
+    EXPECT_EQ(records[2][2], s("1,5"));
+    EXPECT_EQ(records[3][0], s("3:05:10 PM"));
+    EXPECT_EQ(records[3][1], s("59"));
+    EXPECT_EQ(records[4][0], s("0"));
+    EXPECT_EQ(records[4][2], s("2"));
 }
 
 TEST_F(FieldReaderTest, FileThatCannotBeOpenedReadsAsEnded)

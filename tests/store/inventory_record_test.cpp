@@ -131,6 +131,7 @@ TEST(InventoryTable, SlotsAreOneToMaxEntries)
     EXPECT_EQ(table[32401].Comment, QStringLiteral("kept")) << "freeing changes Occupied alone";
     EXPECT_DEATH(table[0], "outside");
     EXPECT_DEATH(table[32402], "outside");
+    EXPECT_DEATH(table[4294967297LL], "outside") << "no wrap into a valid slot";
 }
 
 } // namespace

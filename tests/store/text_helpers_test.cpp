@@ -25,11 +25,14 @@ TEST(TextHelpers, RemSpaceDropsTheFirstTwoBlanks)
 
 TEST(TextHelpers, CombineDateTimeIgnoresRegionalSettings)
 {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
     EXPECT_EQ(CombineDateTime(QStringLiteral("x")), QStringLiteral("x1-17-2022 3-05-09-PM"));
     platform::setClockForTest(QDateTime(QDate(2022, 3, 5), QTime(9, 7, 3)));
     EXPECT_EQ(CombineDateTime(QString()), QStringLiteral("3-5-2022 9-07-03-AM"));
     platform::setClockForTest({});
+    QLocale::setDefault(before);
 }
 
 TEST(TextHelpers, CleanFieldTextLeavesNoDelimiter)

@@ -1,5 +1,6 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 
@@ -7,11 +8,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
-    Frm_Vistrel& window = Forms::Vistrel();
-    // English until the start-up reads the language from the options file.
-    window.LanguageNumber = 1;
-    window.TranslateMainWindow();
-    window.show();
+    // At once, so that a copy started before this one has read its options,
+    // or at a first set-up without any, still sees this one.
+    platform::takeSingleInstanceLock(QCoreApplication::applicationName());
+    Forms::Vistrel().Form_Load();
     const int code = QApplication::exec();
     Forms::unloadAll();
     return code;

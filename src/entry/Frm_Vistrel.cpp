@@ -2,6 +2,7 @@
 
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
+#include "platform/serial_port.h"
 #include "texts/string_table.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,11 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
 
+    MSComm1 = new platform::SerialPort(this);
+    MSComm1->setObjectName(QStringLiteral("MSComm1"));
+
+    connect(Options, &QAction::triggered, this, &Frm_Vistrel::Options_Click);
+    connect(Help_About, &QAction::triggered, this, &Frm_Vistrel::Help_About_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
 }
@@ -135,8 +141,7 @@ void Frm_Vistrel::buildTopBand(QWidget* form)
         = placed<CheckBox>(Frm_ManualOrBarcode, "Chk_Enter", 120, 300, 5700, 300, QStringLiteral("Manual Data Entry?"));
     Chk_BarcodeDataEntry = placed<CheckBox>(
         Frm_ManualOrBarcode, "Chk_BarcodeDataEntry", 120, 690, 5700, 300, QStringLiteral("Barcode/OCR Data Entry?"));
-    Chk_Lensmeter = placed<CheckBox>(
-        Frm_ManualOrBarcode, "Chk_Lensmeter", 120, 1080, 5700, 300, QStringLiteral("No Lensmeter available"));
+    Chk_Lensmeter = placed<CheckBox>(Frm_ManualOrBarcode, "Chk_Lensmeter", 120, 1080, 5700, 300, noLensmeterCaption());
 }
 
 void Frm_Vistrel::buildLensFrames(QWidget* form)

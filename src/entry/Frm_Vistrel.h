@@ -13,6 +13,11 @@
 class QAction;
 class QMenu;
 class QTimer;
+struct SerialProfile;
+
+namespace platform {
+class SerialPort;
+}
 
 // The main window: the entry screen, and the hub whose public variables are
 // the program's shared state and whose public procedures the other windows
@@ -151,6 +156,8 @@ public:
     CheckBox* Chk_Enter = nullptr;
     CheckBox* Chk_BarcodeDataEntry = nullptr;
     CheckBox* Chk_Lensmeter = nullptr;
+    // Its design caption, which it keeps until the first load of the options.
+    static QString noLensmeterCaption() { return QStringLiteral("No Lensmeter available"); }
 
     // The lens frames; stars are 0 sphere, 1 cylinder, 2 axis, 3 add.
     Frame* Frm_Left = nullptr;
@@ -265,6 +272,9 @@ public:
     // Every 200 ms: the serial hand-over and the count-down of the print waits.
     QTimer* Timer1 = nullptr;
 
+    // The lensmeter line; the program only listens on it.
+    platform::SerialPort* MSComm1 = nullptr;
+
     // ---- Public procedures -------------------------------------------------
     // Language 1 English, 2 Spanish: the text of the string table, with the
     // effects some entries have on controls each time they are fetched.
@@ -278,7 +288,43 @@ public:
     QString Get_Record(SequentialInput& InFile) { return ::Get_Record(InFile, EndOfFileFlag); }
     bool GetValidRecord(int Numb) const;
 
+    // The start-up: shared state, folders, the options (or a first set-up
+    // when there are none yet), the serial line; then shows the window.
+    void Form_Load();
+    // Reads Vistrel-Options.txt into the options dialog, this window and the
+    // serial line, and applies the instrument it names. False when the file
+    // cannot be read. Ends the program on a port field it cannot use and when
+    // another copy is running.
+    bool LoadOptions();
+    bool DirectoryExists(const QString& folder) const;
+    // Without a final separator; empty when the system names none.
+    QString GetMyDocumentsDirectory() const;
+    void Options_Click();
+    void Help_About_Click();
+    // When records changed since the last sorted rewrite and file output is
+    // on: leaves the marker Need_sort.flg in the inventory folder and asks
+    // whether to sort the inventory now. True only for Yes.
+    bool offerSortBeforeEnd();
+
+    // What the options set on this window.
+    void applySerialProfile(const SerialProfile& profile);
+    void showSphericalEquivalents(bool shown);
+    void showPrintingControls(bool shown);
+    void showPdAndGenderBoxes();
+    void placeLensFrames(bool rightFirst);
+
 private:
+    // The instrument row of TypeLensmeter: serial profile, banner, layout.
+    void applyLensmeterProfile();
+    // Before the options set a language, messages are English.
+    int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
+    // Ends the program, after saying so, when another copy was running when
+    // this one started; true then, and the caller returns at once.
+    bool endIfAnotherCopyRuns();
+
+    // Loads after the start-up one keep what the run has moved on since.
+    bool m_startupLoadDone = false;
+
     void Chk_SelectEnglish_Click();
     void Chk_SelectSpanish_Click();
 

@@ -66,6 +66,9 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
 
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectSpanish_Click);
+    connectHandlers();
+
+    Form_Load();
 }
 
 Frm_GetOptions::~Frm_GetOptions() = default;

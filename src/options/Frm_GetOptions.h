@@ -16,9 +16,20 @@ public:
     explicit Frm_GetOptions(QWidget* parent = nullptr);
     ~Frm_GetOptions() override;
 
+    // Without a final separator; empty when the system names none.
+    QString GetMyDocumentsDirectory() const;
     // The language boxes' handlers; the main window's boxes run them too.
     void Chk_SelectEnglish_Click();
     void Chk_SelectSpanish_Click();
+    // The installed printer of the combo's device name becomes the current one.
+    void Cmb_ChoosePrinter_Click();
+    // Applies the dialog to the running program and hides it; writes the
+    // options file once saving has been asked for in this run.
+    void Cmd_Continue_Click();
+    void Cmd_Save_Click();
+    // The dialog closes only through Continue, Save and the rebuild, never
+    // by Escape or the window system's close.
+    void reject() override { }
 
     Label* Lbl_HelpOptions = nullptr;
 
@@ -145,6 +156,57 @@ public:
     CommandButton* Cmd_Continue = nullptr;
 
 private:
+    void Form_Load();
+    void connectHandlers();
+
+    void Chk_NOPATH_Click();
+    void Chk_ReadFileIntoMemory_Click();
+    void Chk_AddSE_Click();
+    void Chk_FlagReaders_Click();
+    void Chk_English_Click();
+    void Chk_French_Click();
+    void Chk_Unprotect_Click();
+    void Chk_UnprotectUpdate_Click();
+
+    // Choosing a model sets the instrument language back to English.
+    void Opt_ReichertLensChek_Click();
+    void Opt_ReichertAL200_Click();
+    void Opt_ReichertAL500_Click();
+    void Opt_ReichertLensChekPlus_Click();
+    void Opt_BarReader_Click();
+    void Opt_HumphreyLA340_Click();
+    void Opt_HumphreyLA360_Click();
+    void Opt_MarcoVL3000_Click();
+    void Opt_Topcon_CL100_Click();
+    void Opt_Nikon_NL2_Click();
+    void Opt_SLM_5000_Click();
+    void Opt_LM_1000_Click();
+    void Opt_TomeyTL900_Click();
+    void Opt_TomeyTL3000_Click();
+    void Opt_Justice_JS700_Click();
+    void Opt_Essilor_CLE_060_Click();
+    void Opt_Seiko_SL7000_Click();
+    void Opt_VisionX_VX40_Click();
+    void Opt_Huvitz_3100P_Click();
+    void Opt_Huvitz_7000_Click();
+    void Opt_Huvitz_7000P_Click();
+
+    void Opt_PrintDetailed_Click();
+    void Opt_PrintBrief_Click();
+    void Opt_PrintBriefOnly_Click();
+    void Opt_PrintLens_Click();
+    // Shows the stock combo of the style, and the spherical-equivalent box
+    // at `addSETop` (twips) or not at all (0).
+    void showLabelStyle(ComboBox* stock, int addSETop);
+    void Opt_PrintOFF_Click();
+    void Txt_MinReader_Change();
+    void Txt_MaxReader_Change();
+
+    void cmd_ClickAndRebuild_Click();
+
+    // Asks Continue to write the options file, for the rest of the run.
+    bool SaveOptionsFlag = false;
+
     void buildInstrumentFrames();
     void buildPortFrame();
     void buildPathFrames();

@@ -29,6 +29,16 @@ void setTop(QWidget* control, int top)
     control->move(control->x(), platform::twips(top));
 }
 
+void setWidth(QWidget* control, int width)
+{
+    control->resize(platform::twips(width), control->height());
+}
+
+void setHeight(QWidget* control, int height)
+{
+    control->resize(control->width(), platform::twips(height));
+}
+
 int Left(const QWidget* control)
 {
     return control->x() * platform::TwipsPerPixel;
@@ -37,6 +47,11 @@ int Left(const QWidget* control)
 int Top(const QWidget* control)
 {
     return control->y() * platform::TwipsPerPixel;
+}
+
+int Height(const QWidget* control)
+{
+    return control->height() * platform::TwipsPerPixel;
 }
 
 void setBackColor(QWidget* control, const QColor& color)

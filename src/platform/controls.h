@@ -32,8 +32,11 @@ void setVisible(QWidget* control, bool visible);
 void place(QWidget* control, int left, int top, int width, int height);
 void setLeft(QWidget* control, int left);
 void setTop(QWidget* control, int top);
+void setWidth(QWidget* control, int width);
+void setHeight(QWidget* control, int height);
 int Left(const QWidget* control);
 int Top(const QWidget* control);
+int Height(const QWidget* control);
 
 void setBackColor(QWidget* control, const QColor& color);
 QColor BackColor(const QWidget* control);

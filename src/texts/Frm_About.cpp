@@ -7,16 +7,6 @@
 
 namespace {
 
-void setWidth(QWidget* control, int width)
-{
-    control->resize(platform::twips(width), control->height());
-}
-
-void setHeight(QWidget* control, int height)
-{
-    control->resize(control->width(), platform::twips(height));
-}
-
 // A horizontal rule `thickness` pixels thick, centred on `y` (twips).
 LineControl* rule(QWidget* parent, const char* name, int fromX, int toX, int y, int thickness)
 {

@@ -1,0 +1,130 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_lookup.h"
+#include "platform/known_folders.h"
+#include "platform/serial_port.h"
+#include "store/number_forms.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWindowTitleText = 1;
+constexpr int kReceiveBufferSize = 1024;
+
+QString underAllUsersData(const QString& program)
+{
+    const QString separator = platform::folderSeparator();
+    return platform::knownFolder(platform::KnownFolder::AllUsersData) + separator + QStringLiteral("Application Data")
+        + separator + program;
+}
+
+} // namespace
+
+void Frm_Vistrel::Form_Load()
+{
+    SuppressAddCheck = false;
+    MultiplyTimer = 5;
+    LastReading.clear();
+    InputFileOpenError = false;
+    FirstTimePrint = true;
+    AnalysisDone = false;
+    ReaderFlagged = false;
+    MinusEntered = PlusEntered = false;
+    LastFieldEntered.clear();
+    ValueConsumed = false;
+    Lbl_PlusCylL->hide();
+    Lbl_PlusCylR->hide();
+    CR = QStringLiteral("\r");
+    LF = QStringLiteral("\n");
+    CRLF = CR + LF;
+    KeyboardNoSave = true;
+    FormStartup = true;
+    LastPrinted = -1;
+    BarReaderSbowing = false;
+    RewriteInventoryInProgress = false;
+    WriteSortedFlag = false;
+    LowAddPopupFlag = false;
+    LastLeftFlagNumber = LastRightFlagNumber = 0;
+    RawReading = {};
+    ParseIndex = 1;
+    ReceiveIndex = 2;
+    LastLength = {};
+    StableTicks = {};
+    MaxEntriesPub = ::InventoryTable::MaxEntries;
+    MaxCommPortsPub = 18;
+
+    const QString separator = platform::folderSeparator();
+    InventoryLocation = GetMyDocumentsDirectory() + separator + QStringLiteral("Glasses_Data");
+    CommentTagged = false;
+    // The first use of the options dialog loads it, and its own load runs here.
+    Frm_GetOptions& options = Forms::GetOptions();
+    DataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Glasses_Data");
+    if (!DirectoryExists(DataFileLocation))
+        QDir().mkpath(DataFileLocation + separator);
+    InventoryDataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Tallyra");
+    if (!DirectoryExists(InventoryDataFileLocation))
+        QDir().mkpath(InventoryDataFileLocation + separator);
+    ProgramFilesLocation = platform::knownFolder(platform::KnownFolder::ProgramFiles);
+    InventoryOptionsFileLocation = underAllUsersData(QStringLiteral("Tallyra"));
+    OptionsFileLocation = underAllUsersData(QStringLiteral("Vistrel"));
+    MaximumInventoryNr = 0;
+    ExtendCommentOK = true;
+    RewriteMode = false;
+    InventoryTable.clear();
+
+    if (LoadOptions()) {
+        options.hide();
+    } else {
+        // Two copies at a first set-up would both append to the inventory.
+        if (endIfAnotherCopyRuns())
+            return;
+        options.exec();
+    }
+
+    if (!Filepath.endsWith(separator) && Filepath != u"NOFILE")
+        Filepath += separator;
+    options.Txt_FilePath->setText(Filepath);
+    if (Filepath == u"NOFILE")
+        options.Chk_NOPATH->setValue(1);
+
+    // Without a port the program runs on, with keypad and bar-code entry only.
+    MSComm1->setInBufferSize(kReceiveBufferSize);
+    MSComm1->setPortOpen(true);
+    MSComm1->setDTREnable(true);
+    MSComm1->setRThreshold(1);
+    MSComm1->setRTSEnable(true);
+    ParseTicks = 0;
+    IncompleteReadingTicks = 0;
+
+    show();
+    LowestNr = 1;
+    const double highest
+        = std::min(leadingNumber(options.Txt_MaxNrLocations->text()), double(::InventoryTable::MaxEntries));
+    if (const auto whole = toInteger32(highest))
+        HighestNr = *whole;
+
+    LowAddPopupFlag = true;
+    setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
+    Lbl_BarcodeHelp->hide();
+}
+
+bool Frm_Vistrel::DirectoryExists(const QString& folder) const
+{
+    return QFileInfo(folder).isDir();
+}
+
+QString Frm_Vistrel::GetMyDocumentsDirectory() const
+{
+    return platform::knownFolder(platform::KnownFolder::MyDocuments);
+}
+
+void Frm_Vistrel::Options_Click()
+{
+    Forms::GetOptions().exec();
+}

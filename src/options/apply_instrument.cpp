@@ -1,0 +1,90 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "options/instrument_table.h"
+#include "platform/dialogs.h"
+#include "platform/serial_port.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kBarCodeBanner = 2;
+
+// The load keeps the instrument language it read from the file: only an
+// operator's choice of model resets it, through the button's own handler.
+void selectKeepingInstrumentLanguage(OptionButton* button)
+{
+    const QSignalBlocker quiet(button);
+    button->setValue(true);
+}
+
+} // namespace
+
+void Frm_Vistrel::applySerialProfile(const SerialProfile& profile)
+{
+    // A property the port refuses keeps its value; the line works on without it.
+    if (profile.settings)
+        MSComm1->setSettings(*profile.settings);
+    if (profile.handshaking)
+        MSComm1->setHandshaking(*profile.handshaking);
+    if (profile.dtrOn)
+        MSComm1->setDTREnable(true);
+}
+
+void Frm_Vistrel::applyLensmeterProfile()
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    const LensmeterProfile& row = lensmeterProfile(TypeLensmeter);
+    if (row.unsupported) {
+        platform::messageBox(
+            Translate(LanguageNumber, kUnsupportedKeyText) + CRLF + Translate(LanguageNumber, kSwitchingToManualText),
+            platform::MsgButtons::Ok, platform::MsgIcon::Critical, Translate(LanguageNumber, kOptionsFileErrorTitle));
+    }
+    const std::initializer_list<QWidget*> readingControls
+        = { Lbl_Reading, Txt_Reading, Txt_Prior_Reading, Lbl_Last_Reading };
+
+    switch (row.layout) {
+    case InputLayout::Serial:
+        if (row.captureButton == CaptureButton::Hide)
+            Cmd_BarCapture->hide();
+        applySerialProfile(row.serial);
+        Lbl_HelpManual->hide();
+        showPdAndGenderBoxes();
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
+        selectKeepingInstrumentLanguage(options.findChild<OptionButton*>(row.optionButton));
+        for (QWidget* control : readingControls)
+            control->show();
+        Lbl_HelpLensmeter->show();
+        setHeight(Frm_ManualOrBarcode, kSerialInputFrameHeight);
+        Chk_Lensmeter->setText(row.boxCaption);
+        Chk_Lensmeter->show();
+        return;
+    case InputLayout::Keypad:
+        showPdAndGenderBoxes();
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
+        Cmd_BarCapture->hide();
+        Lbl_HelpManual->show();
+        Chk_Enter->setValue(1);
+        selectKeepingInstrumentLanguage(options.Opt_KeyboardInput);
+        if (row.barcodeHelp)
+            Lbl_BarcodeHelp->show();
+        break;
+    case InputLayout::BarCode:
+        applySerialProfile(row.serial);
+        showPdAndGenderBoxes();
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, kBarCodeBanner));
+        // Leaving keypad entry puts this caption back on the banner.
+        SavedTypeCaption = Lbl_TypeLensmeter->text();
+        Cmd_BarCapture->show();
+        Chk_Enter->setValue(0);
+        selectKeepingInstrumentLanguage(options.Opt_BarReader);
+        Lbl_BarcodeHelp->show();
+        break;
+    }
+    for (QWidget* control : readingControls)
+        control->hide();
+    Cmd_Clear->hide();
+    Lbl_HelpLensmeter->hide();
+}

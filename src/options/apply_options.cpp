@@ -1,0 +1,217 @@
+#include "options/Frm_GetOptions.h"
+
+#include "app/exit_codes.h"
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
+#include "options/instrument_table.h"
+#include "options/options_line.h"
+#include "platform/dialogs.h"
+#include "platform/file_lookup.h"
+#include "platform/geometry.h"
+#include "platform/printers.h"
+#include "platform/process.h"
+#include "platform/serial_port.h"
+#include "printing/paper_lookup.h"
+#include "store/inventory_table.h"
+#include "store/number_forms.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kBarCodeBanner = 2;
+const QColor StatusRefused = platform::colorFromBgr(0x0080FFFF);
+
+QString yesNo(bool yes)
+{
+    return yes ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+QString oneZero(int value)
+{
+    return value == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The printer's name for the paper of a label stock; nullopt for a stock
+// that keeps the paper already chosen.
+std::optional<QString> paperOfStock(const QString& stock)
+{
+    if (stock == u"30256 Shipping Label")
+        return QStringLiteral("30256 Shipping");
+    if (stock == u"30270 Continuous, Wide")
+        return QStringLiteral("Continuous, Wide");
+    if (stock == u"30252 Address Label")
+        return QStringLiteral("30252 Address");
+    return std::nullopt;
+}
+
+} // namespace
+
+void Frm_GetOptions::Cmd_Continue_Click()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    OptionsLine line;
+    QString instrumentLanguage = QStringLiteral("ENGLISH");
+
+    for (const LensmeterProfile& row : lensmeterProfiles()) {
+        const auto* button = findChild<OptionButton*>(row.optionButton);
+        if (row.fileKey.isEmpty() || !button || !button->value())
+            continue;
+        line.instrumentKey = row.fileKey;
+        main.TypeLensmeter = row.fileKey.toUpper();
+        switch (row.layout) {
+        case InputLayout::Serial:
+            main.Chk_Enter->setValue(0);
+            main.Cmd_BarCapture->hide();
+            // Only the line settings; handshaking and DTR stay as they are,
+            // except for the model that needs its own.
+            main.applySerialProfile(row.continueSerial);
+            main.showPdAndGenderBoxes();
+            main.Lbl_TypeLensmeter->setText(row.continueBanner);
+            break;
+        case InputLayout::BarCode:
+            main.Chk_Enter->setValue(0);
+            main.Cmd_BarCapture->show();
+            main.showPdAndGenderBoxes();
+            main.Lbl_TypeLensmeter->setText(main.Translate(main.LanguageNumber, kBarCodeBanner));
+            break;
+        case InputLayout::Keypad:
+            if (!main.KeyboardNoSave)
+                main.Cmd_BarCapture->hide();
+            main.FormStartup = true;
+            main.showPdAndGenderBoxes();
+            main.Lbl_TypeLensmeter->setText(row.continueBanner);
+            main.Chk_Enter->setValue(1);
+            break;
+        }
+        break;
+    }
+
+    const int highestPort = std::min<int>(main.MaxCommPortsPub, int(Opt_Comm.size()) - 1);
+    for (int port = 1; port <= highestPort; ++port) {
+        if (!Opt_Comm[port]->value())
+            continue;
+        line.commPort = strForm(port);
+        // An open port keeps its number; the file carries the new one to the next start.
+        if (!main.MSComm1->PortOpen())
+            main.MSComm1->setCommPort(port);
+    }
+
+    const QString separator = platform::folderSeparator();
+    main.Filepath = Txt_FilePath->text();
+    if (Chk_NOPATH->value() == 1) {
+        main.Filepath = QStringLiteral("NOFILE");
+        Txt_FilePath->setText(main.Filepath);
+    } else if (!main.Filepath.endsWith(separator) && main.Filepath != u"NOFILE") {
+        main.Filepath += separator;
+        Txt_FilePath->setText(Txt_FilePath->text() + separator);
+    }
+    line.dataFolder = Txt_FilePath->text();
+
+    const bool printing = Opt_PrintON->value();
+    main.Printing = yesNo(printing);
+    main.showPrintingControls(printing);
+    line.printing = main.Printing;
+    main.Autoprint = yesNo(printing && Opt_AfterON->value());
+    line.printAfterMeasurement = main.Autoprint;
+    main.PrintInventoryNr = yesNo(printing && Opt_ShowYES->value());
+    line.printInventoryNumber = main.PrintInventoryNr;
+    line.makeAddsEqual = yesNo(Chk_AddEqual->value() == 1);
+
+    const std::pair<OptionButton*, ComboBox*> styles[]
+        = { { Opt_PrintDetailed, Cmb_PrintDetailed }, { Opt_PrintBrief, Cmb_PrintBrief },
+              { Opt_PrintBriefOnly, Cmb_PrintBriefOnly }, { Opt_PrintLens, Cmb_PrintLens } };
+    for (int style = 0; style < int(std::size(styles)); ++style) {
+        if (styles[style].first->value()) {
+            line.labelStyle = QString::number(style + 1);
+            line.labelStock = styles[style].second->text();
+            break;
+        }
+    }
+    if (const std::optional<QString> paper = paperOfStock(line.labelStock))
+        main.PrinterFormName = *paper;
+    main.PaperID = GetPaperID(main.PrinterFormName);
+    // A paper the printer does not offer leaves its paper as it was.
+    platform::setCurrentPaperSize(main.PaperID);
+
+    line.maxSphere = Txt_MaxSphere->text();
+    line.maxCylinder = Txt_MaxCylinder->text();
+    line.maxAdd = Txt_MaxAdd->text();
+    line.addMinusToCylinder = yesNo(Chk_AddMinus->value() == 1);
+    line.nextNumber = Txt_NextNumber->text();
+
+    if (Chk_Unprotect->value() == 1) {
+        main.Txt_InventoryNr->setText(Txt_NextNumber->text());
+        const double number = std::floor(leadingNumber(Txt_NextNumber->text()));
+        main.InventoryNumber = static_cast<qint16>(std::clamp(number, 1.0, double(InventoryTable::MaxEntries)));
+        Chk_Unprotect->setValue(0);
+    }
+
+    const bool rightFirst = Chk_RightFirst->value() == 1;
+    main.placeLensFrames(rightFirst);
+    line.rightLensFirst = yesNo(rightFirst);
+    line.forceAddsPlus = yesNo(Chk_AddPlus->value() == 1);
+    line.readIntoMemory = yesNo(Chk_ReadFileIntoMemory->value() == 1);
+    line.printer = Cmb_ChoosePrinter->text();
+
+    line.maxLocations = Txt_MaxNrLocations->text();
+    line.lastUpdateNumber = Txt_LastUpdateNr->text();
+    line.minAdd = Txt_MinAdd->text();
+    if (Chk_English->value() == 1)
+        instrumentLanguage = QStringLiteral("ENGLISH");
+    if (Chk_French->value() == 1)
+        instrumentLanguage = QStringLiteral("FRENCH");
+    line.instrumentLanguage = instrumentLanguage;
+    line.initials = main.Txt_Initials->text();
+
+    if (leadingNumber(Txt_LowestAllowedNumber->text()) < 1)
+        Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
+    if (leadingNumber(Txt_MaxNrLocations->text()) <= leadingNumber(Txt_LowestAllowedNumber->text())) {
+        Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
+        Txt_MaxNrLocations->setText(QString::number(InventoryTable::MaxEntries));
+    }
+    line.lowestAllowedNumber = Txt_LowestAllowedNumber->text();
+
+    line.sphericalEquivalent = oneZero(Chk_AddSE->value());
+    line.diagnostic = oneZero(Chk_Diagnostic->value());
+    line.autoReadingDetect = oneZero(Chk_AutoReadingDetect->value());
+    line.flagReaders = oneZero(Chk_FlagReaders->value());
+    line.minReader = Txt_MinReader->text();
+    line.maxReader = Txt_MaxReader->text();
+    main.LanguageNumber = Chk_SelectEnglish->value() == 1 ? 1 : 2;
+    line.language = QString::number(main.LanguageNumber);
+
+    if (SaveOptionsFlag) {
+        const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
+        if (!written.ok) {
+            main.Txt_Status->setText(written.errorText);
+            setBackColor(main.Txt_Status, StatusRefused);
+        }
+    }
+
+    main.TranslateMainWindow();
+    main.TranslateOptionsWindow();
+    hide();
+}
+
+void Frm_GetOptions::Cmd_Save_Click()
+{
+    SaveOptionsFlag = true;
+    Cmd_Continue_Click();
+}
+
+void Frm_GetOptions::cmd_ClickAndRebuild_Click()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
+    const platform::MsgAnswer answer = platform::messageBox(text(330) + main.CRLF + text(331) + main.CRLF + text(332),
+        platform::MsgButtons::YesNo, platform::MsgIcon::Question, text(333));
+    if (answer != platform::MsgAnswer::Yes)
+        return;
+    // The marker is a copy of the options file, so it comes first. It stays
+    // until a sorted rewrite removes it, whatever the answer.
+    main.offerSortBeforeEnd();
+    deleteOptionsFile(optionsFilePath(main.OptionsFileLocation));
+    platform::endProgram(kExitNormally);
+}

@@ -1,0 +1,319 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/exit_codes.h"
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "options/instrument_table.h"
+#include "options/options_line.h"
+#include "platform/dialogs.h"
+#include "platform/process.h"
+#include "platform/serial_port.h"
+#include "platform/single_instance.h"
+#include "store/number_forms.h"
+#include "texts/string_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFirstBannerText = 3;
+constexpr int kLensmeterSuffixText = 74;
+constexpr int kAlreadyRunningText = 329;
+constexpr int kPortFieldErrorText = 370;
+constexpr int kApplicationTitleText = 465;
+// The input-selection frame without its lensmeter box.
+constexpr int kKeypadInputFrameHeight = 1065;
+
+// Fields whose settings the run moves on from the values it started with: the
+// next inventory number, the maximum number of locations, the last update
+// number and the initials.
+bool isRunValue(int number)
+{
+    return number == 13 || number == 19 || number == 20 || number == 23;
+}
+
+// Puts fields 4 to 30 of the file into the settings they keep.
+class FieldLoader {
+public:
+    FieldLoader(Frm_Vistrel& main, Frm_GetOptions& options, const OptionsFileContent& file)
+        : main(main)
+        , options(options)
+        , file(file)
+    {
+    }
+
+    void load(int number, bool keepRunValues);
+
+private:
+    void apply(int number, const QString& text);
+    void applyLabelStyle(const QString& text);
+    void applyLabelStock(const QString& text);
+    void applySphericalEquivalents(const QString& text);
+
+    Frm_Vistrel& main;
+    Frm_GetOptions& options;
+    const OptionsFileContent& file;
+};
+
+void FieldLoader::load(int number, bool keepRunValues)
+{
+    const OptionsFieldUse use = file.use(number);
+    if (use == OptionsFieldUse::Keep || (keepRunValues && isRunValue(number)))
+        return;
+    apply(number,
+        use == OptionsFieldUse::InterimDefault ? OptionsFileContent::interimDefault(number) : file.line.field(number));
+}
+
+void FieldLoader::apply(int number, const QString& text)
+{
+    const auto setUnlessEmpty = [&text](TextBox* box) {
+        if (!text.isEmpty())
+            box->setText(text);
+    };
+    switch (number) {
+    case 4: {
+        main.Printing = text.toUpper();
+        const bool printing = main.Printing != u"NO";
+        main.showPrintingControls(printing);
+        (printing ? options.Opt_PrintON : options.Opt_PrintOFF)->setValue(true);
+        break;
+    }
+    case 5:
+        main.Autoprint = text.toUpper();
+        if (main.Autoprint == u"YES")
+            (main.Printing == u"YES" ? options.Opt_AfterON : options.Opt_AfterOFF)->setValue(true);
+        break;
+    case 6:
+        main.PrintInventoryNr = text.toUpper();
+        if (main.Printing == u"NO")
+            main.PrintInventoryNr = QStringLiteral("NO");
+        (main.PrintInventoryNr == u"YES" ? options.Opt_ShowYES : options.Opt_ShowNO)->setValue(true);
+        break;
+    case 7:
+        options.Chk_AddEqual->setValue(text.toUpper() == u"YES");
+        break;
+    case 8:
+        applyLabelStyle(text);
+        break;
+    case 9:
+        setUnlessEmpty(options.Txt_MaxSphere);
+        break;
+    case 10:
+        setUnlessEmpty(options.Txt_MaxCylinder);
+        break;
+    case 11:
+        setUnlessEmpty(options.Txt_MaxAdd);
+        break;
+    case 12:
+        options.Chk_AddMinus->setValue(text != u"NO");
+        break;
+    case 13:
+        if (text.isEmpty()) {
+            main.Txt_InventoryNr->setText(QStringLiteral("1"));
+            main.InventoryNumber = 1;
+            break;
+        }
+        main.Txt_InventoryNr->setText(text);
+        options.Txt_NextNumber->setText(text);
+        // A number too large for the variable leaves it as it was.
+        if (const auto whole = toInteger16(std::floor(leadingNumber(text))))
+            main.InventoryNumber = *whole;
+        break;
+    case 14:
+        if (text == u"YES") {
+            options.Chk_RightFirst->setValue(1);
+            main.placeLensFrames(true);
+        }
+        break;
+    case 15:
+        options.Chk_AddPlus->setValue(text == u"YES");
+        break;
+    case 16: {
+        const bool intoMemory = text == u"YES";
+        options.Chk_ReadFileIntoMemory->setValue(intoMemory);
+        for (QWidget* control : std::initializer_list<QWidget*> { main.Lnl_HighestNrRead, main.Txt_HighestNrRead,
+                 main.Cmd_ReWriteInventory, main.Txt_RejectedNr, main.Lbl_RejectedNr })
+            control->setVisible(intoMemory);
+        main.Cmd_RecallLast->setVisible(!intoMemory);
+        break;
+    }
+    case 17:
+        options.Cmb_ChoosePrinter->setText(text);
+        options.Cmb_ChoosePrinter_Click();
+        break;
+    case 18:
+        applyLabelStock(text);
+        break;
+    case 19:
+        options.Txt_MaxNrLocations->setText(text);
+        break;
+    case 20:
+        options.Txt_LastUpdateNr->setText(text);
+        break;
+    case 21:
+        options.Txt_MinAdd->setText(text);
+        break;
+    case 22:
+        // The boxes untick each other; any other text means English.
+        (text == u"FRENCH" ? options.Chk_French : options.Chk_English)->setValue(1);
+        break;
+    case 23:
+        main.Txt_Initials->setText(text);
+        break;
+    case 24:
+        options.Txt_LowestAllowedNumber->setText(leadingNumber(text) < 1 ? QStringLiteral("00001") : text);
+        break;
+    case 25:
+        applySphericalEquivalents(text);
+        break;
+    case 26:
+        if (text == u"1")
+            options.Chk_Diagnostic->setValue(1);
+        break;
+    case 27:
+        options.Chk_AutoReadingDetect->setValue(text == u"1");
+        break;
+    case 28:
+        options.Chk_FlagReaders->setValue(text == u"1");
+        break;
+    case 29:
+        setUnlessEmpty(options.Txt_MinReader);
+        break;
+    case 30:
+        setUnlessEmpty(options.Txt_MaxReader);
+        break;
+    default:
+        break;
+    }
+}
+
+void FieldLoader::applyLabelStyle(const QString& text)
+{
+    OptionButton* style = options.Opt_PrintDetailed;
+    if (text == u"2")
+        style = options.Opt_PrintBrief;
+    else if (text == u"3")
+        style = options.Opt_PrintBriefOnly;
+    else if (text == u"4")
+        style = options.Opt_PrintLens;
+    style->setValue(true);
+}
+
+void FieldLoader::applyLabelStock(const QString& text)
+{
+    options.Chk_AddSE->hide();
+    if (options.Opt_PrintDetailed->value())
+        options.Cmb_PrintDetailed->setText(text);
+    if (options.Opt_PrintBrief->value()) {
+        options.Cmb_PrintBrief->setText(text);
+        options.Chk_AddSE->show();
+    }
+    if (options.Opt_PrintBriefOnly->value())
+        options.Cmb_PrintBriefOnly->setText(text);
+    if (options.Opt_PrintLens->value())
+        options.Cmb_PrintLens->setText(text);
+}
+
+void FieldLoader::applySphericalEquivalents(const QString& text)
+{
+    const bool shown = text == u"1";
+    options.Chk_AddSE->setValue(shown);
+    options.Chk_AddSE->show();
+    if (shown && options.Opt_PrintBrief->value())
+        setTop(options.Chk_AddSE, 720);
+    if (shown && options.Opt_PrintBriefOnly->value())
+        setTop(options.Chk_AddSE, 1680);
+    main.showSphericalEquivalents(shown);
+}
+
+} // namespace
+
+bool Frm_Vistrel::LoadOptions()
+{
+    const bool keepRunValues = m_startupLoadDone;
+    m_startupLoadDone = true;
+    Frm_GetOptions& options = Forms::GetOptions();
+
+    // On a fresh system the folders above it may be missing too.
+    const bool folderReady = DirectoryExists(OptionsFileLocation) || QDir().mkpath(OptionsFileLocation);
+    CurrentFilePath = optionsFilePath(OptionsFileLocation);
+    const std::optional<OptionsFileContent> file
+        = folderReady ? readOptionsFile(CurrentFilePath) : std::optional<OptionsFileContent> {};
+    // Later in the run, with no file to put back, the settings in force stay.
+    if (!file && keepRunValues)
+        return false;
+
+    TypeLensmeter = QStringLiteral("Reichert LensChek");
+    Lbl_TypeLensmeter->setText(Translate(languageInForce(), kFirstBannerText));
+    if (!file) {
+        TranslateMainWindow();
+        return false;
+    }
+    const OptionsLine& line = file->line;
+
+    TypeLensmeter = line.instrumentKey.toUpper();
+    if (Chk_Lensmeter->text() == noLensmeterCaption()) {
+        Chk_Lensmeter->hide();
+        setHeight(Frm_ManualOrBarcode, kKeypadInputFrameHeight);
+    } else {
+        Chk_Lensmeter->setText(Chk_Lensmeter->text() + ::Translate(1, kLensmeterSuffixText));
+    }
+
+    if (lensmeterProfile(TypeLensmeter).portChecked) {
+        const int highestPort = std::min<int>(MaxCommPortsPub, int(options.Opt_Comm.size()) - 1);
+        const std::optional<int> port = portFromOptionsField(line.commPort, highestPort);
+        if (!port) {
+            platform::messageBox(Translate(languageInForce(), kPortFieldErrorText), platform::MsgButtons::Ok,
+                platform::MsgIcon::Critical, Translate(languageInForce(), kOptionsFileErrorTitle));
+            platform::endProgram(kExitRefused);
+            return false;
+        }
+        // An open port keeps its number until the next start.
+        if (*port >= 1)
+            MSComm1->setCommPort(*port);
+        options.Opt_Comm[*port]->setValue(true);
+    }
+
+    Filepath = dataFolderFromOptionsField(line.dataFolder);
+    Printing = Autoprint = PrintInventoryNr = QStringLiteral("OFF");
+
+    FieldLoader fields(*this, options, *file);
+    for (int number = 4; number < kOptionsFieldCount; ++number)
+        fields.load(number, keepRunValues);
+
+    LanguageNumber = 1;
+    if (line.language == u"1") {
+        options.Chk_SelectEnglish->setValue(1);
+        LanguageNumber = 1;
+    } else if (line.language == u"2") {
+        options.Chk_SelectSpanish->setValue(1);
+        LanguageNumber = 2;
+    }
+    TranslateMainWindow();
+    TranslateOptionsWindow();
+
+    if (endIfAnotherCopyRuns())
+        return false;
+    TranslateOptionsWindow();
+
+    applyLensmeterProfile();
+    protectOptionsFile(CurrentFilePath);
+    // Also completes the lensmeter box's caption with the language's suffix.
+    TranslateMainWindow();
+    return true;
+}
+
+bool Frm_Vistrel::endIfAnotherCopyRuns()
+{
+    QCoreApplication::setApplicationName(Translate(languageInForce(), kApplicationTitleText));
+    if (!platform::anotherInstanceRunning())
+        return false;
+    platform::messageBox(Translate(languageInForce(), kAlreadyRunningText), platform::MsgButtons::Ok,
+        platform::MsgIcon::Critical, platform::applicationTitle());
+    platform::endProgram(kExitRefused);
+    return true;
+}

@@ -1,0 +1,316 @@
+#include "options_start.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_attributes.h"
+#include "platform/file_lookup.h"
+#include "platform/geometry.h"
+#include "platform/printers.h"
+#include "platform/serial_port.h"
+#include "platform/text_file.h"
+#include "support/scripted_dialogs.h"
+
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using enum In;
+using enum Aspect;
+
+class ApplyOptionsTest : public OptionsStartTest {
+protected:
+    // A run started on the first set-up line.
+    void SetUp() override
+    {
+        OptionsStartTest::SetUp();
+        writeOptions(firstSetUpLine());
+        start();
+    }
+
+    QByteArray written(const QString& line) const { return platform::encodeLines({ line }); }
+};
+
+struct SaveCase {
+    const char* behaviour;
+    std::function<void(Frm_GetOptions&, Frm_Vistrel&)> change;
+    std::vector<std::pair<int, const char*>> fields; // of the line written, as written
+    std::vector<Expect> expects; // afterwards
+};
+
+const std::vector<SaveCase>& saveCases()
+{
+    static const std::vector<SaveCase> cases = {
+        { "an unchanged first set-up writes its line again", [](Frm_GetOptions&, Frm_Vistrel&) {}, {},
+            { { Options, "Txt_FilePath", Text, "{docs}{sep}Glasses_Data{sep}" } } },
+        { "port None leaves field 2 empty and the port as it was",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_Comm[0]->setValue(true); }, { { 2, "" } },
+            { { State, "CommPort", Value, "1" } } },
+        { "a closed port takes a new number at once",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_Comm[12]->setValue(true); }, { { 2, " 12" } },
+            { { State, "CommPort", Value, "12" } } },
+        { "file output off also stops reading into memory",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Chk_NOPATH->setValue(1); }, { { 3, "NOFILE" }, { 16, "NO" } },
+            {
+                { State, "Filepath", Value, "NOFILE" },
+                { Options, "Txt_FilePath", Text, "NOFILE" },
+            } },
+        { "a folder without its separator gets one in the line, the box and Filepath",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_FilePath->setText(expandPlaceholders("{docs}{sep}Stock")); },
+            { { 3, "{docs}{sep}Stock{sep}" } },
+            {
+                { State, "Filepath", Value, "{docs}{sep}Stock{sep}" },
+                { Options, "Txt_FilePath", Text, "{docs}{sep}Stock{sep}" },
+            } },
+        { "a blank before the separator after My Documents is not written",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Txt_FilePath->setText(expandPlaceholders("{docs}{sep}My Documents {sep}Glasses_Data{sep}"));
+            },
+            { { 3, "{docs}{sep}My Documents{sep}Glasses_Data{sep}" } },
+            { { Options, "Txt_FilePath", Text, "{docs}{sep}My Documents {sep}Glasses_Data{sep}" } } },
+        { "printing off writes NO for printing after measurement and the number",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Opt_AfterON->setValue(true);
+                o.Opt_ShowYES->setValue(true);
+            },
+            {},
+            {
+                { State, "Autoprint", Value, "NO" },
+                { State, "PrintInventoryNr", Value, "NO" },
+                { Main, "Cmd_PrintSelection", Visible, "0" },
+            } },
+        { "printing on with printing after measurement",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Opt_PrintON->setValue(true);
+                o.Opt_AfterON->setValue(true);
+            },
+            { { 4, "YES" }, { 5, "YES" } },
+            {
+                { State, "Printing", Value, "YES" },
+                { Main, "Cmd_PrintSelection", Visible, "1" },
+                { Main, "Lbl_PrinterName", Visible, "1" },
+            } },
+        { "a lensmeter writes its file key in its own case",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_Huvitz_3100P->setValue(true); }, { { 1, "Huvitz CLM-3100P" } },
+            {
+                { State, "TypeLensmeter", Value, "HUVITZ CLM-3100P" },
+                { Main, "Lbl_TypeLensmeter", Text, "USING:  HUVITZ CLM-3100P Lensometer" },
+                { State, "Settings", Value, "19200,n,8,1" },
+                { Main, "Chk_Enter", Ticked, "0" },
+            } },
+        { "the Nidek runs under its short key", [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_LM_1000->setValue(true); },
+            { { 1, "LM-1000" } }, { { State, "TypeLensmeter", Value, "LM-1000" } } },
+        { "French ticked after the Humphrey is written",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Opt_HumphreyLA360->setValue(true);
+                o.Chk_French->setValue(1);
+            },
+            { { 1, "HUMPHREY LA360" }, { 22, "FRENCH" } },
+            { { Main, "Lbl_TypeLensmeter", Text, "USING:        Humphrey LA360 Lensmeter" } } },
+        { "the bar-code reader shows the capture button and keeps the serial line",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_BarReader->setValue(true); }, { { 1, "BARCODE INPUT" } },
+            {
+                { Main, "Cmd_BarCapture", Visible, "1" },
+                { State, "Settings", Value, "9600,n,8,1" },
+                { Main, "Lbl_TypeLensmeter", Text, "USING:  BARCODE/OCR ENTRY PROCEDURE." },
+            } },
+        { "a lowest number above the maximum resets both, the file keeps the maximum",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Txt_LowestAllowedNumber->setText(QStringLiteral("00500"));
+                o.Txt_MaxNrLocations->setText(QStringLiteral("00400"));
+            },
+            { { 19, "00400" }, { 24, "00001" } },
+            {
+                { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+                { Options, "Txt_MaxNrLocations", Text, "32401" },
+            } },
+        { "a lowest number of 0 becomes 00001",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_LowestAllowedNumber->setText(QStringLiteral("0")); },
+            { { 24, "00001" } }, {} },
+        // A comma or quote written bare would move every later field.
+        { "initials with a comma are quoted",
+            [](Frm_GetOptions&, Frm_Vistrel& m) { m.Txt_Initials->setText(QStringLiteral("J,P")); },
+            { { 23, "\"J,P\"" } }, {} },
+        { "a decimal comma in the minimum add is quoted",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_MinAdd->setText(QStringLiteral("0,75")); },
+            { { 21, "\"0,75\"" } }, {} },
+        { "a typed printer name with quotes has them replaced",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Cmb_ChoosePrinter->setText(QStringLiteral("My \"Best\"")); },
+            { { 17, "\"My -Best-\"" } }, {} },
+        { "the continuous stock keeps its comma inside the quotes",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Cmb_PrintBrief->setText(QStringLiteral("30270 Continuous, Wide"));
+            },
+            { { 18, "\"30270 Continuous, Wide\"" } }, { { State, "PrinterFormName", Value, "Continuous, Wide" } } },
+        { "the detailed style writes 1 and its own stock",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_PrintDetailed->setValue(true); }, { { 8, "1" } }, {} },
+        { "right lens first moves the frames", [](Frm_GetOptions& o, Frm_Vistrel&) { o.Chk_RightFirst->setValue(1); },
+            { { 14, "YES" } },
+            {
+                { Main, "Frm_Left", Left, "8400" },
+                { Main, "Frm_Right", Left, "1920" },
+            } },
+        { "the check boxes of fields 25 to 28",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Chk_AddSE->setValue(1);
+                o.Chk_Diagnostic->setValue(1);
+                o.Chk_FlagReaders->setValue(1);
+            },
+            { { 25, "1" }, { 26, "1" }, { 27, "1" }, { 28, "1" } }, {} },
+        { "Spanish", [](Frm_GetOptions& o, Frm_Vistrel&) { o.Chk_SelectSpanish->setValue(1); }, { { 31, "2" } },
+            { { State, "LanguageNumber", Value, "2" } } },
+    };
+    return cases;
+}
+
+TEST_F(ApplyOptionsTest, SaveWritesTheDialogAsTheLine)
+{
+    for (const SaveCase& c : saveCases()) {
+        SCOPED_TRACE(c.behaviour);
+        c.change(options(), main());
+        options().Cmd_Save->click();
+        EXPECT_EQ(optionsOnDisk(), written(lineWith(c.fields)));
+        EXPECT_TRUE(platform::isReadOnly(platform::resolvePath(optionsFile())));
+        checkAll(c.expects);
+        Forms::unloadAll();
+        writeOptions(firstSetUpLine());
+        start();
+    }
+}
+
+TEST_F(ApplyOptionsTest, ContinueWritesOnlyOnceSaveWasPressed)
+{
+    options().Txt_MaxSphere->setText(QStringLiteral("20"));
+    options().Cmd_Continue->click();
+    EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+    EXPECT_EQ(main().MSComm1->Settings(), QStringLiteral("9600,n,8,1"));
+
+    options().Cmd_Save->click();
+    options().Txt_MaxSphere->setText(QStringLiteral("22"));
+    options().Cmd_Continue->click();
+    EXPECT_EQ(optionsOnDisk(), written(lineWith({ { 9, "22" } })));
+}
+
+TEST_F(ApplyOptionsTest, OnlyContinueEndsTheModalDialog)
+{
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, &options(), [&openAfterEscape] {
+        Frm_GetOptions& dialog = OptionsStartTest::options();
+        dialog.reject();
+        openAfterEscape = dialog.isVisible();
+        dialog.Cmd_Continue->click();
+    });
+    main().Options->trigger();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_FALSE(options().isVisible());
+}
+
+TEST_F(ApplyOptionsTest, FailedWriteKeepsTheOldFileAndSaysSo)
+{
+    options().Txt_MaxSphere->setText(QStringLiteral("20"));
+    platform::setReplaceFailureForTest(true);
+    options().Cmd_Save->click();
+    platform::setReplaceFailureForTest(false);
+
+    EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+    EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("Options file not saved")));
+    EXPECT_EQ(BackColor(main().Txt_Status), platform::colorFromBgr(0x0080FFFF));
+    EXPECT_FALSE(options().isVisible());
+}
+
+TEST_F(ApplyOptionsTest, UnprotectedNextNumberBecomesTheCurrentNumber)
+{
+    options().Chk_Unprotect->setValue(1);
+    EXPECT_FALSE(options().Txt_NextNumber->Locked());
+    options().Txt_NextNumber->setText(QStringLiteral("00250"));
+    options().Cmd_Continue->click();
+    checkAll({
+        { Main, "Txt_InventoryNr", Text, "00250" },
+        { State, "InventoryNumber", Value, "250" },
+        { Options, "Chk_Unprotect", Ticked, "0" },
+        { Options, "Txt_NextNumber", Locked, "1" },
+    });
+
+    options().Chk_Unprotect->setValue(1);
+    options().Txt_NextNumber->setText(QStringLiteral("99999"));
+    options().Cmd_Continue->click();
+    EXPECT_EQ(main().InventoryNumber, 32401);
+}
+
+TEST_F(ApplyOptionsTest, KeyboardTicksManualEntryAndKeepsTheCaptureButtonWhileAskedTo)
+{
+    writeOptions(lineWith({ { 1, "BARCODE INPUT" } }));
+    Forms::unloadAll();
+    start();
+    main().KeyboardNoSave = true;
+    options().Opt_KeyboardInput->setValue(true);
+    options().Cmd_Continue->click();
+    checkAll({
+        { State, "TypeLensmeter", Value, "KEYBOARD INPUT" },
+        { State, "FormStartup", Value, "1" },
+        { Main, "Chk_Enter", Ticked, "1" },
+        { Main, "Cmd_BarCapture", Visible, "1" },
+        { Main, "Lbl_TypeLensmeter", Text, "USING:    MANUAL  ENTRY  PROCEDURE" },
+    });
+
+    main().KeyboardNoSave = false;
+    options().Cmd_Continue->click();
+    EXPECT_FALSE(::Visible(main().Cmd_BarCapture));
+}
+
+TEST_F(ApplyOptionsTest, StockChoosesThePaperOfTheCurrentPrinter)
+{
+    platform::setCurrentPrinter(QStringLiteral("Label Writer"));
+    options().Cmd_Continue->click();
+    EXPECT_EQ(main().PrinterFormName, QStringLiteral("30256 Shipping"));
+    EXPECT_EQ(main().PaperID, 21);
+    EXPECT_EQ(platform::currentPaperSize(), 21);
+
+    // A stock with no paper name of its own keeps the one before.
+    options().Opt_PrintBriefOnly->setValue(true);
+    options().Cmb_PrintBriefOnly->setText(QStringLiteral("30336 Short Address Label"));
+    options().Cmd_Continue->click();
+    EXPECT_EQ(main().PrinterFormName, QStringLiteral("30256 Shipping"));
+}
+
+struct SerialCarryOver {
+    const char* behaviour;
+    const char* startKey;
+    OptionButton* Frm_GetOptions::*chosen;
+    std::vector<Expect> expects;
+};
+
+// The apply command sets the line settings only, apart from the Nikon.
+TEST_F(ApplyOptionsTest, ContinueKeepsTheHandshakingOfTheStartSaveForTheNikon)
+{
+    const SerialCarryOver cases[] = {
+        { "the Topcon after a start with the Nikon keeps handshaking 0", "NIKON NL-2",
+            &Frm_GetOptions::Opt_Topcon_CL100,
+            {
+                { State, "Settings", Value, "2400,n,8,1" },
+                { State, "Handshaking", Value, "0" },
+            } },
+        { "the Nikon gets its own handshaking and DTR", "KEYBOARD INPUT", &Frm_GetOptions::Opt_Nikon_NL2,
+            {
+                { State, "Settings", Value, "9600,n,8,1" },
+                { State, "Handshaking", Value, "2" },
+            } },
+        { "a lensmeter after a start with the Nidek keeps its RTS/CTS", "LM-1000", &Frm_GetOptions::Opt_TomeyTL900,
+            {
+                { State, "Settings", Value, "2400,e,7,1" },
+                { State, "Handshaking", Value, "2" },
+            } },
+    };
+    for (const SerialCarryOver& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Forms::unloadAll();
+        writeOptions(lineWith({ { 1, c.startKey } }));
+        start();
+        (options().*c.chosen)->setValue(true);
+        options().Cmd_Continue->click();
+        checkAll(c.expects);
+    }
+}
+
+} // namespace

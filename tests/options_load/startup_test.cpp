@@ -1,0 +1,142 @@
+#include "options_start.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_lookup.h"
+#include "platform/serial_port.h"
+#include "platform/text_file.h"
+#include "texts/Frm_About.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+using enum In;
+using enum Aspect;
+
+class StartUpTest : public OptionsStartTest { };
+
+TEST_F(StartUpTest, FirstStartSetsUpSavesAndTheNextStartReadsItBack)
+{
+    ASSERT_FALSE(QFile::exists(optionsFile()));
+    bool shownModally = false;
+    // The first set-up waits in the dialog; the operator's choices come while it does.
+    QTimer::singleShot(0, &options(), [&shownModally] {
+        Frm_GetOptions& dialog = OptionsStartTest::options();
+        shownModally = dialog.isVisible() && dialog.isModal();
+        dialog.Opt_ReichertAL200->setValue(true);
+        dialog.Opt_Comm[3]->setValue(true);
+        dialog.Txt_MaxSphere->setText(QStringLiteral("20"));
+        dialog.Opt_PrintDetailed->setValue(true);
+        dialog.Cmb_PrintDetailed->setText(QStringLiteral("30270 Continuous, Wide"));
+        dialog.Chk_AddMinus->setValue(0);
+        dialog.Txt_MinReader->setText(QStringLiteral("1.25"));
+        dialog.Chk_SelectSpanish->setValue(1);
+        OptionsStartTest::main().Txt_Initials->setText(QStringLiteral("JP"));
+        dialog.Cmd_Save->click();
+    });
+    Frm_Vistrel& first = start();
+    EXPECT_TRUE(shownModally);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_FALSE(options().isVisible());
+    EXPECT_EQ(optionsOnDisk(),
+        platform::encodeLines({ lineWith({ { 1, "REICHERT AL200" }, { 2, " 3" }, { 8, "1" }, { 9, "20" }, { 12, "NO" },
+            { 18, "\"30270 Continuous, Wide\"" }, { 23, "JP" }, { 29, "1.25" }, { 31, "2" } }) }));
+
+    Forms::unloadAll();
+    start();
+    checkAll({
+        { State, "TypeLensmeter", Value, "REICHERT AL200" },
+        { Options, "Opt_ReichertAL200", Selected, "1" },
+        { Options, "Opt_Comm[3]", Selected, "1" },
+        { State, "CommPort", Value, "3" },
+        { Options, "Txt_FilePath", Text, "{docs}{sep}Glasses_Data{sep}" },
+        { Options, "Opt_PrintOFF", Selected, "1" },
+        { Options, "Chk_AddEqual", Ticked, "1" },
+        { Options, "Opt_PrintDetailed", Selected, "1" },
+        { Options, "Cmb_PrintDetailed", Text, "30270 Continuous, Wide" },
+        { Options, "Txt_MaxSphere", Text, "20" },
+        { Options, "Txt_MaxCylinder", Text, "8" },
+        { Options, "Txt_MaxAdd", Text, "6" },
+        { Options, "Chk_AddMinus", Ticked, "0" },
+        { Options, "Txt_NextNumber", Text, "00000" },
+        { Options, "Chk_RightFirst", Ticked, "0" },
+        { Options, "Chk_AddPlus", Ticked, "1" },
+        { Options, "Chk_ReadFileIntoMemory", Ticked, "1" },
+        { Options, "Cmb_ChoosePrinter", Text, "Default" },
+        { Options, "Txt_MaxNrLocations", Text, "32000" },
+        { Options, "Txt_LastUpdateNr", Text, "00000" },
+        { Options, "Txt_MinAdd", Text, ".75" },
+        { Options, "Chk_English", Ticked, "1" },
+        { Main, "Txt_Initials", Text, "JP" },
+        { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+        { Options, "Chk_AddSE", Ticked, "0" },
+        { Options, "Chk_Diagnostic", Ticked, "0" },
+        { Options, "Chk_AutoReadingDetect", Ticked, "0" },
+        { Options, "Chk_FlagReaders", Ticked, "0" },
+        { Options, "Txt_MinReader", Text, "1.25" },
+        { Options, "Txt_MaxReader", Text, "4.00" },
+        { Options, "Chk_SelectSpanish", Ticked, "1" },
+        { State, "LanguageNumber", Value, "2" },
+        { Main, "Chk_Lensmeter", Text, "AL200 Lensómetro" },
+    });
+}
+
+TEST_F(StartUpTest, StartUpSetsItsFoldersAndState)
+{
+    writeOptions(firstSetUpLine());
+    const Frm_Vistrel& window = start();
+    const QString separator = QDir::separator();
+    EXPECT_EQ(window.InventoryLocation, expandPlaceholders("{docs}{sep}Glasses_Data"));
+    EXPECT_EQ(window.DataFileLocation, window.InventoryLocation);
+    EXPECT_EQ(window.InventoryDataFileLocation, expandPlaceholders("{docs}{sep}Tallyra"));
+    EXPECT_TRUE(QDir(window.InventoryDataFileLocation).exists());
+    EXPECT_EQ(window.OptionsFileLocation, optionsFolder());
+    EXPECT_TRUE(window.InventoryOptionsFileLocation.endsWith("Application Data" + separator + "Tallyra"));
+    EXPECT_EQ(window.CRLF, QStringLiteral("\r\n"));
+    EXPECT_TRUE(window.KeyboardNoSave);
+    EXPECT_TRUE(window.FormStartup);
+    EXPECT_TRUE(window.ExtendCommentOK);
+    EXPECT_TRUE(window.FirstTimePrint);
+    EXPECT_EQ(window.LastPrinted, -1);
+    EXPECT_EQ(window.MaxEntriesPub, 32401);
+    EXPECT_EQ(window.MaxCommPortsPub, 18);
+    EXPECT_EQ(window.HighestNr, 32000);
+    EXPECT_EQ(window.MSComm1->InBufferSize(), 1024);
+    EXPECT_EQ(window.MSComm1->RThreshold(), 1);
+    EXPECT_TRUE(window.MSComm1->DTREnable());
+    EXPECT_TRUE(window.MSComm1->RTSEnable());
+    EXPECT_FALSE(window.MSComm1->PortOpen()) << "a port that cannot open is no reason to stop";
+}
+
+TEST_F(StartUpTest, MaximumOfLocationsAboveTheTableIsLoweredForTheLoadRange)
+{
+    writeOptions(lineWith({ { 19, "40000" } }));
+    EXPECT_EQ(start().HighestNr, 32401);
+}
+
+TEST_F(StartUpTest, MenuShowsTheOptionsAndTheAboutWindowModally)
+{
+    writeOptions(firstSetUpLine());
+    Frm_Vistrel& window = start();
+    bool optionsModal = false;
+    QTimer::singleShot(0, &options(), [&optionsModal] {
+        optionsModal = OptionsStartTest::options().isModal();
+        OptionsStartTest::options().Cmd_Continue->click();
+    });
+    window.Options->trigger();
+    EXPECT_TRUE(optionsModal);
+
+    bool aboutModal = false;
+    QTimer::singleShot(0, &Forms::About(), [&aboutModal] {
+        aboutModal = Forms::About().isVisible() && Forms::About().isModal();
+        Forms::About().Cmd_AboutClose->click();
+    });
+    window.Help_About->trigger();
+    EXPECT_TRUE(aboutModal);
+    EXPECT_FALSE(Forms::About().isVisible());
+}
+
+} // namespace

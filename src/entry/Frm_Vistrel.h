@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
+#include "store/text_helpers.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -287,6 +288,9 @@ public:
     // The next field of `InFile`; raises EndOfFileFlag at the file's end.
     QString Get_Record(SequentialInput& InFile) { return ::Get_Record(InFile, EndOfFileFlag); }
     bool GetValidRecord(int Numb) const;
+    QString FixLength(const QString& FixString, int StringLength) const { return ::FixLength(FixString, StringLength); }
+    QString RemSpace(const QString& Inputdata) const { return ::RemSpace(Inputdata); }
+    QString CombineDateTime(const QString& Source) const { return ::CombineDateTime(Source); }
 
     // The start-up: shared state, folders, the options (or a first set-up
     // when there are none yet), the serial line; then shows the window.

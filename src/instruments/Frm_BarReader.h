@@ -16,6 +16,10 @@ public:
     explicit Frm_BarReader(QWidget* parent = nullptr);
     ~Frm_BarReader() override;
 
+    // The window has no control box: it closes only through its own buttons,
+    // never by Escape or the window system's close.
+    void reject() override { }
+
     // True when one of the main window's eight lens boxes holds a value other
     // than 0; otherwise the main status line asks to check the clear glass.
     bool CheckBeforeSave();

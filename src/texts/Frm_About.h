@@ -14,6 +14,10 @@ public:
     explicit Frm_About(QWidget* parent = nullptr);
     ~Frm_About() override;
 
+    // Escape and the window system's close act as the Close button, so the
+    // frames keep their state for the next showing.
+    void reject() override { Cmd_AboutClose_Click(); }
+
     Label* Lbl_About0 = nullptr;
     LineControl* Line2 = nullptr;
     Label* Lbl_ClickPictures = nullptr;

@@ -110,8 +110,9 @@ TEST_F(MainWindowTest, ControlsStartWithTheirDesignCaptionAndVisibility)
         SCOPED_TRACE(expected.name);
         QWidget* found = control(expected.name);
         ASSERT_NE(found, nullptr);
-        if (expected.caption)
+        if (expected.caption) {
             EXPECT_EQ(utf8(captionOf(found)), expected.caption);
+        }
         EXPECT_EQ(Visible(found), expected.visible);
     }
 }

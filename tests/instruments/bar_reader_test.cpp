@@ -134,3 +134,13 @@ TEST_F(BarReaderTest, AnyLensValueLetsTheSaveGoOn)
 }
 
 } // namespace
+
+TEST_F(BarReaderTest, EscapeAndTheWindowCloseLeaveItOpen)
+{
+    Frm_BarReader& reader = Forms::BarReader();
+    reader.show();
+    reader.reject();
+    EXPECT_TRUE(reader.isVisible());
+    EXPECT_FALSE(reader.close());
+    EXPECT_TRUE(reader.isVisible());
+}

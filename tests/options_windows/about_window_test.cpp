@@ -68,3 +68,12 @@ TEST_F(AboutWindowTest, ClosingOnlyHidesSoTheTestimonyShownStaysForTheNextShowin
 }
 
 } // namespace
+
+TEST_F(AboutWindowTest, EscapeActsAsTheCloseButton)
+{
+    Frm_About& about = Forms::About();
+    about.show();
+    about.reject();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(Forms::isAboutLoaded());
+}

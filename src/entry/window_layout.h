@@ -9,15 +9,6 @@
 
 // Building blocks that the main window and the bar-code window lay out alike.
 
-// A control named `name`, placed in twips.
-template <typename Control, typename... Args>
-Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args)
-{
-    auto* control = makeControl<Control>(parent, name, std::forward<Args>(args)...);
-    place(control, left, top, width, height);
-    return control;
-}
-
 inline void setForeColor(QWidget* control, const QColor& color)
 {
     QPalette palette = control->palette();

@@ -11,14 +11,6 @@ namespace {
 // Light grey of a protected number box.
 const QColor ProtectedGrey(224, 224, 224);
 
-template <typename Control, typename... Args>
-Control* placed(QWidget* parent, const char* name, QRect twipsPlace, Args&&... args)
-{
-    auto* control = makeControl<Control>(parent, name, std::forward<Args>(args)...);
-    place(control, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
-    return control;
-}
-
 // A box whose value is there to be read, not typed over.
 void makeGrey(TextBox* box, bool locked)
 {

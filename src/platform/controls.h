@@ -54,6 +54,22 @@ Control* makeControl(QWidget* parent, const char* name, Args&&... args)
     return control;
 }
 
+// A control named `name`, placed in twips.
+template <typename Control, typename... Args>
+Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args)
+{
+    auto* control = makeControl<Control>(parent, name, std::forward<Args>(args)...);
+    place(control, left, top, width, height);
+    return control;
+}
+
+template <typename Control, typename... Args>
+Control* placed(QWidget* parent, const char* name, const QRect& twipsPlace, Args&&... args)
+{
+    return placed<Control>(parent, name, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height(),
+                           std::forward<Args>(args)...);
+}
+
 // A single-line text box.
 class TextBox : public QLineEdit {
     Q_OBJECT

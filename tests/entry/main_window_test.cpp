@@ -23,19 +23,6 @@ namespace {
 constexpr int ScreenWidth = 1366;
 constexpr int ScreenHeight = 768 - 30;
 
-QString captionOf(const QWidget* control)
-{
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(control))
-        return frame->title();
-    if (auto* box = qobject_cast<const QLineEdit*>(control))
-        return box->text();
-    return {};
-}
-
 std::string utf8(const QString& text)
 {
     return text.toStdString();

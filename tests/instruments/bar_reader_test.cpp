@@ -18,17 +18,6 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-QString captionOf(const QWidget* control)
-{
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(control))
-        return frame->title();
-    return {};
-}
-
 class BarReaderTest : public WindowTest {
 protected:
     Frm_Vistrel& main = Forms::Vistrel();

@@ -2,7 +2,11 @@
 
 #include "platform/known_folders.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
 void WindowTest::SetUp()
 {
@@ -23,4 +27,17 @@ void WindowTest::TearDown()
     for (auto folder : {platform::KnownFolder::MyDocuments, platform::KnownFolder::AllUsersData,
                         platform::KnownFolder::ProgramFiles})
         platform::setKnownFolderOverride(folder, {});
+}
+
+QString captionOf(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    return {};
 }

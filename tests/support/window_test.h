@@ -2,9 +2,16 @@
 
 #include "app/forms.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+class QWidget;
+
+// What a control shows as its caption: a label's or button's text, a frame's
+// title, a text box's text.
+QString captionOf(const QWidget* control);
 
 // A test on real windows, offscreen: the known folders point into a temporary
 // folder, and every window is destroyed afterwards so the next test starts

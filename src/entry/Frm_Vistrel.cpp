@@ -1,5 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
+#include "entry/screen_colors.h"
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
 #include "platform/serial_port.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QColor Grey = platform::colorFromBgr(0x00E0E0E0);
 const QColor White = platform::colorFromBgr(0x00FFFFFF);
 const QColor Red = platform::colorFromBgr(0x000000FF);
 const QColor Green = platform::colorFromBgr(0x0000FF00);
@@ -27,7 +27,7 @@ void styleValueBox(TextBox* box)
 {
     box->setLocked(true);
     box->setAlignment(Qt::AlignCenter);
-    setBackColor(box, Grey);
+    setBackColor(box, LightGrey());
     setFontSize(box, 12);
     setFontBold(box, true);
 }
@@ -95,6 +95,12 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;
+
+void Frm_Vistrel::showStatusRefusal(const QString& text)
+{
+    Txt_Status->setText(text);
+    setBackColor(Txt_Status, LightYellow());
+}
 
 bool Frm_Vistrel::GetValidRecord(int Numb) const
 {
@@ -217,7 +223,7 @@ void Frm_Vistrel::buildLensFrames(QWidget* form)
         lens.seBox = placed<TextBox>(lens.frame, lens.seBoxName, 4560, 1590, 960, 405);
         lens.seBox->setLocked(true);
         lens.seBox->setAlignment(Qt::AlignCenter);
-        setBackColor(lens.seBox, Grey);
+        setBackColor(lens.seBox, LightGrey());
 
         lens.transpose = placed<CommandButton>(
             lens.frame, lens.transposeName, 120, 2580, 2400, 405, QStringLiteral("Transpose Reading"));

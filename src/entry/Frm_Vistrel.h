@@ -288,6 +288,8 @@ public:
     // The next field of `InFile`; raises EndOfFileFlag at the file's end.
     QString Get_Record(SequentialInput& InFile) { return ::Get_Record(InFile, EndOfFileFlag); }
     bool GetValidRecord(int Numb) const;
+    // A refusal or failed check: the text on the status line in light yellow.
+    void showStatusRefusal(const QString& text);
     QString FixLength(const QString& FixString, int StringLength) const { return ::FixLength(FixString, StringLength); }
     QString RemSpace(const QString& Inputdata) const { return ::RemSpace(Inputdata); }
     QString CombineDateTime(const QString& Source) const { return ::CombineDateTime(Source); }

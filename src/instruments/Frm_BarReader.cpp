@@ -14,7 +14,6 @@ const QColor Cyan = platform::colorFromBgr(0x00FFFF00);
 const QColor Yellow = platform::colorFromBgr(0x0000FFFF);
 const QColor Red = platform::colorFromBgr(0x000000FF);
 const QColor White = platform::colorFromBgr(0x00FFFFFF);
-const QColor LightYellow = platform::colorFromBgr(0x0080FFFF);
 
 Label* makeBanner(QWidget* parent, const char* name, int left, int top, int width, int height, const char* caption,
     const QColor& text, const QColor& back)
@@ -116,7 +115,6 @@ bool Frm_BarReader::CheckBeforeSave()
         if (leadingNumber(box->text()) != 0)
             return true;
     }
-    main.Txt_Status->setText(QStringLiteral("Clear Glass: Check it out!"));
-    setBackColor(main.Txt_Status, LightYellow);
+    main.showStatusRefusal(QStringLiteral("Clear Glass: Check it out!"));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "options/Frm_GetOptions.h"
 
+#include "entry/screen_colors.h"
 #include "platform/geometry.h"
 
 #include <QApplication>
@@ -9,12 +10,11 @@
 namespace {
 
 // Light grey of a protected number box.
-const QColor ProtectedGrey(224, 224, 224);
 
 // A box whose value is there to be read, not typed over.
 void makeGrey(TextBox* box, bool locked)
 {
-    setBackColor(box, ProtectedGrey);
+    setBackColor(box, LightGrey());
     box->setLocked(locked);
 }
 

@@ -1,5 +1,6 @@
 #include "options/Frm_GetOptions.h"
 
+#include "entry/screen_colors.h"
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "platform/file_lookup.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QColor ProtectedGrey(224, 224, 224);
 const QColor Unprotected(255, 255, 255);
 
 QString dataFolderUnder(const QString& documents)
@@ -23,7 +23,7 @@ QString dataFolderUnder(const QString& documents)
 void protect(TextBox* box, bool locked)
 {
     box->setLocked(locked);
-    setBackColor(box, locked ? ProtectedGrey : Unprotected);
+    setBackColor(box, locked ? LightGrey() : Unprotected);
 }
 
 } // namespace

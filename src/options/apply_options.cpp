@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kBarCodeBanner = 2;
-const QColor StatusRefused = platform::colorFromBgr(0x0080FFFF);
 
 QString yesNo(bool yes)
 {
@@ -185,8 +184,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
     if (SaveOptionsFlag) {
         const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
         if (!written.ok) {
-            main.Txt_Status->setText(written.errorText);
-            setBackColor(main.Txt_Status, StatusRefused);
+            main.showStatusRefusal(written.errorText);
         }
     }
 

@@ -3,6 +3,8 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "printing/Frm_PrintVacancyLabels.h"
+#include "store/Frm_MaximumEntries.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -14,6 +16,8 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    std::unique_ptr<Frm_MaximumEntries> maximumEntries;
+    std::unique_ptr<Frm_PrintVacancyLabels> printVacancyLabels;
 };
 
 Loaded& loaded()
@@ -38,6 +42,8 @@ Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
 Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
+Frm_MaximumEntries& MaximumEntries() { return load(loaded().maximumEntries); }
+Frm_PrintVacancyLabels& PrintVacancyLabels() { return load(loaded().printVacancyLabels); }
 
 bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
@@ -47,6 +53,8 @@ void unloadAll()
 {
     // The main window last: the others' destructors may still read it.
     loaded().about.reset();
+    loaded().maximumEntries.reset();
+    loaded().printVacancyLabels.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();
     loaded().vistrel.reset();

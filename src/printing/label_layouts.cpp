@@ -48,7 +48,7 @@ void printComment(LabelSink& sink, const LabelInput& input, double points)
         sink.printLine(courier(points, *line));
 }
 
-bool printDetailed(LabelSink& sink, const LabelInput& input, const LabelValues& v)
+bool printDetailed(LabelSink& sink, const LabelInput& input, const PairLabelValues& v)
 {
     sink.printLine(courier(6, blanks(1)));
     sink.printLine(courier(10, QStringLiteral("OD Sph    Cyl  Axis   Add   OS Sph    Cyl   Axis   Add  PD")));
@@ -71,7 +71,7 @@ bool printDetailed(LabelSink& sink, const LabelInput& input, const LabelValues& 
     return sink.endJob();
 }
 
-bool printBrief(LabelSink& sink, const LabelInput& input, const LabelValues& v)
+bool printBrief(LabelSink& sink, const LabelInput& input, const PairLabelValues& v)
 {
     const double lensPoints = input.showSE ? 12 : 14;
     sink.printLine(courier(3, blanks(1)));
@@ -93,7 +93,7 @@ bool printBrief(LabelSink& sink, const LabelInput& input, const LabelValues& v)
     return sink.endJob();
 }
 
-bool printBriefOnly(LabelSink& sink, const LabelInput& input, const LabelValues& v)
+bool printBriefOnly(LabelSink& sink, const LabelInput& input, const PairLabelValues& v)
 {
     const double lensPoints = input.shortAddressStock ? 8 : input.showSE ? 12 : 14;
     const double smallPoints = input.shortAddressStock ? 6 : 10;
@@ -111,7 +111,7 @@ bool printBriefOnly(LabelSink& sink, const LabelInput& input, const LabelValues&
     return sink.endJob();
 }
 
-bool printLens(LabelSink& sink, const LabelInput& input, const LabelValues& v)
+bool printLens(LabelSink& sink, const LabelInput& input, const PairLabelValues& v)
 {
     QString number = input.inventoryNr;
     while (number.startsWith(u' '))
@@ -136,7 +136,7 @@ bool printLens(LabelSink& sink, const LabelInput& input, const LabelValues& v)
 
 } // namespace
 
-LabelValues labelValues(const LabelInput& input)
+PairLabelValues labelValues(const LabelInput& input)
 {
     const bool addShown = input.flags.biTrifocal || input.flags.progressive;
     return { lensLabelValues(input.left, addShown, input.style), lensLabelValues(input.right, addShown, input.style) };
@@ -187,7 +187,7 @@ void printLeftBarCode(LabelSink& sink, const QString& Code, const LensLabelValue
 
 bool printLabel(LabelSink& sink, const LabelInput& input)
 {
-    const LabelValues values = labelValues(input);
+    const PairLabelValues values = labelValues(input);
     switch (input.style) {
     case LabelStyle::Detailed:
         return printDetailed(sink, input, values);

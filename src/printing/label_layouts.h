@@ -26,7 +26,7 @@ struct LabelInput {
     bool shortAddressStock = false; // the text-only style on the 30336 stock
 };
 
-LabelValues labelValues(const LabelInput& input);
+PairLabelValues labelValues(const LabelInput& input);
 
 // " [ Sunglasses, BiFocal, For Female      ( date ) ]", or " ( date )".
 QString flagLineText(const LabelFlags& flags, bool anAddBoxFilled, const QString& date);

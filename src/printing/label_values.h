@@ -17,7 +17,7 @@ struct LensLabelValues {
     QString SphereBar, CylinderBar, AxisBar, AddBar;
 };
 
-struct LabelValues {
+struct PairLabelValues {
     LensLabelValues L, R;
 };
 

@@ -1,22 +1,10 @@
+#include "line_text.h"
 #include "printing/label_layouts.h"
 #include "recording_sink.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// "C10|text": Courier, "D15|"/"F15|": the two bar-code fonts, with the size.
-QStringList described(const QList<platform::PrintLine>& job)
-{
-    QStringList lines;
-    for (const platform::PrintLine& line : job) {
-        const QString font = line.font == platform::kCourier ? QStringLiteral("C")
-            : line.font == platform::kCode39FontD            ? QStringLiteral("D")
-                                                             : QStringLiteral("F");
-        lines.append(font + QString::number(line.points) + u'|' + line.text);
-    }
-    return lines;
-}
 
 // One pair for every style: a bifocal for a woman, medium frame.
 LabelInput fixturePair(LabelStyle style)

@@ -148,7 +148,7 @@ void Frm_BarReader::Tim_BarCode_Timer()
 void Frm_BarReader::Txt_BarData_Change()
 {
     // Every keystroke of the reader and every rewrite by the parser.
-    // PENDING Forms::Vistrel().ReadingFinder();
+    Forms::Vistrel().ReadingFinder();
 }
 
 void Frm_BarReader::Txt_PD_Change()

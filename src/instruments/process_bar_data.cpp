@@ -195,24 +195,24 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         return;
 
     RemainingBarText = code.tail;
-    const QString side = right ? QString() /* PENDING main.rightLensSide() */ : LeftSide;
+    const QString side = right ? main.rightLensSide() : LeftSide;
     const LensFields fields = fieldsOf(main, code.lens);
     const LensFields other = fieldsOf(main, otherLens(code.lens));
     main.Txt_comment->setText(text(BarcodedText));
 
     *fields.sphere = code.sphere;
     fields.sphereBox->setText(*fields.sphere);
-    // PENDING main.CheckSphere(side);
+    main.CheckSphere(side);
     colourByValue(fields.sphereBox);
 
     *fields.cylinder = code.cylinder;
     fields.cylinderBox->setText(*fields.cylinder);
-    // PENDING main.CheckCylinder(side);
+    main.CheckCylinder(side);
     colourByValue(fields.cylinderBox);
 
     *fields.axis = code.axis;
     fields.axisBox->setText(*fields.axis);
-    // PENDING main.CheckAxis(side);
+    main.CheckAxis(side);
     if (leadingNumber(*fields.cylinder) == 0) {
         for (QString* value : { fields.cylinder, fields.axis })
             value->clear();
@@ -235,7 +235,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         other.addBox->setText(*other.add);
     }
     fields.addBox->setText(*fields.add);
-    // PENDING main.CheckAdd(side);
+    main.CheckAdd(side);
 
     if (right) {
         DecodeFlagDigits(code.tail);
@@ -304,13 +304,18 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     const LensFields fields = fieldsOf(main, lens);
     TextBox* boxes[] = { fields.sphereBox, fields.cylinderBox, fields.axisBox, fields.addBox };
     QString* values[] = { fields.sphere, fields.cylinder, fields.axis, fields.add };
-    const QString side = lens == Lens::Right ? QString() /* PENDING main.rightLensSide() */ : LeftSide;
+    const QString side = lens == Lens::Right ? main.rightLensSide() : LeftSide;
+    void (Frm_Vistrel::*checks[])(const QString&)
+        = { &Frm_Vistrel::CheckSphere, &Frm_Vistrel::CheckCylinder, &Frm_Vistrel::CheckAxis, &Frm_Vistrel::CheckAdd };
     for (qsizetype index = 0; index < reading.words.size() && index < 4; ++index) {
         boxes[index]->setText(reading.words[index]);
-        // PENDING check index side
-        *values[index] = boxes[index]->text();
-        if (index == 3)
+        if (index == 3) {
+            // An add read from a printed line marks a multifocal pair.
+            *values[index] = boxes[index]->text();
             main.Chk_Bi_Trifocal->setValue(1);
+        }
+        (main.*checks[index])(side);
+        *values[index] = boxes[index]->text();
     }
     if (reading.hasPdField) {
         if (reading.pd.isEmpty())

@@ -238,7 +238,8 @@ TEST_F(BarScanTest, ARightLensCodeFillsTheLensWithItsFlagsAndGender)
     EXPECT_EQ(main->Txt_AddL->text(), QStringLiteral("2.00"));
 
     scan("s-2.8/0/90/0/MD");
-    EXPECT_EQ(lens(false), (QStringList { "-2.75", "", "", "" }));
+    // The add check makes the adds equal: the left add 0 takes the right one.
+    EXPECT_EQ(lens(false), (QStringList { "-2.75", "", "", "2.00" }));
     EXPECT_TRUE(main->LeftCylinder.isEmpty() && main->LeftAxis.isEmpty());
     EXPECT_EQ(main->pd, QStringLiteral("MD"));
     EXPECT_EQ(bar->Txt_PD->text(), QStringLiteral("MD"));
@@ -362,32 +363,31 @@ TEST_F(BarScanTest, ACodeThatFillsNoSphereRaisesEntryErrorNotOk)
 
 struct CommandCase {
     const char* scanned;
-    const char* ticked; // the main window's box the command ticks
+    const char* ticked; // the main window's boxes afterwards
 };
 
 TEST_F(BarScanTest, CommandWordsTickTheMainWindowsBoxes)
 {
     const CommandCase cases[] = {
-        { "FEMALE", "Female" },
-        { "MALE", "Male" },
-        { "XMALE", "" },
-        { "CHILD", "Child" },
-        { "LARGE", "Large" },
-        { "SMALL", "Small" },
-        { "READGL", "Reading" },
-        { "PROGRES", "Progressive" },
-        { "BIFOCAL", "Bi_Trifocal" },
-        { "SUNGL", "Sunglasses" },
-        { "SCRATCH", "Scratched" },
-        { "either", "Either" },
-        { "medium", "Medium" },
+        { "FEMALE", "Female Medium" },
+        { "MALE", "Male Medium" },
+        { "XMALE", "Either Medium" },
+        { "CHILD", "Child Medium" },
+        { "LARGE", "Either Large" },
+        { "SMALL", "Either Small" },
+        { "READGL", "Reading Either Medium" },
+        { "PROGRES", "Progressive Either Medium" },
+        { "BIFOCAL", "Bi_Trifocal Either Medium" },
+        { "SUNGL", "Sunglasses Either Medium" },
+        { "SCRATCH", "Scratched Either Medium" },
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.scanned);
         for (CheckBox* box : { main->Chk_Sunglasses, main->Chk_Reading, main->Chk_Scratched, main->Chk_Progressive,
-                 main->Chk_Bi_Trifocal, main->Chk_Male, main->Chk_Female, main->Chk_Either, main->Chk_Child,
-                 main->Chk_Small, main->Chk_Medium, main->Chk_Large })
+                 main->Chk_Bi_Trifocal })
             box->setValue(0);
+        main->Chk_Either->setValue(1);
+        main->Chk_Medium->setValue(1);
         scan(c.scanned);
         EXPECT_EQ(ticked(), c.ticked);
     }
@@ -396,7 +396,7 @@ TEST_F(BarScanTest, CommandWordsTickTheMainWindowsBoxes)
         { main->Chk_Sunglasses, main->Chk_Reading, main->Chk_Scratched, main->Chk_Progressive, main->Chk_Bi_Trifocal })
         box->setValue(1);
     scan("RESET");
-    EXPECT_EQ(ticked(), "Bi_Trifocal Medium");
+    EXPECT_EQ(ticked(), "Bi_Trifocal Either Medium");
 }
 
 TEST_F(BarScanTest, LensClearCommandsEmptyOneLensAndTheStatusLine)
@@ -427,12 +427,12 @@ TEST_F(BarScanTest, OcrLinesFillOneLensWordByWord)
 {
     const OcrCase cases[] = {
         { "a right line keeps each word's blank", "OD: -1.00 -0.50 180 +2.00", { "-1.00 ", "-0.50 ", "180 ", "+2.00 " },
-            { "", "", "", "" }, "Bi_Trifocal Either", "" },
+            { "", "", "", "+2.00 " }, "Bi_Trifocal Either", "" },
         { "a minus against the marker stays", "OD:-1.00 -0.50 180", { "-1.00 ", "-0.50 ", "180 ", "" },
             { "", "", "", "" }, "Either", "" },
         { "both markers fill the right lens only", "OS: 1 2 3 OD: 4 5 6", { "4 ", "5 ", "6 ", "" }, { "", "", "", "" },
             "Either", "" },
-        { "a left line with its PD", "OS: + 1.25 - 0.75 90 +2.00 PD: 64", { "", "", "", "" },
+        { "a left line with its PD", "OS: + 1.25 - 0.75 90 +2.00 PD: 64", { "", "", "", "+2.00 " },
             { "+1.25 ", "-0.75 ", "90 ", "+2.00 " }, "Bi_Trifocal Either", "64" },
         { "a left line with a size", "OS: 1 2 3 PD: LG", { "", "", "", "" }, { "1 ", "2 ", "3 ", "" }, "Either Large",
             "" },
@@ -527,6 +527,17 @@ TEST_F(BarScanTest, MalformedTextsLeaveTheProgramStanding)
         EXPECT_LE(ScriptedDialogs::instance().messages().size(), 1u);
         ScriptedDialogs::instance().reset();
     }
+}
+
+TEST_F(BarScanTest, InSpanishEachLensCodeIsCheckedAsItsOwnLens)
+{
+    main->LanguageNumber = 2;
+    scan("S-20/0/0/0/MD");
+    EXPECT_TRUE(Visible(main->Lbl_StarL[0]));
+    EXPECT_FALSE(Visible(main->Lbl_StarR[0]));
+    scan("D-20/0/0/0/00");
+    EXPECT_TRUE(Visible(main->Lbl_StarR[0]));
+    EXPECT_EQ(main->Txt_comment->text(), QStringLiteral("C\u00f3digo de barras"));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ void ReadingBuffers::emptyBoth()
     }
     setParse(2);
     m_held = 0;
+    m_switchRefused = false;
 }
 
 void ReadingBuffers::emptyCurrentReading()
@@ -55,7 +56,7 @@ bool ReadingBuffers::complete(int index) const
 bool ReadingBuffers::countTick()
 {
     // The save, a clear or the operator emptied the held pair.
-    if (held() && m_raw[m_held].isEmpty())
+    if (m_held != 0 && m_raw[m_held].isEmpty())
         m_held = 0;
     for (int i : { 1, 2 }) {
         if (m_raw[i].isEmpty())
@@ -113,6 +114,35 @@ void ReadingBuffers::finishHandOver(int older)
     }
     m_stable[older] = 0;
     setParse(older == 1 ? 2 : 1);
+}
+
+ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
+{
+    if (m_switchRefused && !hooks.printedPairUnsaved())
+        m_switchRefused = false;
+    if (!countTick())
+        return Tick::Idle;
+    int chosen = chosenParseBuffer();
+    if (chosen != 0 && chosen != m_parse && m_raw[m_parse].isEmpty() && hooks.printedPairUnsaved()) {
+        // The pair on screen lost its reading to the log but carries a
+        // printed label: it is saved before the next reading replaces it.
+        hooks.save();
+        if (hooks.printedPairUnsaved()) {
+            m_switchRefused = true;
+            chosen = 0;
+        }
+    }
+    if (chosen != 0)
+        setParse(chosen);
+    if (const int older = handOverDue(); older != 0) {
+        beginHandOver(older);
+        hooks.save();
+        finishHandOver(older);
+    }
+    if (!parseDue())
+        return Tick::Counted;
+    prepareParse();
+    return Tick::Parse;
 }
 
 bool ReadingBuffers::parseDue()

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // The two receive buffers of the lensmeter line and the hand-over between
 // them, counted in timer ticks. A reading is complete by silence alone: its
@@ -29,6 +30,21 @@ public:
 
     bool complete(int index) const;
 
+    // What a tick needs of the window.
+    struct Hooks {
+        // Saves the pair on screen as Save & Clear does; a refused save
+        // leaves the parse buffer as it was.
+        std::function<void()> save;
+        // The pair on screen had its label printed and is not saved yet.
+        std::function<bool()> printedPairUnsaved;
+    };
+    enum class Tick { Idle, Counted, Parse };
+    // The tick up to the parse: counts, chooses the parse buffer, hands a
+    // complete older reading over to the save, and says whether this is the
+    // sixth tick with data. On Parse the parse buffer is ready (carriage
+    // returns turned into blanks) and `parsed()` ends the parse.
+    Tick tick(const Hooks& hooks);
+
     // Counts the tick; false when both buffers are empty (the tick ends).
     bool countTick();
     // The buffer that should become the parse buffer this tick, 0 for none.
@@ -47,7 +63,7 @@ public:
     // Holds the pair on screen: no hand-over, no choice, nothing received,
     // until the parse buffer is emptied.
     void hold() { m_held = m_parse; }
-    bool held() const { return m_held != 0; }
+    bool held() const { return m_held != 0 || m_switchRefused; }
 
     // Counts a tick with data; true on the sixth, when the parse runs.
     bool parseDue();
@@ -68,4 +84,7 @@ private:
     std::array<qint16, 3>& m_lastLength;
     qint16& m_parseTicks;
     qint16& m_held;
+    // A printed pair whose reading the log discarded was refused by the save:
+    // the newer reading waits until the pair is saved or cleared.
+    bool m_switchRefused = false;
 };

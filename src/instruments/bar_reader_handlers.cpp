@@ -198,8 +198,8 @@ void Frm_BarReader::stepInventoryNumber(int step)
 
 void Frm_BarReader::Cmd_Save_Click()
 {
-    if (CheckBeforeSave()) { }
-    // PENDING Forms::Vistrel().Cmd_SaveClear_Click();
+    if (CheckBeforeSave())
+        Forms::Vistrel().Cmd_SaveClear_Click();
 }
 
 void Frm_BarReader::Cmd_BarReaderHide_Click()

@@ -5,6 +5,8 @@
 #include "options/Frm_GetOptions.h"
 #include "printing/Frm_PrintVacancyLabels.h"
 #include "store/Frm_MaximumEntries.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -18,6 +20,8 @@ struct Loaded {
     std::unique_ptr<Frm_About> about;
     std::unique_ptr<Frm_MaximumEntries> maximumEntries;
     std::unique_ptr<Frm_PrintVacancyLabels> printVacancyLabels;
+    std::unique_ptr<Frm_LoadRange> loadRange;
+    std::unique_ptr<Frm_LoadUpdate> loadUpdate;
 };
 
 Loaded& loaded()
@@ -45,6 +49,9 @@ Frm_About& About() { return load(loaded().about); }
 Frm_MaximumEntries& MaximumEntries() { return load(loaded().maximumEntries); }
 Frm_PrintVacancyLabels& PrintVacancyLabels() { return load(loaded().printVacancyLabels); }
 
+Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
+Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
+
 bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
@@ -52,6 +59,8 @@ bool isAboutLoaded() { return loaded().about != nullptr; }
 void unloadAll()
 {
     // The main window last: the others' destructors may still read it.
+    loaded().loadUpdate.reset();
+    loaded().loadRange.reset();
     loaded().about.reset();
     loaded().maximumEntries.reset();
     loaded().printVacancyLabels.reset();

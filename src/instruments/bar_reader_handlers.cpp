@@ -217,7 +217,7 @@ void Frm_BarReader::Cmd_ClearRecord_Click()
 
 void Frm_BarReader::Cmd_Print_Click()
 {
-    // PENDING Forms::Vistrel().Cmd_PrintSelection_Click();
+    Forms::Vistrel().Cmd_PrintSelection_Click();
 }
 
 void Frm_BarReader::Cmd_LastBlank_Click()

@@ -1,6 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include "support/scripted_dialogs.h"
@@ -538,6 +539,18 @@ TEST_F(BarScanTest, InSpanishEachLensCodeIsCheckedAsItsOwnLens)
     scan("D-20/0/0/0/00");
     EXPECT_TRUE(Visible(main->Lbl_StarR[0]));
     EXPECT_EQ(main->Txt_comment->text(), QStringLiteral("C\u00f3digo de barras"));
+}
+
+TEST_F(BarScanTest, PrintRunsTheMainWindowsPrintCommand)
+{
+    // The print command waits for a reading; each clock reading moves time on.
+    platform::setMonotonicForTest(0);
+    platform::setMonotonicStepForTest(100);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    scan("print");
+    platform::setMonotonicForTest(std::nullopt);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages().front().title, QStringLiteral("Zero Label not allowed!"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
+#include "printing/label_bar_code.h"
+#include "printing/label_values.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -551,6 +554,24 @@ TEST_F(BarScanTest, PrintRunsTheMainWindowsPrintCommand)
     platform::setMonotonicForTest(std::nullopt);
     ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
     EXPECT_EQ(ScriptedDialogs::instance().messages().front().title, QStringLiteral("Zero Label not allowed!"));
+}
+
+TEST_F(BarScanTest, ALabelsBarCodesTypedBackGiveThePair)
+{
+    const LensBoxes right { "-1.25", "-.50", "180", "2.00" };
+    const LensBoxes left { "-2.75", "-.75", "90", "2.00" };
+    LabelFlags flags;
+    flags.sunglasses = flags.progressive = flags.scratched = flags.male = true;
+    for (const auto& [code, boxes, tail] :
+        { std::tuple { "D", right, flagsCode(flags) }, std::tuple { "S", left, QStringLiteral("64") } }) {
+        const QString printed
+            = LabelBarCode(QString::fromLatin1(code), lensLabelValues(boxes, true, LabelStyle::Brief), tail);
+        scan(barCodeContent(printed));
+    }
+    EXPECT_EQ(lens(true), (QStringList { "-1.25", "-.50", "180", "2.00" }));
+    EXPECT_EQ(lens(false), (QStringList { "-2.75", "-.75", "90", "2.00" }));
+    EXPECT_EQ(ticked(), "Sunglasses Scratched Progressive Male");
+    EXPECT_EQ(main->Txt_PD->text(), QStringLiteral("64"));
 }
 
 } // namespace

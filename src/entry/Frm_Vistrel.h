@@ -3,9 +3,11 @@
 #include "entry/check_rules.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
+#include "platform/busy_guard.h"
 #include "platform/controls.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
+#include "store/save_outcome.h"
 #include "store/text_helpers.h"
 
 #include <QColor>
@@ -487,4 +489,53 @@ private:
     void Cmd_RecallLast_Click() { RecallLast(); }
 
     void connectEntryHandlers();
+
+    // ---- Inventory store (src/store/) -------------------------------------
+public:
+    // The record save: the pair on screen into the inventory. Every caller
+    // but the sorted rewrite comes here; it is refused while the store is
+    // busy or a save is running. The outcome tells a caller whether the pair
+    // was taken (see pairTaken()).
+    SaveOutcome Cmd_SaveClear_Click();
+    // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
+    SaveOutcome saveDuringRewrite();
+
+    // Held by the loader, the deletion run, the rewrite and the hand-over;
+    // every command that reads or writes the inventory file or the table is
+    // refused while it is set.
+    platform::BusyFlag StoreBusy;
+    // True, with a status text, while StoreBusy is set: the caller returns.
+    bool refuseWhileStoreBusy();
+    // The inventory file of the options' folder, through the one resolver.
+    QString inventoryFilePath();
+
+    void ReadInventoryIntoMemory(const QString& InFile, const QString& Mode);
+    bool FindInventoryNr();
+    void WriteVacancyFile();
+    void DisplayRecord(int InventoryNr);
+
+    void LoadInventoryFile_Click();
+    void BrouseLoadInventoryFile_Click();
+    void LoadUpdateInventory_Click();
+
+private:
+    void SkipInventoryRecord();
+    SaveOutcome saveRecord();
+    // File input switched on for a load: the options' coupling and this
+    // window's folder agree afterwards.
+    void switchFileInputOn();
+    void connectStoreCommands();
+    qint32 countOccupied() const;
+    // Said at the end of an update load whose vacancy list misses lines.
+    QString vacancyListNote();
+
+    bool m_vacancyListIncomplete = false;
+
+    platform::BusyFlag m_saveRunning;
+    SequentialInput m_inputFile;
+    qint16 RecordNr = 0;
+    qint16 UpdateNr = 0;
+    qint32 LoadedCount = 0;
+    qint16 UpdatedCount = 0;
 };
+

@@ -601,6 +601,42 @@ TEST_F(EntryScreenTest, TheTagReadsManualEntryInitialsAndTheCommentBox)
     EXPECT_EQ(m->ExtendCommentField(QString()), u"Manually by: JD");
 }
 
+TEST_F(EntryScreenTest, MalformedKeyingIsReportedByTheStarsAlone)
+{
+    QStringList nines;
+    for (int i = 0; i < 400; ++i)
+        nines << QStringLiteral("9");
+    const QByteArray longDigits = nines.join(u' ').toLatin1();
+    const struct {
+        const char* keys;
+        bool huge; // beyond every limit; the others the plus rule makes an add
+    } cases[] = { { "- -", false }, { "+ -", false }, { "1 .25 .50", false }, { "-", false },
+        { longDigits.constData(), true } };
+    m->Cmd_TransposeL->show();
+    m->Cmd_TransposeR->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys).substr(0, 12));
+        keys("C");
+        keys(c.keys);
+        for (CommandButton* both :
+            { m->Cmd_BothSphereLeft, m->Cmd_BothCylinderLeft, m->Cmd_BothAxisLeft, m->Cmd_BothAddLeft })
+            click(both);
+        for (bool left : { true, false }) {
+            EXPECT_TRUE(star(left, 0));
+            EXPECT_TRUE(star(left, 1));
+            EXPECT_TRUE(star(left, 2));
+            EXPECT_EQ(star(left, 3), c.huge);
+        }
+        for (QWidget* control : std::initializer_list<QWidget*> { m->Cmd_TransposeL, m->Cmd_TransposeR })
+            click(control);
+        // Transposed from leading numbers: a huge axis stays reported.
+        EXPECT_EQ(star(true, 2), c.huge);
+        EXPECT_EQ(star(false, 2), c.huge);
+        for (Label* sphere : { m->Lbl_SphereL, m->Lbl_SphereR })
+            doubleClick(sphere);
+    }
+}
+
 // The whole road of a keyed pair: keypad, boxes, flags, comment and initials,
 // the record save's line, and Recall Last.
 TEST_F(EntryScreenTest, AKeyedPairIsSavedAndRecalled)

@@ -301,7 +301,7 @@ TEST_F(EntryScreenTest, LowAddLabelAndOneBoxPerLensAndNumber)
     dialogs.expectAllUsed();
 }
 
-TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOff)
+TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOffOrTheCheckSuppressed)
 {
     options().Chk_AddEqual->setValue(0);
     m->LowAddPopupFlag = false;
@@ -309,6 +309,15 @@ TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOff)
     keys(".50");
     click(m->Txt_AddR);
     EXPECT_TRUE(Visible(m->Lbl_RightAddLow));
+
+    // Suppressed, the change handler only runs the readers detection.
+    m->LowAddPopupFlag = true;
+    m->SuppressAddCheck = true;
+    m->Chk_Reading->setValue(1);
+    m->Txt_AddL->setText(QStringLiteral(".50"));
+    EXPECT_FALSE(Visible(m->Lbl_LeftAddLow));
+    EXPECT_TRUE(m->LeftADD.isEmpty());
+    EXPECT_EQ(m->Chk_Reading->value(), 0);
     EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
 }
 

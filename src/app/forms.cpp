@@ -3,6 +3,8 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -14,6 +16,8 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    std::unique_ptr<Frm_LoadRange> loadRange;
+    std::unique_ptr<Frm_LoadUpdate> loadUpdate;
 };
 
 Loaded& loaded()
@@ -39,6 +43,9 @@ Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
 
+Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
+Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
+
 bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
@@ -46,6 +53,8 @@ bool isAboutLoaded() { return loaded().about != nullptr; }
 void unloadAll()
 {
     // The main window last: the others' destructors may still read it.
+    loaded().loadUpdate.reset();
+    loaded().loadRange.reset();
     loaded().about.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();

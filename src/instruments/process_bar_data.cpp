@@ -166,7 +166,7 @@ void Frm_BarReader::clearLens(Lens lens)
     for (Label* star : fields.stars)
         star->hide();
     main.Txt_Status->clear();
-    setBackColor(main.Txt_Status, platform::colorFromBgr(0x00FFFFFF));
+    setBackColor(main.Txt_Status, White());
 }
 
 bool Frm_BarReader::refuseFilledLens(Lens lens, const QString& bothText, const QString& sideText)

@@ -13,7 +13,10 @@ for target in "$root"/build-fuzz/fuzz/*_fuzz; do
   name="$(basename "$target")"
   corpus="$root/build-fuzz/corpus/$name"
   mkdir -p "$corpus"
+  # A target's seeds, when the tests keep a corpus for it.
+  seeds=()
+  [ -d "$root/tests/instruments/${name%_fuzz}_corpus" ] && seeds=("$root/tests/instruments/${name%_fuzz}_corpus")
   echo "== $name"
   "$target" -max_total_time="$seconds" -max_len=4096 -dict="$root/fuzz/lensmeter.dict" \
-    -artifact_prefix="$root/build-fuzz/$name-" "$corpus"
+    -artifact_prefix="$root/build-fuzz/$name-" "$corpus" "${seeds[@]}"
 done

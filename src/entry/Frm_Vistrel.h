@@ -5,6 +5,7 @@
 #include "entry/lens_rules.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
+#include "printing/label_layouts.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
 #include "store/save_outcome.h"
@@ -15,11 +16,13 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QMenu;
 class QTimer;
 struct SerialProfile;
+class PrinterSink;
 
 namespace platform {
 class SerialPort;
@@ -488,6 +491,48 @@ private:
     void Cmd_RecallLast_Click() { RecallLast(); }
 
     void connectEntryHandlers();
+
+    // ---- Labels and printing ----------------------------------------------
+public:
+    // The label of the pair on screen in the style of the options. One print
+    // at a time: a request while another waits or asks is ignored.
+    void Cmd_PrintSelection_Click();
+    void SaveLastReading();
+    bool MatchLastReading();
+    // Brings LabelSizeTag up to date; it changes no printer setting.
+    void SetPrinterForLensmeter();
+    // Into the job in progress.
+    void PrintFlags();
+    void PrintRightBarCode(const QString& Code);
+    void PrintLeftBarCode(const QString& Code);
+    // Each prints its label as a job (two for the uncut lenses).
+    enum class LabelOutcome { Printed, NotTaken, BarFieldNotCarried };
+    LabelOutcome Cmd_PrintDetailed();
+    LabelOutcome Cmd_PrintBrief();
+    LabelOutcome Cmd_PrintBriefOnly();
+    LabelOutcome Cmd_PrintLens();
+    void CreateVacancyListFile_Click();
+    void PrintUpdateAndOrdinaryVacancyLabels_Click();
+
+    QString LabelSizeTag;
+    PairLabelValues LabelValues;
+    Label* Lbl_PrintSuccess = nullptr;
+    // Held while a print runs, waits included.
+    platform::BusyFlag PrintBusy;
+
+private:
+    QString GetFlagsCode();
+    QString GetHexDigit(int value) { return ::GetHexDigit(value); }
+    LabelFlags labelFlags() const;
+    LabelOutcome printLayout(LabelStyle style);
+    PrinterSink& labelSink();
+    // Ends the print unprinted when the screen moved on to another number.
+    bool stillOnNumber(const QString& number);
+    // The two warnings the diagnostic log keeps.
+    void logPrintWarning(const QString& ErrorValue);
+    // Lbl_PrintSuccess and the handlers of the print button and menu items.
+    void setUpPrinting();
+    std::unique_ptr<PrinterSink> m_labelSink;
 
     // ---- Inventory store (src/store/) -------------------------------------
 public:

@@ -113,6 +113,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectEntryHandlers();
     setUpPrinting();
     connectStoreCommands();
+    connectInstrumentInput();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

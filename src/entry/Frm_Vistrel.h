@@ -3,6 +3,8 @@
 #include "entry/check_rules.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
+#include "instruments/lensmeter_parsers.h"
+#include "instruments/reading_buffers.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
@@ -581,5 +583,39 @@ private:
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;
     qint16 UpdatedCount = 0;
+
+    // ---- Instrument input (src/instruments/) --------------------------------
+public:
+    // The serial port's receive event and the 200 ms tick of the lensmeter
+    // line: receive buffers, hand-over, parse, checks and display.
+    void MSComm1_OnComm();
+    void Timer1_Timer();
+    // Writes a line to the diagnostic log while an instrument reading is
+    // shown, and discards that reading.
+    void LogErrorValue(const QString& ErrorValue);
+    void Chk_Enter_Click();
+    void Txt_Reading_Change();
+    void DisplayReadingAndAutoPrint();
+
+    Label* Lbl_Timer = nullptr; // the seconds count, hidden
+    bool LeftFound = false, RightFound = false;
+    // A buffer whose refused pair stays on screen while the newer one waits.
+    qint16 HeldReading = 0;
+    // A tick of the lensmeter line and a bar-code parse both change the pair
+    // on screen: while one runs, the other is skipped.
+    platform::BusyFlag InstrumentInputBusy;
+
+private:
+    void connectInstrumentInput();
+    void parseReading();
+    void CheckBothReadings();
+    void checkPlausibility();
+    // The state of the pair on screen the parsers read; then what they left.
+    LensmeterState lensmeterState() const;
+    void applyParse(const LensmeterParse& parse);
+    bool printedPairUnsaved() const;
+    ReadingBuffers readingBuffers();
+    // The log discarded the reading during this parse: no automatic print.
+    bool m_readingDiscarded = false;
 };
 

@@ -223,6 +223,22 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
 }
 
+// A pair whose label was printed keeps its number's label: when the log has
+// discarded its reading, the next reading saves it before taking the screen.
+TEST_F(SerialWindowTest, PrintedPairWhoseReadingWasLoggedIsSavedBeforeTheNext)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    window.LastPrinted = 57;  // its label came out
+    window.LogErrorValue(u"Left & right add difference should not be greater than .75 .  "_qs);
+    ASSERT_TRUE(window.RawReading[window.ParseIndex].isEmpty());
+
+    play(tl900(u" -3.00", u" -2.50"));
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00");
+}
+
 TEST_F(SerialWindowTest, NoiseUnderKeypadEntryIsReadAndDropped)
 {
     Frm_Vistrel& window = startOn("KEYBOARD INPUT");

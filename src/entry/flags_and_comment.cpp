@@ -4,6 +4,7 @@
 
 #include <QTextCursor>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 

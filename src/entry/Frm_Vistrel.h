@@ -413,6 +413,8 @@ private:
     // Grey for a value of 0 or more, light yellow below 0.
     void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
@@ -472,10 +474,12 @@ private:
     // Flags, gender, size, comment and initials.
     void Chk_Progressive_Click();
     void Chk_Bi_Trifocal_Click();
-    void Chk_Male_Click();
-    void Chk_Female_Click();
-    void Chk_Either_Click();
-    void Chk_Child_Click();
+    enum class Gender { Male, Female, Either, Child };
+    void Chk_Male_Click() { genderClicked(Gender::Male); }
+    void Chk_Female_Click() { genderClicked(Gender::Female); }
+    void Chk_Either_Click() { genderClicked(Gender::Either); }
+    void Chk_Child_Click() { genderClicked(Gender::Child); }
+    void genderClicked(Gender clicked);
     void Chk_Small_Click() { sizeTicked(Chk_Small); }
     void Chk_Medium_Click() { sizeTicked(Chk_Medium); }
     void Chk_Large_Click() { sizeTicked(Chk_Large); }
@@ -537,4 +541,3 @@ private:
     qint32 LoadedCount = 0;
     qint16 UpdatedCount = 0;
 };
-

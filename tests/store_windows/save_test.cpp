@@ -208,6 +208,25 @@ TEST_F(SaveTest, WithoutReadingIntoMemoryTheLineIsWrittenAndTheTableLeftAlone)
     EXPECT_FALSE(window.InventoryTable[57].Occupied);
 }
 
+// The sorted rewrite re-saves a slot: its first date and time stay, and so
+// does the error the showing found.
+TEST_F(SaveTest, RewriteModeKeepsTheStoredDateTimeAndError)
+{
+    Frm_Vistrel& window = startOn57();
+    InventorySlot& slot = window.InventoryTable[57];
+    slot.Occupied = true;
+    slot.ErrorFlag = true;
+    slot.Date = QStringLiteral("17.01.2021");
+    slot.Time = QStringLiteral("15:05:09");
+    window.RewriteMode = true;
+    window.RewriteInventoryInProgress = true;
+    window.Lbl_StarL[0]->show();
+    EXPECT_EQ(window.saveDuringRewrite(), SaveOutcome::Saved);
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,17.01.2021,15:05:09\r\n");
+    EXPECT_TRUE(window.InventoryTable[57].ErrorFlag);
+    EXPECT_EQ(window.InventoryTable[57].Date, QStringLiteral("17.01.2021"));
+}
+
 TEST_F(SaveTest, TheFirstRequestsAfterStartUpEndSilently)
 {
     Frm_Vistrel& window = startOn57();

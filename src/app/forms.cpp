@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "reports/Frm_InventoryAnalysis.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
 };
 
 Loaded& loaded()
@@ -22,8 +24,7 @@ Loaded& loaded()
     return windows;
 }
 
-template <typename Window>
-Window& load(std::unique_ptr<Window>& slot)
+template <typename Window> Window& load(std::unique_ptr<Window>& slot)
 {
     if (!slot)
         slot = std::make_unique<Window>();
@@ -34,19 +35,57 @@ Window& load(std::unique_ptr<Window>& slot)
 
 namespace Forms {
 
-Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
-Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
-Frm_BarReader& BarReader() { return load(loaded().barReader); }
-Frm_About& About() { return load(loaded().about); }
+Frm_Vistrel& Vistrel()
+{
+    return load(loaded().vistrel);
+}
+Frm_GetOptions& GetOptions()
+{
+    return load(loaded().getOptions);
+}
+Frm_BarReader& BarReader()
+{
+    return load(loaded().barReader);
+}
+Frm_About& About()
+{
+    return load(loaded().about);
+}
 
-bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
-bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
-bool isAboutLoaded() { return loaded().about != nullptr; }
+bool isBarReaderLoaded()
+{
+    return loaded().barReader != nullptr;
+}
+bool isGetOptionsLoaded()
+{
+    return loaded().getOptions != nullptr;
+}
+bool isAboutLoaded()
+{
+    return loaded().about != nullptr;
+}
+
+Frm_InventoryAnalysis& InventoryAnalysis()
+{
+    // Its load counts the stock, which yields: the window must be findable
+    // by then, or an event in a yield would load a second one.
+    std::unique_ptr<Frm_InventoryAnalysis>& slot = loaded().inventoryAnalysis;
+    if (!slot) {
+        slot = std::make_unique<Frm_InventoryAnalysis>();
+        slot->Form_Load();
+    }
+    return *slot;
+}
+bool isInventoryAnalysisLoaded()
+{
+    return loaded().inventoryAnalysis != nullptr;
+}
 
 void unloadAll()
 {
     // The main window last: the others' destructors may still read it.
     loaded().about.reset();
+    loaded().inventoryAnalysis.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();
     loaded().vistrel.reset();

@@ -24,7 +24,8 @@ Loaded& loaded()
     return windows;
 }
 
-template <typename Window> Window& load(std::unique_ptr<Window>& slot)
+template <typename Window>
+Window& load(std::unique_ptr<Window>& slot)
 {
     if (!slot)
         slot = std::make_unique<Window>();
@@ -35,35 +36,14 @@ template <typename Window> Window& load(std::unique_ptr<Window>& slot)
 
 namespace Forms {
 
-Frm_Vistrel& Vistrel()
-{
-    return load(loaded().vistrel);
-}
-Frm_GetOptions& GetOptions()
-{
-    return load(loaded().getOptions);
-}
-Frm_BarReader& BarReader()
-{
-    return load(loaded().barReader);
-}
-Frm_About& About()
-{
-    return load(loaded().about);
-}
+Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
+Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
+Frm_BarReader& BarReader() { return load(loaded().barReader); }
+Frm_About& About() { return load(loaded().about); }
 
-bool isBarReaderLoaded()
-{
-    return loaded().barReader != nullptr;
-}
-bool isGetOptionsLoaded()
-{
-    return loaded().getOptions != nullptr;
-}
-bool isAboutLoaded()
-{
-    return loaded().about != nullptr;
-}
+bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
+bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
+bool isAboutLoaded() { return loaded().about != nullptr; }
 
 Frm_InventoryAnalysis& InventoryAnalysis()
 {
@@ -76,10 +56,7 @@ Frm_InventoryAnalysis& InventoryAnalysis()
     }
     return *slot;
 }
-bool isInventoryAnalysisLoaded()
-{
-    return loaded().inventoryAnalysis != nullptr;
-}
+bool isInventoryAnalysisLoaded() { return loaded().inventoryAnalysis != nullptr; }
 
 void unloadAll()
 {

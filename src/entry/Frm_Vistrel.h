@@ -375,6 +375,7 @@ public:
 
 private:
     void setUpReports();
+    void countInto(Frm_InventoryAnalysis& window);
     // Writes the file whole and opens it in the text viewer; a failure is
     // reported and opens nothing. True when the file was written.
     bool writeReport(const QString& path, const QStringList& lines);

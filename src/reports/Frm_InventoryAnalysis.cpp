@@ -375,6 +375,8 @@ SphereRanges Frm_InventoryAnalysis::rightRanges() const
 void Frm_InventoryAnalysis::setCounting(bool counting)
 {
     Cmd_Print->setEnabled(!counting);
+    if (!counting)
+        emit countingFinished();
 }
 
 AnalysisTableTexts Frm_InventoryAnalysis::tableTexts() const

@@ -31,7 +31,7 @@ public:
     // The sphere rows as the A and B lists of each eye read.
     SphereRanges leftRanges() const;
     SphereRanges rightRanges() const;
-    // Print waits for finished counts.
+    // Print waits for finished counts; the end of counting is announced.
     void setCounting(bool counting);
     // The texts of both tables, for the printout.
     AnalysisTableTexts tableTexts() const;
@@ -85,6 +85,10 @@ public:
     Label* Lbl_ClearGlassFound = nullptr;
     CommandButton* Cmd_Print = nullptr;
     CommandButton* Cmd_Close = nullptr;
+
+signals:
+    // The counts of a run are all shown.
+    void countingFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

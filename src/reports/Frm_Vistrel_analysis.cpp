@@ -23,7 +23,7 @@ constexpr qint64 AnalysisSliceMs = 40;
 void Frm_Vistrel::InventoryAnalysisReport_Click()
 {
     const platform::BusyGuard guard(m_analysisOpening);
-    if (!guard)
+    if (!guard || analysisCounting())
         return;
     const int language = languageInForce();
     AnalysisDone = true;
@@ -51,10 +51,18 @@ void Frm_Vistrel::InventoryAnalysis()
         Forms::InventoryAnalysis(); // its load counts
         return;
     }
-    const platform::BusyGuard guard(m_analysisCounting);
-    if (!guard)
-        return;
     Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();
+    {
+        const platform::BusyGuard guard(m_analysisCounting);
+        if (!guard)
+            return;
+        countInto(window);
+    }
+    window.setCounting(false);
+}
+
+void Frm_Vistrel::countInto(Frm_InventoryAnalysis& window)
+{
     window.setCounting(true);
     window.resetCounts();
 
@@ -78,7 +86,6 @@ void Frm_Vistrel::InventoryAnalysis()
     window.showCounts(walk.counts());
     if (walk.counts().clearGlassFound)
         window.Lbl_ClearGlassFound->show();
-    window.setCounting(false);
 }
 
 void Frm_Vistrel::writeAnalysisPrintout(const Frm_InventoryAnalysis& window)

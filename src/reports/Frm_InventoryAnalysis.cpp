@@ -18,7 +18,7 @@ const QColor Grey(192, 192, 192);
 
 // Twips of one list row and the top of the lists within a frame.
 constexpr int RowHeight = 225;
-constexpr int ListTop = 720;
+constexpr int ListTop = 1005;
 constexpr int ListHeight = SphereRows * RowHeight + 60;
 constexpr int TotalsTop = ListTop + ListHeight + 45;
 
@@ -112,6 +112,7 @@ ListBox* countList(QWidget* frame, const char* name, int left, int width)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
     for (int r = 0; r < SphereRows; ++r) {
         auto* item = new QListWidgetItem(QStringLiteral("0"), list);
         item->setSizeHint(QSize(platform::twips(width) - 4, platform::twips(RowHeight)));
@@ -155,21 +156,21 @@ Label* head(QWidget* frame, const char* name, int left, int top, int width, int 
 EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
 {
     EyeBuilt eye;
-    eye.frame = placed<Frame>(form, names.frame, 120, top, 12705, 4590);
+    eye.frame = placed<Frame>(form, names.frame, 120, top, 12705, 4755);
     QWidget* f = eye.frame;
     setBackColor(f, Cyan);
 
-    eye.explain = head(f, names.explain, ColumnLeft[0], 180, 1920, 240);
-    eye.cylinder = head(f, names.cylinder, ColumnLeft[2], 180, 5760, 240);
-    eye.axis = head(f, names.axis, ColumnLeft[7], 180, 3360, 240);
-    eye.a = head(f, names.a, ColumnLeft[0], 450, RangeWidth, 255, QStringLiteral("A"));
-    eye.b = head(f, names.b, ColumnLeft[1], 450, RangeWidth, 255, QStringLiteral("B"));
-    for (int c = 0; c < 4; ++c)
-        eye.heads[c] = head(f, names.heads[c], ColumnLeft[2 + c] - 60, 420, CountWidth + 120, 300);
-    eye.heads[4] = head(f, names.heads[4], ColumnLeft[6], 450, CountWidth, 255);
-    eye.atr = head(f, names.atr, ColumnLeft[7], 450, CountWidth, 255, QStringLiteral("ATR"));
-    eye.wtr = head(f, names.wtr, ColumnLeft[8], 450, CountWidth, 255, QStringLiteral("WTR"));
-    eye.obliqueHead = head(f, names.obliqueHead, ColumnLeft[9], 450, CountWidth, 255);
+    eye.explain = head(f, names.explain, ColumnLeft[0], 270, 1860, 450);
+    eye.cylinder = head(f, names.cylinder, ColumnLeft[2], 270, 5760, 255);
+    eye.axis = head(f, names.axis, ColumnLeft[7], 270, 3360, 255);
+    eye.a = head(f, names.a, ColumnLeft[0], 735, RangeWidth, 255, QStringLiteral("A"));
+    eye.b = head(f, names.b, ColumnLeft[1], 735, RangeWidth, 255, QStringLiteral("B"));
+    constexpr int HeadTop = 540, HeadHeight = 450;
+    for (int c = 0; c < 5; ++c)
+        eye.heads[c] = head(f, names.heads[c], ColumnLeft[2 + c], HeadTop, CountWidth, HeadHeight);
+    eye.atr = head(f, names.atr, ColumnLeft[7], HeadTop, CountWidth, HeadHeight, QStringLiteral("ATR"));
+    eye.wtr = head(f, names.wtr, ColumnLeft[8], HeadTop, CountWidth, HeadHeight, QStringLiteral("WTR"));
+    eye.obliqueHead = head(f, names.obliqueHead, ColumnLeft[9], HeadTop, CountWidth, HeadHeight);
 
     eye.controls.low = rangeList(f, names.low, ColumnLeft[0], false);
     eye.controls.high = rangeList(f, names.high, ColumnLeft[1], true);
@@ -178,7 +179,7 @@ EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
 
     // Beside row 6, the only row that can hold clear lenses.
     const int row6 = ListTop + 30 + 6 * RowHeight;
-    eye.bifocals = head(f, names.bifocals, 3150, row6 - 300, 1140, 285);
+    eye.bifocals = head(f, names.bifocals, 3150, row6 - 480, 1140, 450);
     eye.controls.notBiFocals = countBox(f, names.notBiFocals, 3270, row6, 900);
     eye.line
         = placed<LineControl>(f, names.line, ColumnLeft[0], row6 + RowHeight, ColumnLeft[2] + CountWidth - 120, 15);
@@ -271,7 +272,7 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     Lbl_Totals = left.totalsLabel;
     Line_Row6 = left.line;
 
-    const EyeBuilt right = buildEye(this, RightNames, 5640);
+    const EyeBuilt right = buildEye(this, RightNames, 5790);
     Frm_RightEye = right.frame;
     Lst_LowRangeRight = right.controls.low;
     Lst_HighRangeRight = right.controls.high;
@@ -296,7 +297,7 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     Lbl_TotalsRight = right.totalsLabel;
     Line_Row6Right = right.line;
 
-    Lbl_ClearGlassFound = placed<Label>(this, "Lbl_ClearGlassFound", 1200, 4740, 10545, 420);
+    Lbl_ClearGlassFound = placed<Label>(this, "Lbl_ClearGlassFound", 1200, 4875, 10545, 420);
     Lbl_ClearGlassFound->setAlignment(Qt::AlignCenter);
     Lbl_ClearGlassFound->setFrameShape(QFrame::Box);
     setBackColor(Lbl_ClearGlassFound, Yellow);
@@ -304,8 +305,8 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     Lbl_ClearGlassFound->setCursor(Qt::PointingHandCursor);
     Lbl_ClearGlassFound->hide();
 
-    Cmd_Print = placed<CommandButton>(this, "Cmd_Print", 3240, 5220, 2655, 375);
-    Cmd_Close = placed<CommandButton>(this, "Cmd_Close", 7050, 5220, 2655, 375);
+    Cmd_Print = placed<CommandButton>(this, "Cmd_Print", 3240, 5355, 2655, 375);
+    Cmd_Close = placed<CommandButton>(this, "Cmd_Close", 7050, 5355, 2655, 375);
     setFontBold(Cmd_Print, true);
     setFontBold(Cmd_Close, true);
 

@@ -1,5 +1,6 @@
 #include "reports_fixture.h"
 
+#include "entry/layout_check.h"
 #include "platform/clock.h"
 #include "reports/Frm_InventoryAnalysis.h"
 
@@ -100,6 +101,19 @@ TEST_F(AnalysisWindow, ShowsTheCountsPrintsThemAndRunsTheClearGlassReport)
     });
     EXPECT_FALSE(m_main->ClearLensLeft[2]);
     EXPECT_TRUE(m_main->ClearLensRight[2]);
+}
+
+TEST_F(AnalysisWindow, ControlsFitTheirFramesWithoutOverlapping)
+{
+    Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();
+    window.setCaptions(2);
+    window.Lbl_ClearGlassFound->show();
+    QStringList faults = layoutFaults(&window);
+    // The line under row 6 is drawn across the lists.
+    faults.removeIf([](const QString& fault) { return fault.contains(u"Line_Row6"); });
+    EXPECT_EQ(faults.join(u"; ").toStdString(), "");
+    if (qEnvironmentVariableIsSet("VISTREL_SHOT"))
+        window.grab().save(qEnvironmentVariable("VISTREL_SHOT"));
 }
 
 TEST_F(AnalysisWindow, EmptyStockShowsZerosAndNoNotice)

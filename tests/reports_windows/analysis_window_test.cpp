@@ -5,6 +5,7 @@
 #include "reports/Frm_InventoryAnalysis.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -118,7 +119,12 @@ TEST_F(AnalysisWindow, ControlsFitTheirFramesWithoutOverlapping)
 
 TEST_F(AnalysisWindow, EmptyStockShowsZerosAndNoNotice)
 {
-    openAndThen([](Frm_InventoryAnalysis& window) {
+    openAndThen([this](Frm_InventoryAnalysis& window) {
+        // Coming back from a printout's viewer activates the window: no new count.
+        pair(1, 0, 0, 0);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        QApplication::processEvents();
         EXPECT_EQ(window.Lst_HighCylinderRight->item(12)->text(), "0");
         EXPECT_EQ(window.Txt_TotalOblique->text(), "0");
         EXPECT_EQ(window.Txt_BiFocals->text(), "0");

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // The item lines of a report: items one after another, a fixed number to a
 // line. A full line gets `lineEnd` (one more blank in most reports) when the
 // next item ends it.

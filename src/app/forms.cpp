@@ -4,6 +4,7 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "texts/Frm_About.h"
+#include "texts/Frm_SpanishMenu.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    std::unique_ptr<Frm_SpanishMenu> spanishMenu;
 };
 
 Loaded& loaded()
@@ -43,8 +45,13 @@ bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
 
+Frm_SpanishMenu& SpanishMenu() { return load(loaded().spanishMenu); }
+bool isSpanishMenuLoaded() { return loaded().spanishMenu != nullptr; }
+void unloadSpanishMenu() { loaded().spanishMenu.reset(); }
+
 void unloadAll()
 {
+    loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
     loaded().about.reset();
     loaded().barReader.reset();

@@ -4,6 +4,7 @@ class Frm_Vistrel;
 class Frm_GetOptions;
 class Frm_BarReader;
 class Frm_About;
+class Frm_SpanishMenu;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -18,6 +19,12 @@ Frm_About& About();
 bool isBarReaderLoaded();
 bool isGetOptionsLoaded();
 bool isAboutLoaded();
+
+// The Spanish menu is loaded afresh at each showing and unloaded when it
+// closes, so it holds nothing from one showing to the next.
+Frm_SpanishMenu& SpanishMenu();
+bool isSpanishMenuLoaded();
+void unloadSpanishMenu();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "reports/Frm_InventoryAnalysis.h"
 #include "texts/Frm_About.h"
+#include "texts/Frm_SpanishMenu.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ struct Loaded {
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
     std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
+    std::unique_ptr<Frm_SpanishMenu> spanishMenu;
 };
 
 Loaded& loaded()
@@ -57,9 +59,13 @@ Frm_InventoryAnalysis& InventoryAnalysis()
     return *slot;
 }
 bool isInventoryAnalysisLoaded() { return loaded().inventoryAnalysis != nullptr; }
+Frm_SpanishMenu& SpanishMenu() { return load(loaded().spanishMenu); }
+bool isSpanishMenuLoaded() { return loaded().spanishMenu != nullptr; }
+void unloadSpanishMenu() { loaded().spanishMenu.reset(); }
 
 void unloadAll()
 {
+    loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
     loaded().about.reset();
     loaded().inventoryAnalysis.reset();

@@ -93,6 +93,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
     setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -315,6 +315,23 @@ public:
     // whether to sort the inventory now. True only for Yes.
     bool offerSortBeforeEnd();
 
+    // ---- Help documents and the Spanish menu ---------------------------------
+    // Each opens its topic's document in the language in force.
+    void HelpBuildInventory_Click();
+    void FileOptionsHelp_Click();
+    void ReportsOptionHelp_Click();
+    void PrintVacancy_Click();
+    // These four run the click handler of the matching help label.
+    void ManualDataEntryHelp_Click();
+    void BarcodeDataEntryHelp_Click();
+    void LensmeterDataEntryHelp_Click();
+    void PrinterHelp_Click();
+    // The document whose name is text StringNumber, in the desktop's viewer;
+    // a box names it and the reason when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    // Shows Frm_SpanishMenu modally until its close box ends it.
+    void SpanishMenu_Click();
+
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
     void showSphericalEquivalents(bool shown);
@@ -385,4 +402,10 @@ private:
     platform::BusyFlag m_analysisCounting;
     platform::BusyFlag m_analysisOpening;
     platform::BusyFlag m_readersListing;
+    // ---- Help labels and the Spanish menu -------------------------------------
+    void Lbl_HelpManual_Click();
+    void Lbl_BarcodeHelp_Click();
+    void Lbl_HelpLensmeter_Click();
+    void Lbl_PrinterHelp_Click();
+    void connectHelpAndSpanishMenu();
 };

@@ -167,6 +167,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             } else if (update && lowestUpdate > RecordNr) {
                 SkipInventoryRecord();
             } else if (update && !FindInventoryNr()) {
+                showProgress();
                 DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
                 LoadedCount = countOccupied();
                 setFontSize(Txt_Status, 10);

@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
+#include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "support/scripted_dialogs.h"
 
@@ -292,14 +293,28 @@ TEST_F(SaveTest, WriteFailuresLoseNothingAndRetryWritesOneWholeLine)
     }
 }
 
-TEST_F(SaveTest, AMissingFolderAsksAndAbortKeepsTheEntry)
+TEST_F(SaveTest, AMissingFolderOrAReadOnlyFileAsksAndAbortKeepsTheEntry)
 {
-    Frm_Vistrel& window = startOn57();
-    window.Filepath = m_root.filePath(QStringLiteral("gone")) + QDir::separator();
-    ScriptedDialogs::instance().answer(MsgAnswer::Abort);
-    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::WriteFailed);
-    EXPECT_FALSE(QFileInfo::exists(window.Filepath));
-    EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+    for (const bool missingFolder : { true, false }) {
+        SCOPED_TRACE(missingFolder ? "missing folder" : "read-only file");
+        Frm_Vistrel& window = startOn57();
+        if (missingFolder)
+            window.Filepath = m_root.filePath(QStringLiteral("gone")) + QDir::separator();
+        else
+            ASSERT_TRUE(platform::setReadOnly(inventoryPath()));
+        ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+        EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::WriteFailed);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+        EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("ERROR! No save directory."));
+        if (missingFolder) {
+            EXPECT_FALSE(QFileInfo::exists(window.Filepath));
+        } else {
+            platform::clearReadOnly(inventoryPath());
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        }
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppend)

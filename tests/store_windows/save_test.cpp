@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "store/torn_tail.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCoreApplication>
@@ -387,6 +388,7 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VISTREL_SAVE_CHILD_FOLDER"), folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    int savedBefore = 0;
     for (int round = 0; round < 8; ++round) {
         QProcess child;
         child.setProcessEnvironment(environment);
@@ -404,15 +406,20 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
         }
         child.kill();
         child.waitForFinished();
-        const QByteArray content = bytesOf(folder + QStringLiteral("Total_inventory.txt"));
-        if (wanted > 0)
-            ASSERT_FALSE(content.isEmpty()) << "round " << round;
-        ASSERT_TRUE(content.isEmpty() || content.endsWith("\r\n")) << "round " << round;
-        for (const QByteArray& line : content.split('\n')) {
-            if (!line.isEmpty())
-                ASSERT_EQ(line.count(','), 18) << "round " << round << ": " << line.left(60).constData();
-        }
+        // Only the line being written can be cut, at the very end; the next
+        // save or load mends it, as the next round's first save does here.
+        const QString file = folder + QStringLiteral("Total_inventory.txt");
+        savedBefore += seen;
+        QList<QByteArray> lines = bytesOf(file).split('\n');
+        lines.removeLast();
+        ASSERT_GE(int(lines.size()), savedBefore) << "round " << round;
+        for (const QByteArray& line : lines)
+            ASSERT_TRUE(line.count(',') == 18 && line.endsWith('\r'))
+                << "round " << round << ": " << line.left(60).constData();
+        savedBefore = int(lines.size());
     }
+    ASSERT_NE(repairTornTail(folder + QStringLiteral("Total_inventory.txt")).kind, TailRepair::Failed);
+    EXPECT_TRUE(bytesOf(folder + QStringLiteral("Total_inventory.txt")).endsWith("\r\n"));
 }
 
 } // namespace

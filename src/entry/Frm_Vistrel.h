@@ -441,7 +441,6 @@ private:
         QString statusText;
         QColor statusColor;
         int reading = 0;
-        bool ReaderFlagged = false;
         bool ProgressiveLatched = false;
     };
     ClickUndo m_clickUndo;

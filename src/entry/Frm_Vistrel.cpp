@@ -111,6 +111,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
     connectEntryHandlers();
     connectStoreCommands();
+    setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -114,6 +114,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setUpPrinting();
     connectStoreCommands();
     connectInstrumentInput();
+    setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

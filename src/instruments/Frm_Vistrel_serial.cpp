@@ -28,8 +28,6 @@ bool ticked(const CheckBox* box)
 
 void Frm_Vistrel::connectInstrumentInput()
 {
-    Lbl_Timer = placed<Label>(centralWidget(), "Lbl_Timer", 60, 1500, 840, 255);
-    Lbl_Timer->hide();
     // Ticks count time: a coarse timer would let them drift.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Frm_Vistrel::Timer1_Timer);

@@ -113,6 +113,9 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectEntryHandlers();
     setUpPrinting();
     connectStoreCommands();
+    connectInstrumentInput();
+    setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -3,6 +3,8 @@
 #include "entry/check_rules.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
+#include "instruments/lensmeter_parsers.h"
+#include "instruments/reading_buffers.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
@@ -17,7 +19,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+class Frm_InventoryAnalysis;
 class QAction;
 class QMenu;
 class QTimer;
@@ -320,6 +324,23 @@ public:
     // whether to sort the inventory now. True only for Yes.
     bool offerSortBeforeEnd();
 
+    // ---- Help documents and the Spanish menu ---------------------------------
+    // Each opens its topic's document in the language in force.
+    void HelpBuildInventory_Click();
+    void FileOptionsHelp_Click();
+    void ReportsOptionHelp_Click();
+    void PrintVacancy_Click();
+    // These four run the click handler of the matching help label.
+    void ManualDataEntryHelp_Click();
+    void BarcodeDataEntryHelp_Click();
+    void LensmeterDataEntryHelp_Click();
+    void PrinterHelp_Click();
+    // The document whose name is text StringNumber, in the desktop's viewer;
+    // a box names it and the reason when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    // Shows Frm_SpanishMenu modally until its close box ends it.
+    void SpanishMenu_Click();
+
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
     void showSphericalEquivalents(bool shown);
@@ -416,6 +437,8 @@ private:
     // Grey for a value of 0 or more, light yellow below 0.
     void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
@@ -475,10 +498,12 @@ private:
     // Flags, gender, size, comment and initials.
     void Chk_Progressive_Click();
     void Chk_Bi_Trifocal_Click();
-    void Chk_Male_Click();
-    void Chk_Female_Click();
-    void Chk_Either_Click();
-    void Chk_Child_Click();
+    enum class Gender { Male, Female, Either, Child };
+    void Chk_Male_Click() { genderClicked(Gender::Male); }
+    void Chk_Female_Click() { genderClicked(Gender::Female); }
+    void Chk_Either_Click() { genderClicked(Gender::Either); }
+    void Chk_Child_Click() { genderClicked(Gender::Child); }
+    void genderClicked(Gender clicked);
     void Chk_Small_Click() { sizeTicked(Chk_Small); }
     void Chk_Medium_Click() { sizeTicked(Chk_Medium); }
     void Chk_Large_Click() { sizeTicked(Chk_Large); }
@@ -581,5 +606,83 @@ private:
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;
     qint16 UpdatedCount = 0;
-};
 
+    // ---- Instrument input (src/instruments/) --------------------------------
+public:
+    // The serial port's receive event and the 200 ms tick of the lensmeter
+    // line: receive buffers, hand-over, parse, checks and display.
+    void MSComm1_OnComm();
+    void Timer1_Timer();
+    // Writes a line to the diagnostic log while an instrument reading is
+    // shown, and discards that reading.
+    void LogErrorValue(const QString& ErrorValue);
+    void Chk_Enter_Click();
+    void Txt_Reading_Change();
+    void DisplayReadingAndAutoPrint();
+
+    bool LeftFound = false, RightFound = false;
+    // A buffer whose refused pair stays on screen while the newer one waits.
+    qint16 HeldReading = 0;
+    // A tick of the lensmeter line and a bar-code parse both change the pair
+    // on screen: while one runs, the other is skipped.
+    platform::BusyFlag InstrumentInputBusy;
+
+private:
+    void connectInstrumentInput();
+    void parseReading();
+    void CheckBothReadings();
+    void checkPlausibility();
+    // The state of the pair on screen the parsers read; then what they left.
+    LensmeterState lensmeterState() const;
+    void applyParse(const LensmeterParse& parse);
+    bool printedPairUnsaved() const;
+    ReadingBuffers readingBuffers();
+    // The log discarded the reading during this parse: no automatic print.
+    bool m_readingDiscarded = false;
+
+    // ---- Reports and the inventory analysis (src/reports/) -----------------
+public:
+    void ErrorReport_Click();
+    void RejectedItemReport_Click();
+    void VacancyReport_Click();
+    void GenderReport_Click();
+    void ClearGlassReport_Click();
+    void InventoryAnalysisReport_Click();
+    void DisplayListOfReadersInInventory_Click();
+    // `Source` with the clock's stamp in its file name, before the first ".".
+    QString AppendDateTime(const QString& Source) const;
+    // Fills ReaderList 1 to ReaderCount with the reading glasses in stock, in
+    // ascending order; the removal of readers acts on the same list.
+    void FindReadersInInventory();
+    void WriteReaderInventoryReport();
+    // Counts the stock into the analysis window and sets the clear marks.
+    void InventoryAnalysis();
+    // True while InventoryAnalysis runs; its window's Print and notice wait.
+    bool analysisCounting() const { return m_analysisCounting.isSet(); }
+    void writeAnalysisPrintout(const Frm_InventoryAnalysis& window);
+
+    std::vector<qint16> ReaderList; // entries 1 to ReaderCount; element 0 unused
+    // Clear lenses the last analysis found, by inventory number.
+    std::vector<bool> ClearLensLeft, ClearLensRight;
+    // The seconds of a running analysis; hidden otherwise.
+    Label* Lbl_Timer = nullptr;
+
+private:
+    void setUpReports();
+    void countInto(Frm_InventoryAnalysis& window);
+    // Writes the file whole and opens it in the text viewer; a failure is
+    // reported and opens nothing. True when the file was written.
+    bool writeReport(const QString& path, const QStringList& lines);
+    // Where the error and rejected-item reports go: the inventory folder, or
+    // the data folder when file output is off.
+    QString inventoryReportFolder() const;
+    platform::BusyFlag m_analysisCounting;
+    platform::BusyFlag m_analysisOpening;
+    platform::BusyFlag m_readersListing;
+    // ---- Help labels and the Spanish menu -------------------------------------
+    void Lbl_HelpManual_Click();
+    void Lbl_BarcodeHelp_Click();
+    void Lbl_HelpLensmeter_Click();
+    void Lbl_PrinterHelp_Click();
+    void connectHelpAndSpanishMenu();
+};

@@ -6,6 +6,7 @@
 #include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
 #include "platform/known_folders.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
@@ -54,6 +55,11 @@ Frm_Vistrel& screen()
             platform::setKnownFolderOverride(known, folder.path());
         Frm_Vistrel& main = Forms::Vistrel();
         main.LanguageNumber = 1;
+        // The spherical equivalents and the readers detection are part of
+        // what each click does.
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Chk_AddSE->setValue(1);
+        options.Chk_AutoReadingDetect->setValue(1);
         main.show();
         ready = true;
     }

@@ -3,6 +3,8 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "printing/Frm_PrintVacancyLabels.h"
+#include "store/Frm_MaximumEntries.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "reports/Frm_InventoryAnalysis.h"
@@ -18,6 +20,8 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    std::unique_ptr<Frm_MaximumEntries> maximumEntries;
+    std::unique_ptr<Frm_PrintVacancyLabels> printVacancyLabels;
     std::unique_ptr<Frm_LoadRange> loadRange;
     std::unique_ptr<Frm_LoadUpdate> loadUpdate;
     std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
@@ -46,6 +50,8 @@ Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
 Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
+Frm_MaximumEntries& MaximumEntries() { return load(loaded().maximumEntries); }
+Frm_PrintVacancyLabels& PrintVacancyLabels() { return load(loaded().printVacancyLabels); }
 
 Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
 Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
@@ -77,6 +83,8 @@ void unloadAll()
     loaded().loadUpdate.reset();
     loaded().loadRange.reset();
     loaded().about.reset();
+    loaded().maximumEntries.reset();
+    loaded().printVacancyLabels.reset();
     loaded().inventoryAnalysis.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();

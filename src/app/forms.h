@@ -4,6 +4,8 @@ class Frm_Vistrel;
 class Frm_GetOptions;
 class Frm_BarReader;
 class Frm_About;
+class Frm_MaximumEntries;
+class Frm_PrintVacancyLabels;
 class Frm_LoadRange;
 class Frm_LoadUpdate;
 class Frm_InventoryAnalysis;
@@ -18,6 +20,10 @@ Frm_Vistrel& Vistrel();
 Frm_GetOptions& GetOptions();
 Frm_BarReader& BarReader();
 Frm_About& About();
+
+// The maximum-entries and vacancy-label dialogs.
+Frm_MaximumEntries& MaximumEntries();
+Frm_PrintVacancyLabels& PrintVacancyLabels();
 
 bool isBarReaderLoaded();
 bool isGetOptionsLoaded();

@@ -5,6 +5,7 @@
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
 #include "platform/serial_port.h"
+#include "printing/printer_sink.h"
 #include "texts/string_table.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,9 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
     connectEntryHandlers();
+    setUpPrinting();
     connectStoreCommands();
+    connectInstrumentInput();
     setUpReports();
     connectHelpAndSpanishMenu();
 }

@@ -145,6 +145,18 @@ TEST_F(SerialWindowTest, EachPairShowsInTimeAndTheNextOneSavesIt)
     }
 }
 
+// A keyed or scanned entry never reaches the log: without an instrument
+// reading shown, nothing is written and nothing discarded.
+TEST_F(SerialWindowTest, LogWithoutAReadingShownDoesNothing)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(u"LL -1.25"_qs);
+    ASSERT_TRUE(window.Txt_Reading->text().isEmpty());
+    window.LogErrorValue(u"Glasses were measured as clear glass.  "_qs);
+    EXPECT_FALSE(QFile::exists(diagnosticLogPath()));
+    EXPECT_EQ(window.RawReading[2], u"LL -1.25");
+}
+
 TEST_F(SerialWindowTest, OneLensPrintOutIsDiscardedAtTheSixthParse)
 {
     Frm_Vistrel& window = startOn("TOMEY TL-900");

@@ -574,4 +574,16 @@ TEST_F(BarScanTest, ALabelsBarCodesTypedBackGiveThePair)
     EXPECT_EQ(main->Txt_PD->text(), QStringLiteral("64"));
 }
 
+TEST_F(BarScanTest, EachTypedCharacterRunsTheReadingGlassesDetection)
+{
+    Forms::GetOptions().Chk_AutoReadingDetect->setValue(1);
+    main->Txt_SphereR->setText(QStringLiteral("2.00"));
+    main->Txt_SphereL->setText(QStringLiteral("2.00"));
+    for (const char* key : { "S", "U" }) {
+        main->Chk_Reading->setValue(0);
+        QTest::keyClicks(bar->Txt_BarData, QString::fromLatin1(key));
+        EXPECT_EQ(main->Chk_Reading->value(), 1) << key;
+    }
+}
+
 } // namespace

@@ -32,11 +32,11 @@ protected:
             bar.Tim_BarCode_Timer();
     }
 
-    static QString storedLine()
+    static QString storedLine(int index = 0)
     {
         // File names are matched without regard to case.
         const QList<QByteArray> lines = bytesOf(resolveInventoryFile(inventoryFolder()).path).split('\n');
-        return lines.isEmpty() ? QString() : QString::fromLatin1(lines.front()).trimmed();
+        return index < lines.size() ? QString::fromLatin1(lines[index]).trimmed() : QString();
     }
 };
 
@@ -68,6 +68,21 @@ TEST_F(BarFlowTest, SaveOnClearGlassWritesNothing)
     scan("SAVE");
     EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("Clear Glass: Check it out!"));
     EXPECT_EQ(storedLine(), QString());
+}
+
+TEST_F(BarFlowTest, TheNextPairWithTheSamePdIsSavedWithIt)
+{
+    startForBarCodes();
+    for (const char* sphere : { "-1", "-2" }) {
+        scan((QStringLiteral("D%1/0/0/0/00").arg(QString::fromLatin1(sphere))).toLatin1().constData());
+        scan((QStringLiteral("S%1/0/0/0/64").arg(QString::fromLatin1(sphere))).toLatin1().constData());
+        scan("SAVE");
+    }
+    for (int line = 0; line < 2; ++line) {
+        const QStringList fields = storedLine(line).split(u',');
+        ASSERT_EQ(fields.size(), 19) << line;
+        EXPECT_EQ(fields[14], QStringLiteral("64")) << line;
+    }
 }
 
 } // namespace

@@ -27,9 +27,9 @@ QString warningBlock(std::initializer_list<QString> lines)
     return block + QString(36, u'=') + u'\r';
 }
 
-double valueOf(const QWidget* box)
+double valueOf(const TextBox* box)
 {
-    return leadingNumber(static_cast<const QLineEdit*>(box)->text());
+    return leadingNumber(box->text());
 }
 
 } // namespace

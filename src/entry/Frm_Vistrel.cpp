@@ -113,6 +113,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectEntryHandlers();
     setUpPrinting();
     connectStoreCommands();
+    setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -40,17 +39,30 @@ QString temporaryName(const QString& fileName)
     return QStringLiteral(".%1.vistrel-%2.tmp").arg(fileName, random);
 }
 
-bool syncToDevice(QFile& file)
+// Called with the file closed: Qt keeps no C descriptor for a file it opened
+// on Windows, so the system's own handle is taken there.
+std::optional<QString> syncToDevice(const QString& path)
 {
 #ifdef Q_OS_WIN
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
+    const HANDLE handle = CreateFileW(nativeName(path).toStdWString().c_str(), GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return qt_error_string(int(GetLastError()));
+    const bool flushed = FlushFileBuffers(handle) != 0;
+    const QString reason = flushed ? QString() : qt_error_string(int(GetLastError()));
+    CloseHandle(handle);
+    return flushed ? std::nullopt : std::optional(reason);
 #else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
     int result;
     do
-        result = ::fsync(file.handle());
+        result = ::fsync(fd);
     while (result != 0 && errno == EINTR);
-    return result == 0;
+    const QString reason = result == 0 ? QString() : qt_error_string(errno);
+    ::close(fd);
+    return result == 0 ? std::nullopt : std::optional(reason);
 #endif
 }
 
@@ -147,7 +159,7 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceM
         temporary = QDir(folder).filePath(temporaryName(target.fileName()));
         file.setFileName(temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
-            && QFileInfo::exists(temporary) == false)
+            && !QFileInfo::exists(temporary))
             break;
     }
     if (!file.isOpen())
@@ -168,13 +180,13 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceM
         return abandon(*reason);
     if (!file.flush())
         return abandon(file.errorString());
-    if (const auto reason = injectedFileFault(FileStep::Sync, path))
-        return abandon(*reason);
-    if (!syncToDevice(file))
-        return abandon(qt_error_string(-1));
     file.close();
     if (file.error() != QFileDevice::NoError)
         return abandon(file.errorString());
+    if (const auto reason = injectedFileFault(FileStep::Sync, path))
+        return abandon(*reason);
+    if (const auto reason = syncToDevice(temporary))
+        return abandon(*reason);
 
     if (oldExists)
         QFile::setPermissions(temporary, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);

@@ -1,6 +1,10 @@
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace platform {
 namespace {
@@ -26,7 +30,97 @@ QString plainBlanks(QString text)
     return text;
 }
 
+struct TestMonotonic {
+    std::optional<qint64> nowMs;
+    qint64 stepMs = 0;
+};
+
+TestMonotonic& testMonotonic()
+{
+    static TestMonotonic value;
+    return value;
+}
+
 } // namespace
+
+qint64 monotonicMs()
+{
+    TestMonotonic& test = testMonotonic();
+    if (test.nowMs) {
+        const qint64 reading = *test.nowMs;
+        *test.nowMs += test.stepMs;
+        return reading;
+    }
+    static QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+void setMonotonicForTest(std::optional<qint64> startMs)
+{
+    testMonotonic().nowMs = startMs;
+    if (!startMs)
+        testMonotonic().stepMs = 0;
+}
+
+void advanceMonotonicForTest(qint64 ms)
+{
+    if (testMonotonic().nowMs)
+        *testMonotonic().nowMs += ms;
+}
+
+void setMonotonicStepForTest(qint64 ms)
+{
+    testMonotonic().stepMs = ms;
+}
+
+Deadline::Deadline(qint64 ms)
+    : m_endMs(monotonicMs() + ms)
+{
+}
+
+bool Deadline::expired() const
+{
+    return monotonicMs() >= m_endMs;
+}
+
+qint64 Deadline::remainingMs() const
+{
+    return std::max<qint64>(0, m_endMs - monotonicMs());
+}
+
+bool waitWithEvents(const Deadline& deadline, const std::function<bool()>& done)
+{
+    for (;;) {
+        if (done && done())
+            return true;
+        if (deadline.expired())
+            return false;
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Without a test clock, do not spin a core while nothing happens.
+        if (!testMonotonic().nowMs)
+            QThread::msleep(1);
+    }
+}
+
+TimeSlice::TimeSlice(qint64 sliceMs)
+    : m_sliceMs(sliceMs)
+    , m_startMs(monotonicMs())
+{
+}
+
+bool TimeSlice::due()
+{
+    const qint64 nowMs = monotonicMs();
+    if (nowMs - m_startMs < m_sliceMs)
+        return false;
+    m_startMs = nowMs;
+    return true;
+}
 
 QDateTime now()
 {

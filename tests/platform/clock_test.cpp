@@ -26,3 +26,45 @@ TEST(Clock, RegionalFormsKeepFourDigitYearsAndNoZone)
 }
 
 } // namespace
+
+namespace {
+
+struct TestClock {
+    TestClock() { platform::setMonotonicForTest(1000); }
+    ~TestClock() { platform::setMonotonicForTest(std::nullopt); }
+};
+
+TEST(MonotonicClock, DeadlinesAndSlicesFollowTheTestClock)
+{
+    TestClock clock;
+    const platform::Deadline deadline(1000);
+    platform::TimeSlice slice(100);
+    EXPECT_FALSE(deadline.expired());
+    EXPECT_FALSE(slice.due());
+    platform::advanceMonotonicForTest(999);
+    EXPECT_EQ(deadline.remainingMs(), 1);
+    EXPECT_TRUE(slice.due()) << "a slice that has passed";
+    EXPECT_FALSE(slice.due()) << "restarts once it was due";
+    platform::advanceMonotonicForTest(1);
+    EXPECT_TRUE(deadline.expired());
+    EXPECT_EQ(deadline.remainingMs(), 0);
+}
+
+TEST(MonotonicClock, AWaitEndsOnItsDeadlineOrWhenDone)
+{
+    TestClock clock;
+    platform::setMonotonicStepForTest(50);
+    EXPECT_FALSE(platform::waitWithEvents(platform::Deadline(5000))) << "the stepping clock ends the wait";
+    int polls = 0;
+    EXPECT_TRUE(platform::waitWithEvents(platform::Deadline(5000), [&] { return ++polls == 3; }));
+    EXPECT_EQ(polls, 3);
+}
+
+TEST(MonotonicClock, TheRealClockNeverGoesBack)
+{
+    const qint64 first = platform::monotonicMs();
+    EXPECT_FALSE(platform::waitWithEvents(platform::Deadline(5)));
+    EXPECT_GE(platform::monotonicMs(), first + 5);
+}
+
+} // namespace

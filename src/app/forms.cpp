@@ -3,6 +3,8 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "store/Frm_Notice.h"
+#include "store/Frm_NoticeCopy.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -14,6 +16,9 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    // Sorted rewrite and hand-over.
+    std::unique_ptr<Frm_Notice> notice;
+    std::unique_ptr<Frm_NoticeCopy> noticeCopy;
 };
 
 Loaded& loaded()
@@ -39,6 +44,10 @@ Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
 
+// Sorted rewrite and hand-over.
+Frm_Notice& Notice() { return load(loaded().notice); }
+Frm_NoticeCopy& NoticeCopy() { return load(loaded().noticeCopy); }
+
 bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
@@ -46,6 +55,8 @@ bool isAboutLoaded() { return loaded().about != nullptr; }
 void unloadAll()
 {
     // The main window last: the others' destructors may still read it.
+    loaded().noticeCopy.reset();
+    loaded().notice.reset();
     loaded().about.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();

@@ -4,6 +4,8 @@ class Frm_Vistrel;
 class Frm_GetOptions;
 class Frm_BarReader;
 class Frm_About;
+class Frm_Notice;
+class Frm_NoticeCopy;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -18,6 +20,10 @@ Frm_About& About();
 bool isBarReaderLoaded();
 bool isGetOptionsLoaded();
 bool isAboutLoaded();
+
+// Sorted rewrite and hand-over: their replacement notices.
+Frm_Notice& Notice();
+Frm_NoticeCopy& NoticeCopy();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

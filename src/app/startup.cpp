@@ -109,6 +109,8 @@ void Frm_Vistrel::Form_Load()
     if (const auto whole = toInteger32(highest))
         HighestNr = *whole;
 
+    if (takeSortMarkerAndTransferRequest())
+        return;
     LowAddPopupFlag = true;
     setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
     Lbl_BarcodeHelp->hide();

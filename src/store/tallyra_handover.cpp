@@ -67,6 +67,11 @@ StepResult backUpAndReplace(const QString& path, const QByteArray& bytes, const 
 
 } // namespace
 
+bool isTransferCommandLine(const QStringList& arguments)
+{
+    return arguments.size() == 1 && arguments.front().toUpper() == u"TRANSFER";
+}
+
 HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryChanged, const HandOverPlaces& places)
 {
     const QString folder = inventoryFolder.toUpper();

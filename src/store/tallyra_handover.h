@@ -2,9 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Handing the inventory over to the stock program Tallyra: its inventory and
 // journal in its data folder, and a network folder another PC takes them from.
+
+// The command line asks for the unattended hand-over: its one argument is
+// "TRANSFER" in any case. `arguments` excludes the program's own name.
+bool isTransferCommandLine(const QStringList& arguments);
 
 struct HandOverPlaces {
     QString ownInventory; // the inventory folder + "Total_Inventory.txt"

@@ -1,4 +1,4 @@
-#include "store_window_test.h"
+#include "rewrite_window_test.h"
 
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"

@@ -5,6 +5,8 @@
 #include "options/Frm_GetOptions.h"
 #include "store/Frm_Notice.h"
 #include "store/Frm_NoticeCopy.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -19,6 +21,8 @@ struct Loaded {
     // Sorted rewrite and hand-over.
     std::unique_ptr<Frm_Notice> notice;
     std::unique_ptr<Frm_NoticeCopy> noticeCopy;
+    std::unique_ptr<Frm_LoadRange> loadRange;
+    std::unique_ptr<Frm_LoadUpdate> loadUpdate;
 };
 
 Loaded& loaded()
@@ -47,6 +51,8 @@ Frm_About& About() { return load(loaded().about); }
 // Sorted rewrite and hand-over.
 Frm_Notice& Notice() { return load(loaded().notice); }
 Frm_NoticeCopy& NoticeCopy() { return load(loaded().noticeCopy); }
+Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
+Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
 
 bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
@@ -57,6 +63,8 @@ void unloadAll()
     // The main window last: the others' destructors may still read it.
     loaded().noticeCopy.reset();
     loaded().notice.reset();
+    loaded().loadUpdate.reset();
+    loaded().loadRange.reset();
     loaded().about.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();

@@ -6,6 +6,8 @@ class Frm_BarReader;
 class Frm_About;
 class Frm_Notice;
 class Frm_NoticeCopy;
+class Frm_LoadRange;
+class Frm_LoadUpdate;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -24,6 +26,9 @@ bool isAboutLoaded();
 // Sorted rewrite and hand-over: their replacement notices.
 Frm_Notice& Notice();
 Frm_NoticeCopy& NoticeCopy();
+// The store's range dialogs.
+Frm_LoadRange& LoadRange();
+Frm_LoadUpdate& LoadUpdate();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

@@ -111,6 +111,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
     connectEntryHandlers();
     connectStoreCommands();
+    connectRewriteCommands();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

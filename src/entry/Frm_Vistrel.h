@@ -326,6 +326,9 @@ public:
     // The run was started for the unattended hand-over: no notice is shown,
     // and every refusal and failure is also shown in a box before the end.
     bool TransferRun = false;
+    // The inventory file rewritten from the table, sorted, with a dated
+    // backup and a count of the slots in error; the notice asks first.
+    void Cmd_ReWriteInventory_Click();
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
@@ -343,6 +346,7 @@ private:
     bool takeSortMarkerAndTransferRequest();
     // A refusal or failure of the hand-over; in an unattended run also a box.
     void reportHandOverProblem(const QString& text);
+    void connectRewriteCommands();
 
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();

@@ -42,10 +42,7 @@ protected:
         options.Chk_NOPATH->setValue(0);
     }
 
-    RewriteSettings settings() const
-    {
-        return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus };
-    }
+    RewriteSettings settings() const { return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus }; }
 };
 
 // A spread of stored values, signs and codes the screen treats each its own way.

@@ -7,6 +7,7 @@
 #include "store/Frm_NoticeCopy.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
+#include "reports/Frm_InventoryAnalysis.h"
 #include "texts/Frm_About.h"
 
 #include <memory>
@@ -23,6 +24,7 @@ struct Loaded {
     std::unique_ptr<Frm_NoticeCopy> noticeCopy;
     std::unique_ptr<Frm_LoadRange> loadRange;
     std::unique_ptr<Frm_LoadUpdate> loadUpdate;
+    std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
 };
 
 Loaded& loaded()
@@ -58,6 +60,19 @@ bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
 
+Frm_InventoryAnalysis& InventoryAnalysis()
+{
+    // Its load counts the stock, which yields: the window must be findable
+    // by then, or an event in a yield would load a second one.
+    std::unique_ptr<Frm_InventoryAnalysis>& slot = loaded().inventoryAnalysis;
+    if (!slot) {
+        slot = std::make_unique<Frm_InventoryAnalysis>();
+        slot->Form_Load();
+    }
+    return *slot;
+}
+bool isInventoryAnalysisLoaded() { return loaded().inventoryAnalysis != nullptr; }
+
 void unloadAll()
 {
     // The main window last: the others' destructors may still read it.
@@ -66,6 +81,7 @@ void unloadAll()
     loaded().loadUpdate.reset();
     loaded().loadRange.reset();
     loaded().about.reset();
+    loaded().inventoryAnalysis.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();
     loaded().vistrel.reset();

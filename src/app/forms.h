@@ -8,6 +8,7 @@ class Frm_Notice;
 class Frm_NoticeCopy;
 class Frm_LoadRange;
 class Frm_LoadUpdate;
+class Frm_InventoryAnalysis;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -29,6 +30,9 @@ Frm_NoticeCopy& NoticeCopy();
 // The store's range dialogs.
 Frm_LoadRange& LoadRange();
 Frm_LoadUpdate& LoadUpdate();
+// Reports: the analysis window counts the stock when it is loaded.
+Frm_InventoryAnalysis& InventoryAnalysis();
+bool isInventoryAnalysisLoaded();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

@@ -112,6 +112,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectEntryHandlers();
     connectStoreCommands();
     connectRewriteCommands();
+    setUpReports();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

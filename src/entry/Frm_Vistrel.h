@@ -331,6 +331,13 @@ public:
     // The inventory file rewritten from the table, sorted, with a dated
     // backup and a count of the slots in error; the notice asks first.
     void Cmd_ReWriteInventory_Click();
+    // Tallyra's deleted-and-rejected list applied to the table: the file
+    // chooser, then DeleteInventoryRecords.
+    void LoadDeletedInventory_Click();
+    // "" reads the default list of the inventory folder.
+    void DeleteInventoryRecords(const QString& Inputfile);
+    // Frees the slots of every reading glasses the readers search finds.
+    void RemoveReadersFromInventory_Click();
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);

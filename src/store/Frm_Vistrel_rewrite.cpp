@@ -169,4 +169,6 @@ void Frm_Vistrel::connectRewriteCommands()
 {
     connect(Cmd_ReWriteInventory, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_ReWriteInventory_Click);
     connect(TransferToTallyra, &QAction::triggered, this, [this] { TransferToTallyra_Click(); });
+    connect(LoadDeletedInventory, &QAction::triggered, this, &Frm_Vistrel::LoadDeletedInventory_Click);
+    connect(RemoveReadersFromInventory, &QAction::triggered, this, &Frm_Vistrel::RemoveReadersFromInventory_Click);
 }

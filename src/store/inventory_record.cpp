@@ -24,8 +24,17 @@ QString flagDigit(int value)
 
 QString InventoryRecord::line() const
 {
-    QStringList parts(fields.begin(), fields.end());
-    return parts.join(u',');
+    qsizetype size = FieldCount - 1;
+    for (const QString& field : fields)
+        size += field.size();
+    QString text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += u',';
+        text += fields[i];
+    }
+    return text;
 }
 
 InventoryRecord buildInventoryRecord(const RecordValues& v)

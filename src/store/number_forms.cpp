@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,8 +21,8 @@ bool isSkipped(QChar c)
 // digits, the precision the values carry in their texts.
 struct Decimal {
     bool negative = false;
-    std::string digits;  // without leading zeros; empty for zero
-    int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
+    std::string digits; // without leading zeros; empty for zero
+    int exponent = 0; // value = 0.d1d2d3... * 10^exponent
 };
 
 Decimal toDecimal(double value)
@@ -48,7 +50,7 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     // Position i of `all` stands for 10^(exponent - 1 - i).
     std::string all = d.digits;
     int exponent = d.exponent;
-    const int keep = exponent + decimals;  // digits kept from the first one
+    const int keep = exponent + decimals; // digits kept from the first one
     if (keep < 0) {
         all.clear();
     } else if (keep < static_cast<int>(all.size())) {
@@ -77,10 +79,90 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     whole = first == std::string::npos ? std::string() : whole.substr(first);
 }
 
+// The value of a decimal text as strtod gives it. Up to 15 digits without an
+// exponent it is one division of two exact doubles, which is correctly
+// rounded too, and far cheaper: every box and field is read this way.
+double decimalValue(const std::string& number)
+{
+    static constexpr double kPowers[]
+        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    qint64 mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    bool negative = false;
+    for (const char c : number) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::strtod(number.c_str(), nullptr);
+            mantissa = mantissa * 10 + (c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == '.') {
+            decimals = 0;
+        } else if (c == '-') {
+            negative = true;
+        } else if (c != '+') {
+            return std::strtod(number.c_str(), nullptr);
+        }
+    }
+    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
+} // namespace
+
+namespace {
+
+// Up to 15 digits and no exponent, the value straight from the text; nullopt
+// for anything else, which takes the general way.
+std::optional<double> plainLeadingNumber(QStringView text)
+{
+    static constexpr double kPowers[]
+        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    const auto skip = [&] {
+        while (i < size && isSkipped(text[i]))
+            ++i;
+    };
+    skip();
+    bool negative = false;
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    qint64 mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (skip(); i < size; skip()) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15)
+                return std::nullopt;
+            mantissa = mantissa * 10 + (c.unicode() - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < size && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd'))
+        return std::nullopt;
+    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
 } // namespace
 
 double leadingNumber(QStringView text)
 {
+    if (const auto plain = plainLeadingNumber(text))
+        return *plain;
     std::string number;
     qsizetype i = 0;
     const auto next = [&]() -> QChar {
@@ -125,7 +207,7 @@ double leadingNumber(QStringView text)
         else
             i = mark;
     }
-    return std::strtod(number.c_str(), nullptr);
+    return decimalValue(number);
 }
 
 QString strForm(double value)
@@ -137,6 +219,15 @@ QString strForm(double value)
     // Whole numbers are most of what is written: flags, codes, numbers.
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         const auto whole = static_cast<qint64>(value);
+        // Flags and gender codes, made once and shared.
+        static const std::vector<QString> small = [] {
+            std::vector<QString> texts;
+            for (int n = 0; n < 100; ++n)
+                texts.push_back(u' ' + QString::number(n));
+            return texts;
+        }();
+        if (whole >= 0 && whole < qint64(small.size()))
+            return small[static_cast<std::size_t>(whole)];
         return whole < 0 ? QString::number(whole) : u' ' + QString::number(whole);
     }
     const Decimal d = toDecimal(value);
@@ -147,8 +238,7 @@ QString strForm(double value)
         if (d.digits.size() > 1)
             text += "." + d.digits.substr(1);
         char exponent[16];
-        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+',
-                      std::abs(d.exponent - 1));
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+', std::abs(d.exponent - 1));
         text += exponent;
     } else if (d.exponent <= 0) {
         text += "." + std::string(-d.exponent, '0') + d.digits;
@@ -192,7 +282,44 @@ std::optional<qint32> toInteger32(double value)
     return static_cast<qint32>(rounded);
 }
 
+namespace {
+
+QString formatAnyNumber(double value, QStringView pattern);
+
+} // namespace
+
 QString formatNumber(double value, QStringView pattern)
+{
+    // The lens values are quarter steps and the axes whole degrees: their
+    // texts in the forms the screen uses are made once and shared.
+    constexpr int kQuarters = 4 * 100;
+    constexpr int kDegrees = 360;
+    if (pattern == u"##.00") {
+        static const std::vector<QString> quarters = [] {
+            std::vector<QString> texts;
+            for (int i = -kQuarters; i <= kQuarters; ++i)
+                texts.push_back(formatAnyNumber(i / 4.0, u"##.00"));
+            return texts;
+        }();
+        const double steps = value * 4;
+        if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
+            return quarters[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
+    } else if (pattern == u"##0") {
+        static const std::vector<QString> degrees = [] {
+            std::vector<QString> texts;
+            for (int i = 0; i <= kDegrees; ++i)
+                texts.push_back(formatAnyNumber(i, u"##0"));
+            return texts;
+        }();
+        if (value == std::trunc(value) && value >= 0 && value <= kDegrees)
+            return degrees[static_cast<std::size_t>(value)];
+    }
+    return formatAnyNumber(value, pattern);
+}
+
+namespace {
+
+QString formatAnyNumber(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(u'.');
     const QStringView wholePattern = point < 0 ? pattern : pattern.left(point);
@@ -217,3 +344,5 @@ QString formatNumber(double value, QStringView pattern)
         text += "." + fraction;
     return QString::fromLatin1(text);
 }
+
+} // namespace

@@ -60,6 +60,8 @@ QString showAdd(double add, const RewriteSettings& settings, const entry::LensSt
 
 QString sizeText(const QString& stored)
 {
+    if (stored == u"S" || stored == u"M" || stored == u"L")
+        return stored;
     if (wholeTextNumber(stored))
         return stored;
     for (const char* size : { "S", "M", "L" }) {

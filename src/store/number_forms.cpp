@@ -21,8 +21,8 @@ bool isSkipped(QChar c)
 // digits, the precision the values carry in their texts.
 struct Decimal {
     bool negative = false;
-    std::string digits; // without leading zeros; empty for zero
-    int exponent = 0; // value = 0.d1d2d3... * 10^exponent
+    std::string digits;  // without leading zeros; empty for zero
+    int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
 };
 
 Decimal toDecimal(double value)
@@ -50,7 +50,7 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     // Position i of `all` stands for 10^(exponent - 1 - i).
     std::string all = d.digits;
     int exponent = d.exponent;
-    const int keep = exponent + decimals; // digits kept from the first one
+    const int keep = exponent + decimals;  // digits kept from the first one
     if (keep < 0) {
         all.clear();
     } else if (keep < static_cast<int>(all.size())) {
@@ -238,7 +238,8 @@ QString strForm(double value)
         if (d.digits.size() > 1)
             text += "." + d.digits.substr(1);
         char exponent[16];
-        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+', std::abs(d.exponent - 1));
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+',
+                      std::abs(d.exponent - 1));
         text += exponent;
     } else if (d.exponent <= 0) {
         text += "." + std::string(-d.exponent, '0') + d.digits;

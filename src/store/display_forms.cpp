@@ -12,15 +12,25 @@ constexpr int kAxisWidth = 3;
 
 QString lensText(double value)
 {
-    return formatNumber(value, u"##.00").rightJustified(kValueWidth, u' ');
+    return displayLensValue(value).rightJustified(kValueWidth, u' ');
 }
 
 QString axisText(double value)
 {
-    return formatNumber(value, u"##0").rightJustified(kAxisWidth, u' ');
+    return displayAxisValue(value).rightJustified(kAxisWidth, u' ');
 }
 
 } // namespace
+
+QString displayLensValue(double value)
+{
+    return formatNumber(value, u"##.00");
+}
+
+QString displayAxisValue(double value)
+{
+    return formatNumber(value, u"##0");
+}
 
 QString displayLensText(double value)
 {

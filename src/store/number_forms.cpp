@@ -79,36 +79,6 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     whole = first == std::string::npos ? std::string() : whole.substr(first);
 }
 
-// The value of a decimal text as strtod gives it. Up to 15 digits without an
-// exponent it is one division of two exact doubles, which is correctly
-// rounded too, and far cheaper: every box and field is read this way.
-double decimalValue(const std::string& number)
-{
-    static constexpr double kPowers[]
-        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-    qint64 mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    bool negative = false;
-    for (const char c : number) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15)
-                return std::strtod(number.c_str(), nullptr);
-            mantissa = mantissa * 10 + (c - '0');
-            if (decimals >= 0)
-                ++decimals;
-        } else if (c == '.') {
-            decimals = 0;
-        } else if (c == '-') {
-            negative = true;
-        } else if (c != '+') {
-            return std::strtod(number.c_str(), nullptr);
-        }
-    }
-    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
-    return negative ? -value : value;
-}
-
 } // namespace
 
 namespace {
@@ -207,7 +177,7 @@ double leadingNumber(QStringView text)
         else
             i = mark;
     }
-    return decimalValue(number);
+    return std::strtod(number.c_str(), nullptr);
 }
 
 QString strForm(double value)

@@ -29,20 +29,21 @@ struct LensTexts {
 LensTexts showLens(double sphere, double cylinder, double axis, bool left, const RewriteSettings& settings,
     entry::LensStars& stars, bool& error)
 {
+    // The boxes' alignment blanks change no check and no saved field.
     LensTexts lens;
-    lens.sphere = displayLensText(sphere);
+    lens.sphere = displayLensValue(sphere);
     auto result = entry::checkSphere(lens.sphere, settings.maxSphere);
     stars[0] = result.fault;
     error |= result.fault;
 
     lens.cylinder
-        = entry::signRuleText(LensField::Cylinder, displayLensText(cylinder), settings.addMinus, settings.addPlus);
+        = entry::signRuleText(LensField::Cylinder, displayLensValue(cylinder), settings.addMinus, settings.addPlus);
     stars[1] = false;
     result = entry::checkCylinder(lens.cylinder, settings.maxCylinder, stars);
     stars[1] = result.fault;
     error |= result.fault;
 
-    lens.axis = displayAxisText(axis);
+    lens.axis = displayAxisValue(axis);
     result = entry::checkAxis(lens.axis, left, stars);
     stars[2] = result.fault;
     error |= result.fault;
@@ -53,7 +54,7 @@ LensTexts showLens(double sphere, double cylinder, double axis, bool left, const
 QString showAdd(double add, const RewriteSettings& settings, const entry::LensStars& stars, bool& error)
 {
     const QString box = entry::addWithoutBlanks(
-        entry::signRuleText(LensField::Add, displayLensText(add), settings.addMinus, settings.addPlus));
+        entry::signRuleText(LensField::Add, displayLensValue(add), settings.addMinus, settings.addPlus));
     error |= entry::checkAdd(box, settings.maxAdd, settings.minAdd, stars).fault;
     return box;
 }
@@ -170,6 +171,8 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
     bool refreshSlots, const std::function<void()>& pace)
 {
     SortedInventory sorted;
+    // About the size of a full inventory, so the bytes are not moved as they grow.
+    sorted.bytes.reserve(InventoryTable::MaxEntries * 96);
     const auto carry = [&](int number) {
         const QByteArray& line = old.lastLine[number];
         if (line.isEmpty())
@@ -187,8 +190,7 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
         if (!(slot.SupersededByFile && carry(number))) {
             if (slot.Occupied) {
                 const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
-                sorted.bytes += platform::encodeWindows1252(rewritten.record.line());
-                sorted.bytes += "\r\n";
+                rewritten.record.appendLineTo(sorted.bytes);
                 if (rewritten.error)
                     ++sorted.errors;
                 if (refreshSlots) {

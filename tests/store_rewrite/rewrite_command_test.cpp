@@ -133,6 +133,30 @@ TEST_F(RewriteCommand, NoFileOutputTouchesNoFile)
     EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
 }
 
+TEST_F(RewriteCommand, ASaveWithTheTableOffIsNotLostToTheOlderSlot)
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    // Unticking the table ticks "no file"; the save must reach the file.
+    options.Chk_ReadFileIntoMemory->setValue(0);
+    options.Chk_NOPATH->setValue(0);
+    Frm_Vistrel& window = main();
+    window.InventoryTable[3].LeftSphere = window.InventoryTable[3].RightSphere = -2;
+    window.DisplayRecord(3);
+    window.Txt_InventoryNr->setText(QStringLiteral("3"));
+    window.Txt_comment->setText(QStringLiteral("newer"));
+    window.FormStartup = false;
+    window.KeyboardNoSave = false;
+    ASSERT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    EXPECT_TRUE(window.InventoryTable[3].SupersededByFile);
+
+    options.Chk_ReadFileIntoMemory->setValue(1);
+    rewrite(true);
+    const QList<QByteArray> lines = contentOf(inventory()).split('\n');
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("3,-2.00,")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(",newer")) << lines[0].toStdString();
+}
+
 TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)
 {
     bool secondContinued = true;

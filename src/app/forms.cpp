@@ -9,6 +9,7 @@
 #include "store/Frm_LoadUpdate.h"
 #include "reports/Frm_InventoryAnalysis.h"
 #include "texts/Frm_About.h"
+#include "texts/Frm_SpanishMenu.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ struct Loaded {
     std::unique_ptr<Frm_LoadRange> loadRange;
     std::unique_ptr<Frm_LoadUpdate> loadUpdate;
     std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
+    std::unique_ptr<Frm_SpanishMenu> spanishMenu;
 };
 
 Loaded& loaded()
@@ -72,9 +74,13 @@ Frm_InventoryAnalysis& InventoryAnalysis()
     return *slot;
 }
 bool isInventoryAnalysisLoaded() { return loaded().inventoryAnalysis != nullptr; }
+Frm_SpanishMenu& SpanishMenu() { return load(loaded().spanishMenu); }
+bool isSpanishMenuLoaded() { return loaded().spanishMenu != nullptr; }
+void unloadSpanishMenu() { loaded().spanishMenu.reset(); }
 
 void unloadAll()
 {
+    loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
     loaded().noticeCopy.reset();
     loaded().notice.reset();

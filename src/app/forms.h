@@ -9,6 +9,7 @@ class Frm_NoticeCopy;
 class Frm_LoadRange;
 class Frm_LoadUpdate;
 class Frm_InventoryAnalysis;
+class Frm_SpanishMenu;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -33,6 +34,11 @@ Frm_LoadUpdate& LoadUpdate();
 // Reports: the analysis window counts the stock when it is loaded.
 Frm_InventoryAnalysis& InventoryAnalysis();
 bool isInventoryAnalysisLoaded();
+// The Spanish menu is loaded afresh at each showing and unloaded when it
+// closes, so it holds nothing from one showing to the next.
+Frm_SpanishMenu& SpanishMenu();
+bool isSpanishMenuLoaded();
+void unloadSpanishMenu();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

@@ -109,14 +109,19 @@ void Frm_Vistrel::Form_Load()
     if (const auto whole = toInteger32(highest))
         HighestNr = *whole;
 
-    if (options.Chk_ReadFileIntoMemory->value() == 1) {
+    const bool loading = options.Chk_ReadFileIntoMemory->value() == 1;
+    if (loading) {
         ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
         // The loader's texts say why; the rest of the start-up waits for a
         // file that opens.
         if (InputFileOpenError)
             return;
     }
+    // The operator is to see what the load found, as after any other load.
+    const QString loadSummary = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
+    if (loading)
+        Txt_Status->setText(loadSummary);
 
     if (takeSortMarkerAndTransferRequest())
         return;

@@ -113,6 +113,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectStoreCommands();
     connectRewriteCommands();
     setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

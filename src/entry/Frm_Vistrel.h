@@ -322,9 +322,9 @@ public:
 
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // Hands the inventory over to Tallyra and to the network folder its
-    // options name. True when it was done; false when refused or a step failed
-    // (the status line, or in an unattended run a box, says which).
-    bool TransferToTallyra_Click();
+    // options name; the status line, or in an unattended run a box, says
+    // what was refused or failed.
+    void TransferToTallyra_Click();
     // The run was started for the unattended hand-over: no notice is shown,
     // and every refusal and failure is also shown in a box before the end.
     bool TransferRun = false;
@@ -338,6 +338,22 @@ public:
     void DeleteInventoryRecords(const QString& Inputfile);
     // Frees the slots of every reading glasses the readers search finds.
     void RemoveReadersFromInventory_Click();
+    // ---- Help documents and the Spanish menu ---------------------------------
+    // Each opens its topic's document in the language in force.
+    void HelpBuildInventory_Click();
+    void FileOptionsHelp_Click();
+    void ReportsOptionHelp_Click();
+    void PrintVacancy_Click();
+    // These four run the click handler of the matching help label.
+    void ManualDataEntryHelp_Click();
+    void BarcodeDataEntryHelp_Click();
+    void LensmeterDataEntryHelp_Click();
+    void PrinterHelp_Click();
+    // The document whose name is text StringNumber, in the desktop's viewer;
+    // a box names it and the reason when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    // Shows Frm_SpanishMenu modally until its close box ends it.
+    void SpanishMenu_Click();
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
@@ -348,6 +364,9 @@ public:
 
 private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // The hand-over itself: true when it was done, false when refused or a
+    // step failed.
+    bool handOverToTallyra();
     QString GetNetworkInventoryFolder();
     StepResult WriteNullJournalFile(const QString& stamp);
     // Start-up: InventoryChanged from the marker; the unattended hand-over and
@@ -445,6 +464,8 @@ private:
     // Grey for a value of 0 or more, light yellow below 0.
     void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
@@ -454,7 +475,6 @@ private:
         QString statusText;
         QColor statusColor;
         int reading = 0;
-        bool ReaderFlagged = false;
         bool ProgressiveLatched = false;
     };
     ClickUndo m_clickUndo;
@@ -505,10 +525,12 @@ private:
     // Flags, gender, size, comment and initials.
     void Chk_Progressive_Click();
     void Chk_Bi_Trifocal_Click();
-    void Chk_Male_Click();
-    void Chk_Female_Click();
-    void Chk_Either_Click();
-    void Chk_Child_Click();
+    enum class Gender { Male, Female, Either, Child };
+    void Chk_Male_Click() { genderClicked(Gender::Male); }
+    void Chk_Female_Click() { genderClicked(Gender::Female); }
+    void Chk_Either_Click() { genderClicked(Gender::Either); }
+    void Chk_Child_Click() { genderClicked(Gender::Child); }
+    void genderClicked(Gender clicked);
     void Chk_Small_Click() { sizeTicked(Chk_Small); }
     void Chk_Medium_Click() { sizeTicked(Chk_Medium); }
     void Chk_Large_Click() { sizeTicked(Chk_Large); }
@@ -609,5 +631,10 @@ private:
     platform::BusyFlag m_analysisCounting;
     platform::BusyFlag m_analysisOpening;
     platform::BusyFlag m_readersListing;
+    // ---- Help labels and the Spanish menu -------------------------------------
+    void Lbl_HelpManual_Click();
+    void Lbl_BarcodeHelp_Click();
+    void Lbl_HelpLensmeter_Click();
+    void Lbl_PrinterHelp_Click();
+    void connectHelpAndSpanishMenu();
 };
-

@@ -46,7 +46,6 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 {
     TextBox* target = lensBox(box);
     const LensField field = entry::fieldOf(box);
-    const bool left = entry::isLeft(box);
     const Frm_GetOptions& options = Forms::GetOptions();
     const auto signRule = [&] {
         if (rules == SignRules::Apply)
@@ -54,7 +53,7 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
                 field, target->text(), options.Chk_AddMinus->value() == 1, options.Chk_AddPlus->value() == 1));
     };
     m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
-        Chk_Reading->value(), ReaderFlagged, ProgressiveLatched };
+        Chk_Reading->value(), ProgressiveLatched };
 
     const QString value = Txt_Value->text();
     target->setText(value);
@@ -71,48 +70,14 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
     if (field == LensField::Add)
         Chk_Bi_Trifocal->setValue(1);
 
-    const QString side = lensSideOf(left);
-    switch (field) {
-    case LensField::Sphere:
-        CheckSphere(side);
-        break;
-    case LensField::Cylinder:
-        CheckCylinder(side);
-        break;
-    case LensField::Axis:
-        CheckAxis(side);
-        break;
-    case LensField::Add:
-        CheckAdd(side);
-        return; // the change handler ran the readers detection
-    }
-    ReadingFinder();
+    checkField(box);
+    // For an add the change handler ran the readers detection.
+    if (field != LensField::Add)
+        ReadingFinder();
 }
 
-void Frm_Vistrel::undoClickBefore(TextBox* box)
+void Frm_Vistrel::checkField(LensBox box)
 {
-    // A double-click arrives after the click of its first press, which took
-    // the keypad value and ran the checks; the double-click alone decides.
-    if (m_clickUndo.box != box)
-        return;
-    ValueConsumed = m_clickUndo.ValueConsumed;
-    PlusEntered = m_clickUndo.PlusEntered;
-    LastFieldEntered = m_clickUndo.LastFieldEntered;
-    Txt_Status->setText(m_clickUndo.statusText);
-    setBackColor(Txt_Status, m_clickUndo.statusColor);
-    Chk_Reading->setValue(m_clickUndo.reading);
-    ReaderFlagged = m_clickUndo.ReaderFlagged;
-    ProgressiveLatched = m_clickUndo.ProgressiveLatched;
-    m_clickUndo.box = nullptr;
-}
-
-void Frm_Vistrel::emptyLensBox(LensBox box)
-{
-    TextBox* target = lensBox(box);
-    undoClickBefore(target);
-    target->setText(QString());
-    lensVariable(box).clear();
-    setBackColor(target, LightGrey());
     const QString side = lensSideOf(entry::isLeft(box));
     switch (entry::fieldOf(box)) {
     case LensField::Sphere:
@@ -128,6 +93,33 @@ void Frm_Vistrel::emptyLensBox(LensBox box)
         CheckAdd(side);
         break;
     }
+}
+
+void Frm_Vistrel::undoClickBefore(TextBox* box)
+{
+    // A double-click arrives after the click of its first press, which took
+    // the keypad value and ran the checks; the double-click alone decides.
+    if (m_clickUndo.box != box)
+        return;
+    ValueConsumed = m_clickUndo.ValueConsumed;
+    PlusEntered = m_clickUndo.PlusEntered;
+    LastFieldEntered = m_clickUndo.LastFieldEntered;
+    Txt_Status->setText(m_clickUndo.statusText);
+    setBackColor(Txt_Status, m_clickUndo.statusColor);
+    // ReaderFlagged stays: a pop-up the click showed has been seen.
+    Chk_Reading->setValue(m_clickUndo.reading);
+    ProgressiveLatched = m_clickUndo.ProgressiveLatched;
+    m_clickUndo.box = nullptr;
+}
+
+void Frm_Vistrel::emptyLensBox(LensBox box)
+{
+    TextBox* target = lensBox(box);
+    undoClickBefore(target);
+    target->setText(QString());
+    lensVariable(box).clear();
+    setBackColor(target, LightGrey());
+    checkField(box);
 }
 
 void Frm_Vistrel::ClearLeftAdd()

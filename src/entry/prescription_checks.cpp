@@ -156,7 +156,8 @@ void Frm_Vistrel::ReadingFinder()
     QStringList lines;
     for (int number = 311; number <= 315; ++number)
         lines << Translate(LanguageNumber, number);
+    // Marked before the box shows, so nothing run while it is open asks again.
+    ReaderFlagged = true;
     platform::messageBox(
         lines.join(LineBreak), platform::MsgButtons::Ok, platform::MsgIcon::None, Translate(LanguageNumber, 316));
-    ReaderFlagged = true;
 }

@@ -62,7 +62,11 @@ std::optional<QString> readTextFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decodeWindows1252(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // Half a file read as the whole would pass for a shorter one.
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return decodeWindows1252(bytes);
 }
 
 QByteArray encodeLines(const QStringList& lines)

@@ -35,13 +35,16 @@ constexpr qint64 kYieldSliceMs = 100;
 // field count, the first field included.
 int foreignFieldCount(const QString& firstField)
 {
-    const QString kind = firstField.toUpper();
-    if (kind == u"READING" || kind == u"FRAMES" || kind == u"FRAMESCHILD")
-        return 3;
-    if (kind == u"LENS" || kind == u"LENSCHILD")
-        return 4;
-    if (kind == u"MEASUREMENT")
-        return 11;
+    static const std::pair<QString, int> kinds[] = { { QStringLiteral("READING"), 3 }, { QStringLiteral("LENS"), 4 },
+        { QStringLiteral("LENSCHILD"), 4 }, { QStringLiteral("FRAMES"), 3 }, { QStringLiteral("FRAMESCHILD"), 3 },
+        { QStringLiteral("MEASUREMENT"), 11 } };
+    // Nearly every record starts with a number.
+    if (firstField.isEmpty() || !firstField[0].isLetter())
+        return 0;
+    for (const auto& [kind, fields] : kinds) {
+        if (firstField.compare(kind, Qt::CaseInsensitive) == 0)
+            return fields;
+    }
     return 0;
 }
 
@@ -164,6 +167,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             } else if (update && lowestUpdate > RecordNr) {
                 SkipInventoryRecord();
             } else if (update && !FindInventoryNr()) {
+                showProgress();
                 DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
                 LoadedCount = countOccupied();
                 setFontSize(Txt_Status, 10);

@@ -168,7 +168,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 void Frm_Vistrel::connectRewriteCommands()
 {
     connect(Cmd_ReWriteInventory, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_ReWriteInventory_Click);
-    connect(TransferToTallyra, &QAction::triggered, this, [this] { TransferToTallyra_Click(); });
+    connect(TransferToTallyra, &QAction::triggered, this, &Frm_Vistrel::TransferToTallyra_Click);
     connect(LoadDeletedInventory, &QAction::triggered, this, &Frm_Vistrel::LoadDeletedInventory_Click);
     connect(RemoveReadersFromInventory, &QAction::triggered, this, &Frm_Vistrel::RemoveReadersFromInventory_Click);
 }

@@ -1,7 +1,7 @@
 #include "store/torn_tail.h"
 
 #include "platform/clock.h"
-#include "platform/file_attributes.h"
+#include "platform/file_replace.h"
 #include "platform/line_append.h"
 
 #include <QDir>

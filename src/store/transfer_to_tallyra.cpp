@@ -30,7 +30,12 @@ QString inLanguage(int language, const char* english, const char* spanish)
 
 } // namespace
 
-bool Frm_Vistrel::TransferToTallyra_Click()
+void Frm_Vistrel::TransferToTallyra_Click()
+{
+    handOverToTallyra();
+}
+
+bool Frm_Vistrel::handOverToTallyra()
 {
     if (refuseWhileStoreBusy()) {
         if (TransferRun)
@@ -157,7 +162,7 @@ bool Frm_Vistrel::takeSortMarkerAndTransferRequest()
     if (!isTransferCommandLine(platform::commandLineArguments()))
         return false;
     TransferRun = true;
-    const bool done = TransferToTallyra_Click();
+    const bool done = handOverToTallyra();
     platform::endProgram(done ? kExitNormally : kExitTransferNotDone);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "store/Frm_NoticeCopy.h"
 #include "store/dated_backup.h"
+#include "store/inventory_file.h"
 #include "store/tallyra_handover.h"
 
 #include <QStringList>
@@ -59,7 +60,7 @@ bool Frm_Vistrel::handOverToTallyra()
     InventoryCopyContinue = true;
 
     const QString folder = Forms::GetOptions().Txt_FilePath->text();
-    const HandOverPlaces places { platform::resolvePath(folder + QStringLiteral("Total_Inventory.txt")),
+    const HandOverPlaces places { resolveInventoryFile(folder).path,
         InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     switch (handOverRefusal(folder, InventoryChanged, places)) {

@@ -72,10 +72,10 @@ QString sizeText(const QString& stored)
     return {};
 }
 
-QByteArray firstField(const QByteArray& line)
+QByteArrayView firstField(QByteArrayView line)
 {
     const qsizetype comma = line.indexOf(',');
-    return comma < 0 ? line : line.left(comma);
+    return comma < 0 ? line : line.first(comma);
 }
 
 } // namespace
@@ -140,7 +140,8 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
             *errorText = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    old.bytes = file.readAll();
+    const QByteArray& bytes = old.bytes;
     if (file.error() != QFileDevice::NoError) {
         if (errorText)
             *errorText = file.errorString();
@@ -152,13 +153,14 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        const QByteArray line = bytes.mid(start, end - start);
+        const OldInventory::Line line { start, end - start };
+        const QByteArrayView text(bytes.constData() + start, end - start);
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
             ++end;
         start = end + 1;
-        if (line.trimmed().isEmpty())
+        if (text.trimmed().isEmpty())
             continue;
-        const auto number = recordNumber(platform::decodeWindows1252(firstField(line)));
+        const auto number = recordNumber(platform::decodeWindows1252(firstField(text).toByteArray()));
         if (number && InventoryTable::isSlot(*number))
             old.lastLine[*number] = line;
         else
@@ -173,12 +175,15 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
     SortedInventory sorted;
     // About the size of a full inventory, so the bytes are not moved as they grow.
     sorted.bytes.reserve(InventoryTable::MaxEntries * 96);
-    const auto carry = [&](int number) {
-        const QByteArray& line = old.lastLine[number];
-        if (line.isEmpty())
-            return false;
-        sorted.bytes += line;
+    const auto append = [&](const OldInventory::Line& line) {
+        sorted.bytes.append(old.bytes.constData() + line.start, line.size);
         sorted.bytes += "\r\n";
+    };
+    const auto carry = [&](int number) {
+        const OldInventory::Line& line = old.lastLine[number];
+        if (line.size == 0)
+            return false;
+        append(line);
         return true;
     };
     int paced = 0;
@@ -208,10 +213,8 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
                 pace();
         }
     }
-    for (const QByteArray& line : old.otherLines) {
-        sorted.bytes += line;
-        sorted.bytes += "\r\n";
-    }
+    for (const OldInventory::Line& line : old.otherLines)
+        append(line);
     return sorted;
 }
 

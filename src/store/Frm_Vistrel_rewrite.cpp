@@ -145,8 +145,11 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         if (InventoryTable[number].Occupied)
             last = number;
     }
-    if (last > 0 && failure.isEmpty())
-        Txt_InventoryNr->setText(RemSpace(strForm(std::min(last + 1, int(::InventoryTable::MaxEntries)))));
+    if (last > 0 && failure.isEmpty()) {
+        const int next = std::min(last + 1, int(::InventoryTable::MaxEntries));
+        Txt_InventoryNr->setText(RemSpace(strForm(next)));
+        DisplayRecord(next);
+    }
 
     if (!failure.isEmpty()) {
         showStatusRefusal(failure);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 const QByteArray kOld = "7,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,first7,1/1/2022,1:00:01 PM\r\n"
@@ -169,6 +171,30 @@ TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)
     main().Cmd_ReWriteInventory_Click();
     EXPECT_FALSE(secondContinued);
     EXPECT_FALSE(main().InventoryChanged);
+}
+
+TEST_F(RewriteCommand, ItsYieldsAdmitNoSaveDeletionOrRemoval)
+{
+    std::optional<SaveOutcome> save;
+    QString afterDeletion, afterReaders;
+    QTimer::singleShot(0, &Forms::Notice(), [&] {
+        Forms::Notice().Cmd_Continue->click();
+        // Runs at the rewrite's first yield.
+        QTimer::singleShot(0, [&] {
+            save = main().Cmd_SaveClear_Click();
+            main().DeleteInventoryRecords(QString());
+            afterDeletion = main().Txt_Status->text();
+            main().RemoveReadersFromInventory_Click();
+            afterReaders = main().Txt_Status->text();
+        });
+    });
+    main().Cmd_ReWriteInventory_Click();
+    EXPECT_EQ(save, SaveOutcome::Busy);
+    // Both refused with the busy text, before the deletion could fail on its missing list.
+    EXPECT_FALSE(afterDeletion.isEmpty());
+    EXPECT_NE(afterDeletion, QStringLiteral("Input File Open Error."));
+    EXPECT_EQ(afterReaders, afterDeletion);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
 }
 
 } // namespace

@@ -126,6 +126,8 @@ void Frm_Vistrel::Form_Load()
     if (loading)
         Txt_Status->setText(loadSummary);
 
+    if (takeSortMarkerAndTransferRequest())
+        return;
     LowAddPopupFlag = true;
     setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
     Lbl_BarcodeHelp->hide();

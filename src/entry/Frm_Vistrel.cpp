@@ -114,6 +114,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setUpPrinting();
     connectStoreCommands();
     connectInstrumentInput();
+    connectRewriteCommands();
     setUpReports();
     connectHelpAndSpanishMenu();
 }

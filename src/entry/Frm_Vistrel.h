@@ -27,6 +27,7 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 class PrinterSink;
+struct StepResult;
 
 namespace platform {
 class SerialPort;
@@ -324,6 +325,24 @@ public:
     // whether to sort the inventory now. True only for Yes.
     bool offerSortBeforeEnd();
 
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // Hands the inventory over to Tallyra and to the network folder its
+    // options name; the status line, or in an unattended run a box, says
+    // what was refused or failed.
+    void TransferToTallyra_Click();
+    // The run was started for the unattended hand-over: no notice is shown,
+    // and every refusal and failure is also shown in a box before the end.
+    bool TransferRun = false;
+    // The inventory file rewritten from the table, sorted, with a dated
+    // backup and a count of the slots in error; the notice asks first.
+    void Cmd_ReWriteInventory_Click();
+    // Tallyra's deleted-and-rejected list applied to the table: the file
+    // chooser, then DeleteInventoryRecords.
+    void LoadDeletedInventory_Click();
+    // "" reads the default list of the inventory folder.
+    void DeleteInventoryRecords(const QString& Inputfile);
+    // Frees the slots of every reading glasses the readers search finds.
+    void RemoveReadersFromInventory_Click();
     // ---- Help documents and the Spanish menu ---------------------------------
     // Each opens its topic's document in the language in force.
     void HelpBuildInventory_Click();
@@ -349,6 +368,19 @@ public:
     void placeLensFrames(bool rightFirst);
 
 private:
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // The hand-over itself: true when it was done, false when refused or a
+    // step failed.
+    bool handOverToTallyra();
+    QString GetNetworkInventoryFolder();
+    StepResult WriteNullJournalFile(const QString& stamp);
+    // Start-up: InventoryChanged from the marker; the unattended hand-over and
+    // the end for the command line "TRANSFER". True when the program ended.
+    bool takeSortMarkerAndTransferRequest();
+    // A refusal or failure of the hand-over; in an unattended run also a box.
+    void reportHandOverProblem(const QString& text);
+    void connectRewriteCommands();
+
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
     // Before the options set a language, messages are English.

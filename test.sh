@@ -4,7 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+# The parsers' libFuzzer targets over their corpora and bounded mutations,
+# first, so that ctest's summary closes the run.
+"$root/scripts/fuzz.sh"
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"
-# The parsers' libFuzzer targets over their corpora and bounded mutations.
-"$root/scripts/fuzz.sh"

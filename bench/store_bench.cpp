@@ -2,6 +2,7 @@
 // same bytes and splitting them on commas; the program's own load and its
 // start-up on that inventory, windows offscreen.
 #include "app/forms.h"
+#include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
@@ -10,37 +11,15 @@
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
 #include "store/number_forms.h"
+#include "store/sorted_rewrite.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
-
-RecordValues valuesFor(int number)
-{
-    RecordValues v;
-    v.InventoryNr = QString::number(number);
-    v.LeftSphere = formatNumber(-0.25 * (number % 40), u"##.00");
-    v.LeftCylinder = formatNumber(-0.25 * (number % 9), u"##.00");
-    v.LeftAxis = QString::number(number % 180);
-    v.RightSphere = formatNumber(0.25 * (number % 33), u"##.00");
-    v.RightADD = number % 3 ? QString() : QStringLiteral("2.50");
-    v.Size = QStringLiteral("M");
-    v.GenderCode = number % 4;
-    v.Comment = QStringLiteral("Box 12");
-    v.Tag = QStringLiteral("On AL200 by: AB");
-    v.Date = QStringLiteral("1/17/2022");
-    v.Time = QStringLiteral("3:05:09 PM");
-    return v;
-}
 
 // The program's folders in a temporary folder: an inventory of every
 // number in the documents folder and an options file that reads it at
@@ -63,25 +42,21 @@ struct Fixture {
         const QString folder = documents + QStringLiteral("/Glasses_Data/");
         QDir().mkpath(folder);
         inventory = folder + QStringLiteral("Total_Inventory.txt");
-        QStringList lines;
-        for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-            lines << buildInventoryRecord(valuesFor(n)).line();
-        platform::writeLines(inventory, lines, platform::WriteMode::Replace);
+        writeFullInventory(inventory);
 
         OptionsLine options;
-        const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" },
-            { 5, "NO" }, { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" },
-            { 12, "YES" }, { 13, "1" }, { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" },
-            { 18, "30256 Shipping Label" }, { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" },
-            { 24, "00001" }, { 25, "0" }, { 26, "0" }, { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" },
-            { 31, "1" } };
+        const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
+            { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
+            { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
+            { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" },
+            { 26, "0" }, { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
         for (const auto& [number, text] : fields)
             options.field(number) = QString::fromLatin1(text);
         options.dataFolder = QDir::toNativeSeparators(folder);
         const QString optionsFolder = allUsers + QStringLiteral("/Application Data/Vistrel");
         QDir().mkpath(optionsFolder);
-        platform::writeLines(optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() },
-            platform::WriteMode::Replace);
+        platform::writeLines(
+            optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
     }
 };
 
@@ -129,7 +104,7 @@ void BM_BuildAndWriteLines(benchmark::State& state)
     const QString out = dir.filePath(QStringLiteral("out.txt"));
     std::vector<RecordValues> pairs;
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-        pairs.push_back(valuesFor(n));
+        pairs.push_back(benchmarkPair(n));
     for (auto _ : state) {
         QStringList lines;
         lines.reserve(InventoryTable::MaxEntries);
@@ -169,25 +144,46 @@ void BM_StartUpWithFullInventory(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpWithFullInventory)->Unit(benchmark::kMillisecond);
 
+// After the notice: the old file read, the dated backup, the new file in place.
+void BM_SortedRewrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    QFile::copy(inventoryFile(), path);
+    InventoryTable table;
+    {
+        SequentialInput in(path);
+        bool eof = false;
+        while (!eof) {
+            InventoryRecord record;
+            for (auto& field : record.fields)
+                field = Get_Record(in, eof);
+            const auto number = recordNumber(record.fields[0]);
+            if (number && InventoryTable::isSlot(*number)) {
+                if (auto slot = slotFromRecord(record))
+                    table[*number] = std::move(*slot);
+            }
+        }
+    }
+    int round = 0;
+    for (auto _ : state) {
+        const auto old = readOldInventory(path);
+        const SortedInventory sorted = buildSortedInventory(table, *old, { 20, 6, 4, 0.75, true, true }, true);
+        const RewriteFileResult written
+            = replaceInventoryFile(path, path, old->exists, sorted.bytes, QString::number(++round));
+        state.PauseTiming();
+        QFile::remove(written.backupPath);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SortedRewrite)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-#ifdef __GLIBC__
-    // One heap layout for every run: without this the baseline's cost swings
-    // several-fold with what earlier runs left on the heap.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
-    Fixture built;
-    fixture = &built;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksOffscreen(argc, argv, [] {
+        static Fixture built;
+        fixture = &built;
+    });
 }

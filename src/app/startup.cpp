@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -101,6 +102,8 @@ void Frm_Vistrel::Form_Load()
     MSComm1->setRTSEnable(true);
     ParseTicks = 0;
     IncompleteReadingTicks = 0;
+    // The lensmeter line is served from here on, for the whole run.
+    Timer1->start();
 
     show();
     LowestNr = 1;
@@ -123,6 +126,8 @@ void Frm_Vistrel::Form_Load()
     if (loading)
         Txt_Status->setText(loadSummary);
 
+    if (takeSortMarkerAndTransferRequest())
+        return;
     LowAddPopupFlag = true;
     setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
     Lbl_BarcodeHelp->hide();

@@ -113,6 +113,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectEntryHandlers();
     setUpPrinting();
     connectStoreCommands();
+    connectInstrumentInput();
+    connectRewriteCommands();
     setUpReports();
     connectHelpAndSpanishMenu();
 }

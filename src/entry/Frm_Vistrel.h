@@ -3,6 +3,8 @@
 #include "entry/check_rules.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
+#include "instruments/lensmeter_parsers.h"
+#include "instruments/reading_buffers.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
@@ -25,6 +27,7 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 class PrinterSink;
+struct StepResult;
 
 namespace platform {
 class SerialPort;
@@ -322,6 +325,24 @@ public:
     // whether to sort the inventory now. True only for Yes.
     bool offerSortBeforeEnd();
 
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // Hands the inventory over to Tallyra and to the network folder its
+    // options name; the status line, or in an unattended run a box, says
+    // what was refused or failed.
+    void TransferToTallyra_Click();
+    // The run was started for the unattended hand-over: no notice is shown,
+    // and every refusal and failure is also shown in a box before the end.
+    bool TransferRun = false;
+    // The inventory file rewritten from the table, sorted, with a dated
+    // backup and a count of the slots in error; the notice asks first.
+    void Cmd_ReWriteInventory_Click();
+    // Tallyra's deleted-and-rejected list applied to the table: the file
+    // chooser, then DeleteInventoryRecords.
+    void LoadDeletedInventory_Click();
+    // "" reads the default list of the inventory folder.
+    void DeleteInventoryRecords(const QString& Inputfile);
+    // Frees the slots of every reading glasses the readers search finds.
+    void RemoveReadersFromInventory_Click();
     // ---- Help documents and the Spanish menu ---------------------------------
     // Each opens its topic's document in the language in force.
     void HelpBuildInventory_Click();
@@ -347,6 +368,19 @@ public:
     void placeLensFrames(bool rightFirst);
 
 private:
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // The hand-over itself: true when it was done, false when refused or a
+    // step failed.
+    bool handOverToTallyra();
+    QString GetNetworkInventoryFolder();
+    StepResult WriteNullJournalFile(const QString& stamp);
+    // Start-up: InventoryChanged from the marker; the unattended hand-over and
+    // the end for the command line "TRANSFER". True when the program ended.
+    bool takeSortMarkerAndTransferRequest();
+    // A refusal or failure of the hand-over; in an unattended run also a box.
+    void reportHandOverProblem(const QString& text);
+    void connectRewriteCommands();
+
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
     // Before the options set a language, messages are English.
@@ -435,6 +469,8 @@ private:
     // Grey for a value of 0 or more, light yellow below 0.
     void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
@@ -494,10 +530,12 @@ private:
     // Flags, gender, size, comment and initials.
     void Chk_Progressive_Click();
     void Chk_Bi_Trifocal_Click();
-    void Chk_Male_Click();
-    void Chk_Female_Click();
-    void Chk_Either_Click();
-    void Chk_Child_Click();
+    enum class Gender { Male, Female, Either, Child };
+    void Chk_Male_Click() { genderClicked(Gender::Male); }
+    void Chk_Female_Click() { genderClicked(Gender::Female); }
+    void Chk_Either_Click() { genderClicked(Gender::Either); }
+    void Chk_Child_Click() { genderClicked(Gender::Child); }
+    void genderClicked(Gender clicked);
     void Chk_Small_Click() { sizeTicked(Chk_Small); }
     void Chk_Medium_Click() { sizeTicked(Chk_Medium); }
     void Chk_Large_Click() { sizeTicked(Chk_Large); }
@@ -547,8 +585,6 @@ private:
     PrinterSink& labelSink();
     // Ends the print unprinted when the screen moved on to another number.
     bool stillOnNumber(const QString& number);
-    // The two warnings the diagnostic log keeps.
-    void logPrintWarning(const QString& ErrorValue);
     // Lbl_PrintSuccess and the handlers of the print button and menu items.
     void setUpPrinting();
     std::unique_ptr<PrinterSink> m_labelSink;
@@ -601,6 +637,39 @@ private:
     qint32 LoadedCount = 0;
     qint16 UpdatedCount = 0;
 
+    // ---- Instrument input (src/instruments/) --------------------------------
+public:
+    // The serial port's receive event and the 200 ms tick of the lensmeter
+    // line: receive buffers, hand-over, parse, checks and display.
+    void MSComm1_OnComm();
+    void Timer1_Timer();
+    // Writes a line to the diagnostic log while an instrument reading is
+    // shown, and discards that reading.
+    void LogErrorValue(const QString& ErrorValue);
+    void Chk_Enter_Click();
+    void Txt_Reading_Change();
+    void DisplayReadingAndAutoPrint();
+
+    bool LeftFound = false, RightFound = false;
+    // A buffer whose refused pair stays on screen while the newer one waits.
+    qint16 HeldReading = 0;
+    // A tick of the lensmeter line and a bar-code parse both change the pair
+    // on screen: while one runs, the other is skipped.
+    platform::BusyFlag InstrumentInputBusy;
+
+private:
+    void connectInstrumentInput();
+    void parseReading();
+    void CheckBothReadings();
+    void checkPlausibility();
+    // The state of the pair on screen the parsers read; then what they left.
+    LensmeterState lensmeterState() const;
+    void applyParse(const LensmeterParse& parse);
+    bool printedPairUnsaved() const;
+    ReadingBuffers readingBuffers();
+    // The log discarded the reading during this parse: no automatic print.
+    bool m_readingDiscarded = false;
+
     // ---- Reports and the inventory analysis (src/reports/) -----------------
 public:
     void ErrorReport_Click();
@@ -647,4 +716,3 @@ private:
     void Lbl_PrinterHelp_Click();
     void connectHelpAndSpanishMenu();
 };
-

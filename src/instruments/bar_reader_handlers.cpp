@@ -118,7 +118,9 @@ void Frm_BarReader::Tim_BarCode_Timer()
 
     // A parse that waits (a message box, the save's question, the print
     // command) lets ticks run; the text it holds is not handed over twice.
-    if (m_parsing.isSet())
+    // A tick of the lensmeter line in its save or print question likewise:
+    // the scan waits for a later tick instead of changing that pair.
+    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet())
         return;
     const QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {
@@ -134,6 +136,7 @@ void Frm_BarReader::Tim_BarCode_Timer()
         return;
     {
         platform::BusyGuard guard(m_parsing);
+        platform::BusyGuard instrumentInput(main.InstrumentInputBusy);
         m_parsedText = waiting;
         ProcessBarData();
     }

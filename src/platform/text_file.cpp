@@ -1,9 +1,11 @@
 #include "platform/text_file.h"
 
+#include "platform/file_replace.h"
 #include "platform/line_append.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -13,10 +15,38 @@ namespace {
 // control of the same value, as Windows itself decodes them, so a file read
 // and written back keeps every byte.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 char encodeOne(char32_t c)
@@ -45,6 +75,9 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 QByteArray encodeWindows1252(QStringView text)
 {
+    // Records are plain ASCII nearly always.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text.toUcs4())
@@ -78,11 +111,8 @@ bool writeLines(const QString& path, const QStringList& lines, WriteMode mode)
 {
     if (mode == WriteMode::Append)
         return appendLines(path, lines).ok;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = encodeLines(lines);
-    return file.write(bytes) == bytes.size() && file.flush();
+    // A truncate in place would leave a half-written file after a failure.
+    return replaceFile(path, encodeLines(lines)).ok;
 }
 
 } // namespace platform

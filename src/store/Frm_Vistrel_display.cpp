@@ -1,17 +1,14 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
-#include "entry/check_rules.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "store/display_forms.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 
 namespace {
 
 constexpr int kNoErrorsText = 34;
 constexpr int kDateTimeText = 35;
-constexpr int kValueWidth = 6;
-constexpr int kAxisWidth = 3;
 
 } // namespace
 
@@ -52,8 +49,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     int errors = 0;
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
-        Txt_Value->setText(axis ? FixLength(formatNumber(value, u"##0"), kAxisWidth)
-                                : FixLength(formatNumber(value, u"##.00"), kValueWidth));
+        Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));
         (this->*click)();
         if (Txt_Status->text() != Translate(LanguageNumber, kNoErrorsText))
             ++errors;
@@ -74,12 +70,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         Txt_AxisR->clear();
     }
 
-    const bool equivalents = Forms::GetOptions().Chk_AddSE->value() == 1;
-    if (equivalents) {
-        Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
-        Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
-    }
-    showSphericalEquivalents(equivalents);
+    ReCalcSE();
 
     enter(slot.LeftAdd, false, &Frm_Vistrel::Txt_AddL_Click);
     enter(slot.RightAdd, false, &Frm_Vistrel::Txt_AddR_Click);

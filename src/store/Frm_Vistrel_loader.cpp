@@ -13,6 +13,7 @@
 #include "store/torn_tail.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -130,6 +131,12 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
     if (!m_inputFile.open(path)) {
+        // Read whole before any record is placed: a file that is there but
+        // fails to read, at its start or part-way, has loaded nothing.
+        if (QFileInfo::exists(path))
+            addNote(LanguageNumber == 2
+                    ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
+                    : QStringLiteral("The file is there but could not be read whole; no record was loaded."));
         Txt_Status->setText(Translate(LanguageNumber, kOpenErrorText) + notes);
         Txt_DateTime->setText(Translate(LanguageNumber, kFileMissingText));
         return;

@@ -299,8 +299,14 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             item->trigger();
             EXPECT_TRUE(shown);
         } else if (item->objectName() == u"SpanishBrouseLoadInventoryFile"
-            || item->objectName() == u"SpanishLoadUpdateInventory") {
+            || item->objectName() == u"SpanishLoadUpdateInventory"
+            || item->objectName() == u"SpanishLoadDeletedInventory"
+            || item->objectName() == u"SpanishTransferToTallyra") {
             EXPECT_TRUE(item->isEnabled());
+        } else if (item->objectName() == u"SpanishRemoveReadersFromInventory") {
+            main().Txt_Status->clear();
+            item->trigger();
+            EXPECT_EQ(main().Txt_Status->text(), main().Translate(main().LanguageNumber, 252));
         } else {
             EXPECT_FALSE(item->isEnabled()) << "its command is not built yet";
         }

@@ -104,6 +104,12 @@ TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+    // A locked box only shows what code puts there: a text longer than the
+    // box (a status with a file path) is to be read from its start.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isReadOnly())
+            setCursorPosition(0);
+    });
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

@@ -67,6 +67,19 @@ Label* makeNote(QWidget* frame, const char* name, int top, int width, int height
     return note;
 }
 
+// The notes are laid out for a narrow design font; a wider one wraps to more
+// lines than the note is high, and its first and last lines were cut off.
+void fitNoteToHeight(Label* note)
+{
+    constexpr double DesignPoints = 8.25, SmallestPoints = 6;
+    double points = DesignPoints;
+    setFontSize(note, points);
+    while (note->heightForWidth(note->width()) > note->height() && points > SmallestPoints) {
+        points -= 0.25;
+        setFontSize(note, points);
+    }
+}
+
 CommandButton* makeButton(
     QWidget* parent, const char* name, int left, int top, int width, const char* caption, const QColor& colour)
 {
@@ -150,6 +163,8 @@ void Frm_LoadRange::Form_Load()
         + main.Translate(language, 303));
     Cmd_Exit->setText(main.Translate(language, 304));
     Cmd_Continue->setText(main.Translate(language, 305));
+    for (Label* note : { Lbl_LowestNr, Lbl_LowestNrCont, Lbl_HighestNr })
+        fitNoteToHeight(note);
 }
 
 void Frm_LoadRange::Txt_LowestNr_Change()
@@ -246,6 +261,8 @@ void Frm_LoadUpdate::Form_Load()
     Cmd_Continue->setText(main.Translate(language, 305));
     Txt_MaxNrLocations->setText(withoutLeadingBlanks(options.Txt_MaxNrLocations->text()));
     Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(options.Txt_LastUpdateNr->text()) + 1)));
+    for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })
+        fitNoteToHeight(note);
 }
 
 void Frm_LoadUpdate::Txt_LowestNr_Change()

@@ -70,6 +70,25 @@ TEST_F(LoadDialogsTest, EachShowingReadsTheBoxesAndCaptionsInTheLanguage)
     dialog.hide();
 }
 
+// Each note's wrapped text stays within the note, in either language.
+TEST_F(LoadDialogsTest, EveryNoteShowsAllItsLines)
+{
+    for (const char* language : { "1", "2" }) {
+        SCOPED_TRACE(language);
+        startWith({ { 31, language } });
+        for (QDialog* dialog : std::initializer_list<QDialog*> { &Forms::LoadRange(), &Forms::LoadUpdate() }) {
+            dialog->show();
+            for (const Label* note : dialog->findChildren<Label*>()) {
+                SCOPED_TRACE(note->objectName().toStdString());
+                EXPECT_FALSE(note->text().isEmpty());
+                EXPECT_LE(note->heightForWidth(note->width()), note->height());
+            }
+            dialog->hide();
+        }
+        Forms::unloadAll();
+    }
+}
+
 // Escape does nothing; the window system's close is the Exit button.
 TEST_F(LoadDialogsTest, DialogsAreLeftOnlyThroughTheirButtons)
 {

@@ -90,6 +90,15 @@ void setFontBold(QWidget* control, bool bold)
     control->setFont(font);
 }
 
+void fitFontToHeight(QLabel* label, double points, double smallest)
+{
+    setFontSize(label, points);
+    while (label->heightForWidth(label->width()) > label->height() && points > smallest) {
+        points -= 0.25;
+        setFontSize(label, points);
+    }
+}
+
 double FontSize(const QWidget* control)
 {
     return control->font().pointSizeF();

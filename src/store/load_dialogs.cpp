@@ -67,17 +67,11 @@ Label* makeNote(QWidget* frame, const char* name, int top, int width, int height
     return note;
 }
 
-// The notes are laid out for a narrow design font; a wider one wraps to more
-// lines than the note is high, and its first and last lines were cut off.
+// The notes' design font is narrow; a wider one would wrap them to more lines
+// than they are high and cut off their first and last lines.
 void fitNoteToHeight(Label* note)
 {
-    constexpr double DesignPoints = 8.25, SmallestPoints = 6;
-    double points = DesignPoints;
-    setFontSize(note, points);
-    while (note->heightForWidth(note->width()) > note->height() && points > SmallestPoints) {
-        points -= 0.25;
-        setFontSize(note, points);
-    }
+    fitFontToHeight(note, 8.25, 6);
 }
 
 CommandButton* makeButton(

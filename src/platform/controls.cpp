@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 bool Visible(const QWidget* control)
 {
@@ -96,6 +97,21 @@ void fitFontToHeight(QLabel* label, double points, double smallest)
     while (label->heightForWidth(label->width()) > label->height() && points > smallest) {
         points -= 0.25;
         setFontSize(label, points);
+    }
+}
+
+int captionRoom(const QPushButton* button)
+{
+    return button->contentsRect().width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+}
+
+void fitFontToWidth(QPushButton* button, double points, double smallest)
+{
+    setFontSize(button, points);
+    while (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > captionRoom(button)
+        && points > smallest) {
+        points -= 0.25;
+        setFontSize(button, points);
     }
 }
 

@@ -48,6 +48,10 @@ bool FontBold(const QWidget* control);
 // or a quarter point smaller at a time down to `smallest`, until its text
 // takes no more lines than the label is high.
 void fitFontToHeight(QLabel* label, double points, double smallest);
+// The same for a button's one-line caption and the button's width.
+void fitFontToWidth(QPushButton* button, double points, double smallest);
+// The width a button's face leaves its caption.
+int captionRoom(const QPushButton* button);
 
 // Creates a control named `name` (its objectName) as a child of `parent`.
 template <typename Control, typename... Args> Control* makeControl(QWidget* parent, const char* name, Args&&... args)

@@ -74,6 +74,12 @@ void fitNoteToHeight(Label* note)
     fitFontToHeight(note, 8.25, 6);
 }
 
+// The Spanish captions are longer than the buttons' design font allows.
+void fitButtonToWidth(CommandButton* button)
+{
+    fitFontToWidth(button, 12, 8);
+}
+
 CommandButton* makeButton(
     QWidget* parent, const char* name, int left, int top, int width, const char* caption, const QColor& colour)
 {
@@ -159,6 +165,8 @@ void Frm_LoadRange::Form_Load()
     Cmd_Continue->setText(main.Translate(language, 305));
     for (Label* note : { Lbl_LowestNr, Lbl_LowestNrCont, Lbl_HighestNr })
         fitNoteToHeight(note);
+    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
+        fitButtonToWidth(button);
 }
 
 void Frm_LoadRange::Txt_LowestNr_Change()
@@ -257,6 +265,8 @@ void Frm_LoadUpdate::Form_Load()
     Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(options.Txt_LastUpdateNr->text()) + 1)));
     for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })
         fitNoteToHeight(note);
+    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
+        fitButtonToWidth(button);
 }
 
 void Frm_LoadUpdate::Txt_LowestNr_Change()

@@ -70,8 +70,9 @@ TEST_F(LoadDialogsTest, EachShowingReadsTheBoxesAndCaptionsInTheLanguage)
     dialog.hide();
 }
 
-// Each note's wrapped text stays within the note, in either language.
-TEST_F(LoadDialogsTest, EveryNoteShowsAllItsLines)
+// Each note's wrapped text stays within the note and each button's caption
+// within the button, in either language.
+TEST_F(LoadDialogsTest, EveryNoteAndButtonShowsItsWholeText)
 {
     for (const char* language : { "1", "2" }) {
         SCOPED_TRACE(language);
@@ -82,6 +83,11 @@ TEST_F(LoadDialogsTest, EveryNoteShowsAllItsLines)
                 SCOPED_TRACE(note->objectName().toStdString());
                 EXPECT_FALSE(note->text().isEmpty());
                 EXPECT_LE(note->heightForWidth(note->width()), note->height());
+            }
+            for (const CommandButton* button : dialog->findChildren<CommandButton*>()) {
+                SCOPED_TRACE(button->text().toStdString());
+                EXPECT_LE(
+                    button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width(), captionRoom(button));
             }
             dialog->hide();
         }

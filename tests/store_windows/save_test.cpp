@@ -126,6 +126,16 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
             },
             {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
             "57 saved successfully..." },
+        { "a number below the lowest allowed is refused",
+            [](Frm_Vistrel&) { Forms::GetOptions().Txt_LowestAllowedNumber->setText(QStringLiteral("100")); }, {},
+            SaveOutcome::Refused, nullptr, "Inventory Number too low!", "57", "" },
+        { "the rewrite saves a slot below the lowest allowed number",
+            [](Frm_Vistrel& w) {
+                Forms::GetOptions().Txt_LowestAllowedNumber->setText(QStringLiteral("100"));
+                w.RewriteInventoryInProgress = true;
+            },
+            {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
         { "clear glass declined keeps the entry", values({ ".25", "", "", "", "-.25", "", "", "" }), { MsgAnswer::No },
             SaveOutcome::Declined, nullptr, "", "57", "" },
         { "clear glass confirmed", values({ ".25", "", "", "", "-.25", "", "", "" }), { MsgAnswer::Yes },

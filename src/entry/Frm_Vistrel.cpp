@@ -92,6 +92,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Help_About, &QAction::triggered, this, &Frm_Vistrel::Help_About_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
+    connectNavigation();
+    connectInputSelection();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/busy_guard.h"
 #include "platform/controls.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
@@ -318,6 +319,49 @@ public:
     void showPrintingControls(bool shown);
     void showPdAndGenderBoxes();
     void placeLensFrames(bool rightFirst);
+
+    // ---- Start-up, exit and inventory-number navigation ---------------------
+    void Cmd_Exit_Click();
+    void copyOptionsFileToMarker();
+    void Txt_InventoryNr_Change();
+    void Cmd_UpInvNr10000_Click() { stepInventoryNr(10000); }
+    void Cmd_UpInvNr1000_Click() { stepInventoryNr(1000); }
+    void Cmd_UpInvNr100_Click() { stepInventoryNr(100); }
+    void Cmd_UpInvNr10_Click() { stepInventoryNr(10); }
+    void Cmd_UpInvNr1_Click() { stepInventoryNr(1); }
+    void Cmd_DownInvNr10000_Click() { stepInventoryNr(-10000); }
+    void Cmd_DownInvNr1000_Click() { stepInventoryNr(-1000); }
+    void Cmd_DownInvNr100_Click() { stepInventoryNr(-100); }
+    void Cmd_DownInvNr10_Click() { stepInventoryNr(-10); }
+    void Cmd_DownInvNr1_Click() { stepInventoryNr(-1); }
+    void Cmd_LastBlank_Click();
+    void Cmd_NextBlank_Click();
+    void Cmd_ClearRecord_Click();
+    void Chk_Lensmeter_Click();
+    void Chk_BarcodeDataEntry_Click();
+    void Cmd_BarCapture_Click();
+    // The reading box, the prior reading box and their labels.
+    std::array<QWidget*, 4> readingControls() const;
+    void showReadingControls(bool shown);
+    // The eight lens texts of a slot just shown or a screen just cleared: a
+    // pair that differs from them at exit is not saved.
+    void notePairShown();
+    bool unsavedPairOnScreen() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    double inventoryNrValue() const;
+    void stepInventoryNr(int step);
+    void forgetParseBuffer();
+    void connectNavigation();
+    void connectInputSelection();
+    // A load, rewrite or print is under way; the exit waits for it.
+    bool commandRunning() const;
+    bool m_exitPending = false;
+    platform::BusyFlag m_exitBusy;
+    std::array<QString, 8> m_pairShown;
 
 private:
     // The instrument row of TypeLensmeter: serial profile, banner, layout.

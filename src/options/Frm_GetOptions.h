@@ -206,6 +206,8 @@ private:
 
     // Asks Continue to write the options file, for the rest of the run.
     bool SaveOptionsFlag = false;
+    // Why the last save of the options file failed; empty when it worked.
+    QString LastSaveError;
 
     void buildInstrumentFrames();
     void buildPortFrame();

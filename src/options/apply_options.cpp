@@ -183,6 +183,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
 
     if (SaveOptionsFlag) {
         const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
+        LastSaveError = written.ok ? QString() : written.errorText;
         if (!written.ok) {
             main.showStatusRefusal(written.errorText);
         }

@@ -3,7 +3,9 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "reports/Frm_InventoryAnalysis.h"
 #include "texts/Frm_About.h"
+#include "texts/Frm_SpanishMenu.h"
 
 #include <memory>
 
@@ -14,6 +16,8 @@ struct Loaded {
     std::unique_ptr<Frm_GetOptions> getOptions;
     std::unique_ptr<Frm_BarReader> barReader;
     std::unique_ptr<Frm_About> about;
+    std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
+    std::unique_ptr<Frm_SpanishMenu> spanishMenu;
 };
 
 Loaded& loaded()
@@ -43,10 +47,28 @@ bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
 
+Frm_InventoryAnalysis& InventoryAnalysis()
+{
+    // Its load counts the stock, which yields: the window must be findable
+    // by then, or an event in a yield would load a second one.
+    std::unique_ptr<Frm_InventoryAnalysis>& slot = loaded().inventoryAnalysis;
+    if (!slot) {
+        slot = std::make_unique<Frm_InventoryAnalysis>();
+        slot->Form_Load();
+    }
+    return *slot;
+}
+bool isInventoryAnalysisLoaded() { return loaded().inventoryAnalysis != nullptr; }
+Frm_SpanishMenu& SpanishMenu() { return load(loaded().spanishMenu); }
+bool isSpanishMenuLoaded() { return loaded().spanishMenu != nullptr; }
+void unloadSpanishMenu() { loaded().spanishMenu.reset(); }
+
 void unloadAll()
 {
+    loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
     loaded().about.reset();
+    loaded().inventoryAnalysis.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();
     loaded().vistrel.reset();

@@ -4,6 +4,8 @@ class Frm_Vistrel;
 class Frm_GetOptions;
 class Frm_BarReader;
 class Frm_About;
+class Frm_InventoryAnalysis;
+class Frm_SpanishMenu;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -18,6 +20,15 @@ Frm_About& About();
 bool isBarReaderLoaded();
 bool isGetOptionsLoaded();
 bool isAboutLoaded();
+
+// Reports: the analysis window counts the stock when it is loaded.
+Frm_InventoryAnalysis& InventoryAnalysis();
+bool isInventoryAnalysisLoaded();
+// The Spanish menu is loaded afresh at each showing and unloaded when it
+// closes, so it holds nothing from one showing to the next.
+Frm_SpanishMenu& SpanishMenu();
+bool isSpanishMenuLoaded();
+void unloadSpanishMenu();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

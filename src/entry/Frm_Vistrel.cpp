@@ -94,6 +94,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
     connectNavigation();
     connectInputSelection();
+    setUpReports();
+    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
+class Frm_InventoryAnalysis;
 class QAction;
 class QMenu;
 class QTimer;
@@ -313,6 +315,23 @@ public:
     // whether to sort the inventory now. True only for Yes.
     bool offerSortBeforeEnd();
 
+    // ---- Help documents and the Spanish menu ---------------------------------
+    // Each opens its topic's document in the language in force.
+    void HelpBuildInventory_Click();
+    void FileOptionsHelp_Click();
+    void ReportsOptionHelp_Click();
+    void PrintVacancy_Click();
+    // These four run the click handler of the matching help label.
+    void ManualDataEntryHelp_Click();
+    void BarcodeDataEntryHelp_Click();
+    void LensmeterDataEntryHelp_Click();
+    void PrinterHelp_Click();
+    // The document whose name is text StringNumber, in the desktop's viewer;
+    // a box names it and the reason when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    // Shows Frm_SpanishMenu modally until its close box ends it.
+    void SpanishMenu_Click();
+
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
     void showSphericalEquivalents(bool shown);
@@ -386,4 +405,50 @@ private:
     void buildNavigation(QWidget* form);
     void buildReadingsAndCommands(QWidget* form);
     void buildMenus();
+
+    // ---- Reports and the inventory analysis (src/reports/) -----------------
+public:
+    void ErrorReport_Click();
+    void RejectedItemReport_Click();
+    void VacancyReport_Click();
+    void GenderReport_Click();
+    void ClearGlassReport_Click();
+    void InventoryAnalysisReport_Click();
+    void DisplayListOfReadersInInventory_Click();
+    // `Source` with the clock's stamp in its file name, before the first ".".
+    QString AppendDateTime(const QString& Source) const;
+    // Fills ReaderList 1 to ReaderCount with the reading glasses in stock, in
+    // ascending order; the removal of readers acts on the same list.
+    void FindReadersInInventory();
+    void WriteReaderInventoryReport();
+    // Counts the stock into the analysis window and sets the clear marks.
+    void InventoryAnalysis();
+    // True while InventoryAnalysis runs; its window's Print and notice wait.
+    bool analysisCounting() const { return m_analysisCounting.isSet(); }
+    void writeAnalysisPrintout(const Frm_InventoryAnalysis& window);
+
+    std::vector<qint16> ReaderList; // entries 1 to ReaderCount; element 0 unused
+    // Clear lenses the last analysis found, by inventory number.
+    std::vector<bool> ClearLensLeft, ClearLensRight;
+    // The seconds of a running analysis; hidden otherwise.
+    Label* Lbl_Timer = nullptr;
+
+private:
+    void setUpReports();
+    void countInto(Frm_InventoryAnalysis& window);
+    // Writes the file whole and opens it in the text viewer; a failure is
+    // reported and opens nothing. True when the file was written.
+    bool writeReport(const QString& path, const QStringList& lines);
+    // Where the error and rejected-item reports go: the inventory folder, or
+    // the data folder when file output is off.
+    QString inventoryReportFolder() const;
+    platform::BusyFlag m_analysisCounting;
+    platform::BusyFlag m_analysisOpening;
+    platform::BusyFlag m_readersListing;
+    // ---- Help labels and the Spanish menu -------------------------------------
+    void Lbl_HelpManual_Click();
+    void Lbl_BarcodeHelp_Click();
+    void Lbl_HelpLensmeter_Click();
+    void Lbl_PrinterHelp_Click();
+    void connectHelpAndSpanishMenu();
 };

@@ -56,6 +56,7 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     buildLimitsFrame();
     buildHistoryFrame();
 
+    connect(Lbl_HelpOptions, &Label::clicked, this, &Frm_GetOptions::Lbl_HelpOptions_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectSpanish_Click);
     connectHandlers();

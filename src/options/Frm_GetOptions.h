@@ -159,6 +159,8 @@ private:
     void Form_Load();
     void connectHandlers();
 
+    // Opens the options help through the main window's opener.
+    void Lbl_HelpOptions_Click();
     void Chk_NOPATH_Click();
     void Chk_ReadFileIntoMemory_Click();
     void Chk_AddSE_Click();

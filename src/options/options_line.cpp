@@ -83,7 +83,8 @@ QString OptionsLine::toText() const
             text.replace(QStringLiteral("My Documents ") + separator, QStringLiteral("My Documents") + separator);
         if (number > 1)
             line += u',';
-        const bool mustQuote = number == kLabelStockField || text.contains(u',') || text.contains(u'"');
+        const bool mustQuote = number == kLabelStockField || text.contains(u',') || text.contains(u'"')
+            || text.contains(u'\r') || text.contains(u'\n');
         line += mustQuote ? quoted(text) : text;
     }
     return line;
@@ -155,11 +156,10 @@ bool protectOptionsFile(const QString& path)
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line)
 {
     const QString target = platform::resolvePath(path);
-    if (QFileInfo(target).isFile()) {
-        platform::setHidden(target, false);
-        platform::clearReadOnly(target);
-    }
-    const platform::ReplaceResult replaced = platform::replaceFile(target, platform::encodeLines({ line.toText() }));
+    // The new file carries the marks before it takes the old one's place, so
+    // a kill at any moment leaves it protected.
+    const platform::ReplaceResult replaced = platform::replaceFile(
+        target, platform::encodeLines({ line.toText() }), platform::ReplaceMarks { .readOnly = true, .hidden = true });
     if (QFileInfo(target).isFile())
         protectOptionsFile(target);
     if (!replaced.ok)

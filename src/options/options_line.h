@@ -49,8 +49,9 @@ struct OptionsLine {
     const QString& field(int number) const;
 
     // The line as written, without its line end. Field 18 is always quoted,
-    // and so is any field holding a comma or a double quote, whose inner
-    // quotes become "-": unquoted, it would shift every field after it. In
+    // and so is any field holding a comma, a double quote, a CR or an LF
+    // (a pasted line end), whose inner quotes become "-": unquoted, it would
+    // shift every field after it; quoted, the reader takes it whole. In
     // field 3 "My Documents \" loses its blank.
     QString toText() const;
 

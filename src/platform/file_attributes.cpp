@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -14,12 +13,6 @@ namespace {
 
 constexpr QFileDevice::Permissions kWriteBits
     = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-
-bool& replaceFailure()
-{
-    static bool fail = false;
-    return fail;
-}
 
 } // namespace
 
@@ -57,35 +50,6 @@ bool clearReadOnly(const QString& path)
     if (!QFileInfo::exists(path))
         return false;
     return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
-ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
-{
-    if (isReadOnly(path))
-        return { false, QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(path)) };
-
-    // QSaveFile writes beside the target and renames over it at commit; it
-    // removes its new file whenever it does not commit.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return { false, file.errorString() };
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return { false, error };
-    }
-    if (replaceFailure()) {
-        file.cancelWriting();
-        return { false, QStringLiteral("the new file could not take the place of the old one") };
-    }
-    if (!file.commit())
-        return { false, file.errorString() };
-    return { true, {} };
-}
-
-void setReplaceFailureForTest(bool fail)
-{
-    replaceFailure() = fail;
 }
 
 } // namespace platform

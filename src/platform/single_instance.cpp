@@ -1,8 +1,12 @@
 #include "platform/single_instance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -13,6 +17,27 @@ QString lockFolder()
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     return folder;
+}
+
+// A copy writes its lock's content right after creating it; an empty or
+// unreadable lock younger than this may be one caught in between.
+constexpr qint64 kOwnerlessGraceMs = 2000;
+
+bool namesAnOwner(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) && pid > 0;
+}
+
+bool ownerlessLockIsOld(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    return std::abs(age) > kOwnerlessGraceMs;
 }
 
 std::unique_ptr<SingleInstanceLock>& programLock()
@@ -30,7 +55,23 @@ SingleInstanceLock::SingleInstanceLock(const QString& title, const QString& fold
     m_lock = std::make_unique<QLockFile>(QDir(where).filePath(title + QStringLiteral(".lock")));
     // A running copy may hold the lock for days; only a dead holder frees it.
     m_lock->setStaleLockTime(0);
-    m_anotherRunning = !m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return;
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        // QLockFile already took over a lock whose owner died; what stops it
+        // now names a live owner, or names none at all.
+        if (namesAnOwner(*m_lock) || !ownerlessLockIsOld(m_lock->fileName())) {
+            m_anotherRunning = true;
+            return;
+        }
+        m_lock->removeStaleLockFile();
+        if (m_lock->tryLock(0))
+            return;
+        // Another copy made its lock between the two attempts.
+        m_anotherRunning = m_lock->error() == QLockFile::LockFailedError && namesAnOwner(*m_lock);
+    }
+    // No lock can be made (a full or read-only folder): running without one
+    // beats never running at all.
 }
 
 SingleInstanceLock::~SingleInstanceLock() = default;

@@ -20,8 +20,10 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // True when another process held the lock when this one was made. A lock
-    // left by a copy that died is taken over.
+    // True only when a live process held the lock when this one was made. A
+    // lock left by a copy that died, or one naming no owner (empty or
+    // unreadable, and not just being written), is taken over; where no lock
+    // can be made at all this is false and the program runs without one.
     bool anotherInstanceRunning() const { return m_anotherRunning; }
     void release();
 

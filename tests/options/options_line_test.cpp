@@ -215,6 +215,9 @@ TEST(OptionsLineText, WritesTheFieldsAsTheFileHoldsThem)
         { "a quote inside a field becomes a dash", 23, "J\"P", withField(23, "\"J-P\"") },
         { "a typed printer name with a comma is quoted", 17, "Dymo, Office", withField(17, "\"Dymo, Office\"") },
         { "a quote inside the stock becomes a dash", 18, "30256 \"Shipping\"", withField(18, "\"30256 -Shipping-\"") },
+        { "pasted initials with CR LF are quoted", 23, "AB\r\n", withField(23, "\"AB\r\n\"") },
+        { "a bare LF is quoted", 23, "A\nB", withField(23, "\"A\nB\"") },
+        { "a bare CR is quoted", 17, "Dymo\r", withField(17, "\"Dymo\r\"") },
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -237,6 +240,25 @@ TEST_F(OptionsFile, QuotedFieldsReadBackInTheirPlaces)
     ASSERT_TRUE(content.has_value());
     OptionsLine expected = line;
     expected.commPort = QStringLiteral("1"); // the reader skips the blank
+    EXPECT_EQ(content->line, expected);
+    EXPECT_EQ(content->fieldsInFile, kOptionsFieldCount);
+}
+
+TEST_F(OptionsFile, PastedLineEndsKeepEveryFieldInItsPlace)
+{
+    OptionsLine line = firstSetUpFields();
+    line.dataFolder = QStringLiteral("C:\\Docs\\Glasses_Data\\\n");
+    line.printer = QStringLiteral("Dymo\rOffice");
+    line.minAdd = QStringLiteral("0,75");
+    line.initials = QStringLiteral("AB\r\n");
+    line.lowestAllowedNumber = QStringLiteral("J\"P,\r\n");
+    ASSERT_TRUE(writeOptionsFile(path(), line).ok);
+
+    const auto content = readOptionsFile(path());
+    ASSERT_TRUE(content.has_value());
+    OptionsLine expected = line;
+    expected.commPort = QStringLiteral("1");
+    expected.lowestAllowedNumber = QStringLiteral("J-P,\r\n");
     EXPECT_EQ(content->line, expected);
     EXPECT_EQ(content->fieldsInFile, kOptionsFieldCount);
 }

@@ -1,5 +1,7 @@
 #include "platform/single_instance.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,50 @@ TEST_F(SingleInstance, LockOfACopyThatDiedIsTakenOver)
         0);
     platform::SingleInstanceLock next(kTitle, m_folder.path());
     EXPECT_FALSE(next.anotherInstanceRunning());
+}
+
+struct LockFileCase {
+    const char* behaviour;
+    QByteArray content;
+    qint64 ageSeconds;
+    bool anotherRunning;
+};
+
+TEST_F(SingleInstance, OnlyALockNamingALiveOwnerKeepsTheProgramOut)
+{
+    const LockFileCase cases[] = {
+        { "an empty lock of a copy killed before writing it is taken over", "", 60, false },
+        { "a lock holding garbage is taken over", "garbage\n\x01\x02 not a lock\n", 60, false },
+        { "a lock holding only a blank line is taken over", "\n", 3600, false },
+        { "an empty lock just made may be a copy starting now", "", 0, true },
+    };
+    for (const LockFileCase& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const QString path = m_folder.filePath(kTitle + QStringLiteral(".lock"));
+        QFile::remove(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.flush(); // a later flush would set the time anew
+        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+        file.close();
+
+        platform::SingleInstanceLock lock(kTitle, m_folder.path());
+        EXPECT_EQ(lock.anotherInstanceRunning(), c.anotherRunning);
+        if (!c.anotherRunning)
+            EXPECT_EQ(anotherSeenByChild(), 1) << "the lock taken over holds this copy now";
+    }
+}
+
+TEST_F(SingleInstance, NoLockCanBeMadeAndTheProgramRuns)
+{
+    // A file where the lock folder should be: nothing can be created in it.
+    const QString notAFolder = m_folder.filePath(QStringLiteral("folder"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    platform::SingleInstanceLock lock(kTitle, notAFolder);
+    EXPECT_FALSE(lock.anotherInstanceRunning());
 }
 
 } // namespace

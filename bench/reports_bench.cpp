@@ -1,0 +1,99 @@
+// One inventory analysis in the shown analysis window over a full stock,
+// beside the plain cost of reading a full inventory file's bytes and
+// splitting them on commas.
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
+#include "platform/text_file.h"
+#include "reports/Frm_InventoryAnalysis.h"
+#include "store/inventory_record.h"
+#include "store/number_forms.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+RecordValues valuesFor(int number)
+{
+    RecordValues v;
+    v.InventoryNr = QString::number(number);
+    v.LeftSphere = formatNumber(-0.25 * (number % 40), u"##.00");
+    v.LeftCylinder = formatNumber(-0.25 * (number % 9), u"##.00");
+    v.LeftAxis = QString::number(number % 180);
+    v.RightSphere = formatNumber(0.25 * (number % 33), u"##.00");
+    v.RightADD = number % 3 ? QString() : QStringLiteral("2.50");
+    v.Size = QStringLiteral("M");
+    v.GenderCode = number % 4;
+    v.Comment = QStringLiteral("Box 12");
+    v.Tag = QStringLiteral("On AL200 by: AB");
+    v.Date = QStringLiteral("1/17/2022");
+    v.Time = QStringLiteral("3:05:09 PM");
+    return v;
+}
+
+const QString& inventoryFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+        QStringList lines;
+        for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
+            lines << buildInventoryRecord(valuesFor(n)).line();
+        platform::writeLines(p, lines, platform::WriteMode::Replace);
+        return p;
+    }();
+    return path;
+}
+
+void BM_Baseline_ReadAndSplit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile file(inventoryFile());
+        file.open(QIODevice::ReadOnly);
+        const QByteArrayList fields = file.readAll().split(',');
+        benchmark::DoNotOptimize(fields.size());
+    }
+}
+BENCHMARK(BM_Baseline_ReadAndSplit)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryAnalysisInShownWindow(benchmark::State& state)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    main.LanguageNumber = 1;
+    for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
+        InventorySlot& slot = main.InventoryTable[n];
+        slot.Occupied = true;
+        slot.LeftSphere = -0.25 * (n % 40);
+        slot.LeftCylinder = -0.25 * (n % 9);
+        slot.LeftAxis = n % 180;
+        slot.RightSphere = 0.25 * (n % 33);
+        slot.RightCylinder = -0.25 * (n % 5);
+        slot.RightAxis = (n * 7) % 181;
+        slot.BiTrifocal = n % 7 == 0;
+    }
+    main.MaximumInventoryNr = InventoryTable::MaxEntries;
+    Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        main.InventoryAnalysis();
+    benchmark::DoNotOptimize(window.Txt_Total->text());
+    window.hide();
+}
+BENCHMARK(BM_InventoryAnalysisInShownWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Forms::unloadAll();
+    return 0;
+}

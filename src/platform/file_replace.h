@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file's whole content without a moment in which neither the old
+// nor the new content exists: every writer of a whole file goes through here.
+namespace platform {
+
+struct ReplaceResult {
+    bool ok = false;
+    QString errorText; // why the file was kept as it was; empty on success
+};
+
+// Marks the new file carries before it takes the old one's place, so a kill
+// never leaves the file without them.
+struct ReplaceMarks {
+    bool readOnly = false; // an old file marked read-only is then expected
+    bool hidden = false;
+};
+
+// Writes `bytes` to a new file in the folder of `path` under a name only this
+// function makes, checks every write, the flush and the sync, then renames it
+// over `path`. When any step fails the old file stays byte for byte as it
+// was, no new file is left behind (none at all where there was none), and
+// the reason comes back. Leftover new files of an earlier, killed replace of
+// the same file are removed first. Without `marks.readOnly` a read-only
+// `path` is refused like any other failure.
+ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceMarks marks = {});
+
+// True for the names replaceFile gives its new files of `fileName`.
+bool isReplaceTemporaryOf(const QString& candidate, const QString& fileName);
+
+// Tests make every replacement fail at the rename until called with false
+// (which disarms every armed file fault, see file_faults.h).
+void setReplaceFailureForTest(bool fail);
+
+} // namespace platform

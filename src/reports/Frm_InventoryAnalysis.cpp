@@ -1,0 +1,421 @@
+#include "reports/Frm_InventoryAnalysis.h"
+
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
+#include "platform/geometry.h"
+#include "texts/string_table.h"
+
+#include <QShowEvent>
+#include <QTimer>
+
+#include <tuple>
+
+namespace {
+
+const QColor Cyan(0, 255, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Grey(192, 192, 192);
+
+// Twips of one list row and the top of the lists within a frame.
+constexpr int RowHeight = 225;
+constexpr int ListTop = 1005;
+constexpr int ListHeight = SphereRows * RowHeight + 60;
+constexpr int TotalsTop = ListTop + ListHeight + 45;
+
+// Left edges of the columns A, B, NO, Low, Med, High, Total, ATR, WTR,
+// Oblique; the gap after NO holds the NOT BiFocals box.
+constexpr std::array<int, 10> ColumnLeft { 120, 1050, 2040, 4320, 5460, 6600, 7740, 9000, 10140, 11280 };
+constexpr int RangeWidth = 900;
+constexpr int CountWidth = 1080;
+
+const char* const AxisTip = "ATR = Against The Rule.  WTR = With The Rule.  Oblique = All the rest.";
+
+struct EyeNames {
+    const char* frame;
+    const char *low, *high;
+    std::array<const char*, ColumnCount> lists;
+    std::array<const char*, ColumnCount> totals;
+    const char* notBiFocals;
+    const char *cylinder, *axis, *explain;
+    std::array<const char*, 5> heads; // NO, Low, Med, High, Total
+    const char *bifocals, *axisRanges, *obliqueHead;
+    const char *a, *b, *atr, *wtr, *totalsLabel, *line;
+    const char* totalsCaption;
+};
+
+const EyeNames LeftNames {
+    "Frm_LeftEye",
+    "Lst_LowRange",
+    "Lst_HighRange",
+    { "Lst_NOCylinder", "Lst_LowCylinder", "Lst_MediumCylinder", "Lst_HighCylinder", "Lst_Total", "Lst_ATR", "Lst_WTR",
+        "Lst_Oblique" },
+    { "Txt_TotalNO", "Txt_TotalLow", "Txt_TotalMed", "Txt_TotalHigh", "Txt_Total", "Txt_TotalATR", "Txt_TotalWTR",
+        "Txt_TotalOblique" },
+    "Txt_BiFocals",
+    "Lbl_Cylinder",
+    "Lbl_Axis",
+    "Lbl_ExplainSphere",
+    { "Lbl_NOCylinder", "Lbl_LowCylinder", "Lbl_MediumCylinder", "Lbl_HighCylinder", "Lbl_Total" },
+    "Lbl_Bifocals",
+    "Lbl_AxisRanges",
+    "Label3",
+    "Lbl_A",
+    "Lbl_B",
+    "Lbl_ATR",
+    "Lbl_WTR",
+    "Lbl_Totals",
+    "Line_Row6",
+    "Totals: ====>",
+};
+
+const EyeNames RightNames {
+    "Frm_RightEye",
+    "Lst_LowRangeRight",
+    "Lst_HighRangeRight",
+    { "Lst_NOCylinderRight", "Lst_LowCylinderRight", "Lst_MediumCylinderRight", "Lst_HighCylinderRight",
+        "Lst_TotalRight", "Lst_ATRRight", "Lst_WTRRight", "Lst_ObliqueRight" },
+    { "Txt_TotalNORight", "Txt_TotalLowRight", "Txt_TotalMedRight", "Txt_TotalHighRight", "Txt_TotalRight",
+        "Txt_TotalATRRight", "Txt_TotalWTRRight", "Txt_TotalObliqueRight" },
+    "Txt_BiFocalsRight",
+    "Label13",
+    "Label9",
+    "Lbl_ExplainSphere_Right",
+    { "Label18", "Label19", "Label20", "Label21", "Label14" },
+    "Lbl_BifocalsRight",
+    "Label8",
+    "Label10",
+    "Lbl_ARight",
+    "Lbl_BRight",
+    "Lbl_ATRRight",
+    "Lbl_WTRRight",
+    "Lbl_TotalsRight",
+    "Line_Row6Right",
+    "Total:====>",
+};
+
+// Every pointer of one eye's table, filled as the frame is built.
+struct EyeBuilt {
+    Frame* frame = nullptr;
+    Frm_InventoryAnalysis::EyeControls controls;
+    Label *cylinder = nullptr, *axis = nullptr, *explain = nullptr;
+    std::array<Label*, 5> heads {};
+    Label *bifocals = nullptr, *axisRanges = nullptr, *obliqueHead = nullptr;
+    Label *a = nullptr, *b = nullptr, *atr = nullptr, *wtr = nullptr, *totalsLabel = nullptr;
+    LineControl* line = nullptr;
+};
+
+ListBox* countList(QWidget* frame, const char* name, int left, int width)
+{
+    auto* list = placed<ListBox>(frame, name, left, ListTop, width, ListHeight);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    for (int r = 0; r < SphereRows; ++r) {
+        auto* item = new QListWidgetItem(QStringLiteral("0"), list);
+        item->setSizeHint(QSize(platform::twips(width) - 4, platform::twips(RowHeight)));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return list;
+}
+
+ListBox* rangeList(QWidget* frame, const char* name, int left, bool high)
+{
+    ListBox* list = countList(frame, name, left, RangeWidth);
+    setBackColor(list, Grey);
+    QFont font = list->font();
+    font.setBold(true);
+    font.setUnderline(true);
+    list->setFont(font);
+    for (int r = 0; r < SphereRows; ++r) {
+        list->item(r)->setText(QString::fromLatin1(high ? SphereBins[r].high : SphereBins[r].low));
+        list->item(r)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return list;
+}
+
+TextBox* countBox(QWidget* frame, const char* name, int left, int top, int width)
+{
+    auto* box = placed<TextBox>(frame, name, left, top, width, 300);
+    box->setLocked(true);
+    box->setAlignment(Qt::AlignRight);
+    box->setText(QStringLiteral("0"));
+    return box;
+}
+
+Label* head(QWidget* frame, const char* name, int left, int top, int width, int height, const QString& caption = {})
+{
+    auto* label = placed<Label>(frame, name, left, top, width, height, caption);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
+{
+    EyeBuilt eye;
+    eye.frame = placed<Frame>(form, names.frame, 120, top, 12705, 4755);
+    QWidget* f = eye.frame;
+    setBackColor(f, Cyan);
+
+    eye.explain = head(f, names.explain, ColumnLeft[0], 270, 1860, 450);
+    eye.cylinder = head(f, names.cylinder, ColumnLeft[2], 270, 5760, 255);
+    eye.axis = head(f, names.axis, ColumnLeft[7], 270, 3360, 255);
+    eye.a = head(f, names.a, ColumnLeft[0], 735, RangeWidth, 255, QStringLiteral("A"));
+    eye.b = head(f, names.b, ColumnLeft[1], 735, RangeWidth, 255, QStringLiteral("B"));
+    constexpr int HeadTop = 540, HeadHeight = 450;
+    for (int c = 0; c < 5; ++c)
+        eye.heads[c] = head(f, names.heads[c], ColumnLeft[2 + c], HeadTop, CountWidth, HeadHeight);
+    eye.atr = head(f, names.atr, ColumnLeft[7], HeadTop, CountWidth, HeadHeight, QStringLiteral("ATR"));
+    eye.wtr = head(f, names.wtr, ColumnLeft[8], HeadTop, CountWidth, HeadHeight, QStringLiteral("WTR"));
+    eye.obliqueHead = head(f, names.obliqueHead, ColumnLeft[9], HeadTop, CountWidth, HeadHeight);
+
+    eye.controls.low = rangeList(f, names.low, ColumnLeft[0], false);
+    eye.controls.high = rangeList(f, names.high, ColumnLeft[1], true);
+    for (int c = 0; c < ColumnCount; ++c)
+        eye.controls.lists[c] = countList(f, names.lists[c], ColumnLeft[2 + c], CountWidth);
+
+    // Beside row 6, the only row that can hold clear lenses.
+    const int row6 = ListTop + 30 + 6 * RowHeight;
+    eye.bifocals = head(f, names.bifocals, 3150, row6 - 480, 1140, 450);
+    eye.controls.notBiFocals = countBox(f, names.notBiFocals, 3270, row6, 900);
+    eye.line
+        = placed<LineControl>(f, names.line, ColumnLeft[0], row6 + RowHeight, ColumnLeft[2] + CountWidth - 120, 15);
+    eye.line->setFrameShape(QFrame::HLine);
+
+    eye.totalsLabel
+        = head(f, names.totalsLabel, ColumnLeft[0], TotalsTop, 1830, 300, QString::fromLatin1(names.totalsCaption));
+    for (int c = 0; c < ColumnCount; ++c)
+        eye.controls.totals[c] = countBox(f, names.totals[c], ColumnLeft[2 + c], TotalsTop, CountWidth);
+
+    eye.axisRanges = head(f, names.axisRanges, 120, TotalsTop + 360, 12465, 255);
+    eye.axisRanges->setToolTip(QString::fromLatin1(AxisTip));
+    return eye;
+}
+
+void fillColumn(ListBox* list, const std::array<int, SphereRows>& counts)
+{
+    for (int r = 0; r < SphereRows; ++r)
+        list->item(r)->setText(QString::number(counts[r]));
+}
+
+void showEye(const Frm_InventoryAnalysis::EyeControls& eye, const EyeCounts& counts)
+{
+    for (int c = 0; c < ColumnCount; ++c) {
+        fillColumn(eye.lists[c], counts.rows[c]);
+        eye.totals[c]->setText(QString::number(counts.totals[c]));
+    }
+    eye.notBiFocals->setText(notBiFocalsText(counts.notBiFocals));
+}
+
+QStringList listTexts(const ListBox* list)
+{
+    QStringList texts;
+    for (int r = 0; r < list->count(); ++r)
+        texts.append(list->item(r)->text());
+    return texts;
+}
+
+SphereRanges rangesOf(const Frm_InventoryAnalysis::EyeControls& eye)
+{
+    return sphereRanges(listTexts(eye.low), listTexts(eye.high));
+}
+
+EyeTableTexts textsOf(const Frm_InventoryAnalysis::EyeControls& eye)
+{
+    EyeTableTexts texts;
+    texts.low = listTexts(eye.low);
+    texts.high = listTexts(eye.high);
+    for (int c = 0; c < ColumnCount; ++c) {
+        texts.columns[c] = listTexts(eye.lists[c]);
+        texts.totals[c] = eye.totals[c]->text();
+    }
+    texts.notBiFocals = eye.notBiFocals->text();
+    return texts;
+}
+
+} // namespace
+
+Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Frm_InventoryAnalysis"));
+    setModal(true);
+    setFixedSize(platform::twips(12945), platform::twips(10830));
+    setBackColor(this, Cyan);
+
+    const EyeBuilt left = buildEye(this, LeftNames, 60);
+    Frm_LeftEye = left.frame;
+    Lst_LowRange = left.controls.low;
+    Lst_HighRange = left.controls.high;
+    std::tie(
+        Lst_NOCylinder, Lst_LowCylinder, Lst_MediumCylinder, Lst_HighCylinder, Lst_Total, Lst_ATR, Lst_WTR, Lst_Oblique)
+        = std::tuple_cat(left.controls.lists);
+    std::tie(
+        Txt_TotalNO, Txt_TotalLow, Txt_TotalMed, Txt_TotalHigh, Txt_Total, Txt_TotalATR, Txt_TotalWTR, Txt_TotalOblique)
+        = std::tuple_cat(left.controls.totals);
+    Txt_BiFocals = left.controls.notBiFocals;
+    Lbl_Cylinder = left.cylinder;
+    Lbl_Axis = left.axis;
+    Lbl_ExplainSphere = left.explain;
+    std::tie(Lbl_NOCylinder, Lbl_LowCylinder, Lbl_MediumCylinder, Lbl_HighCylinder, Lbl_Total)
+        = std::tuple_cat(left.heads);
+    Lbl_Bifocals = left.bifocals;
+    Lbl_AxisRanges = left.axisRanges;
+    Label3 = left.obliqueHead;
+    Lbl_A = left.a;
+    Lbl_B = left.b;
+    Lbl_ATR = left.atr;
+    Lbl_WTR = left.wtr;
+    Lbl_Totals = left.totalsLabel;
+    Line_Row6 = left.line;
+
+    const EyeBuilt right = buildEye(this, RightNames, 5790);
+    Frm_RightEye = right.frame;
+    Lst_LowRangeRight = right.controls.low;
+    Lst_HighRangeRight = right.controls.high;
+    std::tie(Lst_NOCylinderRight, Lst_LowCylinderRight, Lst_MediumCylinderRight, Lst_HighCylinderRight, Lst_TotalRight,
+        Lst_ATRRight, Lst_WTRRight, Lst_ObliqueRight)
+        = std::tuple_cat(right.controls.lists);
+    std::tie(Txt_TotalNORight, Txt_TotalLowRight, Txt_TotalMedRight, Txt_TotalHighRight, Txt_TotalRight,
+        Txt_TotalATRRight, Txt_TotalWTRRight, Txt_TotalObliqueRight)
+        = std::tuple_cat(right.controls.totals);
+    Txt_BiFocalsRight = right.controls.notBiFocals;
+    Label13 = right.cylinder;
+    Label9 = right.axis;
+    Lbl_ExplainSphere_Right = right.explain;
+    std::tie(Label18, Label19, Label20, Label21, Label14) = std::tuple_cat(right.heads);
+    Lbl_BifocalsRight = right.bifocals;
+    Label8 = right.axisRanges;
+    Label10 = right.obliqueHead;
+    Lbl_ARight = right.a;
+    Lbl_BRight = right.b;
+    Lbl_ATRRight = right.atr;
+    Lbl_WTRRight = right.wtr;
+    Lbl_TotalsRight = right.totalsLabel;
+    Line_Row6Right = right.line;
+
+    Lbl_ClearGlassFound = placed<Label>(this, "Lbl_ClearGlassFound", 1200, 4875, 10545, 420);
+    Lbl_ClearGlassFound->setAlignment(Qt::AlignCenter);
+    Lbl_ClearGlassFound->setFrameShape(QFrame::Box);
+    setBackColor(Lbl_ClearGlassFound, Yellow);
+    setFontBold(Lbl_ClearGlassFound, true);
+    Lbl_ClearGlassFound->setCursor(Qt::PointingHandCursor);
+    Lbl_ClearGlassFound->hide();
+
+    Cmd_Print = placed<CommandButton>(this, "Cmd_Print", 3240, 5355, 2655, 375);
+    Cmd_Close = placed<CommandButton>(this, "Cmd_Close", 7050, 5355, 2655, 375);
+    setFontBold(Cmd_Print, true);
+    setFontBold(Cmd_Close, true);
+
+    connect(Cmd_Close, &QPushButton::clicked, this, &Frm_InventoryAnalysis::Cmd_Close_Click);
+    connect(Cmd_Print, &QPushButton::clicked, this, &Frm_InventoryAnalysis::Cmd_Print_Click);
+    connect(Lbl_ClearGlassFound, &Label::clicked, this, &Frm_InventoryAnalysis::Lbl_ClearGlassFound_Click);
+}
+
+Frm_InventoryAnalysis::~Frm_InventoryAnalysis() = default;
+
+Frm_InventoryAnalysis::EyeControls Frm_InventoryAnalysis::leftEye() const
+{
+    return { Lst_LowRange, Lst_HighRange,
+        { Lst_NOCylinder, Lst_LowCylinder, Lst_MediumCylinder, Lst_HighCylinder, Lst_Total, Lst_ATR, Lst_WTR,
+            Lst_Oblique },
+        { Txt_TotalNO, Txt_TotalLow, Txt_TotalMed, Txt_TotalHigh, Txt_Total, Txt_TotalATR, Txt_TotalWTR,
+            Txt_TotalOblique },
+        Txt_BiFocals };
+}
+
+Frm_InventoryAnalysis::EyeControls Frm_InventoryAnalysis::rightEye() const
+{
+    return { Lst_LowRangeRight, Lst_HighRangeRight,
+        { Lst_NOCylinderRight, Lst_LowCylinderRight, Lst_MediumCylinderRight, Lst_HighCylinderRight, Lst_TotalRight,
+            Lst_ATRRight, Lst_WTRRight, Lst_ObliqueRight },
+        { Txt_TotalNORight, Txt_TotalLowRight, Txt_TotalMedRight, Txt_TotalHighRight, Txt_TotalRight, Txt_TotalATRRight,
+            Txt_TotalWTRRight, Txt_TotalObliqueRight },
+        Txt_BiFocalsRight };
+}
+
+void Frm_InventoryAnalysis::Form_Load()
+{
+    Forms::Vistrel().InventoryAnalysis();
+}
+
+void Frm_InventoryAnalysis::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Each showing counts anew, once the window is on screen; coming back
+    // from the viewer of a printout is no showing and keeps the counts.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [] { Forms::Vistrel().InventoryAnalysis(); });
+}
+
+void Frm_InventoryAnalysis::resetCounts()
+{
+    Lbl_ClearGlassFound->hide();
+    showCounts({});
+}
+
+void Frm_InventoryAnalysis::showCounts(const AnalysisCounts& counts)
+{
+    showEye(leftEye(), counts.left);
+    showEye(rightEye(), counts.right);
+}
+
+SphereRanges Frm_InventoryAnalysis::leftRanges() const
+{
+    return rangesOf(leftEye());
+}
+
+SphereRanges Frm_InventoryAnalysis::rightRanges() const
+{
+    return rangesOf(rightEye());
+}
+
+void Frm_InventoryAnalysis::setCounting(bool counting)
+{
+    Cmd_Print->setEnabled(!counting);
+    if (!counting)
+        emit countingFinished();
+}
+
+AnalysisTableTexts Frm_InventoryAnalysis::tableTexts() const
+{
+    return { textsOf(leftEye()), textsOf(rightEye()), Visible(Lbl_ClearGlassFound) };
+}
+
+void Frm_InventoryAnalysis::setCaptions(int language)
+{
+    const auto text = [language](int number) { return ::Translate(language, number); };
+    Frm_LeftEye->setTitle(text(263));
+    Frm_RightEye->setTitle(text(272));
+    for (auto [left, right, number] : { std::tuple { Lbl_Cylinder, Label13, 264 }, { Lbl_Axis, Label9, 265 },
+             { Lbl_ExplainSphere, Lbl_ExplainSphere_Right, 266 }, { Lbl_NOCylinder, Label18, 267 },
+             { Lbl_LowCylinder, Label19, 268 }, { Lbl_MediumCylinder, Label20, 269 },
+             { Lbl_HighCylinder, Label21, 270 }, { Lbl_Total, Label14, 271 }, { Lbl_Bifocals, Lbl_BifocalsRight, 276 },
+             { Lbl_AxisRanges, Label8, 277 }, { Label3, Label10, 278 } }) {
+        left->setText(text(number));
+        right->setText(text(number));
+    }
+    Lbl_ClearGlassFound->setText(text(273));
+    Cmd_Print->setText(text(274));
+    Cmd_Close->setText(text(275));
+}
+
+void Frm_InventoryAnalysis::Cmd_Close_Click()
+{
+    hide();
+}
+
+void Frm_InventoryAnalysis::Cmd_Print_Click()
+{
+    Forms::Vistrel().writeAnalysisPrintout(*this);
+}
+
+void Frm_InventoryAnalysis::Lbl_ClearGlassFound_Click()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    if (!main.analysisCounting())
+        main.ClearGlassReport_Click();
+}

@@ -1,0 +1,146 @@
+// The main window's Reports menu: each report written whole from the table
+// and opened in the text viewer.
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/desktop_open.h"
+#include "platform/dialogs.h"
+#include "platform/file_attributes.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+#include "reports/date_stamp.h"
+#include "reports/inventory_reports.h"
+#include "reports/inventory_walk.h"
+#include "reports/reader_search.h"
+#include "reports/report_messages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+void Frm_Vistrel::setUpReports()
+{
+    ReaderList.assign(::InventoryTable::MaxEntries + 1, 0);
+    ClearLensLeft.assign(::InventoryTable::MaxEntries + 1, false);
+    ClearLensRight.assign(::InventoryTable::MaxEntries + 1, false);
+
+    Lbl_Timer = placed<Label>(centralWidget(), "Lbl_Timer", 60, 1410, 1800, 345, QStringLiteral("0"));
+    Lbl_Timer->setAlignment(Qt::AlignCenter);
+    setFontBold(Lbl_Timer, true);
+    Lbl_Timer->hide();
+
+    connect(ErrorReport, &QAction::triggered, this, &Frm_Vistrel::ErrorReport_Click);
+    connect(RejectedItemReport, &QAction::triggered, this, &Frm_Vistrel::RejectedItemReport_Click);
+    connect(VacancyReport, &QAction::triggered, this, &Frm_Vistrel::VacancyReport_Click);
+    connect(GenderReport, &QAction::triggered, this, &Frm_Vistrel::GenderReport_Click);
+    connect(InventoryAnalysisReport, &QAction::triggered, this, &Frm_Vistrel::InventoryAnalysisReport_Click);
+    connect(ClearGlassReport, &QAction::triggered, this, &Frm_Vistrel::ClearGlassReport_Click);
+    connect(DisplayListOfReadersInInventory, &QAction::triggered, this,
+        &Frm_Vistrel::DisplayListOfReadersInInventory_Click);
+}
+
+QString Frm_Vistrel::AppendDateTime(const QString& Source) const
+{
+    return ::AppendDateTime(Source, platform::now());
+}
+
+QString Frm_Vistrel::inventoryReportFolder() const
+{
+    const QString separator = platform::folderSeparator();
+    QString folder = Forms::GetOptions().Txt_FilePath->text();
+    // With file output off the word "NOFILE" is no folder.
+    if (folder == u"NOFILE" || folder.isEmpty())
+        return DataFileLocation + separator;
+    if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
+        folder += separator;
+    return folder;
+}
+
+bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
+{
+    const QString target = platform::resolvePath(path);
+    const platform::ReplaceResult written = platform::replaceFile(target, platform::encodeLines(lines));
+    if (!written.ok) {
+        platform::messageBox(reportNotWrittenText(languageInForce(), target, written.errorText),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    if (!platform::openTextFile(target).ok)
+        showStatusRefusal(reportWhereText(languageInForce(), target));
+    return true;
+}
+
+void Frm_Vistrel::ErrorReport_Click()
+{
+    const QDateTime when = platform::now();
+    writeReport(::AppendDateTime(inventoryReportFolder() + QString::fromLatin1(ErrorReportName), when),
+        errorReportLines(InventoryTable, languageInForce(), when));
+}
+
+void Frm_Vistrel::RejectedItemReport_Click()
+{
+    const QDateTime when = platform::now();
+    writeReport(::AppendDateTime(inventoryReportFolder() + QString::fromLatin1(RejectedItemReportName), when),
+        rejectedItemReportLines(InventoryTable, languageInForce(), when));
+}
+
+void Frm_Vistrel::VacancyReport_Click()
+{
+    const QDateTime when = platform::now();
+    const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(VacancyReportName);
+    writeReport(::AppendDateTime(path, when),
+        vacancyReportLines(InventoryTable, Forms::GetOptions().Txt_LowestAllowedNumber->text(),
+            lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
+}
+
+void Frm_Vistrel::GenderReport_Click()
+{
+    const QDateTime when = platform::now();
+    const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(GenderReportName);
+    writeReport(::AppendDateTime(path, when),
+        genderReportLines(
+            InventoryTable, lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
+}
+
+void Frm_Vistrel::ClearGlassReport_Click()
+{
+    if (!AnalysisDone) {
+        platform::messageBox(Translate(languageInForce(), 343), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation, Translate(languageInForce(), 344));
+        return;
+    }
+    const QDateTime when = platform::now();
+    const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(ClearGlassReportName);
+    writeReport(::AppendDateTime(path, when),
+        clearGlassReportLines(InventoryTable, ClearLensLeft, ClearLensRight,
+            lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
+}
+
+void Frm_Vistrel::FindReadersInInventory()
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const std::vector<qint16> readers
+        = findReaders(InventoryTable, lastNumberToWalk(InventoryTable, MaximumInventoryNr),
+            readerBound(options.Txt_MinReader->text()), readerBound(options.Txt_MaxReader->text()));
+    ReaderList.assign(::InventoryTable::MaxEntries + 1, 0);
+    std::copy(readers.begin(), readers.end(), ReaderList.begin() + 1);
+    ReaderCount = static_cast<qint16>(readers.size());
+}
+
+void Frm_Vistrel::WriteReaderInventoryReport()
+{
+    const std::vector<qint16> readers(ReaderList.begin() + 1, ReaderList.begin() + 1 + ReaderCount);
+    writeReport(InventoryLocation + platform::folderSeparator() + QString::fromLatin1(ReaderReportName),
+        readerReportLines(readers, languageInForce(), platform::now()));
+}
+
+void Frm_Vistrel::DisplayListOfReadersInInventory_Click()
+{
+    const platform::BusyGuard guard(m_readersListing);
+    if (!guard)
+        return;
+    FindReadersInInventory();
+    QCoreApplication::processEvents();
+    WriteReaderInventoryReport();
+}

@@ -1,0 +1,19 @@
+#include "reports/report_messages.h"
+
+#include <QDir>
+
+QString reportNotWrittenText(int language, const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (language == 2)
+        return QStringLiteral("No se pudo escribir el informe %1 (%2).").arg(shown, reason);
+    return QStringLiteral("The report %1 could not be written (%2).").arg(shown, reason);
+}
+
+QString reportWhereText(int language, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (language == 2)
+        return QStringLiteral("Informe escrito en: %1").arg(shown);
+    return QStringLiteral("Report written to: %1").arg(shown);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class Frm_Vistrel;
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The main menu's commands under fixed Spanish captions. Each item runs its
+// main-menu twin's command and nothing else; the window stays open after
+// each, and only its close box ends it.
+class Frm_SpanishMenu : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Frm_SpanishMenu(QWidget* parent = nullptr);
+    ~Frm_SpanishMenu() override;
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* File = nullptr;
+    QAction *SpanishLoadInventoryFile = nullptr, *SpanishBrouseLoadInventoryFile = nullptr;
+    QAction *SpanishLoadDeletedInventory = nullptr, *SpanishLoadUpdateInventory = nullptr;
+    QAction *SpanishTransferToTallyra = nullptr, *SpanishCreateVacancyListFile = nullptr;
+    QAction *SpanishPrintUpdateAndOrdinaryVacancyLabels = nullptr, *SpanishRemoveReadersFromInventory = nullptr;
+    QMenu* Reports = nullptr;
+    QAction *SpanishErrorReport = nullptr, *SpanishRejectedItemReport = nullptr, *SpanishVacancyReport = nullptr;
+    QAction *SpanishGenderReport = nullptr, *SpanishInventoryAnalysisReport = nullptr;
+    QAction *SpanishClearGlassReport = nullptr, *SpanishDisplayListOfReadersInInventory = nullptr;
+    QAction* SpanishOptions = nullptr;
+    QMenu* Help = nullptr;
+    QAction *SpanishHelpBuildInventory = nullptr, *SpanishFileOptionsHelp = nullptr;
+    QAction *SpanishReportsOptionHelp = nullptr, *SpanishManualDataEntryHelp = nullptr;
+    QAction *SpanishBarcodeDataEntryHelp = nullptr, *SpanishLensmeterDataEntryHelp = nullptr;
+    QAction *SpanishPrinterHelp = nullptr, *SpanishHelp_About = nullptr, *SpanishPrintVacancy = nullptr;
+    Label* Lbl_SpanishMenu = nullptr;
+
+protected:
+    // Escape does not close it; the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// One item and the main-menu twin whose command it runs.
+struct SpanishMenuItem {
+    QAction* Frm_SpanishMenu::*item;
+    QAction* Frm_Vistrel::*twin;
+    void (Frm_Vistrel::*command)(); // nullptr while the command is not built
+};
+// In menu order, the options entry of the bar among them.
+const std::vector<SpanishMenuItem>& spanishMenuItems();
+
+// A command not built yet leaves its main-menu twin disabled, as its Spanish
+// item is.
+void disableMenuItemsWithoutCommand(Frm_Vistrel& window);

@@ -1,0 +1,121 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/desktop_open.h"
+#include "platform/dialogs.h"
+#include "texts/Frm_SpanishMenu.h"
+#include "texts/help_documents.h"
+
+#include <QAction>
+
+void Frm_Vistrel::openHelpDocument(int StringNumber)
+{
+    // A first set-up opens the options help before any language is chosen.
+    const int language = languageInForce();
+    const QString documentName = Translate(language, StringNumber);
+    // The path goes to the viewer as it is: no shell ever reads it.
+    const platform::OpenResult opened = platform::openDocument(helpDocumentPath(ProgramFilesLocation, documentName));
+    if (opened.ok)
+        return;
+    const QString reason = opened.missing ? helpNotFoundReason(language) : opened.errorText;
+    platform::messageBox(helpFailureText(documentName, reason), platform::MsgButtons::Ok);
+}
+
+void Frm_Vistrel::HelpBuildInventory_Click()
+{
+    openHelpDocument(HelpBuildInventoryText);
+}
+
+void Frm_Vistrel::FileOptionsHelp_Click()
+{
+    openHelpDocument(FileOptionsHelpText);
+}
+
+void Frm_Vistrel::ReportsOptionHelp_Click()
+{
+    openHelpDocument(ReportsOptionHelpText);
+}
+
+void Frm_Vistrel::PrintVacancy_Click()
+{
+    openHelpDocument(PrintVacancyHelpText);
+}
+
+void Frm_Vistrel::ManualDataEntryHelp_Click()
+{
+    Lbl_HelpManual_Click();
+}
+
+void Frm_Vistrel::BarcodeDataEntryHelp_Click()
+{
+    Lbl_BarcodeHelp_Click();
+}
+
+void Frm_Vistrel::LensmeterDataEntryHelp_Click()
+{
+    Lbl_HelpLensmeter_Click();
+}
+
+void Frm_Vistrel::PrinterHelp_Click()
+{
+    Lbl_PrinterHelp_Click();
+}
+
+void Frm_Vistrel::Lbl_HelpManual_Click()
+{
+    openHelpDocument(ManualEntryHelpText);
+}
+
+void Frm_Vistrel::Lbl_BarcodeHelp_Click()
+{
+    openHelpDocument(BarcodeEntryHelpText);
+}
+
+void Frm_Vistrel::Lbl_HelpLensmeter_Click()
+{
+    openHelpDocument(LensmeterHelpText);
+}
+
+void Frm_Vistrel::Lbl_PrinterHelp_Click()
+{
+    openHelpDocument(PrinterHelpText);
+}
+
+void Frm_Vistrel::SpanishMenu_Click()
+{
+    // Loaded afresh at each showing, unloaded when its close box ends it.
+    Forms::SpanishMenu().exec();
+    Forms::unloadSpanishMenu();
+}
+
+void Frm_Vistrel::connectHelpAndSpanishMenu()
+{
+    const std::pair<QAction*, void (Frm_Vistrel::*)()> items[] = {
+        { HelpBuildInventory, &Frm_Vistrel::HelpBuildInventory_Click },
+        { FileOptionsHelp, &Frm_Vistrel::FileOptionsHelp_Click },
+        { ReportsOptionHelp, &Frm_Vistrel::ReportsOptionHelp_Click },
+        { ManualDataEntryHelp, &Frm_Vistrel::ManualDataEntryHelp_Click },
+        { BarcodeDataEntryHelp, &Frm_Vistrel::BarcodeDataEntryHelp_Click },
+        { LensmeterDataEntryHelp, &Frm_Vistrel::LensmeterDataEntryHelp_Click },
+        { PrinterHelp, &Frm_Vistrel::PrinterHelp_Click },
+        { PrintVacancy, &Frm_Vistrel::PrintVacancy_Click },
+        { SpanishMenu, &Frm_Vistrel::SpanishMenu_Click },
+    };
+    for (const auto& [action, handler] : items)
+        connect(action, &QAction::triggered, this, handler);
+    const std::pair<Label*, void (Frm_Vistrel::*)()> labels[] = {
+        { Lbl_HelpManual, &Frm_Vistrel::Lbl_HelpManual_Click },
+        { Lbl_BarcodeHelp, &Frm_Vistrel::Lbl_BarcodeHelp_Click },
+        { Lbl_HelpLensmeter, &Frm_Vistrel::Lbl_HelpLensmeter_Click },
+        { Lbl_PrinterHelp, &Frm_Vistrel::Lbl_PrinterHelp_Click },
+    };
+    for (const auto& [label, handler] : labels)
+        connect(label, &Label::clicked, this, handler);
+    disableMenuItemsWithoutCommand(*this);
+}
+
+void Frm_GetOptions::Lbl_HelpOptions_Click()
+{
+    Forms::Vistrel().openHelpDocument(OptionsHelpText);
+}

@@ -1,0 +1,155 @@
+#include "platform/file_attributes.h"
+#include "platform/file_faults.h"
+#include "platform/file_replace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::FileFault;
+using platform::FileStep;
+
+class Replace : public ::testing::Test {
+protected:
+    QString target() const { return m_dir.filePath(QStringLiteral("Total_Inventory.txt")); }
+    QString inFolder(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QByteArray content() const
+    {
+        QFile file(target());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    void writeRaw(const QString& path, const QByteArray& bytes) const
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct FailurePoint {
+    const char* behaviour;
+    FileFault fault;
+};
+
+TEST_F(Replace, EveryFailurePointKeepsTheOldFileOrLeavesNone)
+{
+    const QByteArray oldBytes = "1,old line\r\n2,old line\r\n";
+    const QByteArray newBytes = "1,new line\r\n2,new line\r\n3,new line\r\n";
+    const FailurePoint points[] = {
+        { "the new file cannot be created", { FileStep::Open } },
+        { "the first write fails", { FileStep::Write, 0 } },
+        { "the disk fills after 13 bytes", { FileStep::Write, 13 } },
+        { "the flush fails", { FileStep::Flush } },
+        { "the sync fails", { FileStep::Sync } },
+        { "the rename is refused", { FileStep::Rename } },
+    };
+    for (const FailurePoint& point : points) {
+        for (const bool oldPresent : { true, false }) {
+            SCOPED_TRACE(std::string(point.behaviour) + (oldPresent ? ", old file present" : ", no old file"));
+            QFile::remove(target());
+            if (oldPresent)
+                writeRaw(target(), oldBytes);
+            const QStringList before = entries();
+
+            platform::ScopedFileFault fault(point.fault);
+            const platform::ReplaceResult result = platform::replaceFile(target(), newBytes);
+            EXPECT_FALSE(result.ok);
+            EXPECT_FALSE(result.errorText.isEmpty());
+            EXPECT_EQ(content(), oldPresent ? oldBytes : QByteArray("<none>"));
+            EXPECT_EQ(entries(), before);
+        }
+    }
+    // Nothing is left armed and the same call now goes through.
+    EXPECT_TRUE(platform::replaceFile(target(), newBytes).ok);
+    EXPECT_EQ(content(), newBytes);
+}
+
+TEST_F(Replace, FaultOnAnotherFileLeavesThisOneAlone)
+{
+    platform::ScopedFileFault fault(FileFault { FileStep::Rename, 0, QStringLiteral("Vacancies.txt") });
+    EXPECT_TRUE(platform::replaceFile(target(), "bytes").ok);
+    EXPECT_FALSE(platform::replaceFile(inFolder("vacancies.TXT"), "bytes").ok);
+}
+
+// A real write limit, not the seam: the kernel refuses bytes past 64 with
+// EFBIG, as a full disk refuses them with ENOSPC.
+TEST_F(Replace, RealRefusedWriteIsCaught)
+{
+    writeRaw(target(), "old\r\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 64, 64 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool ok = platform::replaceFile(target(), QByteArray(4096, 'x')).ok;
+        _exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the refused write was reported as success";
+    EXPECT_EQ(content(), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(), QStringList { QStringLiteral("Total_Inventory.txt") });
+}
+
+TEST_F(Replace, LeftoverTemporariesOfTheFileGoOthersStay)
+{
+    const QStringList ours = {
+        QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0qa.tmp"),
+        QStringLiteral(".total_inventory.TXT.vistrel-00000000.tmp"),
+    };
+    const QStringList notOurs = {
+        QStringLiteral(".Other.txt.vistrel-k3f9x0qa.tmp"), // another file's
+        QStringLiteral("Total_Inventory.txt.backup"), // the operator's
+        QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0q.tmp"), // not a name we make
+        QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0qa.tmp~"), // not a name we make
+    };
+    for (const QString& name : ours + notOurs)
+        writeRaw(m_dir.filePath(name), "x");
+    ASSERT_TRUE(platform::setReadOnly(m_dir.filePath(ours[0])));
+
+    ASSERT_TRUE(platform::replaceFile(target(), "new").ok);
+    QStringList expected = notOurs;
+    expected.append(QStringLiteral("Total_Inventory.txt"));
+    expected.sort();
+    QStringList left = entries();
+    left.sort();
+    EXPECT_EQ(left, expected);
+    for (const QString& name : ours)
+        EXPECT_TRUE(platform::isReplaceTemporaryOf(name, QStringLiteral("Total_Inventory.txt")));
+}
+
+TEST_F(Replace, MarksComeWithTheNewFile)
+{
+    writeRaw(target(), "old");
+    ASSERT_TRUE(platform::setReadOnly(target()));
+    // Unasked, a read-only file is refused; asked to keep the mark, it is replaced.
+    EXPECT_FALSE(platform::replaceFile(target(), "new").ok);
+    EXPECT_TRUE(platform::replaceFile(target(), "new", { .readOnly = true, .hidden = true }).ok);
+    EXPECT_EQ(content(), QByteArray("new"));
+    EXPECT_TRUE(platform::isReadOnly(target()));
+
+    // A failure with the marks asked for leaves the read-only old file and no
+    // read-only temporary.
+    platform::ScopedFileFault fault(FileFault { FileStep::Rename });
+    EXPECT_FALSE(platform::replaceFile(target(), "newer", { .readOnly = true }).ok);
+    EXPECT_EQ(content(), QByteArray("new"));
+    EXPECT_EQ(entries(), QStringList { QStringLiteral("Total_Inventory.txt") });
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "reports_fixture.h"
+
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/file_attributes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using ReportsMenu = ReportsWindowTest;
+
+struct MenuCase {
+    const char* item;
+    bool inInventoryFolder;
+    const char* fileName;
+    bool stamped;
+    const char* firstLine;
+};
+
+TEST_F(ReportsMenu, EachItemWritesItsFileAndOpensItInTheViewer)
+{
+    const MenuCase cases[] = {
+        { "ErrorReport", true, "Total_Inventory_Errors_Report.txt", true,
+            "---------- Numbers of Erroneous Glasses in Inventory. -----------" },
+        { "RejectedItemReport", true, "Total_Inventory_Rejected_Report.txt", true, " " },
+        { "VacancyReport", false, "Inventory_report.txt", true,
+            "---------- Open Location Numbers in Inventory. -----------" },
+        { "GenderReport", false, "Gender_report.txt", true, "GENDER OF EYEGLASSES IN INVENTORY" },
+        { "DisplayListOfReadersInInventory", false, "Reader_Inventory_Report.txt", false,
+            "---------- Numbers of Reading Glasses in Inventory. -----------" },
+    };
+    for (const MenuCase& c : cases) {
+        auto* item = m_main->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        m_opened.clear();
+        item->trigger();
+        const QString name = c.stamped ? stamped(c.fileName) : QString::fromLatin1(c.fileName);
+        const QString path = QDir(c.inInventoryFolder ? m_inventory : m_data).filePath(name);
+        EXPECT_EQ(m_opened, QStringList { path }) << c.item;
+        const QStringList lines = linesOf(path);
+        ASSERT_FALSE(lines.isEmpty()) << c.item;
+        EXPECT_EQ(lines.first(), QString::fromLatin1(c.firstLine)) << c.item;
+    }
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+}
+
+TEST_F(ReportsMenu, SpanishReportIsWrittenInTheCodePageWithCrLf)
+{
+    m_main->LanguageNumber = 2;
+    occupy(5).Gender = 3;
+    m_main->MaximumInventoryNr = 5;
+    m_main->GenderReport->trigger();
+    const QByteArray asOf = "    A partir de: " + platform::regionalShortDate(When.date()).toLatin1() + ' '
+        + platform::regionalLongTime(When.time()).toLatin1();
+    EXPECT_EQ(bytesOf(QDir(m_data).filePath(stamped("Gender_report.txt"))),
+        "G\xC9NERO DE ANTEOJOS EN INVENTARIO\r\n" + asOf
+            + "\r\nAnteojos para:\r\n   Hombre     = 0\r\n   Mujer      = 0\r\n   Cualquiera = 0\r\n"
+              "   Ni\xF1o       = 1\r\nCon un recuento total de 1\r\n");
+}
+
+TEST_F(ReportsMenu, ClearGlassReportWaitsForAnAnalysis)
+{
+    occupy(1);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    m_main->ClearGlassReport->trigger();
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    const platform::MessageRequest& box = ScriptedDialogs::instance().messages().front();
+    EXPECT_EQ(box.text, "Do Inventory Analysis First.");
+    EXPECT_EQ(box.title, "Inventory Analysis Required!");
+    EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(namesIn(m_data).isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(ReportsMenu, FileThatCannotBeWrittenIsReportedOpensNothingAndKeepsTheOldOne)
+{
+    const QString gender = stamped("Gender_report.txt");
+    QFile blocker(m_root.filePath("plain-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString readOnly = m_root.filePath("readonly");
+    QDir().mkpath(readOnly);
+    QFile old(QDir(readOnly).filePath(gender));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old report\r\n");
+    old.close();
+    ASSERT_TRUE(platform::setReadOnly(old.fileName()));
+
+    const std::pair<const char*, QString> folders[] = {
+        { "missing folder", m_root.filePath("no-such-folder") },
+        { "folder that is a file", blocker.fileName() },
+        { "read-only old file", readOnly },
+    };
+    for (const auto& [what, folder] : folders) {
+        m_main->DataFileLocation = folder;
+        m_opened.clear();
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        m_main->GenderReport->trigger();
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u) << what;
+        EXPECT_TRUE(ScriptedDialogs::instance().messages().front().text.contains(gender)) << what;
+        EXPECT_TRUE(m_opened.isEmpty()) << what;
+    }
+    EXPECT_EQ(bytesOf(old.fileName()), "old report\r\n");
+    EXPECT_EQ(namesIn(readOnly), QStringList { gender }) << "no new file left beside the old one";
+    platform::clearReadOnly(old.fileName());
+}
+
+TEST_F(ReportsMenu, WithFileOutputOffTheInventoryReportsGoToTheDataFolder)
+{
+    Forms::GetOptions().Txt_FilePath->setText("NOFILE");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(m_root.path());
+    m_main->ErrorReport->trigger();
+    m_main->RejectedItemReport->trigger();
+    QDir::setCurrent(before);
+    EXPECT_EQ(namesIn(m_data),
+        QStringList({ stamped("Total_Inventory_Errors_Report.txt"), stamped("Total_Inventory_Rejected_Report.txt") }));
+    EXPECT_TRUE(QDir(m_root.path()).entryList({ "NOFILE*" }, QDir::AllEntries).isEmpty());
+}
+
+TEST_F(ReportsMenu, RerunWithinTheSameSecondReplacesTheFile)
+{
+    occupy(1);
+    m_main->MaximumInventoryNr = 1;
+    m_main->GenderReport->trigger();
+    occupy(2);
+    m_main->GenderReport->trigger();
+    const QString path = QDir(m_data).filePath(stamped("Gender_report.txt"));
+    EXPECT_EQ(namesIn(m_data), QStringList { stamped("Gender_report.txt") });
+    const QStringList lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines.last(), "With a Total Count of 2");
+}
+
+TEST_F(ReportsMenu, ViewerGetsThePathAsItIs)
+{
+    const QString folder = m_root.filePath("Glasses \"data\" $(touch x); rm y");
+    QDir().mkpath(folder);
+    m_main->DataFileLocation = folder;
+    m_main->VacancyReport->trigger();
+    EXPECT_EQ(m_opened, QStringList { QDir(folder).filePath(stamped("Inventory_report.txt")) });
+}
+
+TEST_F(ReportsMenu, WithoutAViewerTheStatusLineSaysWhereTheFileIs)
+{
+    m_viewerWorks = false;
+    m_main->GenderReport->trigger();
+    EXPECT_TRUE(m_main->Txt_Status->text().contains(QDir(m_data).filePath(stamped("Gender_report.txt"))))
+        << qPrintable(m_main->Txt_Status->text());
+}
+
+TEST_F(ReportsMenu, PairsSavedAboveTheLoadedMaximumAreInEveryWalk)
+{
+    m_main->MaximumInventoryNr = 10;
+    for (int n : { 3, 500 }) {
+        InventorySlot& pair = occupy(n);
+        pair.RightSphere = pair.LeftSphere = 2.5;
+    }
+    m_main->DisplayListOfReadersInInventory->trigger();
+    EXPECT_EQ(m_main->ReaderCount, 2);
+    EXPECT_EQ(m_main->ReaderList[1], 3);
+    EXPECT_EQ(m_main->ReaderList[2], 500);
+    EXPECT_EQ(linesOf(QDir(m_data).filePath("Reader_Inventory_Report.txt")).mid(2),
+        QStringList({ "00003 00500  ", " ", "Number of readers = 2" }));
+
+    m_main->GenderReport->trigger();
+    EXPECT_EQ(linesOf(QDir(m_data).filePath(stamped("Gender_report.txt"))).last(), "With a Total Count of 2");
+    m_main->VacancyReport->trigger();
+    EXPECT_EQ(linesOf(QDir(m_data).filePath(stamped("Inventory_report.txt"))).last(), "Number of Openings= 498");
+}
+
+TEST_F(ReportsMenu, ReaderBoundsAreReadLiveFromTheOptions)
+{
+    InventorySlot& pair = occupy(4);
+    pair.RightSphere = pair.LeftSphere = 0.5;
+    m_main->MaximumInventoryNr = 4;
+    m_main->FindReadersInInventory();
+    EXPECT_EQ(m_main->ReaderCount, 0);
+    Forms::GetOptions().Txt_MinReader->setText("none"); // no number counts as 0
+    m_main->FindReadersInInventory();
+    EXPECT_EQ(m_main->ReaderCount, 1);
+    Forms::GetOptions().Txt_MaxReader->setText("0.25");
+    m_main->FindReadersInInventory();
+    EXPECT_EQ(m_main->ReaderCount, 0);
+}
+
+} // namespace

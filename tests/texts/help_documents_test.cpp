@@ -1,0 +1,67 @@
+#include "texts/help_documents.h"
+#include "texts/string_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HelpDocumentPath, NameLosesItsBlankAndJoinsTheProgramFolder)
+{
+    const QString folder = QStringLiteral("/opt/A&B \"quoted\" 'x'");
+    EXPECT_EQ(helpDocumentPath(folder, Translate(1, OptionsHelpText)),
+        QDir::toNativeSeparators(folder + QStringLiteral("/Vistrel/Options_Help-1.pdf")));
+    EXPECT_EQ(helpDocumentPath(folder + QStringLiteral("/"), QStringLiteral(" x.pdf")),
+        QDir::toNativeSeparators(folder + QStringLiteral("/Vistrel/x.pdf")));
+    EXPECT_EQ(helpFailureText(Translate(1, OptionsHelpText), helpNotFoundReason(1)),
+        QStringLiteral(" Options_Help-1.pdf document not found"));
+}
+
+// The documents the build makes: each opens with its title, accents intact,
+// as a PDF viewer's text layer gives it back.
+TEST(HelpDocuments, EveryDocumentHoldsItsTitle)
+{
+    struct Document {
+        int text;
+        const char* english;
+        const char* spanish;
+    };
+    const Document documents[] = {
+        { HelpBuildInventoryText, "Help me build my inventory", "Ayúdame a construir mi Inventario" },
+        { FileOptionsHelpText, "File Options", "Opciones de Archivo" },
+        { ReportsOptionHelpText, "Reports Option", "Opciones de Reporte" },
+        { ManualEntryHelpText, "Manual Data Entry", "Entrada de Datos Manual" },
+        { BarcodeEntryHelpText, "Barcode Data Entry", "Entrada de Datos de Código de barras" },
+        { LensmeterHelpText, "Lensmeter Data Entry", "Entrada de datos del Lensómetro" },
+        { PrinterHelpText, "Printer Troubleshooting and Setup",
+            "Configuración y solución de problemas de la Impresora" },
+        { PrintVacancyHelpText, "Print Vacancy Labels", "Imprimir Etiquetas de Vacantes" },
+        { OptionsHelpText, "Options Help", "Ayuda de Opciones" },
+    };
+    const QString folder = QStringLiteral(VISTREL_HELP_FOLDER);
+    for (const Document& document : documents) {
+        for (const int language : { 1, 2 }) {
+            const QString path = helpDocumentPath(QFileInfo(folder).path(), Translate(language, document.text));
+            SCOPED_TRACE(path.toStdString());
+            ASSERT_TRUE(QFileInfo(path).isFile());
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"),
+                { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+            ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) must be installed";
+            ASSERT_EQ(pdftotext.exitCode(), 0);
+            // A long title wraps onto a second line.
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                     .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
+                                     .trimmed();
+            const QString title = QString::fromUtf8(language == 1 ? document.english : document.spanish);
+            EXPECT_TRUE(text.startsWith(title)) << text.left(80).toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Vistrel"))) << "it describes this program";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/desktop_open.h"
+#include "support/scripted_dialogs.h"
+#include "support/window_test.h"
+#include "texts/Frm_About.h"
+#include "texts/Frm_SpanishMenu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const char* const kTopics[]
+    = { "Build_Inventory_Help", "File_Options_Help", "Reports_Options_Help", "Manual_Entry_Help", "Barcode_Entry_Help",
+          "Lensmeter_Help", "Printer_Help", "Print-Vacancy-Labels", "Options_Help" };
+
+// The help folder under a program folder whose name a shell would misread,
+// every document in it, and a viewer that records what it was asked to show.
+class HelpTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_programs = m_root.filePath(QStringLiteral("Program & \"Files\" 'x' $HOME"));
+        ASSERT_TRUE(QDir().mkpath(m_programs + QStringLiteral("/Vistrel")));
+        for (const char* topic : kTopics) {
+            for (const char* ending : { "-1.pdf", "-2.pdf" })
+                touch(document(QString::fromLatin1(topic) + QString::fromLatin1(ending)));
+        }
+        main().ProgramFilesLocation = QDir::toNativeSeparators(m_programs);
+        platform::setViewerForTest([this](platform::ViewerKind kind, const QString& path) {
+            EXPECT_EQ(kind, platform::ViewerKind::Document);
+            m_opened.push_back(path);
+            return m_viewerResult;
+        });
+    }
+    void TearDown() override
+    {
+        platform::setViewerForTest({});
+        WindowTest::TearDown();
+    }
+
+    static Frm_Vistrel& main() { return Forms::Vistrel(); }
+    QString document(const QString& name) const
+    {
+        return QDir::toNativeSeparators(m_programs + QStringLiteral("/Vistrel/") + name);
+    }
+    static void touch(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // What one opener asked the viewer to show.
+    QString openedBy(const std::function<void()>& opener)
+    {
+        m_opened.clear();
+        opener();
+        EXPECT_EQ(m_opened.size(), 1u);
+        return m_opened.empty() ? QString() : m_opened.front();
+    }
+
+    QString m_programs;
+    std::vector<QString> m_opened;
+    platform::OpenResult m_viewerResult { true, false, {} };
+};
+
+struct Opener {
+    const char* behaviour;
+    const char* topic;
+    std::function<void()> open;
+};
+
+std::vector<Opener> openers()
+{
+    auto& w = Forms::Vistrel;
+    return {
+        { "Help me build my inventory", "Build_Inventory_Help", [&] { w().HelpBuildInventory->trigger(); } },
+        { "File Options", "File_Options_Help", [&] { w().FileOptionsHelp->trigger(); } },
+        { "Reports Option", "Reports_Options_Help", [&] { w().ReportsOptionHelp->trigger(); } },
+        { "Manual Data Entry item", "Manual_Entry_Help", [&] { w().ManualDataEntryHelp->trigger(); } },
+        { "manual entry label", "Manual_Entry_Help", [&] { emit w().Lbl_HelpManual->clicked(); } },
+        { "Barcode Data Entry item", "Barcode_Entry_Help", [&] { w().BarcodeDataEntryHelp->trigger(); } },
+        { "bar-code label", "Barcode_Entry_Help", [&] { emit w().Lbl_BarcodeHelp->clicked(); } },
+        { "Lensmeter Data Entry item", "Lensmeter_Help", [&] { w().LensmeterDataEntryHelp->trigger(); } },
+        { "lensmeter label", "Lensmeter_Help", [&] { emit w().Lbl_HelpLensmeter->clicked(); } },
+        { "Printer Troubleshooting item", "Printer_Help", [&] { w().PrinterHelp->trigger(); } },
+        { "printer label", "Printer_Help", [&] { emit w().Lbl_PrinterHelp->clicked(); } },
+        { "Print Vacancy Labels", "Print-Vacancy-Labels", [&] { w().PrintVacancy->trigger(); } },
+        { "options dialog label", "Options_Help", [] { emit Forms::GetOptions().Lbl_HelpOptions->clicked(); } },
+    };
+}
+
+TEST_F(HelpTest, EveryOpenerShowsItsTopicInTheLanguageInForce)
+{
+    // 0: a first set-up before any language is chosen opens English.
+    for (const auto& [language, ending] :
+        { std::pair { 1, "-1.pdf" }, std::pair { 2, "-2.pdf" }, std::pair { 0, "-1.pdf" } }) {
+        main().LanguageNumber = static_cast<qint16>(language);
+        for (const Opener& opener : openers()) {
+            SCOPED_TRACE(std::string(opener.behaviour) + ", language " + std::to_string(language));
+            EXPECT_EQ(openedBy(opener.open), document(QString::fromLatin1(opener.topic) + QString::fromLatin1(ending)));
+        }
+    }
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+}
+
+TEST_F(HelpTest, HiddenLabelsDocumentStillOpensFromItsItem)
+{
+    main().LanguageNumber = 1;
+    main().Lbl_PrinterHelp->hide();
+    EXPECT_EQ(openedBy([] { main().PrinterHelp->trigger(); }), document(QStringLiteral("Printer_Help-1.pdf")));
+}
+
+TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
+{
+    auto& dialogs = ScriptedDialogs::instance();
+    struct Case {
+        const char* behaviour;
+        int language;
+        bool missing;
+        QString text;
+    };
+    const Case cases[] = {
+        { "missing, English", 1, true, QStringLiteral(" Options_Help-1.pdf document not found") },
+        { "missing, Spanish, and no fallback to English", 2, true,
+            QStringLiteral(" Options_Help-2.pdf no se encontró el documento") },
+        { "the viewer cannot start", 1, false, QStringLiteral(" Options_Help-1.pdf no viewer here") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        dialogs.reset();
+        main().LanguageNumber = static_cast<qint16>(c.language);
+        if (c.missing)
+            QFile::remove(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
+        else
+            m_viewerResult = { false, false, QStringLiteral("no viewer here") };
+        if (!c.missing)
+            touch(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
+        dialogs.answer(platform::MsgAnswer::Ok);
+        m_opened.clear();
+        emit Forms::GetOptions().Lbl_HelpOptions->clicked();
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, c.text);
+        EXPECT_EQ(dialogs.messages()[0].buttons, platform::MsgButtons::Ok);
+        EXPECT_EQ(m_opened.size(), c.missing ? 0u : 1u);
+    }
+}
+
+// ---- The Spanish menu -------------------------------------------------------
+
+struct SpanishItem {
+    const char* name;
+    const char* caption;
+    const char* twin; // the main-menu item whose command it runs
+    const char* topic; // the help document that command opens; nullptr: none
+};
+
+const SpanishItem kSpanishItems[] = {
+    { "SpanishLoadInventoryFile", "Cargar Archivo del Inventario de ubicación predeterminada.", "LoadInventoryFile",
+        nullptr },
+    { "SpanishBrouseLoadInventoryFile", "Buscar y cargar / fusionar otros Archivos de Inventario.",
+        "BrouseLoadInventoryFile", nullptr },
+    { "SpanishLoadDeletedInventory", "Cargar Inventario de Borrados / Rechazados del Tallyra", "LoadDeletedInventory",
+        nullptr },
+    { "SpanishLoadUpdateInventory", "Cargar Inventario Actualizado en las Ubicaciones de Vacantes.",
+        "LoadUpdateInventory", nullptr },
+    { "SpanishTransferToTallyra", "Transferir Inventario del Tallyra", "TransferToTallyra", nullptr },
+    { "SpanishCreateVacancyListFile", "Crear un Archivo de Lista de Vacantes para generar etiquetas.",
+        "CreateVacancyListFile", nullptr },
+    { "SpanishPrintUpdateAndOrdinaryVacancyLabels", "Imprimir Etiquetas Actualizadas y Ordinarias de las Vacantes",
+        "PrintUpdateAndOrdinaryVacancyLabels", nullptr },
+    { "SpanishRemoveReadersFromInventory", "Eliminar todos los lentes para leer del inventario.",
+        "RemoveReadersFromInventory", nullptr },
+    { "SpanishErrorReport", "Reporte de Error", "ErrorReport", nullptr },
+    { "SpanishRejectedItemReport", "Reporte de Artículo Rechazado", "RejectedItemReport", nullptr },
+    { "SpanishVacancyReport", "Reporte de Vacante", "VacancyReport", nullptr },
+    { "SpanishGenderReport", "Reporte de Genero", "GenderReport", nullptr },
+    { "SpanishInventoryAnalysisReport", "Reporte de Análisis de Inventario", "InventoryAnalysisReport", nullptr },
+    { "SpanishClearGlassReport", "Limpiar Reporte de Lente (Ejecutar después de la opción de arriba)",
+        "ClearGlassReport", nullptr },
+    { "SpanishDisplayListOfReadersInInventory", "Enlistar todos Vistrel", "DisplayListOfReadersInInventory", nullptr },
+    { "SpanishOptions", "&Opciones", "Options", nullptr },
+    { "SpanishHelpBuildInventory", "Ayúdame a construir mi Inventario", "HelpBuildInventory", "Build_Inventory_Help" },
+    { "SpanishFileOptionsHelp", "Opciones de Archivo", "FileOptionsHelp", "File_Options_Help" },
+    { "SpanishReportsOptionHelp", "Opciones de Reporte", "ReportsOptionHelp", "Reports_Options_Help" },
+    { "SpanishManualDataEntryHelp", "Entrada de Datos Manual", "ManualDataEntryHelp", "Manual_Entry_Help" },
+    { "SpanishBarcodeDataEntryHelp", "Entrada de Datos de Código de barras", "BarcodeDataEntryHelp",
+        "Barcode_Entry_Help" },
+    { "SpanishLensmeterDataEntryHelp", "Entrada de datos del Lensómetro", "LensmeterDataEntryHelp", "Lensmeter_Help" },
+    { "SpanishPrinterHelp", "Configuración y solución de problemas de la Impresora ", "PrinterHelp", "Printer_Help" },
+    { "SpanishHelp_About", "Acerca de", "Help_About", nullptr },
+    { "SpanishPrintVacancy", "Imprimir Etiquetas de Vacantes", "PrintVacancy", "Print-Vacancy-Labels" },
+};
+
+// The items in menu order, the options entry of the bar among them.
+std::vector<QAction*> menuOrder(QMenuBar* bar)
+{
+    std::vector<QAction*> actions;
+    for (QAction* entry : bar->actions()) {
+        if (entry->menu()) {
+            for (QAction* item : entry->menu()->actions())
+                actions.push_back(item);
+        } else {
+            actions.push_back(entry);
+        }
+    }
+    return actions;
+}
+
+// Runs `whileShown` inside SpanishMenu_Click, then closes the window by its close box.
+void withSpanishMenuShown(const std::function<void(Frm_SpanishMenu&)>& whileShown)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        Frm_SpanishMenu& menu = Forms::SpanishMenu();
+        whileShown(menu);
+        menu.close();
+    });
+    Forms::Vistrel().SpanishMenu->trigger();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
+{
+    main().LanguageNumber = 2;
+    Frm_SpanishMenu& menu = Forms::SpanishMenu();
+    const std::vector<QAction*> items = menuOrder(menu.menuBar);
+    ASSERT_EQ(items.size(), std::size(kSpanishItems));
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        const SpanishItem& expected = kSpanishItems[row];
+        QAction* item = items[row];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(item->objectName(), QString::fromLatin1(expected.name));
+        EXPECT_EQ(item->text(), QString::fromUtf8(expected.caption));
+        auto* twin = main().findChild<QAction*>(QString::fromLatin1(expected.twin));
+        ASSERT_NE(twin, nullptr);
+        EXPECT_EQ(item->isEnabled(), twin->isEnabled()) << "an item and its twin are enabled together";
+
+        if (expected.topic) {
+            EXPECT_EQ(openedBy([item] { item->trigger(); }),
+                document(QString::fromLatin1(expected.topic) + QStringLiteral("-2.pdf")));
+        } else if (item->objectName() == u"SpanishOptions") {
+            bool shown = false;
+            QTimer::singleShot(0, [&shown] {
+                shown = Forms::GetOptions().isVisible() && Forms::GetOptions().isModal();
+                Forms::GetOptions().done(QDialog::Accepted);
+            });
+            item->trigger();
+            EXPECT_TRUE(shown);
+        } else if (item->objectName() == u"SpanishHelp_About") {
+            bool shown = false;
+            QTimer::singleShot(0, [&shown] {
+                shown = Forms::About().isVisible() && Forms::About().isModal();
+                Forms::About().Cmd_AboutClose->click();
+            });
+            item->trigger();
+            EXPECT_TRUE(shown);
+        } else {
+            EXPECT_FALSE(item->isEnabled()) << "its command is not built yet";
+        }
+    }
+}
+
+TEST_F(HelpTest, SpanishMenuStaysModalAfterACommandAndItsCloseBoxUnloadsIt)
+{
+    main().LanguageNumber = 2;
+    withSpanishMenuShown([this](Frm_SpanishMenu& menu) {
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_TRUE(menu.isModal());
+        EXPECT_EQ(menu.windowTitle(), QStringLiteral("Menú Español"));
+        menu.setProperty("shownBefore", true);
+        EXPECT_EQ(openedBy([&menu] { menu.SpanishLensmeterDataEntryHelp->trigger(); }),
+            document(QStringLiteral("Lensmeter_Help-2.pdf")));
+        EXPECT_TRUE(menu.isVisible()) << "no item closes the window";
+    });
+    EXPECT_FALSE(Forms::isSpanishMenuLoaded());
+    withSpanishMenuShown(
+        [](Frm_SpanishMenu& menu) { EXPECT_FALSE(menu.property("shownBefore").isValid()) << "loaded afresh"; });
+    EXPECT_FALSE(Forms::isSpanishMenuLoaded());
+}
+
+TEST_F(HelpTest, EachMenuKeepsItsCaptionsWhateverTheLanguage)
+{
+    Frm_SpanishMenu& menu = Forms::SpanishMenu();
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        main().LanguageNumber = static_cast<qint16>(language);
+        main().TranslateMainWindow();
+        EXPECT_EQ(menu.Lbl_SpanishMenu->text(), QStringLiteral("Opciones de menú en español"));
+        EXPECT_EQ(menu.SpanishOptions->text(), QStringLiteral("&Opciones"));
+        EXPECT_EQ(menu.File->title(), QStringLiteral("Archivo"));
+        EXPECT_EQ(menu.SpanishHelp_About->text(), QStringLiteral("Acerca de"));
+        EXPECT_EQ(main().HelpBuildInventory->text(), QStringLiteral("&Help me build my inventory"));
+        EXPECT_EQ(main().Options->text(), QStringLiteral("&Options"));
+    }
+}
+
+} // namespace

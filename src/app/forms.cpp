@@ -4,6 +4,8 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "reports/Frm_InventoryAnalysis.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
 #include "texts/Frm_About.h"
 #include "texts/Frm_SpanishMenu.h"
 
@@ -18,6 +20,8 @@ struct Loaded {
     std::unique_ptr<Frm_About> about;
     std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
     std::unique_ptr<Frm_SpanishMenu> spanishMenu;
+    std::unique_ptr<Frm_LoadRange> loadRange;
+    std::unique_ptr<Frm_LoadUpdate> loadUpdate;
 };
 
 Loaded& loaded()
@@ -43,6 +47,9 @@ Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
 
+Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
+Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
+
 bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
 bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
 bool isAboutLoaded() { return loaded().about != nullptr; }
@@ -67,6 +74,8 @@ void unloadAll()
 {
     loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
+    loaded().loadUpdate.reset();
+    loaded().loadRange.reset();
     loaded().about.reset();
     loaded().inventoryAnalysis.reset();
     loaded().barReader.reset();

@@ -6,6 +6,8 @@ class Frm_BarReader;
 class Frm_About;
 class Frm_InventoryAnalysis;
 class Frm_SpanishMenu;
+class Frm_LoadRange;
+class Frm_LoadUpdate;
 
 // The program's windows, one instance each, as the window code names them.
 // A window is loaded (created, hidden) the first time it is asked for and
@@ -29,6 +31,9 @@ bool isInventoryAnalysisLoaded();
 Frm_SpanishMenu& SpanishMenu();
 bool isSpanishMenuLoaded();
 void unloadSpanishMenu();
+// The store's range dialogs.
+Frm_LoadRange& LoadRange();
+Frm_LoadUpdate& LoadUpdate();
 
 // Destroys every window, so the next test starts from windows just created.
 void unloadAll();

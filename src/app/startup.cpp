@@ -109,6 +109,15 @@ void Frm_Vistrel::Form_Load()
     if (const auto whole = toInteger32(highest))
         HighestNr = *whole;
 
+    if (options.Chk_ReadFileIntoMemory->value() == 1) {
+        ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
+        // The loader's texts say why; the rest of the start-up waits for a
+        // file that opens.
+        if (InputFileOpenError)
+            return;
+    }
+    DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
+
     LowAddPopupFlag = true;
     setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
     Lbl_BarcodeHelp->hide();

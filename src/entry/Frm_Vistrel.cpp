@@ -1,5 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
+#include "entry/comment_rules.h"
 #include "entry/screen_colors.h"
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
@@ -8,11 +9,11 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTimer>
 
 namespace {
 
-const QColor White = platform::colorFromBgr(0x00FFFFFF);
 const QColor Red = platform::colorFromBgr(0x000000FF);
 const QColor Green = platform::colorFromBgr(0x0000FF00);
 
@@ -37,7 +38,7 @@ void styleHelpLabel(Label* label)
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     label->setWordWrap(true);
-    setBackColor(label, White);
+    setBackColor(label, White());
 }
 
 Label* makeStar(QWidget* frame, const char* name, int index, int top)
@@ -51,6 +52,22 @@ Label* makeStar(QWidget* frame, const char* name, int index, int top)
     star->hide();
     return star;
 }
+
+// The comment box keeps one line: pasted or dropped text arrives with its
+// line breaks already replaced, as typed ones are by the change handler.
+class CommentBox final : public TextArea {
+public:
+    using TextArea::TextArea;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText())
+            insertPlainText(entry::commentOnOneLine(source->text(), 0).text);
+        else
+            TextArea::insertFromMimeData(source);
+    }
+};
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption)
 {
@@ -96,6 +113,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectInputSelection();
     setUpReports();
     connectHelpAndSpanishMenu();
+    connectEntryHandlers();
+    connectStoreCommands();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;
@@ -135,13 +154,13 @@ void Frm_Vistrel::buildTopBand(QWidget* form)
     Txt_Status = placed<TextBox>(form, "Txt_Status", 2880, 630, 11220, 405);
     Txt_Status->setText(QStringLiteral("NO ERRORS."));
     Txt_Status->setLocked(true);
-    setBackColor(Txt_Status, White);
+    setBackColor(Txt_Status, White());
     setFontSize(Txt_Status, 10);
     setFontBold(Txt_Status, true);
 
     Lbl_ReadingInvalid = placed<Label>(form, "Lbl_ReadingInvalid", 1920, 1110, 12180, 330, english(66));
     Lbl_ReadingInvalid->setAlignment(Qt::AlignCenter);
-    setBackColor(Lbl_ReadingInvalid, White);
+    setBackColor(Lbl_ReadingInvalid, White());
     setForeColor(Lbl_ReadingInvalid, Red);
     Lbl_ReadingInvalid->hide();
 
@@ -261,7 +280,7 @@ void Frm_Vistrel::buildLensFrames(QWidget* form)
     }
     for (Label* low : { Lbl_LeftAddLow, Lbl_RightAddLow }) {
         setForeColor(low, Red);
-        setBackColor(low, White);
+        setBackColor(low, White());
         QFont font = low->font();
         font.setUnderline(true);
         low->setFont(font);
@@ -378,7 +397,7 @@ void Frm_Vistrel::buildDescription(QWidget* form)
 
     Lbl_comment = placed<Label>(
         form, "Lbl_comment", 8760, 4680, 6840, 300, QStringLiteral("Comment on Glasses (Use NO commas)"));
-    Txt_comment = placed<TextArea>(form, "Txt_comment", 8760, 4980, 6840, 900);
+    Txt_comment = placed<CommentBox>(form, "Txt_comment", 8760, 4980, 6840, 900);
     Lbl_Initials = placed<Label>(form, "Lbl_Initials", 8760, 5970, 2400, 330, QStringLiteral("Enter your Initials:"));
     Txt_Initials = placed<TextBox>(form, "Txt_Initials", 11220, 5940, 900, 375);
     Txt_Initials->setToolTip(QStringLiteral("Double click to clear initials."));

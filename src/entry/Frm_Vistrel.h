@@ -1,9 +1,13 @@
 #pragma once
 
+#include "entry/check_rules.h"
+#include "entry/keypad.h"
+#include "entry/lens_rules.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
+#include "store/save_outcome.h"
 #include "store/text_helpers.h"
 
 #include <QColor>
@@ -451,4 +455,195 @@ private:
     void Lbl_HelpLensmeter_Click();
     void Lbl_PrinterHelp_Click();
     void connectHelpAndSpanishMenu();
+    // ---- Entry screen: keypad, lens boxes, checks, flags, comment ----------
+public:
+    // LensSide: exactly "LEFT" is the left lens, any other text the right one
+    // (callers pass rightLensSide()). A check reports on the status line and
+    // on its field's star; the stars decide whether the pair may be saved.
+    void CheckSphere(const QString& LensSide);
+    void CheckCylinder(const QString& LensSide);
+    void CheckAxis(const QString& LensSide);
+    void CheckAdd(const QString& LensSide);
+    void CheckAll(const QString& LensSide);
+    bool CheckDoubleMinus(const QString& CheckField) const;
+    bool CheckDoubleDecimal(const QString& CheckField) const;
+    void ReCalcSE();
+    void ReadingFinder();
+    // The tag to append to `Comment`, possibly empty.
+    QString ExtendCommentField(const QString& Comment);
+    void SaveAsLast();
+    void RecallLast();
+    // Text 144 in the current language: the right lens's LensSide.
+    QString rightLensSide();
+    // A new pair starts with an empty keypad value and no sign marks left
+    // over from the pair saved before.
+    void resetKeypadForNewPair();
+
+private:
+    enum class SignRules { Apply, Skip };
+    // A click on a lens box: it takes the keypad value. With Skip the cylinder
+    // and add keep the value as given, so a stored value shows unaltered.
+    void takeKeypadValue(entry::LensBox box, SignRules rules = SignRules::Apply);
+    void Txt_SphereL_Click() { takeKeypadValue(entry::LensBox::SphereL); }
+    void Txt_CylinderL_Click() { takeKeypadValue(entry::LensBox::CylinderL); }
+    void Txt_AxisL_Click() { takeKeypadValue(entry::LensBox::AxisL); }
+    void Txt_AddL_Click() { takeKeypadValue(entry::LensBox::AddL); }
+    void Txt_SphereR_Click() { takeKeypadValue(entry::LensBox::SphereR); }
+    void Txt_CylinderR_Click() { takeKeypadValue(entry::LensBox::CylinderR); }
+    void Txt_AxisR_Click() { takeKeypadValue(entry::LensBox::AxisR); }
+    void Txt_AddR_Click() { takeKeypadValue(entry::LensBox::AddR); }
+    void Txt_SphereL_DblClick() { emptyLensBox(entry::LensBox::SphereL); }
+    void Txt_CylinderL_DblClick() { emptyLensBox(entry::LensBox::CylinderL); }
+    void Txt_AxisL_DblClick() { emptyLensBox(entry::LensBox::AxisL); }
+    void Txt_AddL_DblClick() { emptyAdds(entry::LensBox::AddL); }
+    void Txt_SphereR_DblClick() { emptyLensBox(entry::LensBox::SphereR); }
+    void Txt_CylinderR_DblClick() { emptyLensBox(entry::LensBox::CylinderR); }
+    void Txt_AxisR_DblClick() { emptyLensBox(entry::LensBox::AxisR); }
+    void Txt_AddR_DblClick() { emptyAdds(entry::LensBox::AddR); }
+    void Txt_AddL_Change() { addChanged(true); }
+    void Txt_AddR_Change() { addChanged(false); }
+    void Lbl_SphereL_DblClick() { reverseSphereSign(true); }
+    void Lbl_SphereR_DblClick() { reverseSphereSign(false); }
+    void ClearLeftAdd();
+    void ClearRightAdd();
+    void Txt_PD_Click();
+    void Txt_PD_Change();
+
+    void emptyLensBox(entry::LensBox box);
+    void emptyAdds(entry::LensBox clicked);
+    void addChanged(bool left);
+    void reverseSphereSign(bool left);
+    void warnLowAdd(bool left);
+    TextBox* lensBox(entry::LensBox box) const;
+    QString& lensVariable(entry::LensBox box);
+    Label* starOf(entry::LensBox box) const;
+    QString lensSideOf(bool left);
+    // Grey for a value of 0 or more, light yellow below 0.
+    void colourLensBox(TextBox* box);
+    void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+
+    // What a click changed that the double-click following it takes back.
+    struct ClickUndo {
+        TextBox* box = nullptr;
+        bool ValueConsumed = false, PlusEntered = false;
+        QString LastFieldEntered;
+        QString statusText;
+        QColor statusColor;
+        int reading = 0;
+        bool ReaderFlagged = false;
+        bool ProgressiveLatched = false;
+    };
+    ClickUndo m_clickUndo;
+    void undoClickBefore(TextBox* box);
+
+    // The "Both" buttons, OU, Clear and Transpose.
+    void Cmd_BothSphereLeft_Click() { clickBoth(entry::LensBox::SphereL); }
+    void Cmd_BothSphereRight_Click() { clickBoth(entry::LensBox::SphereR); }
+    void Cmd_BothCylinderLeft_Click() { clickBoth(entry::LensBox::CylinderL); }
+    void Cmd_BothCylinderRight_Click() { clickBoth(entry::LensBox::CylinderR); }
+    void Cmd_BothAxisLeft_Click() { clickBoth(entry::LensBox::AxisL); }
+    void Cmd_BothAxisRight_Click() { clickBoth(entry::LensBox::AxisR); }
+    void Cmd_BothAddLeft_Click() { clickBoth(entry::LensBox::AddL); }
+    void Cmd_BothAddRight_Click() { clickBoth(entry::LensBox::AddR); }
+    void Cmd_BothSame_Click();
+    void Cmd_ClearL_Click() { clearLens(true); }
+    void Cmd_ClearR_Click() { clearLens(false); }
+    void Cmd_TransposeL_Click() { transposeLens(true); }
+    void Cmd_TransposeR_Click() { transposeLens(false); }
+    void clickBoth(entry::LensBox first);
+    void clearLens(bool left);
+    void transposeLens(bool left);
+
+    // The keypad.
+    void pressValueKey(TextBox* key);
+    void Txt_0_Click() { pressValueKey(Txt_0); }
+    void Txt_1_Click() { pressValueKey(Txt_1); }
+    void Txt_2_Click() { pressValueKey(Txt_2); }
+    void Txt_3_Click() { pressValueKey(Txt_3); }
+    void Txt_4_Click() { pressValueKey(Txt_4); }
+    void Txt_5_Click() { pressValueKey(Txt_5); }
+    void Txt_6_Click() { pressValueKey(Txt_6); }
+    void Txt_7_Click() { pressValueKey(Txt_7); }
+    void Txt_8_Click() { pressValueKey(Txt_8); }
+    void Txt_9_Click() { pressValueKey(Txt_9); }
+    void Txt_00_Click() { pressValueKey(Txt_00); }
+    void Txt_25_Click() { pressValueKey(Txt_25); }
+    void Txt_50_Click() { pressValueKey(Txt_50); }
+    void Txt_75_Click() { pressValueKey(Txt_75); }
+    void Cmd_Minus_Click();
+    void Cmd_Plus_Click();
+    void Cmd_Undo_Click();
+    void Cmd_ClearManual_Click();
+    void Txt_Value_Change();
+    entry::KeypadState keypadState() const;
+    void setKeypadState(const entry::KeypadState& state);
+
+    // Flags, gender, size, comment and initials.
+    void Chk_Progressive_Click();
+    void Chk_Bi_Trifocal_Click();
+    void Chk_Male_Click();
+    void Chk_Female_Click();
+    void Chk_Either_Click();
+    void Chk_Child_Click();
+    void Chk_Small_Click() { sizeTicked(Chk_Small); }
+    void Chk_Medium_Click() { sizeTicked(Chk_Medium); }
+    void Chk_Large_Click() { sizeTicked(Chk_Large); }
+    void sizeTicked(CheckBox* size);
+    void Txt_comment_Change();
+    void Txt_comment_DblClick();
+    void Txt_Initials_Change();
+    void Txt_Initials_DblClick();
+
+    void Cmd_RecallLast_Click() { RecallLast(); }
+
+    void connectEntryHandlers();
+
+    // ---- Inventory store (src/store/) -------------------------------------
+public:
+    // The record save: the pair on screen into the inventory. Every caller
+    // but the sorted rewrite comes here; it is refused while the store is
+    // busy or a save is running. The outcome tells a caller whether the pair
+    // was taken (see pairTaken()).
+    SaveOutcome Cmd_SaveClear_Click();
+    // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
+    SaveOutcome saveDuringRewrite();
+
+    // Held by the loader, the deletion run, the rewrite and the hand-over;
+    // every command that reads or writes the inventory file or the table is
+    // refused while it is set.
+    platform::BusyFlag StoreBusy;
+    // True, with a status text, while StoreBusy is set: the caller returns.
+    bool refuseWhileStoreBusy();
+    // The inventory file of the options' folder, through the one resolver.
+    QString inventoryFilePath();
+
+    void ReadInventoryIntoMemory(const QString& InFile, const QString& Mode);
+    bool FindInventoryNr();
+    void WriteVacancyFile();
+    void DisplayRecord(int InventoryNr);
+
+    void LoadInventoryFile_Click();
+    void BrouseLoadInventoryFile_Click();
+    void LoadUpdateInventory_Click();
+
+private:
+    void SkipInventoryRecord();
+    SaveOutcome saveRecord();
+    // File input switched on for a load: the options' coupling and this
+    // window's folder agree afterwards.
+    void switchFileInputOn();
+    void connectStoreCommands();
+    qint32 countOccupied() const;
+    // Said at the end of an update load whose vacancy list misses lines.
+    QString vacancyListNote();
+
+    bool m_vacancyListIncomplete = false;
+
+    platform::BusyFlag m_saveRunning;
+    SequentialInput m_inputFile;
+    qint16 RecordNr = 0;
+    qint16 UpdateNr = 0;
+    qint32 LoadedCount = 0;
+    qint16 UpdatedCount = 0;
 };
+

@@ -56,6 +56,10 @@ int Height(const QWidget* control)
 
 void setBackColor(QWidget* control, const QColor& color)
 {
+    // Applying a palette is costly, and the entry screen sets the same colours
+    // over and over while it shows stored records.
+    if (const QVariant stored = control->property("backColor"); stored.isValid() && stored.value<QColor>() == color)
+        return;
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, color);
     palette.setColor(QPalette::Window, color);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+
+#include <memory>
 #include <QMessageBox>
 
 #include <utility>
@@ -28,11 +30,10 @@ public:
 
     std::optional<QString> openFile(const FileRequest& request) override
     {
-        const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
-                                                            request.folder, request.filter);
-        if (chosen.isEmpty())
+        std::unique_ptr<QFileDialog> dialog(makeOpenFileDialog(request, QApplication::activeWindow()));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
-        return chosen;
+        return dialog->selectedFiles().constFirst();
     }
 
 private:
@@ -83,6 +84,20 @@ DialogResponder*& current()
 QString applicationTitle()
 {
     return QCoreApplication::applicationName();
+}
+
+QFileDialog* makeOpenFileDialog(const FileRequest& request, QWidget* parent)
+{
+    auto* dialog = new QFileDialog(parent, request.title, request.folder, request.filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // The program's own chooser everywhere: file names ignore letter case on
+    // every system, so "*.Txt" offers "x.txt".
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(request.fileName);
+    return dialog;
 }
 
 MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)

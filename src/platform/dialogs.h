@@ -4,6 +4,9 @@
 
 #include <optional>
 
+class QFileDialog;
+class QWidget;
+
 // Every message box and file chooser of the program goes through here, so a
 // test answers them from a script instead of blocking on a window.
 namespace platform {
@@ -22,7 +25,8 @@ struct MessageRequest {
 struct FileRequest {
     QString title;
     QString folder;
-    QString filter;  // "Text files (*.txt)" style
+    QString filter;   // "Text files (*.txt)" style; matched without regard to case
+    QString fileName; // proposed: a name in `folder`, or a whole path
 };
 
 class DialogResponder {
@@ -39,6 +43,9 @@ QString applicationTitle();
 MsgAnswer messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                      MsgIcon icon = MsgIcon::None, const QString& title = {});
 std::optional<QString> chooseOpenFile(const FileRequest& request);
+
+// The real chooser, not yet shown, so a test can look at what it offers.
+QFileDialog* makeOpenFileDialog(const FileRequest& request, QWidget* parent = nullptr);
 
 // nullptr puts the real windows back.
 void setDialogResponder(DialogResponder* responder);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 
 QString resolveInFolder(const QString& folder, const QString& fileName)
@@ -28,6 +30,19 @@ QString resolvePath(const QString& path)
 bool fileExistsAnyCase(const QString& path)
 {
     return QFileInfo::exists(resolvePath(path));
+}
+
+QStringList entriesAnyCase(const QString& folder, const QString& fileName)
+{
+    QStringList found;
+    const QStringList entries
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            found.append(entry);
+    }
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    return found;
 }
 
 QString folderSeparator()

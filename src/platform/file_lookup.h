@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program names its files in several letter cases and expects the file
 // system not to care. On a case-sensitive file system these give one file
@@ -15,6 +16,10 @@ QString resolveInFolder(const QString& folder, const QString& fileName);
 QString resolvePath(const QString& path);
 
 bool fileExistsAnyCase(const QString& path);
+
+// The names of the entries of `folder` equal to `fileName` ignoring case, in
+// byte order; several only where the file system tells the cases apart.
+QStringList entriesAnyCase(const QString& folder, const QString& fileName);
 
 // The separator the program writes into folder names it shows and stores.
 QString folderSeparator();

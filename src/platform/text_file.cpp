@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/line_append.h"
+
 #include <QFile>
 
 #include <array>
@@ -70,10 +72,10 @@ QByteArray encodeLines(const QStringList& lines)
 
 bool writeLines(const QString& path, const QStringList& lines, WriteMode mode)
 {
+    if (mode == WriteMode::Append)
+        return appendLines(path, lines).ok;
     QFile file(path);
-    const auto flags = mode == WriteMode::Append ? QIODevice::WriteOnly | QIODevice::Append
-                                                 : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(flags))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = encodeLines(lines);
     return file.write(bytes) == bytes.size() && file.flush();

@@ -1,5 +1,7 @@
 #include "store/number_forms.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +158,18 @@ QString strForm(double value)
         text += d.digits.substr(0, d.exponent) + "." + d.digits.substr(d.exponent);
     }
     return QString::fromLatin1(text);
+}
+
+std::optional<double> wholeTextNumber(QStringView text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?[ \\t]*$"));
+    if (!number.match(text.toString()).hasMatch())
+        return std::nullopt;
+    const double value = leadingNumber(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<qint16> toInteger16(double value)

@@ -20,6 +20,10 @@ double leadingNumber(QStringView text);
 // the point: 12 -> " 12", 0.5 -> " .5", -3 -> "-3".
 QString strForm(double value);
 
+// The value when the whole text is one number (blanks around it allowed): a
+// sign, digits with one ".", an exponent "E" or "D"; nullopt otherwise.
+std::optional<double> wholeTextNumber(QStringView text);
+
 // Rounded to the nearest integer, halves to even, as the program's integer
 // fields hold it; nullopt for NaN, infinity or a value out of range.
 std::optional<qint16> toInteger16(double value);
@@ -30,4 +34,3 @@ std::optional<qint32> toInteger32(double value);
 // "." the decimal point. Rounding is half away from zero on the decimal value
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
-

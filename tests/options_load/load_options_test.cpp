@@ -9,7 +9,9 @@
 #include "support/scripted_dialogs.h"
 #include "texts/string_table.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -340,6 +342,10 @@ const std::vector<StartCase>& startCases()
 
 TEST_F(LoadOptionsTest, OptionsLineSetsTheControls)
 {
+    // An inventory to read, so that each start-up runs to its end.
+    const QString inventory = expandPlaceholders("{docs}{sep}Glasses_Data{sep}Total_Inventory.txt");
+    QDir().mkpath(QFileInfo(inventory).path());
+    QFile(inventory).open(QIODevice::WriteOnly);
     for (const StartCase& c : startCases()) {
         SCOPED_TRACE(c.behaviour);
         writeOptions(c.line);

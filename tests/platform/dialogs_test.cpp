@@ -16,7 +16,7 @@ TEST(Dialogs, ScriptAnswersInOrderAndRecordsTheQuestions)
     EXPECT_EQ(platform::messageBox(QStringLiteral("Write error"), platform::MsgButtons::AbortRetryIgnore),
               platform::MsgAnswer::Retry);
     EXPECT_EQ(platform::messageBox(QStringLiteral("Sort?"), platform::MsgButtons::YesNo), platform::MsgAnswer::No);
-    EXPECT_FALSE(platform::chooseOpenFile({QStringLiteral("Pick"), {}, {}}).has_value());
+    EXPECT_FALSE(platform::chooseOpenFile({QStringLiteral("Pick"), {}, {}, {}}).has_value());
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Vistrel"));
     dialogs.expectAllUsed();

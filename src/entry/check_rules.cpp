@@ -1,0 +1,121 @@
+#include "entry/check_rules.h"
+
+#include "store/number_forms.h"
+#include "store/text_helpers.h"
+
+#include <cmath>
+
+namespace entry {
+
+namespace {
+
+// Each failing test replaces the text of the one before it.
+struct Tests {
+    CheckResult result;
+    void fail(bool failed, int number)
+    {
+        if (failed) {
+            result.fault = true;
+            result.text = number;
+        }
+    }
+};
+
+} // namespace
+
+bool isNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-'))
+        text = text.mid(1);
+    bool digit = false;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+bool hasDoubleMinus(QStringView text)
+{
+    const qsizetype first = text.indexOf(u'-');
+    return first >= 0 && text.indexOf(u'-', first + 1) >= 0;
+}
+
+bool hasDoubleDecimal(QStringView text)
+{
+    const qsizetype first = text.indexOf(u'.');
+    return first >= 0 && text.indexOf(u'.', first + 1) >= 0;
+}
+
+CheckResult checkSphere(QStringView sphere, double maxSphere)
+{
+    Tests t;
+    t.fail(!sphere.isEmpty() && !isNumber(sphere), text::SphereNotNumeric);
+    t.fail(hasDoubleMinus(sphere), text::SphereDoubleMinus);
+    t.fail(hasDoubleDecimal(sphere), text::SphereDoubleDecimal);
+    t.fail(std::fabs(leadingNumber(sphere)) > maxSphere, text::SphereTooHigh);
+    t.result.statusToValid = !t.result.fault;
+    return t.result;
+}
+
+CheckResult checkCylinder(QStringView cylinder, double maxCylinder, const LensStars& stars)
+{
+    Tests t;
+    const double value = leadingNumber(cylinder);
+    t.fail(!isNumber(cylinder), text::CylinderNotNumeric);
+    t.fail(hasDoubleMinus(cylinder), text::CylinderDoubleMinus);
+    t.fail(hasDoubleDecimal(cylinder), text::CylinderDoubleDecimal);
+    t.fail(value > 0, text::CylinderPlus);
+    t.fail(std::fabs(value) > maxCylinder, text::CylinderTooHigh);
+    t.result.statusToValid = !t.result.fault && !stars[0];
+    return t.result;
+}
+
+CheckResult checkAxis(QStringView axis, bool leftLens, const LensStars& stars)
+{
+    Tests t;
+    const double value = leadingNumber(axis);
+    t.fail(!axis.isEmpty() && !isNumber(axis), text::AxisNotNumeric);
+    t.fail(value < 0, leftLens ? text::AxisNegativeLeft : text::AxisNegativeRight);
+    t.fail(std::fabs(value) > 180, text::AxisTooHigh);
+    t.fail(axis.contains(u'.'), text::AxisDecimal);
+    t.result.statusToValid = !t.result.fault && !(stars[0] && stars[1]);
+    return t.result;
+}
+
+QString addWithoutBlanks(QStringView add)
+{
+    QString text = add.toString();
+    if (!isNumber(add))
+        text.remove(u' ');
+    return text;
+}
+
+CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensStars& stars)
+{
+    Tests t;
+    const double value = leadingNumber(add);
+    t.fail(!add.isEmpty() && !isNumber(add), text::AddNotNumeric);
+    t.fail(hasDoubleMinus(add), text::AddDoubleMinus);
+    t.fail(hasDoubleDecimal(add), text::AddDoubleDecimal);
+    t.fail(std::fabs(value) > maxAdd, text::AddTooHigh);
+    t.fail(value < 0, text::AddNegative);
+    t.fail(value != 0 && value < minAdd, text::AddTooLow);
+    t.result.statusToValid = !t.result.fault && !(stars[0] && stars[1] && stars[2] && stars[3]);
+    return t.result;
+}
+
+QString sphericalEquivalentText(QStringView sphere, QStringView cylinder)
+{
+    const double se = leadingNumber(sphere) + leadingNumber(cylinder) / 2;
+    return FixLength(formatNumber(se, u"##.00"), 6).remove(u' ');
+}
+
+} // namespace entry

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// What the prescription checks decide about one lens value, without a window:
+// the failing tests, the fault text left on the status line, the star, and
+// whether a pass puts the status line back to "NO ERRORS.".
+namespace entry {
+
+// Numbers of the string table the checks report with.
+namespace text {
+inline constexpr int NoErrors = 34;
+inline constexpr int LeftPrefix = 131;
+inline constexpr int RightPrefix = 133;
+inline constexpr int RightSide = 144;
+inline constexpr int CylinderNotNumeric = 132;
+inline constexpr int CylinderDoubleMinus = 134;
+inline constexpr int CylinderDoubleDecimal = 135;
+inline constexpr int CylinderTooHigh = 136;
+inline constexpr int CylinderPlus = 137;
+inline constexpr int SphereTooHigh = 138;
+inline constexpr int SphereNotNumeric = 139;
+inline constexpr int SphereDoubleMinus = 140;
+inline constexpr int SphereDoubleDecimal = 141;
+inline constexpr int AddNotNumeric = 142;
+inline constexpr int AxisNotNumeric = 148;
+inline constexpr int AxisNegativeLeft = 149;
+inline constexpr int AxisTooHigh = 150;
+inline constexpr int AxisDecimal = 151;
+inline constexpr int AxisNegativeRight = 152;
+inline constexpr int AddTooHigh = 165;
+inline constexpr int AddDoubleMinus = 166;
+inline constexpr int AddDoubleDecimal = 167;
+inline constexpr int AddNegative = 168;
+inline constexpr int AddTooLow = 169;
+} // namespace text
+
+// Only the exact "LEFT" names the left lens; every other side is the right.
+inline bool isLeftSide(QStringView LensSide)
+{
+    return LensSide == u"LEFT";
+}
+
+// A decimal number: blanks around it, an optional sign, and digits with at
+// most one point. At least one digit: a lone sign or point is no number.
+bool isNumber(QStringView text);
+// A second "-" (or ".") somewhere after the first one.
+bool hasDoubleMinus(QStringView text);
+bool hasDoubleDecimal(QStringView text);
+
+struct CheckResult {
+    bool fault = false;
+    int text = 0; // the last failing test's text, 0 when none failed
+    bool statusToValid = false; // a pass that puts text 34 on white
+};
+
+// Stars are indexed 0 sphere, 1 cylinder, 2 axis, 3 add.
+using LensStars = std::array<bool, 4>;
+
+CheckResult checkSphere(QStringView sphere, double maxSphere);
+CheckResult checkCylinder(QStringView cylinder, double maxCylinder, const LensStars& stars);
+CheckResult checkAxis(QStringView axis, bool leftLens, const LensStars& stars);
+// An add that is no number loses its blanks first; the check writes that text
+// back into the box and tests it. Same text when nothing is removed.
+QString addWithoutBlanks(QStringView add);
+// `add` as addWithoutBlanks left it; `stars` as they stood before the check.
+CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensStars& stars);
+
+// Sphere plus half the cylinder, as the SE box shows it: "##.00", at most six
+// characters (else six "*"), no blanks.
+QString sphericalEquivalentText(QStringView sphere, QStringView cylinder);
+
+} // namespace entry

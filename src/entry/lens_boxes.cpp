@@ -1,0 +1,218 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/check_rules.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
+#include "store/number_forms.h"
+
+using entry::LensBox;
+using entry::LensField;
+
+namespace {
+
+constexpr int LowAddFirstLine = 154;
+constexpr int LowAddLeftLastLine = 155;
+
+} // namespace
+
+TextBox* Frm_Vistrel::lensBox(LensBox box) const
+{
+    TextBox* const boxes[]
+        = { Txt_SphereL, Txt_CylinderL, Txt_AxisL, Txt_AddL, Txt_SphereR, Txt_CylinderR, Txt_AxisR, Txt_AddR };
+    return boxes[static_cast<int>(box)];
+}
+
+QString& Frm_Vistrel::lensVariable(LensBox box)
+{
+    QString* const variables[]
+        = { &LeftSphere, &LeftCylinder, &LeftAxis, &LeftADD, &RightSphere, &RightCylinder, &RightAxis, &RightADD };
+    return *variables[static_cast<int>(box)];
+}
+
+Label* Frm_Vistrel::starOf(LensBox box) const
+{
+    const auto& stars = entry::isLeft(box) ? Lbl_StarL : Lbl_StarR;
+    return stars[static_cast<int>(entry::fieldOf(box))];
+}
+
+void Frm_Vistrel::colourLensBox(TextBox* box)
+{
+    setBackColor(box, leadingNumber(box->text()) < 0 ? LightYellow() : LightGrey());
+}
+
+void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
+{
+    TextBox* target = lensBox(box);
+    const LensField field = entry::fieldOf(box);
+    const bool left = entry::isLeft(box);
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const auto signRule = [&] {
+        if (rules == SignRules::Apply)
+            target->setText(entry::signRuleText(
+                field, target->text(), options.Chk_AddMinus->value() == 1, options.Chk_AddPlus->value() == 1));
+    };
+    m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
+        Chk_Reading->value(), ReaderFlagged, ProgressiveLatched };
+
+    const QString value = Txt_Value->text();
+    target->setText(value);
+    if (field == LensField::Cylinder)
+        signRule();
+    lensVariable(box) = field == LensField::Cylinder ? target->text() : value;
+    ValueConsumed = true;
+    // The add's plus rule comes after its variable, which then follows the
+    // box through the change handler.
+    if (field == LensField::Add)
+        signRule();
+    colourLensBox(target);
+    setKeypadState(entry::takeIntoBox(keypadState(), entry::fieldCode(box), entry::fieldCode(entry::twinOf(box))));
+    if (field == LensField::Add)
+        Chk_Bi_Trifocal->setValue(1);
+
+    const QString side = lensSideOf(left);
+    switch (field) {
+    case LensField::Sphere:
+        CheckSphere(side);
+        break;
+    case LensField::Cylinder:
+        CheckCylinder(side);
+        break;
+    case LensField::Axis:
+        CheckAxis(side);
+        break;
+    case LensField::Add:
+        CheckAdd(side);
+        return; // the change handler ran the readers detection
+    }
+    ReadingFinder();
+}
+
+void Frm_Vistrel::undoClickBefore(TextBox* box)
+{
+    // A double-click arrives after the click of its first press, which took
+    // the keypad value and ran the checks; the double-click alone decides.
+    if (m_clickUndo.box != box)
+        return;
+    ValueConsumed = m_clickUndo.ValueConsumed;
+    PlusEntered = m_clickUndo.PlusEntered;
+    LastFieldEntered = m_clickUndo.LastFieldEntered;
+    Txt_Status->setText(m_clickUndo.statusText);
+    setBackColor(Txt_Status, m_clickUndo.statusColor);
+    Chk_Reading->setValue(m_clickUndo.reading);
+    ReaderFlagged = m_clickUndo.ReaderFlagged;
+    ProgressiveLatched = m_clickUndo.ProgressiveLatched;
+    m_clickUndo.box = nullptr;
+}
+
+void Frm_Vistrel::emptyLensBox(LensBox box)
+{
+    TextBox* target = lensBox(box);
+    undoClickBefore(target);
+    target->setText(QString());
+    lensVariable(box).clear();
+    setBackColor(target, LightGrey());
+    const QString side = lensSideOf(entry::isLeft(box));
+    switch (entry::fieldOf(box)) {
+    case LensField::Sphere:
+        CheckSphere(side);
+        break;
+    case LensField::Cylinder:
+        CheckCylinder(side);
+        break;
+    case LensField::Axis:
+        CheckAxis(side);
+        break;
+    case LensField::Add:
+        CheckAdd(side);
+        break;
+    }
+}
+
+void Frm_Vistrel::ClearLeftAdd()
+{
+    Txt_AddL->setText(QString());
+    LeftADD.clear();
+    setBackColor(Txt_AddL, LightGrey());
+}
+
+void Frm_Vistrel::ClearRightAdd()
+{
+    Txt_AddR->setText(QString());
+    RightADD.clear();
+    setBackColor(Txt_AddR, LightGrey());
+}
+
+void Frm_Vistrel::emptyAdds(LensBox clicked)
+{
+    undoClickBefore(lensBox(clicked));
+    ClearLeftAdd();
+    ClearRightAdd();
+    Chk_Bi_Trifocal->setValue(0);
+    starOf(clicked)->hide();
+}
+
+void Frm_Vistrel::addChanged(bool left)
+{
+    ReadingFinder();
+    if (SuppressAddCheck)
+        return;
+    TextBox* box = left ? Txt_AddL : Txt_AddR;
+    QString& variable = left ? LeftADD : RightADD;
+    variable = box->text();
+    const double add = leadingNumber(variable);
+    const bool low
+        = add > 0 && add < leadingNumber(Forms::GetOptions().Txt_MinAdd->text()) && Chk_Bi_Trifocal->value() == 1;
+    Label* label = left ? Lbl_LeftAddLow : Lbl_RightAddLow;
+    label->setVisible(low);
+    if (low)
+        warnLowAdd(left);
+    ReadingFinder();
+}
+
+void Frm_Vistrel::warnLowAdd(bool left)
+{
+    if (!LowAddPopupFlag)
+        return;
+    const double number = leadingNumber(Txt_InventoryNr->text());
+    qint16& lastWarned = left ? LastLeftFlagNumber : LastRightFlagNumber;
+    if (number == lastWarned)
+        return;
+    lastWarned = toInteger16(number).value_or(0);
+
+    const QString heading = Translate(LanguageNumber, left ? entry::text::LeftPrefix : entry::text::RightPrefix)
+        + Translate(LanguageNumber, entry::text::AddTooLow);
+    const QString lastLine
+        = left ? Translate(LanguageNumber, LowAddLeftLastLine) : QStringLiteral("Remeasure or set pair aside.");
+    const QString lineBreak = QStringLiteral("\r\n");
+    platform::messageBox(heading + lineBreak + Translate(LanguageNumber, LowAddFirstLine) + lineBreak + lastLine,
+        platform::MsgButtons::Ok, platform::MsgIcon::Critical, heading);
+}
+
+void Frm_Vistrel::reverseSphereSign(bool left)
+{
+    TextBox* box = left ? Txt_SphereL : Txt_SphereR;
+    const auto reversed = entry::reversedSphere(box->text());
+    if (!reversed)
+        return;
+    box->setText(*reversed);
+    colourLensBox(box);
+    (left ? LeftSphere : RightSphere) = box->text();
+    // The SE box and the Reading flag follow the new sign; still no check.
+    ReCalcSE();
+    ReadingFinder();
+}
+
+void Frm_Vistrel::Txt_PD_Click()
+{
+    Txt_PD->setText(Txt_Value->text());
+    setKeypadState(entry::takeIntoBox(keypadState(), u"PD", {}));
+    setBackColor(Txt_PD, LightGrey());
+}
+
+void Frm_Vistrel::Txt_PD_Change()
+{
+    for (CheckBox* size : { Chk_Small, Chk_Medium, Chk_Large })
+        size->setValue(0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The eight lens boxes and what the entry does to their values: the codes the
+// keypad remembers, the sign rules of a click, the sphere's sign reversal and
+// the transposition of a lens.
+namespace entry {
+
+enum class LensBox { SphereL, CylinderL, AxisL, AddL, SphereR, CylinderR, AxisR, AddR };
+enum class LensField { Sphere = 0, Cylinder = 1, Axis = 2, Add = 3 }; // also the star index
+
+inline bool isLeft(LensBox box)
+{
+    return static_cast<int>(box) < 4;
+}
+inline LensField fieldOf(LensBox box)
+{
+    return static_cast<LensField>(static_cast<int>(box) % 4);
+}
+inline LensBox boxOf(LensField field, bool left)
+{
+    return static_cast<LensBox>(static_cast<int>(field) + (left ? 0 : 4));
+}
+// The same field of the other lens.
+inline LensBox twinOf(LensBox box)
+{
+    return boxOf(fieldOf(box), !isLeft(box));
+}
+
+// "LSphere", "RCyl", ... as the keypad's LastFieldEntered holds them.
+QString fieldCode(LensBox box);
+
+// The sign rules a click applies, cylinder and add alike, in one step: a plus
+// cylinder gets a "-" in front (with the minus rule on), an add becomes its
+// absolute value as "##.00" (with the plus rule on). Other fields, or a rule
+// switched off, keep the text. A value too large for a number keeps its text.
+QString signRuleText(LensField field, const QString& text, bool addMinus, bool addPlus);
+
+// The sphere with its sign reversed, "###.#0"; nullopt for an empty sphere.
+std::optional<QString> reversedSphere(QStringView sphere);
+
+struct Transposed {
+    QString sphere, cylinder, axis;
+};
+// The lens at the opposite cylinder sign: sphere + cylinder, -cylinder, axis
+// + 90 (less 180 from 180 up). Nullopt when the sphere is empty. Computed in
+// floating point, so a keyed axis of any length transposes; a field whose
+// value is beyond any number keeps its text for the checks to report.
+std::optional<Transposed> transpose(QStringView sphere, QStringView cylinder, QStringView axis);
+
+} // namespace entry

@@ -1,0 +1,163 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/readers_rule.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
+#include "store/number_forms.h"
+
+using entry::LensBox;
+using entry::LensField;
+
+namespace {
+
+// The limits live in the options dialog and are read at every check.
+double setting(const TextBox* box)
+{
+    return leadingNumber(box->text());
+}
+
+bool ticked(const CheckBox* box)
+{
+    return box->value() == 1;
+}
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+QString Frm_Vistrel::rightLensSide()
+{
+    return Translate(LanguageNumber, entry::text::RightSide);
+}
+
+QString Frm_Vistrel::lensSideOf(bool left)
+{
+    return left ? QStringLiteral("LEFT") : rightLensSide();
+}
+
+bool Frm_Vistrel::CheckDoubleMinus(const QString& CheckField) const
+{
+    return entry::hasDoubleMinus(CheckField);
+}
+
+bool Frm_Vistrel::CheckDoubleDecimal(const QString& CheckField) const
+{
+    return entry::hasDoubleDecimal(CheckField);
+}
+
+void Frm_Vistrel::showCheckOutcome(LensBox box, const entry::CheckResult& result)
+{
+    Label* star = starOf(box);
+    if (result.fault) {
+        const int prefix = entry::isLeft(box) ? entry::text::LeftPrefix : entry::text::RightPrefix;
+        Txt_Status->setText(Translate(LanguageNumber, prefix) + Translate(LanguageNumber, result.text));
+        star->show();
+        setBackColor(Txt_Status, LightYellow());
+        return;
+    }
+    star->hide();
+    if (result.statusToValid) {
+        Txt_Status->setText(Translate(LanguageNumber, entry::text::NoErrors));
+        setBackColor(Txt_Status, White());
+    }
+}
+
+namespace {
+
+entry::LensStars starsShown(const std::array<Label*, 4>& stars)
+{
+    return { Visible(stars[0]), Visible(stars[1]), Visible(stars[2]), Visible(stars[3]) };
+}
+
+} // namespace
+
+void Frm_Vistrel::CheckSphere(const QString& LensSide)
+{
+    const LensBox box = entry::boxOf(LensField::Sphere, entry::isLeftSide(LensSide));
+    showCheckOutcome(box, entry::checkSphere(lensBox(box)->text(), setting(Forms::GetOptions().Txt_MaxSphere)));
+    ReCalcSE();
+}
+
+void Frm_Vistrel::CheckCylinder(const QString& LensSide)
+{
+    const bool left = entry::isLeftSide(LensSide);
+    const LensBox box = entry::boxOf(LensField::Cylinder, left);
+    // Only this lens's star: the other lens's cylinder keeps its fault.
+    starOf(box)->hide();
+    const auto result = entry::checkCylinder(
+        lensBox(box)->text(), setting(Forms::GetOptions().Txt_MaxCylinder), starsShown(left ? Lbl_StarL : Lbl_StarR));
+    showCheckOutcome(box, result);
+    ReCalcSE();
+}
+
+void Frm_Vistrel::CheckAxis(const QString& LensSide)
+{
+    const bool left = entry::isLeftSide(LensSide);
+    const LensBox box = entry::boxOf(LensField::Axis, left);
+    showCheckOutcome(box, entry::checkAxis(lensBox(box)->text(), left, starsShown(left ? Lbl_StarL : Lbl_StarR)));
+}
+
+void Frm_Vistrel::CheckAdd(const QString& LensSide)
+{
+    const bool left = entry::isLeftSide(LensSide);
+    const LensBox box = entry::boxOf(LensField::Add, left);
+    TextBox* add = lensBox(box);
+    // Writing the box runs its change handler before the tests read it.
+    add->setText(entry::addWithoutBlanks(add->text()));
+    Frm_GetOptions& options = Forms::GetOptions();
+    showCheckOutcome(box,
+        entry::checkAdd(add->text(), setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd),
+            starsShown(left ? Lbl_StarL : Lbl_StarR)));
+
+    if (!ticked(options.Chk_AddEqual))
+        return;
+    if (LeftADD.isEmpty() && leadingNumber(RightADD) != 0) {
+        LeftADD = RightADD;
+        Txt_AddL->setText(Txt_AddR->text());
+    }
+    if (RightADD.isEmpty() && leadingNumber(LeftADD) != 0) {
+        RightADD = LeftADD;
+        Txt_AddR->setText(Txt_AddL->text());
+    }
+}
+
+void Frm_Vistrel::CheckAll(const QString& LensSide)
+{
+    CheckSphere(LensSide);
+    CheckCylinder(LensSide);
+    CheckAxis(LensSide);
+    CheckAdd(LensSide);
+}
+
+void Frm_Vistrel::ReCalcSE()
+{
+    const bool shown = ticked(Forms::GetOptions().Chk_AddSE);
+    if (shown) {
+        Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
+        Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
+    }
+    showSphericalEquivalents(shown);
+}
+
+void Frm_Vistrel::ReadingFinder()
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const entry::PairOnScreen pair { Txt_SphereL->text(), Txt_SphereR->text(), Txt_CylinderL->text(),
+        Txt_CylinderR->text(), Txt_AddL->text(), Txt_AddR->text() };
+    const auto verdict = entry::judgeReaders(pair, setting(options.Txt_MinReader), setting(options.Txt_MaxReader));
+    const auto action = entry::readersAction(verdict,
+        { ticked(options.Chk_AutoReadingDetect), ticked(options.Chk_FlagReaders), ReaderFlagged, WriteSortedFlag });
+    if (action.reading)
+        Chk_Reading->setValue(*action.reading ? 1 : 0);
+    if (!action.popup)
+        return;
+    QStringList lines;
+    for (int number = 311; number <= 315; ++number)
+        lines << Translate(LanguageNumber, number);
+    // Marked before the box shows, so nothing run while it is open asks again.
+    ReaderFlagged = true;
+    platform::messageBox(
+        lines.join(LineBreak), platform::MsgButtons::Ok, platform::MsgIcon::None, Translate(LanguageNumber, 316));
+}

@@ -1,0 +1,53 @@
+#include "entry/readers_rule.h"
+
+#include "store/number_forms.h"
+
+#include <cmath>
+
+namespace entry {
+
+ReadersVerdict judgeReaders(const PairOnScreen& pair, double minReader, double maxReader)
+{
+    if (!pair.addL.isEmpty() || !pair.addR.isEmpty())
+        return ReadersVerdict::AddPresent;
+    if (pair.sphereL.isEmpty() || pair.sphereR.isEmpty())
+        return ReadersVerdict::Undecided;
+    const double left = leadingNumber(pair.sphereL);
+    const double right = leadingNumber(pair.sphereR);
+    if (!(left > 0 && right > 0))
+        return ReadersVerdict::Undecided;
+    if (std::fabs(left - right) > 0.25)
+        return ReadersVerdict::NotReaders;
+    const double mean = (left + right) / 2;
+    if (mean > maxReader + 0.125)
+        return ReadersVerdict::NotReaders;
+    if (mean < minReader)
+        return ReadersVerdict::Undecided;
+    if (std::fabs(leadingNumber(pair.cylinderL)) > 0.25 || std::fabs(leadingNumber(pair.cylinderR)) > 0.25)
+        return ReadersVerdict::NotReaders;
+    return ReadersVerdict::Readers;
+}
+
+ReadersAction readersAction(ReadersVerdict verdict, const ReadersSettings& settings)
+{
+    ReadersAction action;
+    switch (verdict) {
+    case ReadersVerdict::AddPresent:
+        action.reading = false;
+        break;
+    case ReadersVerdict::Undecided:
+        break;
+    case ReadersVerdict::NotReaders:
+        if (settings.autoDetect)
+            action.reading = false;
+        break;
+    case ReadersVerdict::Readers:
+        if (settings.autoDetect)
+            action.reading = true;
+        action.popup = !settings.readerFlagged && settings.flagReaders && !settings.writeSorted;
+        break;
+    }
+    return action;
+}
+
+} // namespace entry

@@ -1,0 +1,94 @@
+#include "platform/line_append.h"
+
+#include "platform/file_attributes.h"
+#include "platform/file_faults.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace platform {
+namespace {
+
+// Hands the bytes to the system, then has the system put them on the device.
+std::optional<QString> syncToDisk(QFile& file, const QString& path)
+{
+    if (auto reason = injectedFileFault(FileStep::Flush, path))
+        return reason;
+    if (!file.flush())
+        return file.errorString();
+    if (auto reason = injectedFileFault(FileStep::Sync, path))
+        return reason;
+#ifdef Q_OS_WIN
+    const bool synced = _commit(file.handle()) == 0;
+#else
+    const bool synced = ::fsync(file.handle()) == 0;
+#endif
+    if (!synced)
+        return QStringLiteral("the system could not put the lines on the disk");
+    return std::nullopt;
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+AppendResult appendLines(const QString& path, const QStringList& lines)
+{
+    const auto failed = [&path](const QString& reason) {
+        return AppendResult { false, QStringLiteral("%1: %2").arg(shown(path), reason) };
+    };
+    if (isReadOnly(path))
+        return failed(QStringLiteral("the file is read-only"));
+    const bool existed = QFileInfo::exists(path);
+    if (auto reason = injectedFileFault(FileStep::Open, path))
+        return failed(*reason);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    const qint64 oldSize = file.size();
+    const QByteArray bytes = encodeLines(lines);
+
+    std::optional<QString> error;
+    if (auto torn = injectedWriteFault(path, 0, bytes.size())) {
+        file.write(bytes.left(torn->allowed));
+        error = torn->reason;
+    } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
+        error = written < 0 ? file.errorString()
+                            : QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(bytes.size());
+    } else {
+        error = syncToDisk(file, path);
+    }
+    if (!error)
+        return { true, {} };
+
+    // Leave no fragment: a line appended later would join it, and every
+    // record read after it would shift.
+    QString undone;
+    if (auto reason = injectedFileFault(FileStep::Truncate, path))
+        undone = *reason;
+    else if (!file.resize(oldSize))
+        undone = file.errorString();
+    else
+        syncToDisk(file, path);
+    file.close();
+    if (!existed && undone.isEmpty())
+        QFile::remove(path);
+    if (!undone.isEmpty())
+        return failed(QStringLiteral("%1; the file could not be cut back: %2").arg(*error, undone));
+    return failed(*error);
+}
+
+} // namespace platform

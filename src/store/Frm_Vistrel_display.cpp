@@ -1,0 +1,132 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/check_rules.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "store/number_forms.h"
+
+namespace {
+
+constexpr int kNoErrorsText = 34;
+constexpr int kDateTimeText = 35;
+constexpr int kValueWidth = 6;
+constexpr int kAxisWidth = 3;
+
+} // namespace
+
+void Frm_Vistrel::DisplayRecord(int InventoryNr)
+{
+    if (!::InventoryTable::isSlot(InventoryNr))
+        return;
+    // A copy: a pop-up of the checks lets events run, and they may change the table.
+    const InventorySlot slot = InventoryTable[InventoryNr];
+
+    if (!slot.Occupied) {
+        for (Label* star : Lbl_StarR)
+            star->hide();
+        for (Label* star : Lbl_StarL)
+            star->hide();
+        Txt_Status->setText(QString());
+        setBackColor(Txt_Status, QColor(255, 255, 255));
+        for (const auto& [box, variable] : { std::pair { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
+                 { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder } }) {
+            box->clear();
+            setBackColor(box, LightGrey());
+            variable->clear();
+        }
+        for (TextBox* box : { Txt_AxisL, Txt_AddL, Txt_AxisR, Txt_AddR })
+            box->clear();
+        for (QString* variable : { &LeftAxis, &RightAxis, &LeftADD, &RightADD })
+            variable->clear();
+        Chk_Either->setValue(1);
+        for (CheckBox* flag : { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal })
+            flag->setValue(0);
+        Txt_PD->clear();
+        Chk_Medium->setValue(1);
+        Txt_DateTime->clear();
+        Txt_RejectedNr->clear();
+        Txt_comment->setText(QString());
+        return;
+    }
+
+    int errors = 0;
+    const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
+        Txt_Value->setText(axis ? FixLength(formatNumber(value, u"##0"), kAxisWidth)
+                                : FixLength(formatNumber(value, u"##.00"), kValueWidth));
+        (this->*click)();
+        if (Txt_Status->text() != Translate(LanguageNumber, kNoErrorsText))
+            ++errors;
+    };
+
+    enter(slot.LeftSphere, false, &Frm_Vistrel::Txt_SphereL_Click);
+    enter(slot.LeftCylinder, false, &Frm_Vistrel::Txt_CylinderL_Click);
+    enter(slot.LeftAxis, true, &Frm_Vistrel::Txt_AxisL_Click);
+    if (leadingNumber(Txt_CylinderL->text()) == 0) {
+        Txt_CylinderL->clear();
+        Txt_AxisL->clear();
+    }
+    enter(slot.RightSphere, false, &Frm_Vistrel::Txt_SphereR_Click);
+    enter(slot.RightCylinder, false, &Frm_Vistrel::Txt_CylinderR_Click);
+    enter(slot.RightAxis, true, &Frm_Vistrel::Txt_AxisR_Click);
+    if (leadingNumber(Txt_CylinderR->text()) == 0) {
+        Txt_CylinderR->clear();
+        Txt_AxisR->clear();
+    }
+
+    const bool equivalents = Forms::GetOptions().Chk_AddSE->value() == 1;
+    if (equivalents) {
+        Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
+        Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
+    }
+    showSphericalEquivalents(equivalents);
+
+    enter(slot.LeftAdd, false, &Frm_Vistrel::Txt_AddL_Click);
+    enter(slot.RightAdd, false, &Frm_Vistrel::Txt_AddR_Click);
+    if (leadingNumber(Txt_AddL->text()) == 0 && leadingNumber(Txt_AddR->text()) == 0) {
+        Txt_AddL->clear();
+        Txt_AddR->clear();
+    }
+
+    const std::pair<CheckBox*, bool> flags[]
+        = { { Chk_Sunglasses, slot.Sunglasses }, { Chk_Reading, slot.Reading }, { Chk_Scratched, slot.Scratched },
+              { Chk_Progressive, slot.Progressive }, { Chk_Bi_Trifocal, slot.BiTrifocal } };
+    for (const auto& [box, stored] : flags)
+        box->setValue(0);
+    for (const auto& [box, stored] : flags) {
+        if (stored)
+            box->setValue(1);
+    }
+    switch (slot.Gender) {
+    case 1:
+        Chk_Female->setValue(1);
+        break;
+    case 2:
+        Chk_Male->setValue(1);
+        break;
+    case 3:
+        Chk_Child->setValue(1);
+        break;
+    default:
+        Chk_Either->setValue(1);
+        break;
+    }
+    Txt_RejectedNr->setText(strForm(slot.Rejections));
+    if (wholeTextNumber(slot.Size))
+        Txt_PD->setText(slot.Size);
+    else
+        Txt_PD->clear();
+    // The size boxes of the screen shown before must not survive a size of
+    // "": Txt_PD may not have changed, so its handler did not untick them.
+    for (CheckBox* size : { Chk_Small, Chk_Medium, Chk_Large })
+        size->setValue(0);
+    if (slot.Size.contains(u'S'))
+        Chk_Small->setValue(1);
+    else if (slot.Size.contains(u'M'))
+        Chk_Medium->setValue(1);
+    else if (slot.Size.contains(u'L'))
+        Chk_Large->setValue(1);
+    Txt_comment->setText(slot.Comment);
+    Txt_DateTime->setText(Translate(LanguageNumber, kDateTimeText) + slot.Date + u' ' + slot.Time);
+    InventoryTable[InventoryNr].ErrorFlag = errors != 0;
+}

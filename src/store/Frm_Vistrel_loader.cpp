@@ -1,0 +1,235 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/file_lookup.h"
+#include "platform/line_append.h"
+#include "store/Frm_LoadUpdate.h"
+#include "store/inventory_file.h"
+#include "store/inventory_record.h"
+#include "store/number_forms.h"
+#include "store/torn_tail.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLoadingText = 385;
+constexpr int kLoadedText = 382;
+constexpr int kSkippedText = 383;
+constexpr int kRecordsText = 384;
+constexpr int kUpdatedText = 459;
+constexpr int kOfText = 460;
+constexpr int kTotalRecordsText = 461;
+constexpr int kOpenErrorText = 466;
+constexpr int kFileMissingText = 467;
+
+// Refreshing the screen per record would cost more than reading it.
+constexpr qint64 kYieldSliceMs = 100;
+
+// Records of other programs that an inventory file may hold, with their
+// field count, the first field included.
+int foreignFieldCount(const QString& firstField)
+{
+    const QString kind = firstField.toUpper();
+    if (kind == u"READING" || kind == u"FRAMES" || kind == u"FRAMESCHILD")
+        return 3;
+    if (kind == u"LENS" || kind == u"LENSCHILD")
+        return 4;
+    if (kind == u"MEASUREMENT")
+        return 11;
+    return 0;
+}
+
+void yieldToEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+int wholeNumber(const QString& text)
+{
+    return toInteger32(leadingNumber(text)).value_or(0);
+}
+
+} // namespace
+
+QString Frm_Vistrel::inventoryFilePath()
+{
+    return resolveInventoryFile(Forms::GetOptions().Txt_FilePath->text()).path;
+}
+
+void Frm_Vistrel::SkipInventoryRecord()
+{
+    for (int field = 2; field <= InventoryRecord::FieldCount; ++field)
+        Get_Record(m_inputFile);
+    ++SkippedCount;
+}
+
+bool Frm_Vistrel::FindInventoryNr()
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    // Within the load range too: a slot found beyond it would be skipped
+    // after the search had already named it.
+    const qint64 from = std::max<qint64>({ wholeNumber(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
+    const qint64 to = std::min<qint64>(
+        { wholeNumber(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
+    for (qint64 slot = from; slot <= to; ++slot) {
+        if (!InventoryTable[slot].Occupied) {
+            UpdateNr = RecordNr;
+            RecordNr = static_cast<qint16>(slot);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Frm_Vistrel::WriteVacancyFile()
+{
+    const QString folder = Forms::GetOptions().Txt_FilePath->text();
+    const auto written
+        = platform::appendLines(resolveVacancyList(folder), { strForm(UpdateNr) + u',' + strForm(RecordNr) });
+    if (!written.ok)
+        m_vacancyListIncomplete = true;
+}
+
+void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& Mode)
+{
+    platform::BusyGuard busy(StoreBusy);
+    if (!busy) {
+        refuseWhileStoreBusy();
+        return;
+    }
+    Frm_GetOptions& options = Forms::GetOptions();
+    InputFileOpenError = true;
+    Lbl_Status->show();
+    Txt_Status->show();
+
+    QString notes;
+    const auto addNote = [&notes](const QString& note) {
+        if (!note.isEmpty())
+            notes += QStringLiteral("  ") + note;
+    };
+    QString path;
+    if (InFile.isEmpty()) {
+        const InventoryFileChoice choice = resolveInventoryFile(options.Txt_FilePath->text());
+        addNote(inventoryFileNote(choice, LanguageNumber));
+        path = choice.path;
+    } else {
+        path = platform::resolvePath(InFile);
+    }
+    // Our own file is mended before it is read; a file from elsewhere is
+    // only read.
+    if (platform::resolvePath(path) == inventoryFilePath())
+        addNote(tailRepairText(repairTornTail(path), LanguageNumber));
+
+    if (!m_inputFile.open(path)) {
+        Txt_Status->setText(Translate(LanguageNumber, kOpenErrorText) + notes);
+        Txt_DateTime->setText(Translate(LanguageNumber, kFileMissingText));
+        return;
+    }
+    InputFileOpenError = false;
+    Txt_Status->setText(Translate(LanguageNumber, kLoadingText));
+    yieldToEvents();
+
+    const bool update = Mode == u"UPDATE";
+    const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());
+    const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
+    platform::TimeSlice slice(kYieldSliceMs);
+    const auto showProgress = [this] {
+        Txt_Status->setText(Translate(LanguageNumber, kLoadingText) + strForm(RecordNr));
+        if (MaximumInventoryNr > 0)
+            Txt_HighestNrRead->setText(formatNumber(MaximumInventoryNr, u"###0"));
+    };
+
+    InventoryRecord record;
+    for (;;) {
+        EndOfFileFlag = false;
+        record.fields[0] = Get_Record(m_inputFile);
+        if (const int count = foreignFieldCount(record.fields[0])) {
+            for (int field = 2; field <= count; ++field)
+                Get_Record(m_inputFile);
+            continue;
+        }
+        if (!record.fields[0].isEmpty()) {
+            const auto number = recordNumber(record.fields[0]);
+            if (number)
+                RecordNr = qint16(*number);
+            if (!number) {
+                // Beyond 16 bits: no slot can hold it, and the rest still can.
+                SkipInventoryRecord();
+            } else if (update && lowestUpdate > RecordNr) {
+                SkipInventoryRecord();
+            } else if (update && !FindInventoryNr()) {
+                DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
+                LoadedCount = countOccupied();
+                setFontSize(Txt_Status, 10);
+                Txt_Status->setText(Translate(LanguageNumber, kUpdatedText) + strForm(UpdatedCount)
+                    + Translate(LanguageNumber, kOfText) + strForm(LoadedCount)
+                    + Translate(LanguageNumber, kTotalRecordsText) + vacancyListNote() + notes);
+                yieldToEvents();
+                m_inputFile.close();
+                return;
+            } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
+                || !::InventoryTable::isSlot(RecordNr)) {
+                SkipInventoryRecord();
+            } else {
+                for (int field = 1; field < InventoryRecord::FieldCount; ++field)
+                    record.fields[field] = Get_Record(m_inputFile);
+                // The slot changes whole or not at all.
+                if (auto slot = slotFromRecord(record)) {
+                    InventorySlot& stored = InventoryTable[RecordNr];
+                    slot->ErrorFlag = stored.ErrorFlag;
+                    stored = std::move(*slot);
+                    if (update) {
+                        options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
+                        WriteVacancyFile();
+                        ++UpdatedCount;
+                    }
+                    if (RecordNr > MaximumInventoryNr)
+                        MaximumInventoryNr = RecordNr;
+                    ++LoadedCount;
+                } else {
+                    ++SkippedCount;
+                }
+            }
+            if (slice.due()) {
+                showProgress();
+                yieldToEvents();
+            }
+        }
+        if (EndOfFileFlag)
+            break;
+    }
+
+    showProgress();
+    setFontSize(Txt_Status, 12);
+    LoadedCount = countOccupied();
+    const QString summary = Translate(LanguageNumber, kLoadedText) + strForm(LoadedCount)
+        + Translate(LanguageNumber, kSkippedText) + strForm(SkippedCount) + Translate(LanguageNumber, kRecordsText)
+        + (update ? vacancyListNote() : QString()) + notes;
+    Txt_Status->setText(summary);
+    yieldToEvents();
+    m_inputFile.close();
+    DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
+    Txt_Status->setText(summary);
+}
+
+qint32 Frm_Vistrel::countOccupied() const
+{
+    qint32 count = 0;
+    for (int slot = 1; slot <= ::InventoryTable::MaxEntries; ++slot)
+        count += InventoryTable[slot].Occupied ? 1 : 0;
+    return count;
+}
+
+QString Frm_Vistrel::vacancyListNote()
+{
+    if (!m_vacancyListIncomplete)
+        return {};
+    return LanguageNumber == 2 ? QStringLiteral("  Vacancy_list.txt está incompleto.")
+                               : QStringLiteral("  Vacancy_list.txt is incomplete.");
+}

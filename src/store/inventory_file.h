@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The program names the inventory file in several letter cases. Every reader
+// and writer asks here, so that on a file system that tells the cases apart
+// they all use one file, the same one, whatever spelling they start from.
+struct InventoryFileChoice {
+    QString path;
+    // Several spellings lie in the folder: which one is used, for the status
+    // line. Empty otherwise.
+    QString note;
+};
+
+// Total_Inventory.txt in `folder` (with or without a final separator). Of
+// several spellings the exact one wins, else the first in byte order; when
+// there is none, the spelling the save creates ("Total_inventory.txt").
+InventoryFileChoice resolveInventoryFile(const QString& folder);
+
+// The note in the operator's language (1 English, 2 Spanish).
+QString inventoryFileNote(const InventoryFileChoice& choice, int language);
+
+// Vacancy_list.txt of the update loads, found the same way.
+QString resolveVacancyList(const QString& folder);

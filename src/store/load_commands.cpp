@@ -1,0 +1,113 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
+#include "platform/file_lookup.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
+#include "store/inventory_file.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kAllFiles = QStringLiteral("All Files (*.*)");
+const QString kUpdatePlaceholder = QStringLiteral("Browse-to-your-file-to-replace-this");
+
+} // namespace
+
+bool Frm_Vistrel::refuseWhileStoreBusy()
+{
+    if (!StoreBusy.isSet())
+        return false;
+    showStatusRefusal(LanguageNumber == 2
+            ? QStringLiteral("El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine.")
+            : QStringLiteral("The inventory is busy (loading, sorting or handing over); try again when it is done."));
+    return true;
+}
+
+void Frm_Vistrel::switchFileInputOn()
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Chk_ReadFileIntoMemory->setValue(1);
+    // The coupling put a folder back into the options; saves, the vacancy
+    // list and the rewrite must use that folder too.
+    if (Filepath.toUpper() == u"NOFILE" && options.Chk_NOPATH->value() == 0)
+        Filepath = options.Txt_FilePath->text();
+}
+
+void Frm_Vistrel::LoadInventoryFile_Click()
+{
+    if (refuseWhileStoreBusy())
+        return;
+    if (Forms::GetOptions().Chk_NOPATH->value() == 1)
+        return;
+    switchFileInputOn();
+    ReadInventoryIntoMemory(QString(), QString());
+}
+
+void Frm_Vistrel::BrouseLoadInventoryFile_Click()
+{
+    if (refuseWhileStoreBusy())
+        return;
+    LoadRangeContinue = true;
+    Forms::LoadRange().exec();
+    if (!LoadRangeContinue)
+        return;
+    platform::FileRequest request;
+    request.filter = kAllFiles;
+    request.folder = Forms::GetOptions().Txt_FilePath->text();
+    const auto chosen = platform::chooseOpenFile(request);
+    // The chooser's own box let other commands run meanwhile.
+    if (!chosen || refuseWhileStoreBusy())
+        return;
+    switchFileInputOn();
+    InventoryChanged = true;
+    ReadInventoryIntoMemory(*chosen, QStringLiteral("MERGE"));
+}
+
+void Frm_Vistrel::LoadUpdateInventory_Click()
+{
+    if (refuseWhileStoreBusy())
+        return;
+    LoadUpdateContinue = true;
+    Forms::LoadUpdate().exec();
+    if (!LoadUpdateContinue)
+        return;
+    platform::FileRequest request;
+    request.title = QStringLiteral("Load Update Inventory file previously saved. (Click OPEN for default)");
+    request.folder = Forms::GetOptions().GetMyDocumentsDirectory();
+    request.fileName = request.folder + platform::folderSeparator() + kUpdatePlaceholder + QStringLiteral(".txt");
+    request.filter = kAllFiles;
+    const auto chosen = platform::chooseOpenFile(request);
+    if (!chosen) {
+        showStatusRefusal(QStringLiteral("=> Update Operation Cancelled! <="));
+        return;
+    }
+    if (chosen->contains(kUpdatePlaceholder, Qt::CaseSensitive)) {
+        showStatusRefusal(QStringLiteral("=> No update file was selected! <="));
+        return;
+    }
+    if (refuseWhileStoreBusy())
+        return;
+    switchFileInputOn();
+    // The list must name this load's renumberings only; an old list that
+    // stays is reported at the end of the load.
+    const QString vacancyList = resolveVacancyList(Forms::GetOptions().Txt_FilePath->text());
+    QFile::remove(vacancyList);
+    m_vacancyListIncomplete = QFileInfo::exists(vacancyList);
+    InventoryChanged = true;
+    ReadInventoryIntoMemory(*chosen, QStringLiteral("UPDATE"));
+}
+
+void Frm_Vistrel::connectStoreCommands()
+{
+    connect(Cmd_SaveClear, &QPushButton::clicked, this, [this] { Cmd_SaveClear_Click(); });
+    connect(LoadInventoryFile, &QAction::triggered, this, &Frm_Vistrel::LoadInventoryFile_Click);
+    connect(BrouseLoadInventoryFile, &QAction::triggered, this, &Frm_Vistrel::BrouseLoadInventoryFile_Click);
+    connect(LoadUpdateInventory, &QAction::triggered, this, &Frm_Vistrel::LoadUpdateInventory_Click);
+}

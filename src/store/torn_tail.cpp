@@ -1,0 +1,101 @@
+#include "store/torn_tail.h"
+
+#include "platform/clock.h"
+#include "platform/file_attributes.h"
+#include "platform/line_append.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+constexpr int kRecordFields = 19;
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString datedBackupPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QDateTime now = platform::now();
+    const QString stamp = now.date().toString(QStringLiteral("M-d-yyyy")) + u'-'
+        + QLocale::c().toString(now.time(), QStringLiteral("h-mm-ss-AP"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString base = info.dir().filePath(info.completeBaseName() + u'-' + stamp);
+    QString candidate = base + suffix;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + u'-' + QString::number(n) + suffix;
+    return candidate;
+}
+
+TailRepair repairTornTail(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return { TailRepair::Failed, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()) };
+    const qint64 size = file.size();
+    if (size == 0)
+        return {};
+    // Most calls find a whole last line: look at the last byte only.
+    file.seek(size - 1);
+    if (file.read(1) == "\n")
+        return {};
+
+    const QByteArray content = [&] {
+        file.seek(0);
+        return file.readAll();
+    }();
+    file.close();
+    if (content.size() != size)
+        return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)) };
+    const qsizetype tailStart = content.lastIndexOf('\n') + 1;
+    QByteArray tail = content.mid(tailStart);
+    const bool endsInCr = tail.endsWith('\r');
+    if (endsInCr)
+        tail.chop(1);
+    if (!tail.contains('\0') && !tail.contains('\r') && tail.count(',') + 1 == kRecordFields) {
+        // The record is whole; only its line end is missing. A CR without
+        // its LF goes first, so that the one append writes the whole end.
+        if (endsInCr && !QFile::resize(path, size - 1))
+            return { TailRepair::Failed, {}, QStringLiteral("%1 could not be shortened").arg(shown(path)) };
+        if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
+            return { TailRepair::Failed, {}, ended.errorText };
+        return { TailRepair::Completed, {}, {} };
+    }
+
+    const QString backup = datedBackupPath(path);
+    if (const auto copied = platform::replaceFile(backup, content); !copied.ok)
+        return { TailRepair::Failed, {}, copied.errorText };
+    if (const auto cut = platform::replaceFile(path, content.left(tailStart)); !cut.ok)
+        return { TailRepair::Failed, backup, cut.errorText };
+    return { TailRepair::Cut, backup, {} };
+}
+
+QString tailRepairText(const TailRepair& repair, int language)
+{
+    const bool spanish = language == 2;
+    switch (repair.kind) {
+    case TailRepair::Whole:
+        return {};
+    case TailRepair::Completed:
+        return spanish ? QStringLiteral("La última línea del inventario no tenía fin de línea; se completó.")
+                       : QStringLiteral("The inventory's last line had no line end; it was completed.");
+    case TailRepair::Cut:
+        return spanish
+            ? QStringLiteral("Se quitó una última línea rota del inventario; copia en %1").arg(shown(repair.backupPath))
+            : QStringLiteral("A broken last line was cut off the inventory; copy in %1").arg(shown(repair.backupPath));
+    case TailRepair::Failed:
+        return spanish
+            ? QStringLiteral("No se pudo reparar la última línea del inventario: %1").arg(repair.errorText)
+            : QStringLiteral("The inventory's broken last line could not be mended: %1").arg(repair.errorText);
+    }
+    return {};
+}

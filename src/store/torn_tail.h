@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// A save cut short by a crash or a power loss can leave a last line without
+// its line end. The next line appended would join it, and since line ends do
+// not resynchronise the reader every later record would shift. So the file is
+// mended before it is read or appended to.
+struct TailRepair {
+    enum Kind {
+        Whole, // nothing to mend (also: no file, an empty file)
+        Completed, // a whole record that lacked its CR LF got it
+        Cut, // a broken tail was cut off, after a copy of the file
+        Failed, // the file could not be mended; it is as it was
+    };
+    Kind kind = Whole;
+    QString backupPath; // the copy made before a cut
+    QString errorText;
+};
+
+TailRepair repairTornTail(const QString& path);
+
+// What the status line says of a repair (1 English, 2 Spanish); empty for Whole.
+QString tailRepairText(const TailRepair& repair, int language);
+
+// `path` with "-" date "-" time before its extension, from the clock, in a
+// form that does not depend on the regional settings:
+// "Total_Inventory-1-17-2022-3-05-09-PM.txt". An existing copy is never
+// overwritten: a second one in the same second gets "-2" and so on.
+QString datedBackupPath(const QString& path);

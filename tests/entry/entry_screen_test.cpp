@@ -1,0 +1,599 @@
+#include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "support/scripted_dialogs.h"
+#include "support/window_test.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTextCursor>
+
+#include <string>
+
+namespace {
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+class EntryScreenTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        reload();
+    }
+
+    // A main window just made, in English, with its keypad showing.
+    void reload(int language = 1)
+    {
+        Forms::unloadAll();
+        m = &Forms::Vistrel();
+        m->LanguageNumber = language;
+        m->show();
+        m->Frm_Entry->show();
+    }
+
+    Frm_Vistrel* m = nullptr;
+    Frm_GetOptions& options() { return Forms::GetOptions(); }
+
+    // Keys by face, "U" for Undo and "C" for the clear key.
+    void keys(const char* sequence)
+    {
+        for (const QString& face : QString::fromLatin1(sequence).split(u' ', Qt::SkipEmptyParts)) {
+            QWidget* key = nullptr;
+            if (face == u"-")
+                key = m->Cmd_Minus;
+            else if (face == u"+")
+                key = m->Cmd_Plus;
+            else if (face == u"U")
+                key = m->Cmd_Undo;
+            else if (face == u"C")
+                key = m->Cmd_ClearManual;
+            else
+                key = m->findChild<TextBox*>(QStringLiteral("Txt_") + QString(face).remove(u'.'));
+            ASSERT_NE(key, nullptr) << utf8(face);
+            QTest::mouseClick(key, Qt::LeftButton);
+        }
+    }
+    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    // As the window system delivers one: press, release, double-click, release.
+    static void doubleClick(QWidget* control)
+    {
+        QTest::mousePress(control, Qt::LeftButton);
+        QTest::mouseRelease(control, Qt::LeftButton);
+        QTest::mouseDClick(control, Qt::LeftButton);
+        QTest::mouseRelease(control, Qt::LeftButton);
+    }
+    std::string status() const { return utf8(m->Txt_Status->text()); }
+    bool yellowStatus() const { return BackColor(m->Txt_Status) == LightYellow(); }
+    bool star(bool left, int field) const { return Visible((left ? m->Lbl_StarL : m->Lbl_StarR)[field]); }
+    std::string ticked() const
+    {
+        std::string names;
+        for (CheckBox* box :
+            { m->Chk_Male, m->Chk_Female, m->Chk_Either, m->Chk_Child, m->Chk_Small, m->Chk_Medium, m->Chk_Large }) {
+            if (box->value() == 1)
+                names += (names.empty() ? "" : " ") + utf8(box->objectName().mid(4));
+        }
+        return names;
+    }
+};
+
+using Box = CheckBox* Frm_Vistrel::*;
+
+TEST_F(EntryScreenTest, GenderAndSizeFollowEveryChange)
+{
+    struct Step {
+        Box box;
+        int value; // -1: a click that toggles it
+    };
+    const struct {
+        const char* behaviour;
+        std::vector<Step> steps;
+        const char* ticked;
+    } cases[] = {
+        { "the design ticks", {}, "Either Medium" },
+        { "Child while Female leaves Child alone", { { &Frm_Vistrel::Chk_Female, 1 }, { &Frm_Vistrel::Chk_Child, -1 } },
+            "Child Medium" },
+        { "unticking Child ticks Male", { { &Frm_Vistrel::Chk_Child, -1 }, { &Frm_Vistrel::Chk_Child, -1 } },
+            "Male Medium" },
+        { "unticking Either ticks Male", { { &Frm_Vistrel::Chk_Either, -1 } }, "Male Medium" },
+        { "then unticking Male ticks Female", { { &Frm_Vistrel::Chk_Either, -1 }, { &Frm_Vistrel::Chk_Male, -1 } },
+            "Female Medium" },
+        { "then unticking Female ticks Male again",
+            { { &Frm_Vistrel::Chk_Either, -1 }, { &Frm_Vistrel::Chk_Male, -1 }, { &Frm_Vistrel::Chk_Female, -1 } },
+            "Male Medium" },
+        { "Female from code unticks the others", { { &Frm_Vistrel::Chk_Female, 1 } }, "Female Medium" },
+        { "Large while Medium leaves Large alone", { { &Frm_Vistrel::Chk_Large, -1 } }, "Either Large" },
+        { "unticking Large leaves no size", { { &Frm_Vistrel::Chk_Large, -1 }, { &Frm_Vistrel::Chk_Large, -1 } },
+            "Either" },
+        { "Small from code", { { &Frm_Vistrel::Chk_Small, 1 } }, "Either Small" },
+        { "Child leaves the size alone", { { &Frm_Vistrel::Chk_Small, 1 }, { &Frm_Vistrel::Chk_Child, 1 } },
+            "Child Small" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        m->Chk_Either->setValue(1);
+        m->Chk_Medium->setValue(1);
+        for (const Step& step : c.steps) {
+            CheckBox* box = m->*step.box;
+            if (step.value < 0)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); // on the tick mark
+            else
+                box->setValue(step.value);
+        }
+        EXPECT_EQ(ticked(), c.ticked);
+    }
+}
+
+TEST_F(EntryScreenTest, ThePdBoxTakesTheKeypadValueAndUnticksTheSizes)
+{
+    m->Txt_PD->show();
+    keys("6 2");
+    click(m->Txt_PD);
+    EXPECT_EQ(m->Txt_PD->text(), u"62");
+    EXPECT_EQ(ticked(), "Either");
+    EXPECT_EQ(m->LastFieldEntered, u"PD");
+    keys("5");
+    EXPECT_EQ(m->Txt_Value->text(), u"5");
+}
+
+TEST_F(EntryScreenTest, CommentKeepsOneLineAndItsCaret)
+{
+    m->Txt_comment->setFocus();
+    QTest::keyClicks(m->Txt_comment, QStringLiteral("ab"));
+    QTest::keyClick(m->Txt_comment, Qt::Key_Return);
+    QTest::keyClicks(m->Txt_comment, QStringLiteral("cd"));
+    EXPECT_EQ(m->Txt_comment->text(), u"ab--cd");
+    EXPECT_EQ(m->Txt_comment->textCursor().position(), 6);
+
+    QTextCursor cursor = m->Txt_comment->textCursor();
+    cursor.setPosition(1);
+    m->Txt_comment->setTextCursor(cursor);
+    QTest::keyClick(m->Txt_comment, Qt::Key_Return);
+    QTest::keyClicks(m->Txt_comment, QStringLiteral("x"));
+    EXPECT_EQ(m->Txt_comment->text(), u"a--xb--cd");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3"));
+    m->Txt_comment->paste();
+    EXPECT_EQ(m->Txt_comment->text(), u"a--x1--2-3b--cd");
+
+    m->Txt_comment->setText(QStringLiteral("from\ncode"));
+    EXPECT_EQ(m->Txt_comment->text(), u"from--code");
+    doubleClick(m->Txt_comment->viewport());
+    EXPECT_TRUE(m->Txt_comment->text().isEmpty());
+}
+
+TEST_F(EntryScreenTest, InitialsKeepThreeCharacters)
+{
+    m->Txt_Initials->setFocus();
+    QTest::keyClicks(m->Txt_Initials, QStringLiteral("abcd"));
+    EXPECT_EQ(m->Txt_Initials->text(), u"abc");
+    m->Txt_Initials->setText(QStringLiteral("WXYZ, \"Q\""));
+    EXPECT_EQ(m->Txt_Initials->text(), u"WXY");
+    doubleClick(m->Txt_Initials);
+    EXPECT_TRUE(m->Txt_Initials->text().isEmpty());
+}
+
+using Field = TextBox* Frm_Vistrel::*;
+using Variable = QString Frm_Vistrel::*;
+
+TEST_F(EntryScreenTest, ClickPathPerBox)
+{
+    const struct {
+        const char* behaviour;
+        const char* keys;
+        Field box;
+        Variable variable;
+        bool addMinus, addPlus;
+        int language;
+        const char* shown;
+        bool yellow;
+        const char* status;
+        int star; // the box's star index
+        bool starShown;
+        bool biTrifocal;
+    } cases[] = {
+        { "a plus cylinder gets its minus", "1 .25", &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::LeftCylinder, true,
+            true, 1, "-1.25", true, "NO ERRORS.", 1, false, false },
+        { "without the minus rule a plus cylinder is reported", "1 .25", &Frm_Vistrel::Txt_CylinderL,
+            &Frm_Vistrel::LeftCylinder, false, true, 1, "1.25", false, "Left:  Cylinder is Plus! ", 1, true, false },
+        { "a minus add becomes plus and ticks Bi-Trifocal", "- 2", &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD, true,
+            true, 1, "2.00", false, "NO ERRORS.", 3, false, true },
+        { "without the plus rule a minus add is reported", "- 2", &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD, true,
+            false, 1, "-2", true, "Right:  Add too low! ", 3, true, true },
+        { "an empty value gives an add of .00", "", &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::LeftADD, true, true, 1, ".00",
+            false, "NO ERRORS.", 3, false, true },
+        { "a minus sphere is light yellow", "- 3 .00", &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere, true, true,
+            1, "-3.00", true, "NO ERRORS.", 0, false, false },
+        { "a plus sphere stays grey", "+ 1 .00", &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere, true, true, 1,
+            "+1.00", false, "NO ERRORS.", 0, false, false },
+        { "a lone sign in an axis raises its star", "-", &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::RightAxis, true, true,
+            1, "-", false, "Right:  Axis must be numeric! ", 2, true, false },
+        { "two points in a sphere", "1 .25 .50", &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::RightSphere, true, true, 1,
+            "1.25.50", false, "Right:  Double Decimal in Sphere! ", 0, true, false },
+        { "the right lens in Spanish", "1 .25", &Frm_Vistrel::Txt_CylinderR, &Frm_Vistrel::RightCylinder, false, true,
+            2, "1.25", false, "Derecha:  ¡El cilindro es Plus! ", 1, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        reload(c.language);
+        options().Chk_AddMinus->setValue(c.addMinus);
+        options().Chk_AddPlus->setValue(c.addPlus);
+        keys(c.keys);
+        TextBox* box = m->*c.box;
+        click(box);
+        EXPECT_EQ(utf8(box->text()), c.shown);
+        EXPECT_EQ(utf8(m->*c.variable), c.shown);
+        EXPECT_EQ(BackColor(box), c.yellow ? LightYellow() : LightGrey());
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(yellowStatus(), c.starShown);
+        const bool left = box->objectName().endsWith(u'L');
+        EXPECT_EQ(star(left, c.star), c.starShown);
+        EXPECT_EQ(m->Chk_Bi_Trifocal->value(), c.biTrifocal ? 1 : 0);
+        EXPECT_TRUE(m->ValueConsumed);
+    }
+}
+
+TEST_F(EntryScreenTest, ACylinderCheckKeepsTheOtherLensStar)
+{
+    options().Chk_AddMinus->setValue(0);
+    keys("+ .50");
+    click(m->Txt_CylinderR);
+    ASSERT_TRUE(star(false, 1));
+    keys("- 1 .00");
+    click(m->Txt_CylinderL);
+    EXPECT_FALSE(star(true, 1));
+    EXPECT_TRUE(star(false, 1)) << "the plus right cylinder must still block the save";
+}
+
+TEST_F(EntryScreenTest, LowAddLabelAndOneBoxPerLensAndNumber)
+{
+    using platform::MsgAnswer;
+    auto& dialogs = ScriptedDialogs::instance();
+    options().Chk_AddEqual->setValue(0);
+    m->LowAddPopupFlag = true;
+    m->Txt_InventoryNr->setText(QStringLiteral("57"));
+    m->Chk_Bi_Trifocal->setValue(1);
+
+    dialogs.answer(MsgAnswer::Ok);
+    keys(".50");
+    click(m->Txt_AddR);
+    EXPECT_TRUE(Visible(m->Lbl_RightAddLow));
+    EXPECT_FALSE(Visible(m->Lbl_LeftAddLow));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const platform::MessageRequest& box = dialogs.messages()[0];
+    EXPECT_EQ(utf8(box.title), "Right:  Add too low! ");
+    EXPECT_EQ(utf8(box.text),
+        "Right:  Add too low! \r\nGlasses aren't BiFocal or Progressive \r\nRemeasure or set pair aside.");
+    EXPECT_EQ(box.icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(m->LastRightFlagNumber, 57);
+
+    // Emptied and entered again for the same number: the label, no box.
+    m->Txt_AddR->setText(QString());
+    EXPECT_FALSE(Visible(m->Lbl_RightAddLow));
+    click(m->Txt_AddR);
+    EXPECT_TRUE(Visible(m->Lbl_RightAddLow));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+
+    // The left lens warns on its own, with its own last line.
+    dialogs.answer(MsgAnswer::Ok);
+    click(m->Txt_AddL);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(utf8(dialogs.messages()[1].text),
+        "Left:  Add too low! \r\nGlasses aren't BiFocal or Progressive \r\n Remeasure or set pair aside.");
+
+    // An add equal to the minimum, or a pair that is not bi/trifocal: no label.
+    keys(".75");
+    click(m->Txt_AddR);
+    EXPECT_FALSE(Visible(m->Lbl_RightAddLow));
+    m->Chk_Bi_Trifocal->setValue(0);
+    m->Txt_AddL->setText(QStringLiteral(".25"));
+    EXPECT_FALSE(Visible(m->Lbl_LeftAddLow));
+    dialogs.expectAllUsed();
+}
+
+TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOff)
+{
+    options().Chk_AddEqual->setValue(0);
+    m->LowAddPopupFlag = false;
+    m->Chk_Bi_Trifocal->setValue(1);
+    keys(".50");
+    click(m->Txt_AddR);
+    EXPECT_TRUE(Visible(m->Lbl_RightAddLow));
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+}
+
+TEST_F(EntryScreenTest, ADoubleClickEndsAsTheDoubleClickAlone)
+{
+    options().Chk_AddEqual->setValue(0);
+    keys(".50");
+    click(m->Txt_AddL);
+    ASSERT_TRUE(star(true, 3));
+    const QString faultShown = m->Txt_Status->text();
+
+    // The click of the first press takes "2" and ticks Bi-Trifocal; the
+    // double-click then empties both adds and unticks it.
+    keys("2");
+    doubleClick(m->Txt_AddR);
+    EXPECT_TRUE(m->Txt_AddL->text().isEmpty());
+    EXPECT_TRUE(m->Txt_AddR->text().isEmpty());
+    EXPECT_TRUE(m->LeftADD.isEmpty());
+    EXPECT_TRUE(m->RightADD.isEmpty());
+    EXPECT_EQ(m->Chk_Bi_Trifocal->value(), 0);
+    EXPECT_FALSE(star(false, 3));
+    EXPECT_TRUE(star(true, 3)) << "only the clicked lens's add star goes";
+    EXPECT_EQ(m->Txt_Status->text(), faultShown);
+    keys("5");
+    EXPECT_EQ(m->Txt_Value->text(), u"25") << "the double-click leaves the keypad value untaken";
+
+    keys("C 1 .25");
+    click(m->Txt_CylinderL);
+    doubleClick(m->Txt_CylinderL);
+    EXPECT_TRUE(m->Txt_CylinderL->text().isEmpty());
+    EXPECT_TRUE(m->LeftCylinder.isEmpty());
+    EXPECT_EQ(BackColor(m->Txt_CylinderL), LightGrey());
+    EXPECT_TRUE(star(true, 1));
+    EXPECT_EQ(status(), "Left: Cylinder must be numeric! ");
+
+    keys("C - 2 .00");
+    doubleClick(m->Txt_SphereR);
+    EXPECT_TRUE(m->Txt_SphereR->text().isEmpty());
+    EXPECT_FALSE(star(false, 0));
+    EXPECT_EQ(status(), "NO ERRORS.");
+    EXPECT_FALSE(m->ValueConsumed);
+}
+
+TEST_F(EntryScreenTest, BothButtonsPutOneSignedValueIntoBothLenses)
+{
+    keys("+ 2 .00");
+    click(m->Cmd_BothSphereLeft);
+    EXPECT_EQ(m->Txt_SphereL->text(), u"+2.00");
+    EXPECT_EQ(m->Txt_SphereR->text(), u"+2.00");
+    EXPECT_EQ(m->RightSphere, u"+2.00");
+    EXPECT_FALSE(m->PlusEntered) << "the second box is the first one's twin";
+
+    keys("1 8 1");
+    click(m->Cmd_BothAxisRight);
+    EXPECT_EQ(m->Txt_AxisR->text(), u"181");
+    EXPECT_EQ(m->Txt_AxisL->text(), u"181");
+    EXPECT_EQ(status(), "Left:  Axis Too High! ") << "the status ends with the second box's check";
+
+    keys("2 .50");
+    click(m->Cmd_BothAddRight);
+    EXPECT_EQ(m->LeftADD, u"2.50");
+    EXPECT_EQ(m->RightADD, u"2.50");
+    EXPECT_EQ(m->Chk_Bi_Trifocal->value(), 1);
+}
+
+TEST_F(EntryScreenTest, BothTheSameCopiesALensAndChecksWhatItReceived)
+{
+    options().Chk_AddMinus->setValue(0);
+    keys("- 2 .00");
+    click(m->Txt_SphereL);
+    keys("1 .25");
+    click(m->Txt_CylinderL); // a plus cylinder: faulted
+    keys("9 0");
+    click(m->Txt_AxisL);
+    ASSERT_TRUE(star(true, 1));
+
+    click(m->Cmd_BothSame);
+    EXPECT_EQ(m->Txt_SphereR->text(), u"-2.00");
+    EXPECT_EQ(m->RightCylinder, u"1.25");
+    EXPECT_EQ(m->RightAxis, u"90");
+    EXPECT_TRUE(star(false, 1)) << "the faulted value must not reach the right lens unstarred";
+    EXPECT_EQ(BackColor(m->Txt_SphereR), LightYellow());
+
+    // Both lenses entered: nothing changes.
+    keys("- 1 .00");
+    click(m->Txt_SphereR);
+    click(m->Cmd_BothSame);
+    EXPECT_EQ(m->Txt_SphereL->text(), u"-2.00");
+    EXPECT_EQ(m->Txt_SphereR->text(), u"-1.00");
+}
+
+TEST_F(EntryScreenTest, ClearRightEmptiesTheLensAndLeavesItsCylinderStar)
+{
+    m->Cmd_ClearR->show();
+    keys("- 2 .00");
+    click(m->Cmd_BothSphereLeft);
+    keys("- .50");
+    click(m->Txt_CylinderR);
+    keys("9 0");
+    click(m->Txt_AxisR);
+    click(m->Cmd_ClearR);
+    for (TextBox* box : { m->Txt_SphereR, m->Txt_CylinderR, m->Txt_AxisR, m->Txt_AddR }) {
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(BackColor(box), LightGrey());
+    }
+    EXPECT_TRUE(m->RightSphere.isEmpty());
+    EXPECT_TRUE(m->RightCylinder.isEmpty());
+    EXPECT_TRUE(star(false, 1));
+    EXPECT_FALSE(star(false, 0));
+    EXPECT_EQ(m->Txt_SphereL->text(), u"-2.00");
+}
+
+TEST_F(EntryScreenTest, TransposeWorksFromTheVariables)
+{
+    m->Cmd_TransposeL->show();
+    options().Chk_AddMinus->setValue(0);
+    keys("- 2 .00");
+    click(m->Txt_SphereL);
+    keys("+ 1 .50");
+    click(m->Txt_CylinderL);
+    keys("9 0");
+    click(m->Txt_AxisL);
+    click(m->Cmd_TransposeL);
+    EXPECT_EQ(m->Txt_SphereL->text(), u"-.50");
+    EXPECT_EQ(m->Txt_CylinderL->text(), u"-1.50");
+    EXPECT_EQ(m->Txt_AxisL->text(), u"0");
+    EXPECT_EQ(m->LeftSphere, u"-.50");
+    EXPECT_EQ(m->LeftCylinder, u"-1.50");
+    EXPECT_EQ(m->LeftAxis, u"0");
+    EXPECT_FALSE(star(true, 1));
+    EXPECT_EQ(BackColor(m->Txt_CylinderL), LightYellow());
+
+    click(m->Cmd_TransposeL);
+    EXPECT_EQ(m->Txt_CylinderL->text(), u"+1.50");
+    EXPECT_TRUE(star(true, 1));
+    EXPECT_EQ(status(), "NO ERRORS.") << "the axis check, last, finds the sphere star hidden";
+
+    // A keyed axis of any length: transposed, and the axis check reports it.
+    QStringList nines;
+    for (int i = 0; i < 60; ++i)
+        nines << QStringLiteral("9");
+    keys(nines.join(u' ').toLatin1().constData());
+    click(m->Txt_AxisL);
+    click(m->Cmd_TransposeL);
+    EXPECT_TRUE(star(true, 2));
+
+    // Without a sphere variable nothing happens, whatever the boxes show.
+    m->LeftSphere.clear();
+    const QString axis = m->Txt_AxisL->text();
+    click(m->Cmd_TransposeL);
+    EXPECT_EQ(m->Txt_AxisL->text(), axis);
+}
+
+TEST_F(EntryScreenTest, ReversingASphereSignUpdatesSeAndReaders)
+{
+    options().Chk_AddSE->setValue(1);
+    options().Chk_AutoReadingDetect->setValue(1);
+    keys("2 .00");
+    click(m->Txt_SphereL);
+    keys("- 2 .00");
+    click(m->Txt_SphereR);
+    EXPECT_EQ(m->Chk_Reading->value(), 0);
+    EXPECT_EQ(m->Txt_RightSE->text(), u"-2.00");
+
+    doubleClick(m->Lbl_SphereR);
+    EXPECT_EQ(m->Txt_SphereR->text(), u"2.00");
+    EXPECT_EQ(m->RightSphere, u"2.00");
+    EXPECT_EQ(BackColor(m->Txt_SphereR), LightGrey());
+    EXPECT_EQ(m->Txt_RightSE->text(), u"2.00");
+    EXPECT_EQ(m->Chk_Reading->value(), 1);
+
+    doubleClick(m->Lbl_SphereL);
+    EXPECT_EQ(m->Txt_SphereL->text(), u"-2.00");
+    EXPECT_EQ(BackColor(m->Txt_SphereL), LightYellow());
+
+    m->Txt_SphereL->setText(QString());
+    doubleClick(m->Lbl_SphereL);
+    EXPECT_TRUE(m->Txt_SphereL->text().isEmpty());
+}
+
+TEST_F(EntryScreenTest, ReadersPopupComesOncePerPairAndNotDuringTheRewrite)
+{
+    auto& dialogs = ScriptedDialogs::instance();
+    options().Chk_FlagReaders->setValue(1);
+    options().Chk_AutoReadingDetect->setValue(0); // the options tick it with the pop-up
+    dialogs.answer(platform::MsgAnswer::Ok);
+    keys("+ 2 .00");
+    click(m->Cmd_BothSphereLeft);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(utf8(dialogs.messages()[0].title), "Readers Detected");
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(u"Readers have been detected.\r\n<Print out label"));
+    EXPECT_EQ(m->Chk_Reading->value(), 0) << "ticking is the auto-detection's, not the pop-up's";
+    click(m->Txt_SphereR);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+
+    m->ReaderFlagged = false;
+    m->WriteSortedFlag = true;
+    options().Chk_AutoReadingDetect->setValue(1);
+    click(m->Txt_SphereL);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(m->Chk_Reading->value(), 1);
+
+    // An add of .00 unticks Reading whatever the options.
+    options().Chk_AutoReadingDetect->setValue(0);
+    m->Txt_AddL->setText(QStringLiteral(".00"));
+    EXPECT_EQ(m->Chk_Reading->value(), 0);
+    dialogs.expectAllUsed();
+}
+
+TEST_F(EntryScreenTest, RecallLastBringsBackChildStarsAndAYellowStatus)
+{
+    options().Chk_AddMinus->setValue(0);
+    m->Txt_InventoryNr->setText(QStringLiteral("57"));
+    keys("- 1 .00");
+    click(m->Txt_SphereL);
+    keys("+ .50");
+    click(m->Txt_CylinderL);
+    keys("- 5");
+    click(m->Txt_AxisR);
+    click(m->Chk_Child);
+    m->Chk_Child->setValue(1);
+    m->Chk_Sunglasses->setValue(1);
+    m->Txt_comment->setText(QStringLiteral("scratched frame"));
+    ASSERT_TRUE(star(true, 1));
+    ASSERT_TRUE(star(false, 2));
+    const QString statusSaved = m->Txt_Status->text();
+    m->SaveAsLast();
+
+    // The screen as the save leaves it.
+    for (int field = 0; field < 4; ++field) {
+        m->Lbl_StarL[field]->hide();
+        m->Lbl_StarR[field]->hide();
+    }
+    for (TextBox* box : { m->Txt_SphereL, m->Txt_CylinderL, m->Txt_AxisR })
+        box->setText(QString());
+    m->Txt_Status->setText(QStringLiteral("NO ERRORS."));
+    setBackColor(m->Txt_Status, White());
+    m->Chk_Female->setValue(1);
+    m->Chk_Sunglasses->setValue(0);
+    m->Txt_comment->setText(QString());
+    m->Txt_InventoryNr->setText(QStringLiteral("58"));
+
+    m->RecallLast();
+    EXPECT_EQ(m->Txt_InventoryNr->text(), u"57");
+    EXPECT_EQ(m->Txt_SphereL->text(), u"-1.00");
+    EXPECT_EQ(m->LeftCylinder, u"+.50");
+    EXPECT_EQ(m->RightAxis, u"-5");
+    EXPECT_EQ(BackColor(m->Txt_SphereL), LightYellow());
+    EXPECT_EQ(ticked(), "Child Medium");
+    EXPECT_EQ(m->Chk_Sunglasses->value(), 1);
+    EXPECT_TRUE(star(true, 1));
+    EXPECT_TRUE(star(false, 2));
+    EXPECT_FALSE(star(true, 0));
+    EXPECT_EQ(m->Txt_Status->text(), statusSaved);
+    EXPECT_TRUE(yellowStatus());
+    EXPECT_EQ(m->Txt_comment->text(), u"scratched frame");
+
+    // Recalling does not use the snapshot up.
+    m->RecallLast();
+    EXPECT_EQ(m->Txt_InventoryNr->text(), u"57");
+}
+
+TEST_F(EntryScreenTest, ANewPairFreesTheSignKeys)
+{
+    keys("+ 2 .00");
+    click(m->Txt_AddR);
+    m->resetKeypadForNewPair();
+    EXPECT_TRUE(m->Txt_Value->text().isEmpty());
+    EXPECT_FALSE(m->ValueConsumed);
+    keys("- 1 .00");
+    EXPECT_EQ(m->Txt_Value->text(), u"-1.00");
+    click(m->Txt_SphereL);
+    EXPECT_EQ(m->LeftSphere, u"-1.00");
+}
+
+TEST_F(EntryScreenTest, TheTagReadsManualEntryInitialsAndTheCommentBox)
+{
+    m->TypeLensmeter = QStringLiteral("VISIONX VX40");
+    m->ExtendCommentOK = true;
+    m->Txt_Initials->setText(QStringLiteral("jd"));
+    // A label before the save writes the tag into the empty comment box.
+    m->Txt_comment->setText(m->ExtendCommentField(QString()));
+    EXPECT_EQ(m->Txt_comment->text(), u"On VisionX VX40 by: JD");
+    m->CommentTagged = false;
+    EXPECT_TRUE(m->ExtendCommentField(m->Txt_comment->text()).isEmpty());
+
+    m->Txt_comment->setText(QString());
+    m->CommentTagged = true;
+    m->Chk_Enter->setValue(1);
+    EXPECT_EQ(m->ExtendCommentField(QString()), u"Manually by: JD");
+}
+
+} // namespace

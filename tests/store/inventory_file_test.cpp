@@ -1,0 +1,117 @@
+#include "platform/clock.h"
+#include "store/inventory_file.h"
+#include "store/torn_tail.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kWhole("57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM\r\n");
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(InventoryFile, EverySpellingLeadsToTheSameFile)
+{
+    struct Case {
+        const char* name;
+        QStringList present;
+        const char* chosen;
+        bool noted;
+    };
+    const Case cases[] = {
+        { "none yet: the save's spelling", {}, "Total_inventory.txt", false },
+        { "one in another case", { "TOTAL_INVENTORY.TXT" }, "TOTAL_INVENTORY.TXT", false },
+        { "the exact spelling wins", { "total_inventory.txt", "Total_Inventory.txt" }, "Total_Inventory.txt", true },
+        { "else the first in byte order", { "total_inventory.txt", "Total_inventory.txt" }, "Total_inventory.txt",
+            true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        for (const QString& name : c.present)
+            write(dir.filePath(name), kWhole);
+        for (const QString& folder : { dir.path(), dir.path() + u'/' }) {
+            const InventoryFileChoice choice = resolveInventoryFile(folder);
+            EXPECT_EQ(QFileInfo(choice.path).fileName(), QString::fromLatin1(c.chosen));
+            EXPECT_EQ(QFileInfo(choice.path).absolutePath(), QDir(dir.path()).absolutePath());
+            EXPECT_EQ(choice.note.isEmpty(), !c.noted);
+            if (c.noted)
+                EXPECT_TRUE(inventoryFileNote(choice, 1).contains(QString::fromLatin1(c.chosen)));
+        }
+    }
+}
+
+TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        TailRepair::Kind kind;
+        QByteArray after;
+    };
+    const QByteArray tail19 = kWhole.chopped(2);
+    const Case cases[] = {
+        { "whole file", kWhole + kWhole, TailRepair::Whole, kWhole + kWhole },
+        { "empty file", {}, TailRepair::Whole, {} },
+        { "19 fields without line end", kWhole + tail19, TailRepair::Completed, kWhole + kWhole },
+        { "19 fields and CR only", kWhole + tail19 + "\r", TailRepair::Completed, kWhole + kWhole },
+        { "cut mid-record", kWhole + "58,-1.00,,,", TailRepair::Cut, kWhole },
+        { "NUL bytes after a whole line", kWhole + QByteArray(16, '\0'), TailRepair::Cut, kWhole },
+        { "19 fields with NUL bytes", kWhole + QByteArray(tail19).replace(3, 2, QByteArray(2, '\0')), TailRepair::Cut,
+            kWhole },
+        { "only a fragment", "57,-2", TailRepair::Cut, {} },
+    };
+    platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+        write(path, c.content);
+        const TailRepair repair = repairTornTail(path);
+        EXPECT_EQ(repair.kind, c.kind) << repair.errorText.toStdString();
+        EXPECT_EQ(bytesOf(path), c.after);
+        if (c.kind == TailRepair::Cut) {
+            EXPECT_EQ(
+                QFileInfo(repair.backupPath).fileName(), QStringLiteral("Total_Inventory-1-17-2022-3-05-09-PM.txt"));
+            EXPECT_EQ(bytesOf(repair.backupPath), c.content);
+            EXPECT_TRUE(tailRepairText(repair, 1).contains(QDir::toNativeSeparators(repair.backupPath)));
+        } else {
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        }
+    }
+    platform::setClockForTest({});
+}
+
+TEST(TornTail, ASecondBackupInTheSameSecondKeepsTheFirst)
+{
+    platform::setClockForTest(QDateTime(QDate(2022, 3, 5), QTime(9, 7, 3)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("total_Inventory.txt"));
+    write(path, "1,a");
+    const TailRepair first = repairTornTail(path);
+    write(path, "2,b");
+    const TailRepair second = repairTornTail(path);
+    platform::setClockForTest({});
+    EXPECT_EQ(QFileInfo(first.backupPath).fileName(), QStringLiteral("total_Inventory-3-5-2022-9-07-03-AM.txt"));
+    EXPECT_EQ(QFileInfo(second.backupPath).fileName(), QStringLiteral("total_Inventory-3-5-2022-9-07-03-AM-2.txt"));
+    EXPECT_EQ(bytesOf(first.backupPath), QByteArray("1,a"));
+    EXPECT_EQ(bytesOf(second.backupPath), QByteArray("2,b"));
+}
+
+} // namespace

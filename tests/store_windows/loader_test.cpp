@@ -1,0 +1,309 @@
+#include "store_fixture.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/known_folders.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+class LoaderTest : public StoreTest {
+protected:
+    std::set<int> occupied() const
+    {
+        std::set<int> numbers;
+        for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
+            if (main().InventoryTable[n].Occupied)
+                numbers.insert(n);
+        }
+        return numbers;
+    }
+
+    // The update command with the dialog's boxes set and `file` chosen.
+    void updateLoad(const char* lowest, const char* maximum, const QString& file)
+    {
+        whenModal([lowest, maximum] {
+            Frm_LoadUpdate& dialog = Forms::LoadUpdate();
+            dialog.Txt_LowestNr->setText(QString::fromLatin1(lowest));
+            dialog.Txt_MaxNrLocations->setText(QString::fromLatin1(maximum));
+            dialog.Cmd_Continue->click();
+        });
+        ScriptedDialogs::instance().chooseFile(file);
+        main().LoadUpdateInventory_Click();
+    }
+};
+
+// Foreign kinds in any case, blank and non-numeric first fields, a number
+// twice, numbers beyond the range, beyond the table and beyond 16 bits, and a
+// gender code beyond 16 bits: every record that can be placed is, the others
+// are counted, and the load reads to the end of the file.
+TEST_F(LoaderTest, StartUpLoadPlacesWhatItCanAndReadsToTheEnd)
+{
+    const QByteArray file = crlf({
+        record("1", "-1.00", " 12"),
+        "Reading,x,y",
+        "LENS,a,b,c",
+        "lenschild,a,b,c",
+        "Frames,a,b",
+        "FRAMESchild,a,b",
+        "Measurement,1,2,3,4,5,6,7,8,9,10",
+        "",
+        record("abc", "-9.00"),
+        record("17", "-2.00"),
+        record("17", "-3.00"),
+        record("32100", "-4.00"),
+        record("32401", "-5.00"),
+        record("40000", "-6.00"),
+        record("18", "-7.00", " 99999"),
+        record("19", "-8.00", " 3"),
+    });
+    struct Case {
+        const char* maxLocations;
+        std::set<int> stored;
+        int skipped;
+        const char* status;
+    };
+    const Case cases[] = {
+        { "32000", { 1, 17, 19 }, 5, "  Loaded:  3  Skipped:  5 records." },
+        { "40000", { 1, 17, 19, 32100, 32401 }, 3, "  Loaded:  5  Skipped:  3 records." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxLocations);
+        writeFile(inventoryPath(), file);
+        Frm_Vistrel& window = startWith({ { 19, c.maxLocations } });
+        EXPECT_EQ(occupied(), c.stored);
+        EXPECT_EQ(window.SkippedCount, c.skipped);
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
+        EXPECT_FALSE(window.InputFileOpenError);
+        EXPECT_EQ(window.InventoryTable[17].LeftSphere, -3.00);
+        EXPECT_EQ(window.InventoryTable[1].Gender, 2);
+        EXPECT_EQ(window.InventoryTable[1].Rejections, 1);
+        EXPECT_EQ(window.InventoryTable[19].Comment, QStringLiteral("box 19"));
+        const int highest = *c.stored.rbegin();
+        EXPECT_EQ(window.MaximumInventoryNr, highest);
+        EXPECT_EQ(window.Txt_HighestNrRead->text(), QString::number(highest));
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(LoaderTest, UnopenableFileStopsTheStartUp)
+{
+    Frm_Vistrel& window = startWith();
+    EXPECT_TRUE(window.InputFileOpenError);
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("Input File Open Error."));
+    EXPECT_EQ(window.Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+    EXPECT_FALSE(window.LowAddPopupFlag);
+}
+
+TEST_F(LoaderTest, TornTailIsMendedBeforeTheLoadAndTheStatusNamesTheCopy)
+{
+    platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
+    writeFile(inventoryPath(), crlf({ record("5", "-1.00") }) + "6,-2.00,,");
+    Frm_Vistrel& window = startWith();
+    const QString backup = inventoryFolder() + QStringLiteral("Total_Inventory-1-17-2022-3-05-09-PM.txt");
+    EXPECT_EQ(bytesOf(inventoryPath()), crlf({ record("5", "-1.00") }));
+    EXPECT_EQ(bytesOf(backup), crlf({ record("5", "-1.00") }) + "6,-2.00,,");
+    EXPECT_TRUE(window.Txt_Status->text().contains(QDir::toNativeSeparators(backup)))
+        << window.Txt_Status->text().toStdString();
+    EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+}
+
+TEST_F(LoaderTest, SeveralSpellingsAreAllReadFromOneAndSaid)
+{
+    writeFile(inventoryFolder() + QStringLiteral("Total_Inventory.txt"), crlf({ record("5", "-1.00") }));
+    writeFile(inventoryFolder() + QStringLiteral("total_inventory.txt"), crlf({ record("6", "-1.00") }));
+    Frm_Vistrel& window = startWith();
+    EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+    EXPECT_TRUE(window.Txt_Status->text().contains(QStringLiteral("using Total_Inventory.txt")));
+}
+
+TEST_F(LoaderTest, UpdateLoadFillsVacantNumbersAndListsThem)
+{
+    const QString updates = m_root.filePath(QStringLiteral("updates.txt"));
+    writeFile(updates, crlf({ record("7", "-7.00"), record("8", "-8.00"), record("9", "-9.00") }));
+    struct Case {
+        const char* name;
+        const char* lowest;
+        const char* maximum;
+        std::set<int> stored;
+        QByteArray list;
+        const char* lastUpdate;
+        int skipped;
+        const char* status;
+    };
+    const Case cases[] = {
+        { "all three", "1", "32000", { 1, 2, 3, 4, 5, 6, 7, 8 }, " 7, 6\r\n 8, 7\r\n 9, 8\r\n", " 9", 0,
+            "  Loaded:  8  Skipped:  0 records." },
+        { "from update number 8", "8", "32000", { 1, 2, 3, 4, 5, 6, 7 }, " 8, 6\r\n 9, 7\r\n", " 9", 1,
+            "  Loaded:  7  Skipped:  1 records." },
+        { "no vacant slot", "1", "5", { 1, 2, 3, 4, 5 }, "", "00000", 0, "Updated:  0 of:  5 total Records." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(),
+            crlf({ record("1", "-1.00"), record("2", "-1.00"), record("3", "-1.00"), record("4", "-1.00"),
+                record("5", "-1.00") }));
+        writeFile(inventoryFolder() + QStringLiteral("Vacancy_list.txt"), " 1, 1\r\n");
+        Frm_Vistrel& window = startWith();
+        updateLoad(c.lowest, c.maximum, updates);
+        EXPECT_EQ(occupied(), c.stored);
+        EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), c.list);
+        EXPECT_EQ(options().Txt_LastUpdateNr->text(), QString::fromLatin1(c.lastUpdate));
+        EXPECT_EQ(window.SkippedCount, c.skipped);
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
+        EXPECT_TRUE(window.InventoryChanged);
+        if (c.stored.count(6))
+            EXPECT_EQ(window.InventoryTable[6].LeftSphere, c.stored.count(8) ? -7.00 : -8.00);
+        ScriptedDialogs::instance().expectAllUsed();
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(LoaderTest, RenumberingStaysWithinTheLoadRange)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00") }));
+    const QString updates = m_root.filePath(QStringLiteral("updates.txt"));
+    writeFile(updates, crlf({ record("7", "-7.00"), record("8", "-8.00") }));
+    Frm_Vistrel& window = startWith();
+    window.LowestNr = 100;
+    window.HighestNr = 100;
+    updateLoad("1", "32000", updates);
+    EXPECT_EQ(occupied(), std::set<int>({ 1, 100 }));
+    EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 7, 100\r\n"));
+}
+
+TEST_F(LoaderTest, AVacancyListThatCannotBeWrittenStillStoresTheRecords)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00") }));
+    const QString updates = m_root.filePath(QStringLiteral("updates.txt"));
+    writeFile(updates, crlf({ record("7", "-7.00") }));
+    // A folder of that name can be neither deleted as a file nor appended to.
+    QDir().mkpath(inventoryFolder() + QStringLiteral("Vacancy_list.txt"));
+    Frm_Vistrel& window = startWith();
+    updateLoad("1", "32000", updates);
+    EXPECT_EQ(occupied(), std::set<int>({ 1, 2 }));
+    EXPECT_TRUE(window.Txt_Status->text().endsWith(QStringLiteral("Vacancy_list.txt is incomplete.")))
+        << window.Txt_Status->text().toStdString();
+}
+
+TEST_F(LoaderTest, UpdateCommandStopsOnCancelOrThePlaceholder)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00") }));
+    writeFile(inventoryFolder() + QStringLiteral("Vacancy_list.txt"), " 1, 1\r\n");
+    Frm_Vistrel& window = startWith();
+    struct Case {
+        std::optional<QString> chosen;
+        const char* status;
+    };
+    const QString placeholder
+        = platform::knownFolder(platform::KnownFolder::MyDocuments) + "/Browse-to-your-file-to-replace-this.txt";
+    for (const Case& c : { Case { std::nullopt, "=> Update Operation Cancelled! <=" },
+             Case { placeholder, "=> No update file was selected! <=" } }) {
+        whenModal([] { Forms::LoadUpdate().Cmd_Continue->click(); });
+        ScriptedDialogs::instance().chooseFile(c.chosen);
+        window.LoadUpdateInventory_Click();
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 1, 1\r\n"));
+    }
+    const auto& asked = ScriptedDialogs::instance().fileRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Load Update Inventory file previously saved. (Click OPEN for default)"));
+    EXPECT_TRUE(asked[0].fileName.endsWith(QStringLiteral("Browse-to-your-file-to-replace-this.txt")));
+}
+
+TEST_F(LoaderTest, MergeWithinARangeAndTheDefaultLoadKeepsThatRange)
+{
+    writeFile(inventoryPath(), crlf({ record("50", "-1.00") }));
+    const QString other = m_root.filePath(QStringLiteral("other.txt"));
+    writeFile(
+        other, crlf({ record("99", "-2.00"), record("100", "-2.00"), record("200", "-2.00"), record("201", "-2.00") }));
+    Frm_Vistrel& window = startWith();
+    window.InventoryChanged = false;
+    whenModal([] {
+        Frm_LoadRange& dialog = Forms::LoadRange();
+        dialog.Txt_LowestNr->setText(QStringLiteral("100"));
+        dialog.Txt_HighestNr->setText(QStringLiteral("200"));
+        dialog.Cmd_Continue->click();
+    });
+    ScriptedDialogs::instance().chooseFile(other);
+    window.BrouseLoadInventoryFile_Click();
+    EXPECT_EQ(occupied(), std::set<int>({ 50, 100, 200 }));
+    EXPECT_EQ(window.SkippedCount, 2);
+    EXPECT_TRUE(window.InventoryChanged);
+
+    writeFile(inventoryPath(), crlf({ record("50", "-1.00"), record("150", "-3.00"), record("300", "-3.00") }));
+    window.LoadInventoryFile_Click();
+    EXPECT_EQ(occupied(), std::set<int>({ 50, 100, 150, 200 }));
+}
+
+// Read-into-memory ticked while file output is off: the folder the options
+// put back is this window's folder too.
+TEST_F(LoaderTest, LoadingSwitchesFileOutputOnWhole)
+{
+    writeFile(inventoryPath(), crlf({ record("5", "-1.00") }));
+    const QString other = m_root.filePath(QStringLiteral("other.txt"));
+    writeFile(other, crlf({ record("6", "-2.00") }));
+    Frm_Vistrel& window = startWith({ { 3, "NOFILE" }, { 16, "NO" } });
+    ASSERT_EQ(window.Filepath, QStringLiteral("NOFILE"));
+    whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+    ScriptedDialogs::instance().chooseFile(other);
+    window.BrouseLoadInventoryFile_Click();
+    EXPECT_EQ(window.Filepath, options().Txt_FilePath->text());
+    EXPECT_EQ(window.Filepath, inventoryFolder());
+    EXPECT_EQ(occupied(), std::set<int>({ 6 }));
+}
+
+// Commands that reach the inventory while a load yields are refused; the
+// table ends as a clean load leaves it.
+TEST_F(LoaderTest, CommandsDuringALoadAreRefused)
+{
+    QStringList lines;
+    for (int n = 1; n <= 300; ++n)
+        lines << record(QString::number(n), "-1.00");
+    writeFile(inventoryPath(), crlf(lines));
+    Frm_Vistrel& window = startWith();
+    const auto clean = occupied();
+
+    window.LeftSphere = QStringLiteral("-1.00");
+    window.RightSphere = QStringLiteral("-1.00");
+    window.FormStartup = false;
+    window.KeyboardNoSave = false;
+    const QByteArray before = bytesOf(inventoryPath());
+    std::vector<SaveOutcome> saves;
+    int refusedLoads = 0;
+    // Each reading of the test clock moves it on, so the load yields often.
+    platform::setMonotonicForTest(0);
+    platform::setMonotonicStepForTest(60);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!window.StoreBusy.isSet())
+            return;
+        saves.push_back(window.Cmd_SaveClear_Click());
+        window.Txt_Status->clear();
+        window.LoadInventoryFile_Click();
+        refusedLoads += window.Txt_Status->text().contains(QStringLiteral("busy")) ? 1 : 0;
+    });
+    timer.start(0);
+    window.LoadInventoryFile_Click();
+    timer.stop();
+    platform::setMonotonicForTest(std::nullopt);
+
+    ASSERT_FALSE(saves.empty());
+    for (SaveOutcome outcome : saves)
+        EXPECT_EQ(outcome, SaveOutcome::Busy);
+    EXPECT_EQ(refusedLoads, int(saves.size()));
+    EXPECT_EQ(bytesOf(inventoryPath()), before);
+    EXPECT_EQ(occupied(), clean);
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("  Loaded:  300  Skipped:  0 records."));
+}
+
+} // namespace

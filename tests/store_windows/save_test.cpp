@@ -1,0 +1,384 @@
+#include "store_fixture.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/file_faults.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+using platform::FileFault;
+using platform::FileStep;
+using platform::MsgAnswer;
+
+const QDateTime kNow(QDate(2022, 1, 17), QTime(15, 5, 9));
+
+QString stamp()
+{
+    return platform::regionalShortDate(kNow.date()) + u',' + platform::regionalLongTime(kNow.time());
+}
+
+class SaveTest : public StoreTest {
+protected:
+    // Program started on inventory number 57 with file output on and an
+    // inventory of one pair; the entry holds a plain pair and no tag.
+    Frm_Vistrel& startOn57(const std::vector<std::pair<int, const char*>>& fields = {})
+    {
+        platform::setClockForTest(kNow);
+        writeFile(inventoryPath(), kOld);
+        std::vector<std::pair<int, const char*>> all { { 13, "57" } };
+        all.insert(all.end(), fields.begin(), fields.end());
+        Frm_Vistrel& window = startWith(all);
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        window.ExtendCommentOK = false;
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        return window;
+    }
+
+    // The eight lens values as shown and held: left then right, sphere,
+    // cylinder, axis, add.
+    static void enter(Frm_Vistrel& w, const std::array<const char*, 8>& values)
+    {
+        const std::array<std::pair<TextBox*, QString*>, 8> lenses { { { w.Txt_SphereL, &w.LeftSphere },
+            { w.Txt_CylinderL, &w.LeftCylinder }, { w.Txt_AxisL, &w.LeftAxis }, { w.Txt_AddL, &w.LeftADD },
+            { w.Txt_SphereR, &w.RightSphere }, { w.Txt_CylinderR, &w.RightCylinder }, { w.Txt_AxisR, &w.RightAxis },
+            { w.Txt_AddR, &w.RightADD } } };
+        for (std::size_t i = 0; i < lenses.size(); ++i) {
+            lenses[i].first->setText(QString::fromLatin1(values[i]));
+            *lenses[i].second = QString::fromLatin1(values[i]);
+        }
+    }
+
+    static inline const QByteArray kOld = "1,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n";
+};
+
+struct SaveCase {
+    const char* behaviour;
+    std::function<void(Frm_Vistrel&)> arrange;
+    std::vector<MsgAnswer> answers;
+    SaveOutcome outcome;
+    const char* line; // appended after the old content; nullptr: nothing written
+    const char* status;
+    const char* number; // the number box afterwards
+    const char* success;
+};
+
+// The entry states a save meets, and what each leaves in the file, the
+// table, on the screen and in the number box.
+TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
+{
+    const auto values = [](std::array<const char*, 8> v) { return [v](Frm_Vistrel& w) { SaveTest::enter(w, v); }; };
+    const SaveCase cases[] = {
+        { "a plain pair is written and the number advances", {}, {}, SaveOutcome::Saved,
+            "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58", "57 saved successfully..." },
+        { "left sphere blank", values({ "", "", "", "", "-2.00", "", "", "" }), {}, SaveOutcome::Refused, nullptr,
+            "Cannot SAVE!  Left Sphere blank.", "57", "" },
+        { "right sphere blank", values({ "-2.25", "", "", "", "", "", "", "" }), {}, SaveOutcome::Refused, nullptr,
+            "Cannot SAVE!  Right Sphere blank.", "57", "" },
+        { "one lens seen accepts a blank right sphere",
+            [](Frm_Vistrel& w) {
+                SaveTest::enter(w, { "-2.25", "", "", "", "", "", "", "" });
+                w.SingleLensSeen = true;
+            },
+            {}, SaveOutcome::Saved, "57,-2.25,,,,,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
+        { "left cylinder without axis, before any star",
+            [](Frm_Vistrel& w) {
+                SaveTest::enter(w, { "-2.25", "-1.00", "", "", "-2.00", "", "", "" });
+                w.Lbl_StarR[0]->show();
+            },
+            {}, SaveOutcome::Refused, nullptr, "Cannot SAVE!  No left axis with cyl.", "57", "" },
+        { "left axis without cylinder", values({ "-2.25", "", "90", "", "-2.00", "", "", "" }), {},
+            SaveOutcome::Refused, nullptr, "Cannot SAVE!  No left Cyl with axis.", "57", "" },
+        { "right cylinder without axis", values({ "-2.25", "", "", "", "-2.00", "-1.00", "", "" }), {},
+            SaveOutcome::Refused, nullptr, "Cannot SAVE!  No right axis with cyl.", "57", "" },
+        { "right axis without cylinder", values({ "-2.25", "", "", "", "-2.00", "", "90", "" }), {},
+            SaveOutcome::Refused, nullptr, "Cannot SAVE!  No right Cyl with axis.", "57", "" },
+        { "left sphere star before right add star",
+            [](Frm_Vistrel& w) {
+                w.Lbl_StarL[0]->show();
+                w.Lbl_StarR[3]->show();
+            },
+            {}, SaveOutcome::Refused, nullptr, "Cannot SAVE!  Clear Left error flag.", "57", "" },
+        { "right star of the same field first",
+            [](Frm_Vistrel& w) {
+                w.Lbl_StarL[1]->show();
+                w.Lbl_StarR[1]->show();
+            },
+            {}, SaveOutcome::Refused, nullptr, "Cannot SAVE!  Clear Right error flag.", "57", "" },
+        { "the rewrite saves a starred pair",
+            [](Frm_Vistrel& w) {
+                w.Lbl_StarL[0]->show();
+                w.RewriteInventoryInProgress = true;
+            },
+            {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
+        { "clear glass declined keeps the entry", values({ ".25", "", "", "", "-.25", "", "", "" }), { MsgAnswer::No },
+            SaveOutcome::Declined, nullptr, "", "57", "" },
+        { "clear glass confirmed", values({ ".25", "", "", "", "-.25", "", "", "" }), { MsgAnswer::Yes },
+            SaveOutcome::Saved, "57,.25,,,,-.25,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
+        { "an add is no clear glass", values({ ".25", "", "", ".75", "-.25", "", "", "" }), {}, SaveOutcome::Saved,
+            "57,.25,,,.75,-.25,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58", "57 saved successfully..." },
+        { "flags, size, gender, rejections and comment",
+            [](Frm_Vistrel& w) {
+                w.Chk_Sunglasses->setValue(1);
+                w.Chk_Scratched->setValue(1);
+                w.Chk_Large->setValue(1);
+                w.Chk_Female->setValue(1);
+                w.Txt_RejectedNr->setText(QStringLiteral(" 2"));
+                w.Txt_comment->setText(QStringLiteral("good, clean\\ \"ok\""));
+            },
+            {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 1,0,1,0,0,L, 21,good- clean- -ok-,{stamp}", "NO ERRORS.",
+            "58", "57 saved successfully..." },
+        { "a typed PD is the size", [](Frm_Vistrel& w) { w.Txt_PD->setText(QStringLiteral("63")); }, {},
+            SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,63, 0,,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
+        { "the instrument tag follows the comment",
+            [](Frm_Vistrel& w) {
+                w.ExtendCommentOK = true;
+                w.Chk_Enter->setValue(1);
+                w.Txt_Initials->setText(QStringLiteral("ab"));
+                w.Txt_comment->setText(QStringLiteral("x"));
+            },
+            {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,xManually by: AB,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
+        { "file output off writes nothing yet moves on", [](Frm_Vistrel& w) { w.Filepath = QStringLiteral("nofile"); },
+            {}, SaveOutcome::ClearedWithoutFile, nullptr, "NO ERRORS.", "58", "57 Processed successfully..." },
+        { "no file output or input", [](Frm_Vistrel&) { Forms::GetOptions().Chk_NOPATH->setValue(1); }, {},
+            SaveOutcome::ClearedWithoutFile, nullptr, "NO ERRORS.", "58", "57 Processed successfully..." },
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        const QString statusBefore = window.Txt_Status->text();
+        if (c.arrange)
+            c.arrange(window);
+        for (MsgAnswer answer : c.answers)
+            ScriptedDialogs::instance().answer(answer);
+        const SaveOutcome outcome = window.Cmd_SaveClear_Click();
+        EXPECT_EQ(outcome, c.outcome);
+        const QByteArray expected
+            = kOld + (c.line ? QString::fromLatin1(c.line).replace("{stamp}", stamp()).toLatin1() + "\r\n" : "");
+        EXPECT_EQ(bytesOf(inventoryPath()), expected);
+        EXPECT_EQ(window.Txt_Status->text(), *c.status ? QString::fromUtf8(c.status) : statusBefore);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
+        EXPECT_EQ(window.Lbl_Success->text(), QString::fromLatin1(c.success));
+        EXPECT_EQ(window.InventoryChanged, c.line != nullptr);
+        const bool taken = pairTaken(outcome);
+        EXPECT_EQ(window.LeftSphere.isEmpty(), taken || QString::fromLatin1(c.behaviour) == "left sphere blank");
+        EXPECT_EQ(window.InventoryTable[57].Occupied,
+            taken && window.Filepath.toUpper() != u"NOFILE"
+                && Forms::GetOptions().Chk_ReadFileIntoMemory->value() == 1);
+        if (c.line && window.InventoryTable[57].Occupied) {
+            EXPECT_EQ(window.InventoryTable[57].Date, platform::regionalShortDate(kNow.date()));
+            EXPECT_FALSE(window.InventoryTable[57].ErrorFlag);
+        }
+        if (taken) {
+            EXPECT_TRUE(window.Txt_SphereL->text().isEmpty());
+            EXPECT_EQ(window.Chk_Medium->value(), 1);
+            for (Label* star : window.Lbl_StarL)
+                EXPECT_FALSE(Visible(star));
+        }
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(SaveTest, WithoutReadingIntoMemoryTheLineIsWrittenAndTheTableLeftAlone)
+{
+    Frm_Vistrel& window = startOn57();
+    Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(0);
+    Forms::GetOptions().Chk_NOPATH->setValue(0);
+    window.Filepath = inventoryFolder();
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n");
+    EXPECT_FALSE(window.InventoryTable[57].Occupied);
+}
+
+TEST_F(SaveTest, TheFirstRequestsAfterStartUpEndSilently)
+{
+    Frm_Vistrel& window = startOn57();
+    window.FormStartup = true;
+    window.KeyboardNoSave = true;
+    enter(window, { "", "", "", "", "", "", "", "" });
+    window.Txt_Status->setText(QStringLiteral("before"));
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Dropped);
+    EXPECT_FALSE(window.FormStartup);
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Dropped);
+    EXPECT_FALSE(window.KeyboardNoSave);
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("before"));
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Refused);
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("Cannot SAVE!  Left Sphere blank."));
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+}
+
+// Whatever part of the write fails, the file is as before the attempt; Retry
+// writes one whole line; Abort and Ignore keep the entry and the number.
+TEST_F(SaveTest, WriteFailuresLoseNothingAndRetryWritesOneWholeLine)
+{
+    struct Case {
+        const char* name;
+        FileFault fault;
+        MsgAnswer answer;
+        bool written;
+    };
+    const Case cases[] = {
+        { "torn write, retry", { FileStep::Write, 10 }, MsgAnswer::Retry, true },
+        { "torn write, abort", { FileStep::Write, 10 }, MsgAnswer::Abort, false },
+        { "torn write, ignore", { FileStep::Write, 10 }, MsgAnswer::Ignore, false },
+        { "refused open, retry", { FileStep::Open }, MsgAnswer::Retry, true },
+        { "failed flush, abort", { FileStep::Flush }, MsgAnswer::Abort, false },
+        { "failed sync, retry", { FileStep::Sync }, MsgAnswer::Retry, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn57();
+        FileFault fault = c.fault;
+        fault.fileName = QStringLiteral("Total_Inventory.txt");
+        platform::ScopedFileFault armed(fault);
+        ScriptedDialogs::instance().answer(c.answer);
+        const SaveOutcome outcome = window.Cmd_SaveClear_Click();
+        EXPECT_EQ(outcome, c.written ? SaveOutcome::Saved : SaveOutcome::WriteFailed);
+        const QByteArray line = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        EXPECT_EQ(bytesOf(inventoryPath()), c.written ? kOld + line : kOld);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const auto& box = ScriptedDialogs::instance().messages()[0];
+        EXPECT_EQ(box.title, QStringLiteral("Create Directory Request."));
+        EXPECT_EQ(box.buttons, platform::MsgButtons::AbortRetryIgnore);
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("ERROR! No save directory named: ") + inventoryFolder()));
+        if (c.written) {
+            EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("57 saved successfully..."));
+        } else {
+            EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("ERROR! No save directory."));
+            EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+            EXPECT_EQ(window.LeftSphere, QStringLiteral("-2.25"));
+            EXPECT_EQ(window.Txt_SphereL->text(), QStringLiteral("-2.25"));
+            EXPECT_FALSE(window.InventoryTable[57].Occupied);
+        }
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(SaveTest, AMissingFolderAsksAndAbortKeepsTheEntry)
+{
+    Frm_Vistrel& window = startOn57();
+    window.Filepath = m_root.filePath(QStringLiteral("gone")) + QDir::separator();
+    ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::WriteFailed);
+    EXPECT_FALSE(QFileInfo::exists(window.Filepath));
+    EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+}
+
+TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppend)
+{
+    Frm_Vistrel& window = startOn57();
+    writeFile(inventoryPath(), kOld + "2,-1.00,,");
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n");
+}
+
+// A save asked for while the save's own box is up is refused, so a timer
+// cannot save the pair twice.
+TEST_F(SaveTest, ASecondRequestDuringTheSaveIsRefused)
+{
+    Frm_Vistrel& window = startOn57();
+    enter(window, { ".25", "", "", "", "-.25", "", "", "" });
+    SaveOutcome inner = SaveOutcome::Saved;
+    struct Answering : platform::DialogResponder {
+        Frm_Vistrel& window;
+        SaveOutcome& inner;
+        Answering(Frm_Vistrel& w, SaveOutcome& i)
+            : window(w)
+            , inner(i)
+        {
+        }
+        MsgAnswer message(const platform::MessageRequest&) override
+        {
+            inner = window.Cmd_SaveClear_Click();
+            return MsgAnswer::Yes;
+        }
+        std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+    } answering(window, inner);
+    platform::setDialogResponder(&answering);
+    const SaveOutcome outer = window.Cmd_SaveClear_Click();
+    platform::setDialogResponder(&ScriptedDialogs::instance());
+    EXPECT_EQ(inner, SaveOutcome::Busy);
+    EXPECT_EQ(outer, SaveOutcome::Saved);
+    EXPECT_EQ(bytesOf(inventoryPath()).count("57,"), 1);
+}
+
+// The save of the program's own code, in a child killed at random moments:
+// the file always holds whole lines only.
+TEST_F(SaveTest, DISABLED_ChildSavesInALoop)
+{
+    const QString folder = qEnvironmentVariable("VISTREL_SAVE_CHILD_FOLDER");
+    Frm_Vistrel& window = startWith({ { 3, qPrintable(folder) } });
+    window.FormStartup = false;
+    window.KeyboardNoSave = false;
+    window.ExtendCommentOK = false;
+    for (int n = 1;; ++n) {
+        window.Txt_InventoryNr->setText(QString::number(n % 32000 + 1));
+        enter(window, { "-2.25", "-1.00", "90", "", "-2.00", "", "", "2.50" });
+        window.Txt_comment->setText(QString(150, u'c'));
+        if (window.Cmd_SaveClear_Click() != SaveOutcome::Saved)
+            return;
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
+{
+    std::random_device seedSource;
+    const unsigned seed = seedSource();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> acknowledgements(0, 15);
+    const QString folder = m_root.filePath(QStringLiteral("child")) + QDir::separator();
+    QDir().mkpath(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VISTREL_SAVE_CHILD_FOLDER"), folder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (int round = 0; round < 8; ++round) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_also_run_disabled_tests"),
+                QStringLiteral("--gtest_filter=SaveTest.DISABLED_ChildSavesInALoop") });
+        ASSERT_TRUE(child.waitForStarted());
+        const int wanted = acknowledgements(random);
+        int seen = 0;
+        while (seen < wanted && child.waitForReadyRead()) {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine();
+                seen += line.trimmed().toInt() > 0 ? 1 : 0;
+            }
+        }
+        child.kill();
+        child.waitForFinished();
+        const QByteArray content = bytesOf(folder + QStringLiteral("Total_inventory.txt"));
+        if (wanted > 0)
+            ASSERT_FALSE(content.isEmpty()) << "round " << round;
+        ASSERT_TRUE(content.isEmpty() || content.endsWith("\r\n")) << "round " << round;
+        for (const QByteArray& line : content.split('\n')) {
+            if (!line.isEmpty())
+                ASSERT_EQ(line.count(','), 18) << "round " << round << ": " << line.left(60).constData();
+        }
+    }
+}
+
+} // namespace

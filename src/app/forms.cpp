@@ -4,6 +4,8 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "reports/Frm_InventoryAnalysis.h"
+#include "store/Frm_Notice.h"
+#include "store/Frm_NoticeCopy.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "texts/Frm_About.h"
@@ -20,6 +22,9 @@ struct Loaded {
     std::unique_ptr<Frm_About> about;
     std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
     std::unique_ptr<Frm_SpanishMenu> spanishMenu;
+    // Sorted rewrite and hand-over.
+    std::unique_ptr<Frm_Notice> notice;
+    std::unique_ptr<Frm_NoticeCopy> noticeCopy;
     std::unique_ptr<Frm_LoadRange> loadRange;
     std::unique_ptr<Frm_LoadUpdate> loadUpdate;
 };
@@ -47,6 +52,9 @@ Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
 
+// Sorted rewrite and hand-over.
+Frm_Notice& Notice() { return load(loaded().notice); }
+Frm_NoticeCopy& NoticeCopy() { return load(loaded().noticeCopy); }
 Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
 Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
 
@@ -74,6 +82,8 @@ void unloadAll()
 {
     loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
+    loaded().noticeCopy.reset();
+    loaded().notice.reset();
     loaded().loadUpdate.reset();
     loaded().loadRange.reset();
     loaded().about.reset();

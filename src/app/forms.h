@@ -6,6 +6,8 @@ class Frm_BarReader;
 class Frm_About;
 class Frm_InventoryAnalysis;
 class Frm_SpanishMenu;
+class Frm_Notice;
+class Frm_NoticeCopy;
 class Frm_LoadRange;
 class Frm_LoadUpdate;
 
@@ -31,6 +33,9 @@ bool isInventoryAnalysisLoaded();
 Frm_SpanishMenu& SpanishMenu();
 bool isSpanishMenuLoaded();
 void unloadSpanishMenu();
+// Sorted rewrite and hand-over: their replacement notices.
+Frm_Notice& Notice();
+Frm_NoticeCopy& NoticeCopy();
 // The store's range dialogs.
 Frm_LoadRange& LoadRange();
 Frm_LoadUpdate& LoadUpdate();

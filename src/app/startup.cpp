@@ -118,6 +118,8 @@ void Frm_Vistrel::Form_Load()
     }
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
 
+    if (takeSortMarkerAndTransferRequest())
+        return;
     LowAddPopupFlag = true;
     setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
     Lbl_BarcodeHelp->hide();

@@ -22,6 +22,7 @@ class QAction;
 class QMenu;
 class QTimer;
 struct SerialProfile;
+struct StepResult;
 
 namespace platform {
 class SerialPort;
@@ -335,6 +336,14 @@ public:
     void openHelpDocument(int StringNumber);
     // Shows Frm_SpanishMenu modally until its close box ends it.
     void SpanishMenu_Click();
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // Hands the inventory over to Tallyra and to the network folder its
+    // options name. True when it was done; false when refused or a step failed
+    // (the status line, or in an unattended run a box, says which).
+    bool TransferToTallyra_Click();
+    // The run was started for the unattended hand-over: no notice is shown,
+    // and every refusal and failure is also shown in a box before the end.
+    bool TransferRun = false;
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
@@ -387,6 +396,15 @@ private:
     std::array<QString, 8> m_pairShown;
 
 private:
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    QString GetNetworkInventoryFolder();
+    StepResult WriteNullJournalFile(const QString& stamp);
+    // Start-up: InventoryChanged from the marker; the unattended hand-over and
+    // the end for the command line "TRANSFER". True when the program ended.
+    bool takeSortMarkerAndTransferRequest();
+    // A refusal or failure of the hand-over; in an unattended run also a box.
+    void reportHandOverProblem(const QString& text);
+
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
     // Before the options set a language, messages are English.

@@ -57,7 +57,7 @@ bool Frm_Vistrel::unsavedPairOnScreen() const
 
 bool Frm_Vistrel::commandRunning() const
 {
-    return StoreBusy.isSet();
+    return StoreBusy.isSet() || m_saveRunning.isSet() || analysisCounting();
 }
 
 void Frm_Vistrel::Cmd_Exit_Click()
@@ -104,11 +104,9 @@ void Frm_Vistrel::Cmd_Exit_Click()
     if (!options.LastSaveError.isEmpty())
         platform::messageBox(options.LastSaveError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 
-    if (offerSortBeforeEnd()) {
-        Cmd_ReWriteInventory_Click();
-        if (!InventoryUpdateContinue)
-            copyOptionsFileToMarker();
-    }
+    // Until the sorted rewrite exists, Yes leaves the marker as No does, so
+    // the question comes back at the next exit.
+    offerSortBeforeEnd();
     platform::endProgram(kExitNormally);
 }
 

@@ -32,7 +32,7 @@ bool Frm_Vistrel::offerSortBeforeEnd()
     if (!InventoryChanged || Filepath.toUpper() == u"NOFILE")
         return false;
     copyOptionsFileToMarker();
-    return platform::messageBox(Translate(LanguageNumber, kRecordsChangedText), platform::MsgButtons::YesNo,
-               platform::MsgIcon::Question, Translate(LanguageNumber, kWarningTitle))
+    return platform::messageBox(Translate(languageInForce(), kRecordsChangedText), platform::MsgButtons::YesNo,
+               platform::MsgIcon::Question, Translate(languageInForce(), kWarningTitle))
         == platform::MsgAnswer::Yes;
 }

@@ -353,6 +353,8 @@ public:
     void placeLensFrames(bool rightFirst);
 
     // ---- Start-up, exit and inventory-number navigation ---------------------
+    // Before the options set a language, messages are English.
+    int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     void Cmd_Exit_Click();
     void copyOptionsFileToMarker();
     void Txt_InventoryNr_Change();
@@ -387,6 +389,8 @@ private:
     double inventoryNrValue() const;
     void stepInventoryNr(int step);
     void forgetParseBuffer();
+    // Start-up goes on without it, after saying which folder is missing.
+    void makeFolderIfMissing(const QString& folder);
     void connectNavigation();
     void connectInputSelection();
     // A load, rewrite or print is under way; the exit waits for it.
@@ -407,8 +411,6 @@ private:
 
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
-    // Before the options set a language, messages are English.
-    int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     // Ends the program, after saying so, when another copy was running when
     // this one started; true then, and the caller returns at once.
     bool endIfAnotherCopyRuns();

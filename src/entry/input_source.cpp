@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "options/instrument_table.h"
 #include "platform/geometry.h"
 #include "platform/serial_port.h"
 
@@ -68,9 +69,10 @@ void Frm_Vistrel::Chk_Lensmeter_Click()
             continue;
         (options.*row.button)->setValue(true);
         LoadOptions();
-        // The row shows the lensmeter but leaves the keypad as it was; the
-        // operator asked for the instrument.
-        Chk_Enter->setValue(0);
+        // A serial row shows the lensmeter but leaves the keypad as it was;
+        // the operator asked for the instrument.
+        if (lensmeterProfile(TypeLensmeter).layout == InputLayout::Serial)
+            Chk_Enter->setValue(0);
         return;
     }
 }

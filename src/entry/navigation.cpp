@@ -13,7 +13,6 @@ namespace {
 constexpr int kHighestNumber = ::InventoryTable::MaxEntries;
 
 const QColor Yellow = platform::colorFromBgr(0x0000FFFF);
-const QColor White = platform::colorFromBgr(0x00FFFFFF);
 
 // A slot number from a value already kept within 1..32401; halves to even.
 int slotOf(double value)
@@ -69,7 +68,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
     }
 
     Txt_Status->setText(QString());
-    setBackColor(Txt_Status, White);
+    setBackColor(Txt_Status, White());
     if (value > kHighestNumber) {
         Txt_InventoryNr->setText(QStringLiteral(" 32401"));
         return;

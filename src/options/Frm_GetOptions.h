@@ -155,6 +155,9 @@ public:
     TextBox* Txt_LowestAllowedNumber = nullptr;
     CommandButton* Cmd_Continue = nullptr;
 
+    // Why the last save of the options file failed; empty when it worked.
+    QString LastSaveError;
+
 private:
     void Form_Load();
     void connectHandlers();
@@ -208,8 +211,6 @@ private:
 
     // Asks Continue to write the options file, for the rest of the run.
     bool SaveOptionsFlag = false;
-    // Why the last save of the options file failed; empty when it worked.
-    QString LastSaveError;
 
     void buildInstrumentFrames();
     void buildPortFrame();

@@ -59,6 +59,11 @@ void Frm_Vistrel::applyLensmeterProfile()
         Lbl_HelpLensmeter->show();
         setHeight(Frm_ManualOrBarcode, kSerialInputFrameHeight);
         Chk_Lensmeter->setText(row.boxCaption);
+        {
+            // Ticked to say the lensmeter is the input; that is no click.
+            const QSignalBlocker held(Chk_Lensmeter);
+            Chk_Lensmeter->setValue(1);
+        }
         Chk_Lensmeter->show();
         return;
     case InputLayout::Keypad:

@@ -6,6 +6,8 @@
 #include "options/Frm_GetOptions.h"
 #include "store/number_forms.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int kNoErrorsText = 34;
@@ -17,6 +19,9 @@ constexpr int kAxisWidth = 3;
 
 void Frm_Vistrel::DisplayRecord(int InventoryNr)
 {
+    // What it leaves on screen is stored or empty: the exit asks only about a
+    // pair entered after it.
+    const auto shown = qScopeGuard([this] { notePairShown(); });
     if (!::InventoryTable::isSlot(InventoryNr))
         return;
     // A copy: a pop-up of the checks lets events run, and they may change the table.

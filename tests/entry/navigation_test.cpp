@@ -13,6 +13,9 @@ protected:
     {
         WindowTest::SetUp();
         Forms::GetOptions().Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
+        // As the start-up leaves the receive state.
+        main.ParseIndex = 1;
+        main.ReceiveIndex = 2;
     }
 
     Frm_Vistrel& main = Forms::Vistrel();

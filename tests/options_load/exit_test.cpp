@@ -57,7 +57,9 @@ TEST_F(ExitTest, TheSortQuestionComesOnlyForChangedRecordsWithFileOutput)
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        writeOptions(lineWith({ { 3, c.folder } }));
+        const bool noFile = QString::fromLatin1(c.folder) == u"NOFILE";
+        // A file written without file output never reads into memory.
+        writeOptions(lineWith({ { 3, c.folder }, { 16, noFile ? "NO" : "YES" } }));
         Frm_Vistrel& window = start();
         window.InventoryChanged = c.changed;
         for (MsgAnswer answer : c.answers)
@@ -66,7 +68,7 @@ TEST_F(ExitTest, TheSortQuestionComesOnlyForChangedRecordsWithFileOutput)
         window.Cmd_Exit_Click();
         ScriptedDialogs::instance().expectAllUsed();
         EXPECT_EQ(m_endCode, 0);
-        if (QString::fromLatin1(c.folder) != u"NOFILE") {
+        if (!noFile) {
             EXPECT_EQ(QFile::exists(marker()), c.markerLeft);
             if (c.markerLeft)
                 EXPECT_FALSE(platform::isReadOnly(marker())) << "the rewrite must be able to delete it";

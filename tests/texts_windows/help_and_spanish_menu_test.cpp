@@ -265,7 +265,9 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             item->trigger();
             EXPECT_TRUE(shown);
         } else {
-            EXPECT_FALSE(item->isEnabled()) << "its command is not built yet";
+            // The reports are built; the File menu's commands come later.
+            EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))
+                << "enabled exactly when its command is built";
         }
     }
 }

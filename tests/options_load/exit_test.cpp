@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
+#include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
 #include "platform/process.h"
@@ -11,9 +12,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -135,24 +142,180 @@ TEST_F(ExitTest, TheCloseBoxRunsTheExit)
     EXPECT_EQ(m_endCode, 0);
 }
 
-TEST_F(ExitTest, AnExitDuringARunningCommandWaitsForItsEnd)
+TEST_F(ExitTest, AnExitDuringAYieldingLoadWaitsForItsEnd)
 {
-    writeOptions(firstSetUpLine());
+    writeOptions(lineWith({ { 16, "NO" } }));
     Frm_Vistrel& window = start();
-    {
-        platform::BusyGuard loading(window.StoreBusy);
+    QByteArray inventory;
+    for (int n = 1; n <= 3000; ++n)
+        inventory += QByteArray::number(n) + ",-2.25,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n";
+    const QString file = m_root.filePath(QStringLiteral("Other_Inventory.txt"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(inventory);
+    out.close();
+
+    // The close box, clicked while the load lets events run.
+    bool askedDuringLoad = false;
+    QTimer::singleShot(0, &window, [&] {
+        askedDuringLoad = window.StoreBusy.isSet();
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&window, &event);
+    });
+    window.ReadInventoryIntoMemory(file, QStringLiteral("MERGE"));
+    ASSERT_TRUE(askedDuringLoad) << "the close came inside the load";
+    EXPECT_EQ(m_endCode, -1) << "no end while the load runs";
+    EXPECT_TRUE(window.InventoryTable[3000].Occupied) << "the load ran to its end";
+
+    for (int round = 0; round < 100 && m_endCode == -1; ++round)
+        platform::waitWithEvents(platform::Deadline(50), [this] { return m_endCode != -1; });
+    EXPECT_EQ(m_endCode, 0) << "the exit comes once the load returned";
+}
+
+TEST_F(ExitTest, TheOptionsFileKeepsWhatTheExitPutsBackAndDropsUnsavedSettings)
+{
+    writeOptions(lineWith({ { 9, "18" }, { 19, "32000" }, { 20, "00000" }, { 23, "" } }));
+    Frm_Vistrel& window = start();
+    options().Txt_MaxSphere->setText(QStringLiteral("25")); // applied, never saved
+    options().Txt_MaxNrLocations->setText(QStringLiteral("30000"));
+    options().Txt_LastUpdateNr->setText(QStringLiteral("00042"));
+    window.Txt_Initials->setText(QStringLiteral("KX"));
+    window.Cmd_Exit_Click();
+    const QStringList fields = QString::fromLatin1(optionsOnDisk()).trimmed().split(u',');
+    ASSERT_EQ(fields.size(), 31);
+    EXPECT_EQ(fields[8], QStringLiteral("18")) << "a setting never saved is not kept";
+    EXPECT_EQ(fields[18], QStringLiteral("30000"));
+    EXPECT_EQ(fields[19], QStringLiteral("00042"));
+    EXPECT_EQ(fields[22], QStringLiteral("KX"));
+    EXPECT_EQ(m_endCode, 0);
+}
+
+TEST_F(ExitTest, YesToTheUnsavedPairSavesItAndEndsOnlyWhenItWasWritten)
+{
+    const struct {
+        const char* behaviour;
+        const char* rightSphere;
+        int endCode;
+        bool lineWritten;
+    } cases[] = {
+        { "a whole pair is saved, then the program ends", "-1.00", 0, true },
+        { "a pair the save refuses keeps the program running", "", -1, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeOptions(lineWith({ { 16, "YES" } }));
+        Frm_Vistrel& window = start();
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        window.Txt_InventoryNr->setText(QStringLiteral("7"));
+        window.Txt_SphereL->setText(QStringLiteral("-2.25"));
+        window.LeftSphere = QStringLiteral("-2.25");
+        window.Txt_SphereR->setText(QString::fromLatin1(c.rightSphere));
+        window.RightSphere = QString::fromLatin1(c.rightSphere);
+        ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+        if (c.lineWritten)
+            ScriptedDialogs::instance().answer(MsgAnswer::No); // the sort question
+        m_endCode = -1;
         window.Cmd_Exit_Click();
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        EXPECT_EQ(m_endCode, -1) << "no end while the command runs";
+        EXPECT_EQ(m_endCode, c.endCode);
+        QFile inventory(platform::resolvePath(options().Txt_FilePath->text() + "Total_Inventory.txt"));
+        const QByteArray content = inventory.open(QIODevice::ReadOnly) ? inventory.readAll() : QByteArray();
+        EXPECT_EQ(content.startsWith("7,-2.25,"), c.lineWritten);
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+        QFile::remove(inventory.fileName());
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (m_endCode == -1 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(m_endCode, 0) << "the exit comes once the command returned";
+}
+
+// Stands still at the sort question until the parent kills the process.
+class StopAtTheSortQuestion final : public platform::DialogResponder {
+public:
+    platform::MsgAnswer message(const platform::MessageRequest& request) override
+    {
+        if (request.text.startsWith(QStringLiteral("Records have changed"))) {
+            std::printf("asked\n");
+            std::fflush(stdout);
+            for (;;)
+                ::pause();
+        }
+        return platform::MsgAnswer::Ok;
+    }
+    std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+};
+
+TEST_F(ExitTest, DISABLED_ChildExitsUpToTheSortQuestion)
+{
+    const QString folder = qEnvironmentVariable("VISTREL_EXIT_CHILD_FOLDER");
+    writeOptions(lineWith({ { 3, qPrintable(folder) }, { 23, "" } }));
+    std::printf("options %s\n", qPrintable(optionsFile()));
+    std::fflush(stdout);
+    Frm_Vistrel& window = start();
+    window.Txt_Initials->setText(QStringLiteral("KX"));
+    window.InventoryChanged = true;
+    StopAtTheSortQuestion responder;
+    platform::setDialogResponder(&responder);
+    window.Cmd_Exit_Click();
+}
+
+TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
+{
+    const QString folder = m_root.filePath(QStringLiteral("child")) + QDir::separator();
+    QDir().mkpath(folder);
+    const QByteArray inventory = "12,-1.75,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n"
+                                 "5,-2.25,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n";
+    {
+        QFile file(folder + QStringLiteral("Total_Inventory.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(inventory);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VISTREL_EXIT_CHILD_FOLDER"), folder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_also_run_disabled_tests"),
+            QStringLiteral("--gtest_filter=ExitTest.DISABLED_ChildExitsUpToTheSortQuestion") });
+    ASSERT_TRUE(child.waitForStarted());
+    QString childOptions;
+    bool asked = false;
+    while (!asked && child.waitForReadyRead(30000)) {
+        while (child.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("options ")))
+                childOptions = line.mid(8);
+            asked = asked || line == u"asked";
+        }
+    }
+    child.kill(); // SIGKILL
+    child.waitForFinished();
+    ASSERT_TRUE(asked) << child.readAllStandardError().toStdString();
+
+    QFile inventoryAfter(folder + QStringLiteral("Total_Inventory.txt"));
+    ASSERT_TRUE(inventoryAfter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inventoryAfter.readAll(), inventory) << "the inventory is whole";
+    QFile optionsAfter(childOptions);
+    ASSERT_TRUE(optionsAfter.open(QIODevice::ReadOnly));
+    const QByteArray optionsContent = optionsAfter.readAll();
+    const QList<QByteArray> lines = optionsContent.split('\n');
+    ASSERT_EQ(lines.size(), 2) << "one whole line";
+    EXPECT_EQ(lines[0].count(','), 30);
+    EXPECT_EQ(lines[0].split(',').value(22), QByteArray("KX")) << "written before the question";
+    QFile markerAfter(folder + QStringLiteral("Need_sort.flg"));
+    ASSERT_TRUE(markerAfter.open(QIODevice::ReadOnly)) << "the marker is made before the question";
+    EXPECT_EQ(markerAfter.readAll(), optionsContent);
+    EXPECT_FALSE(platform::isReadOnly(markerAfter.fileName()));
+
+    // The next start on what the killed run left.
+    QDir().mkpath(optionsFolder());
+    QFile::remove(optionsFile());
+    ASSERT_TRUE(QFile::copy(childOptions, optionsFile()));
+    Frm_Vistrel& next = start();
+    EXPECT_TRUE(next.InventoryChanged) << "the marker brings the question back";
+    EXPECT_TRUE(next.InventoryTable[5].Occupied);
+    EXPECT_TRUE(next.InventoryTable[12].Occupied);
+    EXPECT_EQ(next.Txt_Initials->text(), QStringLiteral("KX"));
 }
 
 } // namespace

@@ -104,9 +104,11 @@ void Frm_Vistrel::Cmd_Exit_Click()
     if (!options.LastSaveError.isEmpty())
         platform::messageBox(options.LastSaveError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 
-    // Until the sorted rewrite exists, Yes leaves the marker as No does, so
-    // the question comes back at the next exit.
-    offerSortBeforeEnd();
+    if (offerSortBeforeEnd()) {
+        Cmd_ReWriteInventory_Click();
+        if (!InventoryUpdateContinue)
+            copyOptionsFileToMarker();
+    }
     platform::endProgram(kExitNormally);
 }
 

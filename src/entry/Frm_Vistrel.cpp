@@ -115,6 +115,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectHelpAndSpanishMenu();
     connectEntryHandlers();
     connectStoreCommands();
+    connectRewriteCommands();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -344,6 +344,16 @@ public:
     // The run was started for the unattended hand-over: no notice is shown,
     // and every refusal and failure is also shown in a box before the end.
     bool TransferRun = false;
+    // The inventory file rewritten from the table, sorted, with a dated
+    // backup and a count of the slots in error; the notice asks first.
+    void Cmd_ReWriteInventory_Click();
+    // Tallyra's deleted-and-rejected list applied to the table: the file
+    // chooser, then DeleteInventoryRecords.
+    void LoadDeletedInventory_Click();
+    // "" reads the default list of the inventory folder.
+    void DeleteInventoryRecords(const QString& Inputfile);
+    // Frees the slots of every reading glasses the readers search finds.
+    void RemoveReadersFromInventory_Click();
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
@@ -408,6 +418,7 @@ private:
     bool takeSortMarkerAndTransferRequest();
     // A refusal or failure of the hand-over; in an unattended run also a box.
     void reportHandOverProblem(const QString& text);
+    void connectRewriteCommands();
 
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();

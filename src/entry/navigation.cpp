@@ -151,6 +151,9 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     Txt_Reading->setText(QString());
     ReaderFlagged = false;
     InventoryTable[InventoryNumber].Occupied = false;
+    // The rewrite then drops the file's line too, even when nothing was
+    // loaded into the slot.
+    InventoryTable[InventoryNumber].HeldThisRun = true;
     SuppressAddCheck = true;
     DisplayRecord(InventoryNumber);
     Lbl_LeftAddLow->hide();

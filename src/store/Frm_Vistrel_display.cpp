@@ -4,6 +4,7 @@
 #include "entry/check_rules.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "store/display_forms.h"
 #include "store/number_forms.h"
 
 #include <QScopeGuard>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kNoErrorsText = 34;
 constexpr int kDateTimeText = 35;
-constexpr int kValueWidth = 6;
-constexpr int kAxisWidth = 3;
 
 } // namespace
 
@@ -57,8 +56,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     int errors = 0;
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
-        Txt_Value->setText(axis ? FixLength(formatNumber(value, u"##0"), kAxisWidth)
-                                : FixLength(formatNumber(value, u"##.00"), kValueWidth));
+        Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));
         (this->*click)();
         if (Txt_Status->text() != Translate(LanguageNumber, kNoErrorsText))
             ++errors;

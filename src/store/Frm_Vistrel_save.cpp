@@ -196,6 +196,10 @@ SaveOutcome Frm_Vistrel::saveRecord()
                 slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
                 stored = std::move(*slot);
             }
+        } else if (lineWritten && slotNumber && ::InventoryTable::isSlot(*slotNumber)) {
+            // The slot keeps an older record, or none: the sorted rewrite must
+            // take this number's line from the file.
+            InventoryTable[*slotNumber].SupersededByFile = true;
         }
     }
 

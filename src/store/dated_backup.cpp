@@ -47,6 +47,11 @@ QString fixedBackupStamp(const QDateTime& when)
 
 BackupResult makeDatedBackup(const QString& path, const QString& stamp)
 {
+    return makeDatedBackup(path, path, stamp);
+}
+
+BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const QString& stamp)
+{
     BackupResult result;
     QFile source(platform::resolvePath(path));
     if (!source.open(QIODevice::ReadOnly)) {
@@ -60,10 +65,9 @@ BackupResult makeDatedBackup(const QString& path, const QString& stamp)
     }
     source.close();
 
-    const QString first = stampedPath(path, stamp);
-    QString target = first;
+    QString target = stampedPath(namedAs, stamp);
     for (int n = 2; platform::fileExistsAnyCase(target); ++n)
-        target = stampedPath(path, stamp + u'-' + QString::number(n));
+        target = stampedPath(namedAs, stamp + u'-' + QString::number(n));
     const platform::ReplaceResult written = platform::replaceFile(target, bytes);
     result.ok = written.ok;
     result.errorText = written.errorText;

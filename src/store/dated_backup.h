@@ -30,3 +30,5 @@ struct BackupResult {
 // the stamp: a backup never overwrites another file. The copy is written and
 // flushed whole before it takes its name.
 BackupResult makeDatedBackup(const QString& path, const QString& stamp);
+// The same, for a file read from `path` whose backup is named after `namedAs`.
+BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const QString& stamp);

@@ -24,14 +24,6 @@ std::optional<qint16> wholeTextInteger16(const QString& text)
     return toInteger16(value);
 }
 
-int countOccupied(const InventoryTable& table)
-{
-    int count = 0;
-    for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-        count += table[n].Occupied ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 DeletedListResult applyDeletedList(
@@ -83,7 +75,6 @@ DeletedListResult applyDeletedList(
             afterRecord(freed);
         if (endOfFile) {
             result.end = DeletedListEnd::Summary;
-            result.occupied = countOccupied(table);
             return result;
         }
     }

@@ -22,7 +22,6 @@ struct DeletedListResult {
     DeletedListEnd end = DeletedListEnd::Failure;
     int deleted = 0;
     int skipped = 0;
-    int occupied = 0; // slots occupied after the run, counted for the summary
 };
 
 // Applies the list at `path` record by record, in file order; records before

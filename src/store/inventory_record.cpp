@@ -72,6 +72,8 @@ std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)
         return std::nullopt;
     InventorySlot s;
     s.Occupied = true;
+    // Only a slot about to be stored is made from a record.
+    s.HeldThisRun = true;
     s.LeftSphere = leadingNumber(f[1]);
     s.LeftCylinder = leadingNumber(f[2]);
     s.LeftAxis = leadingNumber(f[3]);

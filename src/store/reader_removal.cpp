@@ -1,8 +1,8 @@
 #include "store/reader_removal.h"
 
-void removeReaderSlots(InventoryTable& table, std::span<const int> numbers)
+void removeReaderSlots(InventoryTable& table, std::span<const qint16> numbers)
 {
-    for (const int number : numbers) {
+    for (const qint16 number : numbers) {
         if (!InventoryTable::isSlot(number))
             continue;
         InventorySlot& slot = table[number];

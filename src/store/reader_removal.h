@@ -6,4 +6,4 @@
 
 // Frees the slots of the reading glasses the search found: their eight lens
 // values become 0; flags, size, gender, comment, date and time stay.
-void removeReaderSlots(InventoryTable& table, std::span<const int> numbers);
+void removeReaderSlots(InventoryTable& table, std::span<const qint16> numbers);

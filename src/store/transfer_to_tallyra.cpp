@@ -3,6 +3,7 @@
 #include "app/exit_codes.h"
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
@@ -31,6 +32,13 @@ QString inLanguage(int language, const char* english, const char* spanish)
 
 bool Frm_Vistrel::TransferToTallyra_Click()
 {
+    if (refuseWhileStoreBusy()) {
+        if (TransferRun)
+            reportHandOverProblem(Txt_Status->text());
+        return false;
+    }
+    // The inventory it copies must not change while its notice is up.
+    platform::BusyGuard busy(StoreBusy);
     Frm_NoticeCopy& notice = Forms::NoticeCopy();
     notice.setWindowTitle(Translate(LanguageNumber, 436));
     notice.Lbl_NoticeHeading->setText(Translate(LanguageNumber, 437));

@@ -7,6 +7,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
 #include "platform/process.h"
+#include "store/Frm_Notice.h"
 #include "support/scripted_dialogs.h"
 #include "texts/string_table.h"
 
@@ -17,6 +18,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <random>
 
 #include <csignal>
 #include <cstdio>
@@ -82,6 +87,58 @@ TEST_F(ExitTest, TheSortQuestionComesOnlyForChangedRecordsWithFileOutput)
         }
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
+    }
+}
+
+// Clicks the rewrite notice's button once it is up: bounded rounds of the
+// event loop, never a time.
+void answerNoticeWhenShown(bool continueChosen)
+{
+    auto rounds = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [continueChosen, rounds, poll] {
+        Frm_Notice& notice = Forms::Notice();
+        if (notice.isVisible()) {
+            (continueChosen ? notice.Cmd_Continue : notice.Cmd_Cancel)->click();
+            return;
+        }
+        if (++*rounds < 100000)
+            QTimer::singleShot(0, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+TEST_F(ExitTest, YesRewritesTheInventorySortedUnlessItsNoticeIsCancelled)
+{
+    const QByteArray unsorted = "12,-1.75,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n"
+                                "5,-2.25,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n";
+    for (const bool continueChosen : { true, false }) {
+        SCOPED_TRACE(continueChosen ? "the notice continued" : "the notice cancelled");
+        writeOptions(firstSetUpLine());
+        const QString inventory
+            = platform::resolvePath(expandPlaceholders("{docs}{sep}Glasses_Data{sep}Total_Inventory.txt"));
+        QDir().mkpath(QFileInfo(inventory).path());
+        {
+            QFile file(inventory);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(unsorted);
+        }
+        Frm_Vistrel& window = start();
+        window.InventoryChanged = true;
+        ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+        answerNoticeWhenShown(continueChosen);
+        m_endCode = -1;
+        window.Cmd_Exit_Click();
+        EXPECT_EQ(m_endCode, 0);
+        QFile file(inventory);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        EXPECT_EQ(after.startsWith("5,"), continueChosen) << after.constData();
+        EXPECT_EQ(after.count("\r\n"), 2);
+        EXPECT_EQ(QFile::exists(marker()), !continueChosen) << "the marker goes only with a sorted file";
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+        QFile::remove(marker());
     }
 }
 
@@ -228,34 +285,81 @@ TEST_F(ExitTest, YesToTheUnsavedPairSavesItAndEndsOnlyWhenItWasWritten)
     }
 }
 
-// Stands still at the sort question until the parent kills the process.
-class StopAtTheSortQuestion final : public platform::DialogResponder {
+// In the child: stands still at the sort question until the parent kills
+// the process, or answers Yes so that the rewrite runs.
+class ChildAtTheSortQuestion final : public platform::DialogResponder {
 public:
+    explicit ChildAtTheSortQuestion(bool rewrite)
+        : m_rewrite(rewrite)
+    {
+    }
     platform::MsgAnswer message(const platform::MessageRequest& request) override
     {
-        if (request.text.startsWith(QStringLiteral("Records have changed"))) {
-            std::printf("asked\n");
-            std::fflush(stdout);
-            for (;;)
-                ::pause();
-        }
-        return platform::MsgAnswer::Ok;
+        if (!request.text.startsWith(QStringLiteral("Records have changed")))
+            return platform::MsgAnswer::Ok;
+        if (m_rewrite)
+            return platform::MsgAnswer::Yes;
+        std::printf("asked\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
     }
     std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+
+private:
+    bool m_rewrite;
 };
 
 TEST_F(ExitTest, DISABLED_ChildExitsUpToTheSortQuestion)
 {
     const QString folder = qEnvironmentVariable("VISTREL_EXIT_CHILD_FOLDER");
+    const bool rewrite = qEnvironmentVariable("VISTREL_EXIT_CHILD_ANSWER") == u"rewrite";
     writeOptions(lineWith({ { 3, qPrintable(folder) }, { 23, "" } }));
     std::printf("options %s\n", qPrintable(optionsFile()));
     std::fflush(stdout);
     Frm_Vistrel& window = start();
     window.Txt_Initials->setText(QStringLiteral("KX"));
     window.InventoryChanged = true;
-    StopAtTheSortQuestion responder;
+    ChildAtTheSortQuestion responder(rewrite);
     platform::setDialogResponder(&responder);
+    // Each pass of the event loop inside the rewrite says so, for the
+    // parent to pick its moment.
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [] {
+        std::printf("tick\n");
+        std::fflush(stdout);
+    });
+    if (rewrite) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&ticks, poll] {
+            if (!Forms::Notice().isVisible()) {
+                QTimer::singleShot(0, *poll);
+                return;
+            }
+            std::printf("rewriting\n");
+            std::fflush(stdout);
+            ticks.start(0);
+            Forms::Notice().Cmd_Continue->click();
+        };
+        QTimer::singleShot(0, *poll);
+    }
     window.Cmd_Exit_Click();
+    std::printf("ended %d\n", int(window.InventoryChanged));
+    std::fflush(stdout);
+}
+
+QProcess* startExitChild(const QString& folder, const char* answer)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VISTREL_EXIT_CHILD_FOLDER"), folder);
+    environment.insert(QStringLiteral("VISTREL_EXIT_CHILD_ANSWER"), QString::fromLatin1(answer));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    auto* child = new QProcess;
+    child->setProcessEnvironment(environment);
+    child->start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_also_run_disabled_tests"),
+            QStringLiteral("--gtest_filter=ExitTest.DISABLED_ChildExitsUpToTheSortQuestion") });
+    return child;
 }
 
 TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
@@ -269,14 +373,8 @@ TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(inventory);
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VISTREL_EXIT_CHILD_FOLDER"), folder);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_also_run_disabled_tests"),
-            QStringLiteral("--gtest_filter=ExitTest.DISABLED_ChildExitsUpToTheSortQuestion") });
+    std::unique_ptr<QProcess> started(startExitChild(folder, "stop"));
+    QProcess& child = *started;
     ASSERT_TRUE(child.waitForStarted());
     QString childOptions;
     bool asked = false;
@@ -316,6 +414,69 @@ TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
     EXPECT_TRUE(next.InventoryTable[5].Occupied);
     EXPECT_TRUE(next.InventoryTable[12].Occupied);
     EXPECT_EQ(next.Txt_Initials->text(), QStringLiteral("KX"));
+}
+
+TEST_F(ExitTest, KillsDuringTheRewriteLeaveTheWholeInventoryAndTheMarkerWhileUnsorted)
+{
+    std::random_device seedSource;
+    const unsigned seed = seedSource();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    // A whole rewrite of this inventory passes the event loop some 300 times.
+    std::uniform_int_distribution<int> ticksBeforeKill(0, 400);
+    constexpr int kRecords = 20000;
+    QByteArray unsorted;
+    for (int n = kRecords; n >= 1; --n)
+        unsorted += QByteArray::number(n) + ",-2.25,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n";
+
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const QString folder = m_root.filePath(QStringLiteral("round%1").arg(round)) + QDir::separator();
+        QDir().mkpath(folder);
+        {
+            QFile file(folder + QStringLiteral("Total_Inventory.txt"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(unsorted);
+        }
+        std::unique_ptr<QProcess> child(startExitChild(folder, "rewrite"));
+        ASSERT_TRUE(child->waitForStarted());
+        const int wanted = ticksBeforeKill(random);
+        bool rewriting = false;
+        int seen = 0;
+        while (!(rewriting && seen >= wanted) && child->waitForReadyRead(30000)) {
+            while (child->canReadLine()) {
+                const QByteArray line = child->readLine().trimmed();
+                rewriting = rewriting || line == "rewriting";
+                seen += rewriting && line == "tick" ? 1 : 0;
+            }
+        }
+        ASSERT_TRUE(rewriting) << "the rewrite began";
+        child->kill(); // SIGKILL
+        child->waitForFinished();
+
+        QFile file(folder + QStringLiteral("Total_Inventory.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        const bool marker = QFile::exists(folder + QStringLiteral("Need_sort.flg"));
+        if (after != unsorted) {
+            const QList<QByteArray> lines = after.split('\n');
+            ASSERT_EQ(lines.size(), kRecords + 1) << "every line is there";
+            for (int n = 1; n <= kRecords; ++n) {
+                ASSERT_TRUE(lines[n - 1].startsWith(QByteArray::number(n) + ',')) << "sorted, line " << n;
+                ASSERT_EQ(lines[n - 1].count(','), 18) << "whole, line " << n;
+            }
+        } else {
+            EXPECT_TRUE(marker) << "an unsorted inventory keeps its marker";
+        }
+
+        // The next start finds what the killed run left.
+        writeOptions(lineWith({ { 3, qPrintable(folder) } }));
+        Frm_Vistrel& next = start();
+        EXPECT_EQ(next.InventoryChanged, marker);
+        EXPECT_TRUE(next.InventoryTable[1].Occupied);
+        EXPECT_TRUE(next.InventoryTable[kRecords].Occupied);
+        Forms::unloadAll();
+    }
 }
 
 } // namespace

@@ -63,8 +63,7 @@ TEST_P(DeletedList, AppliesMatchingRecordsInFileOrder)
     EXPECT_EQ(m_table[57].Gender, c.gender57);
     EXPECT_EQ(m_table[57].Rejections, c.rejections57);
     EXPECT_EQ(std::count(freed.begin(), freed.end(), 57), c.deleted);
-    if (c.end == DeletedListEnd::Summary)
-        EXPECT_EQ(result.occupied, 1 + (c.occupied57 ? 1 : 0));
+    EXPECT_TRUE(m_table[58].Occupied);
 }
 
 QString with(QString line, const QString& from, const QString& to)

@@ -1,8 +1,12 @@
 #include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/geometry.h"
 #include "platform/serial_port.h"
 #include "support/window_test.h"
 #include "texts/string_table.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +42,40 @@ TEST_F(InputSourceTest, BarCodeEntryShowsItsControlsAndKeepsItsInstrumentWhenLef
         EXPECT_TRUE(Visible(main.Lbl_HelpLensmeter));
         EXPECT_EQ(main.TypeLensmeter, QStringLiteral("BARCODE INPUT")) << "stays until the options are applied";
     }
+}
+
+TEST_F(InputSourceTest, BarCodeCaptureShowsItsWindowModallyAfterSettingUpTheScreen)
+{
+    main.LanguageNumber = 2;
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Chk_FlagReaders->setValue(1);
+    main.Chk_Enter->setValue(1);
+    main.resize(800, 600);
+    struct Seen {
+        bool modal = false, flagReaders = true, showing = false, manual = true, barReader = false;
+        QString expandCaption;
+    } seen;
+    QTimer::singleShot(0, [this, &seen, &options] {
+        Frm_BarReader& reader = Forms::BarReader();
+        seen.modal = reader.isVisible() && reader.isModal();
+        seen.flagReaders = options.Chk_FlagReaders->value() == 1;
+        seen.showing = main.BarReaderSbowing;
+        seen.manual = main.Chk_Enter->value() == 1;
+        seen.barReader = options.Opt_BarReader->value();
+        seen.expandCaption = reader.Cmd_ExpandWindow->text();
+        reader.done(0);
+    });
+    main.Cmd_BarCapture->show();
+    main.Cmd_BarCapture->click();
+    EXPECT_TRUE(seen.modal);
+    EXPECT_FALSE(seen.flagReaders) << "no reading-glasses pop-up while scanning, for the rest of the run";
+    EXPECT_FALSE(options.Chk_FlagReaders->value());
+    EXPECT_TRUE(seen.showing);
+    EXPECT_FALSE(seen.manual);
+    EXPECT_TRUE(seen.barReader);
+    EXPECT_EQ(seen.expandCaption, Translate(2, 88));
+    EXPECT_EQ(Forms::BarReader().width(), platform::twips(17985)) << "its size for the next time";
+    EXPECT_EQ(Forms::BarReader().height(), platform::twips(1995));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/file_lookup.h"
 #include "platform/process.h"
 #include "store/Frm_Notice.h"
+#include "store/inventory_record.h"
 #include "support/scripted_dialogs.h"
 #include "texts/string_table.h"
 
@@ -187,6 +188,23 @@ TEST_F(ExitTest, AnUnsavedPairIsNotDroppedSilently)
     window.Cmd_Exit_Click();
     EXPECT_EQ(m_endCode, 0) << "No drops the pair and ends";
     ScriptedDialogs::instance().expectAllUsed();
+}
+
+TEST_F(ExitTest, AStoredPairOnScreenIsNoUnsavedPair)
+{
+    writeOptions(lineWith({ { 3, "NOFILE" }, { 16, "NO" } }));
+    Frm_Vistrel& window = start();
+    InventoryRecord stored;
+    const QStringList fields
+        = QStringLiteral("9,-2.25,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM").split(u',');
+    for (int field = 0; field < InventoryRecord::FieldCount; ++field)
+        stored.fields[field] = fields[field];
+    window.InventoryTable[9] = *slotFromRecord(stored);
+    window.Txt_InventoryNr->setText(QStringLiteral("9"));
+    ASSERT_FALSE(window.Txt_SphereL->text().isEmpty()) << "slot 9 is shown";
+    window.Cmd_Exit_Click();
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty()) << "a pair as stored is not unsaved";
+    EXPECT_EQ(m_endCode, 0);
 }
 
 TEST_F(ExitTest, TheCloseBoxRunsTheExit)

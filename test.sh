@@ -6,3 +6,5 @@ source "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The parsers' libFuzzer targets over their corpora and bounded mutations.
+"$root/scripts/fuzz.sh"

@@ -6,6 +6,8 @@
 #include "reports/Frm_InventoryAnalysis.h"
 #include "store/Frm_Notice.h"
 #include "store/Frm_NoticeCopy.h"
+#include "printing/Frm_PrintVacancyLabels.h"
+#include "store/Frm_MaximumEntries.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "texts/Frm_About.h"
@@ -25,6 +27,8 @@ struct Loaded {
     // Sorted rewrite and hand-over.
     std::unique_ptr<Frm_Notice> notice;
     std::unique_ptr<Frm_NoticeCopy> noticeCopy;
+    std::unique_ptr<Frm_MaximumEntries> maximumEntries;
+    std::unique_ptr<Frm_PrintVacancyLabels> printVacancyLabels;
     std::unique_ptr<Frm_LoadRange> loadRange;
     std::unique_ptr<Frm_LoadUpdate> loadUpdate;
 };
@@ -51,6 +55,8 @@ Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
 Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
 Frm_BarReader& BarReader() { return load(loaded().barReader); }
 Frm_About& About() { return load(loaded().about); }
+Frm_MaximumEntries& MaximumEntries() { return load(loaded().maximumEntries); }
+Frm_PrintVacancyLabels& PrintVacancyLabels() { return load(loaded().printVacancyLabels); }
 
 // Sorted rewrite and hand-over.
 Frm_Notice& Notice() { return load(loaded().notice); }
@@ -88,6 +94,8 @@ void unloadAll()
     loaded().loadRange.reset();
     loaded().about.reset();
     loaded().inventoryAnalysis.reset();
+    loaded().maximumEntries.reset();
+    loaded().printVacancyLabels.reset();
     loaded().barReader.reset();
     loaded().getOptions.reset();
     loaded().vistrel.reset();

@@ -8,6 +8,8 @@ class Frm_InventoryAnalysis;
 class Frm_SpanishMenu;
 class Frm_Notice;
 class Frm_NoticeCopy;
+class Frm_MaximumEntries;
+class Frm_PrintVacancyLabels;
 class Frm_LoadRange;
 class Frm_LoadUpdate;
 
@@ -20,6 +22,10 @@ Frm_Vistrel& Vistrel();
 Frm_GetOptions& GetOptions();
 Frm_BarReader& BarReader();
 Frm_About& About();
+
+// The maximum-entries and vacancy-label dialogs.
+Frm_MaximumEntries& MaximumEntries();
+Frm_PrintVacancyLabels& PrintVacancyLabels();
 
 bool isBarReaderLoaded();
 bool isGetOptionsLoaded();

@@ -1,8 +1,10 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +14,8 @@ int main(int argc, char* argv[])
     // or at a first set-up without any, still sees this one.
     platform::takeSingleInstanceLock(QCoreApplication::applicationName());
     Forms::Vistrel().Form_Load();
+    // The bar-code window's timer runs for the whole run, shown or hidden.
+    Forms::BarReader().Tim_BarCode->start();
     const int code = QApplication::exec();
     Forms::unloadAll();
     return code;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -108,6 +109,8 @@ void Frm_Vistrel::Form_Load()
     ParseTicks = 0;
     IncompleteReadingTicks = 0;
     SaveAsLast();
+    // The lensmeter line is served from here on, for the whole run.
+    Timer1->start();
 
     show();
     LowestNr = 1;

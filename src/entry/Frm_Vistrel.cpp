@@ -5,6 +5,7 @@
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
 #include "platform/serial_port.h"
+#include "printing/printer_sink.h"
 #include "texts/string_table.h"
 
 #include <QCoreApplication>
@@ -114,8 +115,10 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setUpReports();
     connectHelpAndSpanishMenu();
     connectEntryHandlers();
+    setUpPrinting();
     connectStoreCommands();
     connectRewriteCommands();
+    connectInstrumentInput();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

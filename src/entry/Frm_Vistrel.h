@@ -3,8 +3,11 @@
 #include "entry/check_rules.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
+#include "instruments/lensmeter_parsers.h"
+#include "instruments/reading_buffers.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
+#include "printing/label_layouts.h"
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
 #include "store/save_outcome.h"
@@ -16,6 +19,7 @@
 
 #include <array>
 #include <vector>
+#include <memory>
 
 class Frm_InventoryAnalysis;
 class QAction;
@@ -23,6 +27,7 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 struct StepResult;
+class PrinterSink;
 
 namespace platform {
 class SerialPort;
@@ -561,7 +566,6 @@ private:
         QString statusText;
         QColor statusColor;
         int reading = 0;
-        bool ReaderFlagged = false;
         bool ProgressiveLatched = false;
     };
     ClickUndo m_clickUndo;
@@ -629,6 +633,48 @@ private:
 
     void connectEntryHandlers();
 
+    // ---- Labels and printing ----------------------------------------------
+public:
+    // The label of the pair on screen in the style of the options. One print
+    // at a time: a request while another waits or asks is ignored.
+    void Cmd_PrintSelection_Click();
+    void SaveLastReading();
+    bool MatchLastReading();
+    // Brings LabelSizeTag up to date; it changes no printer setting.
+    void SetPrinterForLensmeter();
+    // Into the job in progress.
+    void PrintFlags();
+    void PrintRightBarCode(const QString& Code);
+    void PrintLeftBarCode(const QString& Code);
+    // Each prints its label as a job (two for the uncut lenses).
+    enum class LabelOutcome { Printed, NotTaken, BarFieldNotCarried };
+    LabelOutcome Cmd_PrintDetailed();
+    LabelOutcome Cmd_PrintBrief();
+    LabelOutcome Cmd_PrintBriefOnly();
+    LabelOutcome Cmd_PrintLens();
+    void CreateVacancyListFile_Click();
+    void PrintUpdateAndOrdinaryVacancyLabels_Click();
+
+    QString LabelSizeTag;
+    PairLabelValues LabelValues;
+    Label* Lbl_PrintSuccess = nullptr;
+    // Held while a print runs, waits included.
+    platform::BusyFlag PrintBusy;
+
+private:
+    QString GetFlagsCode();
+    QString GetHexDigit(int value) { return ::GetHexDigit(value); }
+    LabelFlags labelFlags() const;
+    LabelOutcome printLayout(LabelStyle style);
+    PrinterSink& labelSink();
+    // Ends the print unprinted when the screen moved on to another number.
+    bool stillOnNumber(const QString& number);
+    // The two warnings the diagnostic log keeps.
+    void logPrintWarning(const QString& ErrorValue);
+    // Lbl_PrintSuccess and the handlers of the print button and menu items.
+    void setUpPrinting();
+    std::unique_ptr<PrinterSink> m_labelSink;
+
     // ---- Inventory store (src/store/) -------------------------------------
 public:
     // The record save: the pair on screen into the inventory. Every caller
@@ -676,5 +722,38 @@ private:
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;
     qint16 UpdatedCount = 0;
+
+    // ---- Instrument input (src/instruments/) --------------------------------
+public:
+    // The serial port's receive event and the 200 ms tick of the lensmeter
+    // line: receive buffers, hand-over, parse, checks and display.
+    void MSComm1_OnComm();
+    void Timer1_Timer();
+    // Writes a line to the diagnostic log while an instrument reading is
+    // shown, and discards that reading.
+    void LogErrorValue(const QString& ErrorValue);
+    void Chk_Enter_Click();
+    void Txt_Reading_Change();
+    void DisplayReadingAndAutoPrint();
+
+    bool LeftFound = false, RightFound = false;
+    // A buffer whose refused pair stays on screen while the newer one waits.
+    qint16 HeldReading = 0;
+    // A tick of the lensmeter line and a bar-code parse both change the pair
+    // on screen: while one runs, the other is skipped.
+    platform::BusyFlag InstrumentInputBusy;
+
+private:
+    void connectInstrumentInput();
+    void parseReading();
+    void CheckBothReadings();
+    void checkPlausibility();
+    // The state of the pair on screen the parsers read; then what they left.
+    LensmeterState lensmeterState() const;
+    void applyParse(const LensmeterParse& parse);
+    bool printedPairUnsaved() const;
+    ReadingBuffers readingBuffers();
+    // The log discarded the reading during this parse: no automatic print.
+    bool m_readingDiscarded = false;
 };
 

@@ -54,7 +54,7 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
                 field, target->text(), options.Chk_AddMinus->value() == 1, options.Chk_AddPlus->value() == 1));
     };
     m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
-        Chk_Reading->value(), ReaderFlagged, ProgressiveLatched };
+        Chk_Reading->value(), ProgressiveLatched };
 
     const QString value = Txt_Value->text();
     target->setText(value);
@@ -100,8 +100,8 @@ void Frm_Vistrel::undoClickBefore(TextBox* box)
     LastFieldEntered = m_clickUndo.LastFieldEntered;
     Txt_Status->setText(m_clickUndo.statusText);
     setBackColor(Txt_Status, m_clickUndo.statusColor);
+    // ReaderFlagged stays: a pop-up the click showed has been seen.
     Chk_Reading->setValue(m_clickUndo.reading);
-    ReaderFlagged = m_clickUndo.ReaderFlagged;
     ProgressiveLatched = m_clickUndo.ProgressiveLatched;
     m_clickUndo.box = nullptr;
 }

@@ -40,7 +40,7 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     palette.setColor(QPalette::Window, Cyan);
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(platform::twips(17745), platform::twips(2700));
+    setSizeTwips(17745, 2700);
 
     Lbl_EntryError = makeBanner(this, "Lbl_EntryError", 4260, 30, 6120, 270,
         "<--------------------------------ENTRY ERROR!----------------------------->", White, Red);
@@ -103,6 +103,9 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     Tim_BarCode = new QTimer(this);
     Tim_BarCode->setObjectName(QStringLiteral("Tim_BarCode"));
     Tim_BarCode->setInterval(200);
+
+    connectHandlers();
+    Form_Load();
 }
 
 Frm_BarReader::~Frm_BarReader() = default;

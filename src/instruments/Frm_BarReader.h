@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/bar_data_parser.h"
+#include "platform/busy_guard.h"
 #include "platform/controls.h"
 
 #include <QDialog>
@@ -23,6 +25,37 @@ public:
     // True when one of the main window's eight lens boxes holds a value other
     // than 0; otherwise the main status line asks to check the clear glass.
     bool CheckBeforeSave();
+
+    // Runs once, when the window is first loaded: 1900 twips high, the banner
+    // state cleared, the main window's status line shown.
+    void Form_Load();
+    // Every 200 ms from start-up to the end, shown or hidden: focus, banners,
+    // and the parse of a text that has stood still for four ticks.
+    void Tim_BarCode_Timer();
+    // Takes the text in the data box as one command, lens code or OCR line
+    // and applies it to the main window.
+    void ProcessBarData();
+
+    // The window's size is kept in twips: 1900 is no whole number of pixels,
+    // and Expand Window tests for exactly 1995.
+    void setSizeTwips(int width, int height);
+    int HeightTwips() const { return m_heightTwips; }
+
+    void Cmd_Save_Click();
+    void Cmd_BarReaderHide_Click();
+    void Cmd_ClearRecord_Click();
+    void Cmd_Print_Click();
+    void Cmd_SwitchKeyboard_Click();
+    void Cmd_ExpandWindow_Click();
+    void Cmd_LastBlank_Click();
+    void Cmd_NextBlank_Click();
+
+    // What the parser and the timer share; zero, False or empty at load.
+    qint16 BarDataTicks = 0;
+    qint32 FocusTicks = 0;
+    bool LeftOkShown = false, RightOkShown = false, EntryErrorShown = false;
+    qint16 LeftOkTicks = 0, RightOkTicks = 0, EntryErrorTicks = 0;
+    QString RemainingBarText;
 
     // Top rows: the scanned text, the banners about the last scan, the commands.
     Label* Lbl_EntryError = nullptr;
@@ -62,4 +95,35 @@ public:
 
     // Hands a scanned text to the parser once it has stood still; 200 ms.
     QTimer* Tim_BarCode = nullptr;
+
+private:
+    void FocusBarData();
+    void Txt_BarData_Change();
+    void Txt_PD_Change();
+    void connectHandlers();
+    // The copy box passes its value on, then unticks its partners when ticked.
+    void copyBoxClick(CheckBox* box);
+    void stepInventoryNumber(int step);
+
+    // The parser's steps.
+    void applyCommand(bardata::ScanKind kind);
+    void clearLens(bardata::Lens lens);
+    void applyLensCode(const bardata::PreparedScan& scan);
+    void applyOcrLine(const QString& prepared);
+    // True (after the refusal text) when the lens's sphere box is filled.
+    bool refuseFilledLens(bardata::Lens lens, const QString& bothText, const QString& sideText);
+    void DecodeFlagDigits(const QString& Tail);
+    void raiseEntryError();
+    void raiseOkBanner(bardata::Lens lens);
+    QString text(int number);
+
+    int m_widthTwips = 17745;
+    int m_heightTwips = 2700;
+    // The data box as the parser left it, so that what the reader typed
+    // while the parse waited stays for a later tick.
+    QString m_parsedText;
+    // The data box at the last parse step, so a scan still arriving restarts
+    // the count.
+    QString m_seenText;
+    platform::BusyFlag m_parsing;
 };

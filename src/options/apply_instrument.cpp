@@ -71,7 +71,9 @@ void Frm_Vistrel::applyLensmeterProfile()
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
         Cmd_BarCapture->hide();
         Lbl_HelpManual->show();
+        // A tick that changes nothing runs no handler; the layout needs it run.
         Chk_Enter->setValue(1);
+        Chk_Enter_Click();
         selectKeepingInstrumentLanguage(options.Opt_KeyboardInput);
         if (row.barcodeHelp)
             Lbl_BarcodeHelp->show();
@@ -84,6 +86,7 @@ void Frm_Vistrel::applyLensmeterProfile()
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Cmd_BarCapture->show();
         Chk_Enter->setValue(0);
+        Chk_Enter_Click();
         selectKeepingInstrumentLanguage(options.Opt_BarReader);
         Lbl_BarcodeHelp->show();
         break;

@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QtGlobal>
 
 namespace platform {
 namespace {
@@ -22,6 +23,11 @@ PrinterState& state()
     return printers;
 }
 
+QString pdfFolderFromEnvironment()
+{
+    return qEnvironmentVariable("VISTREL_PDF_PRINTER");
+}
+
 QString defaultPrinterName()
 {
     const PrinterState& printers = state();
@@ -40,6 +46,8 @@ QList<PrinterPaper> papersOf(const QString& deviceName)
         }
         return {};
     }
+    if (deviceName == pdfPrinterName() && !pdfFolderFromEnvironment().isEmpty())
+        return labelPrinterPapers();
     const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
     if (info.isNull())
         return {};
@@ -47,7 +55,8 @@ QList<PrinterPaper> papersOf(const QString& deviceName)
     const QList<QPageSize> sizes = info.supportedPageSizes();
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         const int windowsCode = sizes[i].windowsId();
-        papers.append({ windowsCode != 0 ? windowsCode : kOwnPaperCodeBase + static_cast<int>(i), sizes[i].name() });
+        papers.append({ windowsCode != 0 ? windowsCode : kOwnPaperCodeBase + static_cast<int>(i), sizes[i].name(),
+            sizes[i].size(QPageSize::Point), sizes[i].key() });
     }
     return papers;
 }
@@ -57,8 +66,12 @@ QList<PrinterPaper> papersOf(const QString& deviceName)
 QStringList installedPrinterNames()
 {
     const PrinterState& printers = state();
-    if (!printers.fakes)
-        return QPrinterInfo::availablePrinterNames();
+    if (!printers.fakes) {
+        QStringList names = QPrinterInfo::availablePrinterNames();
+        if (!pdfFolderFromEnvironment().isEmpty())
+            names.append(pdfPrinterName());
+        return names;
+    }
     QStringList names;
     for (const PrinterForTest& printer : *printers.fakes)
         names.append(printer.deviceName);
@@ -101,6 +114,63 @@ bool setCurrentPaperSize(int code)
 std::optional<int> currentPaperSize()
 {
     return state().paperCode;
+}
+
+std::optional<PrinterPaper> currentPaper()
+{
+    const QList<PrinterPaper> papers = currentPrinterPapers();
+    if (papers.isEmpty())
+        return std::nullopt;
+    for (const PrinterPaper& paper : papers) {
+        if (state().paperCode == paper.code)
+            return paper;
+    }
+    return papers.first();
+}
+
+std::optional<PrinterTarget> currentPrinterTarget()
+{
+    const QString name = currentPrinterName();
+    if (name.isEmpty())
+        return std::nullopt;
+    const PrinterState& printers = state();
+    if (printers.fakes) {
+        for (const PrinterForTest& printer : *printers.fakes) {
+            if (printer.deviceName == name)
+                return PrinterTarget { name, printer.output, printer.pdfFolder };
+        }
+        return std::nullopt;
+    }
+    if (name == pdfPrinterName() && !pdfFolderFromEnvironment().isEmpty())
+        return PrinterTarget { name, PrinterOutput::PdfFolder, pdfFolderFromEnvironment() };
+    return PrinterTarget { name, PrinterOutput::System, {} };
+}
+
+QString pdfPrinterName()
+{
+    return QStringLiteral("Vistrel PDF Labels");
+}
+
+QList<PrinterPaper> labelPrinterPapers()
+{
+    // Upright sizes in points, as the label printer's driver gives them.
+    const struct {
+        const char* name;
+        const char* key;
+        double width, height;
+    } papers[] = {
+        { "30256 Shipping", "w167h288", 167, 288 },
+        { "30252 Address", "w79h252", 79, 252 },
+        { "Continuous, Wide", "w167h720", 167, 720 },
+        { "30333 1/2 in x 1 in (2 up)", "w72h72", 72, 72 },
+        { "30336 1 in x 2-1/8 in", "w72h154", 72, 154 },
+    };
+    QList<PrinterPaper> list;
+    for (const auto& paper : papers) {
+        list.append({ kOwnPaperCodeBase + static_cast<int>(list.size()), QString::fromLatin1(paper.name),
+            QSizeF(paper.width, paper.height), QString::fromLatin1(paper.key) });
+    }
+    return list;
 }
 
 void setInstalledPrintersForTest(const QList<PrinterForTest>& printers, const QString& defaultPrinter)

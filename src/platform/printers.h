@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,10 @@ namespace platform {
 struct PrinterPaper {
     int code = 0; // the driver's paper code where it has one, else one of ours
     QString name; // as the driver names the paper
+    QSizeF points = {}; // upright, width by height; empty when the driver does not say
+    QString key = {}; // the driver's own key of the paper, for the print service
+
+    bool operator==(const PrinterPaper&) const = default;
 };
 
 // Device names, in the system's order.
@@ -35,12 +40,37 @@ QList<PrinterPaper> currentPrinterPapers();
 bool setCurrentPaperSize(int code);
 std::optional<int> currentPaperSize();
 
+// The current printer's paper that print jobs use: the one set above, else
+// the printer's first; nullopt when the printer lists none.
+std::optional<PrinterPaper> currentPaper();
+
+// Where the jobs of a printer go: the system's print service, or, for
+// printers that are not the system's, numbered PDF files in a folder, nowhere
+// (taken and dropped) or nowhere at all (every job refused).
+enum class PrinterOutput { System, PdfFolder, Discard, Refuse };
+struct PrinterTarget {
+    QString deviceName;
+    PrinterOutput output = PrinterOutput::System;
+    QString pdfFolder;
+};
+// nullopt when there is no current printer.
+std::optional<PrinterTarget> currentPrinterTarget();
+
+// With VISTREL_PDF_PRINTER naming a folder, the printer of this name stands
+// beside the system's, with the label printer's papers, and its jobs land in
+// that folder as numbered PDF files: for trying without a label printer.
+QString pdfPrinterName();
+// The papers of that printer, as a label printer's driver names them.
+QList<PrinterPaper> labelPrinterPapers();
+
 // Tests install printers of their own, with the one named `defaultPrinter`
 // as the current printer (none when it names none); useRealPrinters() puts
 // the system's printers back.
 struct PrinterForTest {
     QString deviceName;
     QList<PrinterPaper> papers;
+    PrinterOutput output = PrinterOutput::Discard;
+    QString pdfFolder = {};
 };
 void setInstalledPrintersForTest(const QList<PrinterForTest>& printers, const QString& defaultPrinter = {});
 void useRealPrinters();

@@ -15,6 +15,13 @@ QString withoutLeadingBlanks(const QString& text)
     return text.mid(i);
 }
 
+// Lens values come from boxes and instruments: a line feed, comma or quote in
+// one would break the line.
+QString lensField(const QString& text)
+{
+    return withoutLeadingBlanks(cleanLensText(text));
+}
+
 QString flagDigit(int value)
 {
     return withoutLeadingBlanks(strForm(value));
@@ -33,14 +40,14 @@ InventoryRecord buildInventoryRecord(const RecordValues& v)
     InventoryRecord r;
     auto& f = r.fields;
     f[0] = withoutLeadingBlanks(strForm(leadingNumber(v.InventoryNr)));
-    f[1] = withoutLeadingBlanks(v.LeftSphere);
-    f[2] = withoutLeadingBlanks(v.LeftCylinder);
-    f[3] = withoutLeadingBlanks(v.LeftAxis);
-    f[4] = withoutLeadingBlanks(v.LeftADD);
-    f[5] = withoutLeadingBlanks(v.RightSphere);
-    f[6] = withoutLeadingBlanks(v.RightCylinder);
-    f[7] = withoutLeadingBlanks(v.RightAxis);
-    f[8] = withoutLeadingBlanks(v.RightADD);
+    f[1] = lensField(v.LeftSphere);
+    f[2] = lensField(v.LeftCylinder);
+    f[3] = lensField(v.LeftAxis);
+    f[4] = lensField(v.LeftADD);
+    f[5] = lensField(v.RightSphere);
+    f[6] = lensField(v.RightCylinder);
+    f[7] = lensField(v.RightAxis);
+    f[8] = lensField(v.RightADD);
     f[9] = strForm(v.Sunglasses);
     f[10] = flagDigit(v.Reading);
     f[11] = flagDigit(v.Scratched);

@@ -27,12 +27,28 @@ QString CombineDateTime(const QString& Source)
     const QDate date = platform::now().date();
     const QTime time = platform::now().time();
     return Source + date.toString(QStringLiteral("M-d-yyyy")) + u' '
-           + QLocale::c().toString(time, QStringLiteral("h-mm-ss-AP"));
+        + QLocale::c().toString(time, QStringLiteral("h-mm-ss-AP"));
 }
 
 QString cleanFieldText(QString text)
 {
-    for (const QChar c : {u',', u'\r', u'\n', u'\\', u'"'})
+    for (const QChar c : { u',', u'\r', u'\n', u'\\', u'"' })
         text.replace(c, u'-');
     return text;
+}
+
+QString cleanLensText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\t' || c == u'\n') {
+            result.append(u' ');
+            continue;
+        }
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == u',' || c == u'"')
+            break;
+        result.append(c);
+    }
+    return result;
 }

@@ -17,3 +17,9 @@ QString CombineDateTime(const QString& Source);
 // LF, "\" and double quote becomes "-", so it can add no field and no line and
 // cannot open a quoted field that would swallow the ones after it.
 QString cleanFieldText(QString text);
+
+// A lens value made safe for one field of a comma-separated line, from an
+// instrument's text or a box: tabs and line feeds become blanks, and the text
+// ends before any other control character, comma or double quote, so its
+// leading number stays what it was.
+QString cleanLensText(const QString& text);

@@ -1,10 +1,15 @@
 #include "entry/Frm_Vistrel.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "store/inventory_file.h"
+#include "store/save_outcome.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextCursor>
@@ -296,7 +301,7 @@ TEST_F(EntryScreenTest, LowAddLabelAndOneBoxPerLensAndNumber)
     dialogs.expectAllUsed();
 }
 
-TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOff)
+TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOffOrTheCheckSuppressed)
 {
     options().Chk_AddEqual->setValue(0);
     m->LowAddPopupFlag = false;
@@ -304,6 +309,15 @@ TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOff)
     keys(".50");
     click(m->Txt_AddR);
     EXPECT_TRUE(Visible(m->Lbl_RightAddLow));
+
+    // Suppressed, the change handler only runs the readers detection.
+    m->LowAddPopupFlag = true;
+    m->SuppressAddCheck = true;
+    m->Chk_Reading->setValue(1);
+    m->Txt_AddL->setText(QStringLiteral(".50"));
+    EXPECT_FALSE(Visible(m->Lbl_LeftAddLow));
+    EXPECT_TRUE(m->LeftADD.isEmpty());
+    EXPECT_EQ(m->Chk_Reading->value(), 0);
     EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
 }
 
@@ -594,6 +608,112 @@ TEST_F(EntryScreenTest, TheTagReadsManualEntryInitialsAndTheCommentBox)
     m->CommentTagged = true;
     m->Chk_Enter->setValue(1);
     EXPECT_EQ(m->ExtendCommentField(QString()), u"Manually by: JD");
+}
+
+TEST_F(EntryScreenTest, MalformedKeyingIsReportedByTheStarsAlone)
+{
+    QStringList nines;
+    for (int i = 0; i < 400; ++i)
+        nines << QStringLiteral("9");
+    const QByteArray longDigits = nines.join(u' ').toLatin1();
+    const struct {
+        const char* keys;
+        bool huge; // beyond every limit; the others the plus rule makes an add
+    } cases[] = { { "- -", false }, { "+ -", false }, { "1 .25 .50", false }, { "-", false },
+        { longDigits.constData(), true } };
+    m->Cmd_TransposeL->show();
+    m->Cmd_TransposeR->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys).substr(0, 12));
+        keys("C");
+        keys(c.keys);
+        for (CommandButton* both :
+            { m->Cmd_BothSphereLeft, m->Cmd_BothCylinderLeft, m->Cmd_BothAxisLeft, m->Cmd_BothAddLeft })
+            click(both);
+        for (bool left : { true, false }) {
+            EXPECT_TRUE(star(left, 0));
+            EXPECT_TRUE(star(left, 1));
+            EXPECT_TRUE(star(left, 2));
+            EXPECT_EQ(star(left, 3), c.huge);
+        }
+        for (QWidget* control : std::initializer_list<QWidget*> { m->Cmd_TransposeL, m->Cmd_TransposeR })
+            click(control);
+        // Transposed from leading numbers: a huge axis stays reported.
+        EXPECT_EQ(star(true, 2), c.huge);
+        EXPECT_EQ(star(false, 2), c.huge);
+        for (Label* sphere : { m->Lbl_SphereL, m->Lbl_SphereR })
+            doubleClick(sphere);
+    }
+}
+
+// The whole road of a keyed pair: keypad, boxes, flags, comment and initials,
+// the record save's line, and Recall Last.
+TEST_F(EntryScreenTest, AKeyedPairIsSavedAndRecalled)
+{
+    const QDateTime now(QDate(2022, 1, 17), QTime(15, 5, 9));
+    platform::setClockForTest(now);
+    const QString folder = m_root.filePath(QStringLiteral("Inventory")) + u'/';
+    QDir().mkpath(folder);
+    m->Filepath = folder;
+    options().Txt_FilePath->setText(folder);
+    m->ExtendCommentOK = true;
+    m->TypeLensmeter = QStringLiteral("KEYBOARD INPUT");
+    m->Chk_Enter->setValue(1);
+    m->Txt_InventoryNr->setText(QStringLiteral("57"));
+
+    keys("- 2 .25");
+    click(m->Txt_SphereL);
+    keys(".75");
+    click(m->Txt_CylinderL);
+    keys("9 0");
+    click(m->Txt_AxisL);
+    keys("- 1 .50");
+    click(m->Txt_SphereR);
+    keys("2 .50");
+    click(m->Cmd_BothAddLeft);
+    click(m->Chk_Sunglasses);
+    m->Chk_Scratched->setValue(1);
+    m->Chk_Female->setValue(1);
+    m->Chk_Large->setValue(1);
+    m->Txt_comment->setFocus();
+    QTest::keyClicks(m->Txt_comment, QStringLiteral("arm bent"));
+    QTest::keyClick(m->Txt_comment, Qt::Key_Return);
+    QTest::keyClicks(m->Txt_comment, QStringLiteral("case, \"old\""));
+    m->Txt_Initials->setText(QStringLiteral("jdx"));
+    ASSERT_EQ(status(), "NO ERRORS.");
+
+    ASSERT_EQ(m->Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    QFile file(resolveInventoryFile(folder).path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString stamp = platform::regionalShortDate(now.date()) + u',' + platform::regionalLongTime(now.time());
+    EXPECT_EQ(QString::fromLatin1(file.readAll()),
+        QStringLiteral("57,-2.25,-.75,90,2.50,-1.50,,,2.50, 1,0,1,0,1,L, 1,arm bent--case- -old-Manually by: JDX,")
+            + stamp + QStringLiteral("\r\n"));
+    EXPECT_TRUE(m->InventoryTable[57].Occupied);
+    EXPECT_EQ(m->Txt_InventoryNr->text(), u"58");
+    EXPECT_TRUE(m->Txt_SphereL->text().isEmpty());
+    keys("- 1");
+    EXPECT_EQ(m->Txt_Value->text(), u"-1") << "the next pair starts with an empty keypad";
+
+    click(m->Cmd_RecallLast);
+    EXPECT_EQ(m->Txt_InventoryNr->text(), u"57");
+    EXPECT_EQ(m->Txt_SphereL->text(), u"-2.25");
+    EXPECT_EQ(m->LeftCylinder, u"-.75");
+    EXPECT_EQ(m->LeftAxis, u"90");
+    EXPECT_EQ(m->RightSphere, u"-1.50");
+    EXPECT_EQ(m->RightADD, u"2.50");
+    EXPECT_EQ(m->Chk_Sunglasses->value(), 1);
+    EXPECT_EQ(m->Chk_Scratched->value(), 1);
+    EXPECT_EQ(m->Chk_Bi_Trifocal->value(), 1);
+    EXPECT_EQ(ticked(), "Female Large") << "the size is not part of the snapshot: it comes from the slot shown";
+    EXPECT_EQ(m->Txt_comment->text(), u"arm bent--case- -old-");
+    EXPECT_EQ(status(), "NO ERRORS.");
+
+    // Saved again, the recalled pair is a second record of 57.
+    ASSERT_EQ(m->Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    file.seek(0);
+    EXPECT_EQ(file.readAll().count("\r\n57,-2.25,"), 1);
+    platform::setClockForTest({});
 }
 
 } // namespace

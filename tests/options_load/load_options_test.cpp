@@ -382,7 +382,8 @@ TEST_F(LoadOptionsTest, UnknownKeySaysSoAndFallsBackToTheKeypad)
         EXPECT_EQ(message.icon, platform::MsgIcon::Critical);
         checkAll({
             { State, "TypeLensmeter", Value, key },
-            { Main, "Lbl_TypeLensmeter", Text, "¡Se seleccionó Lensmeter no compatible en el archivo de opciones!" },
+            // Manual entry's own banner follows; leaving it restores this one.
+            { Main, "Lbl_TypeLensmeter", Text, "USANDO: PROCEDIMIENTO DE ENTRADA MANUAL" },
             { Main, "Chk_Enter", Ticked, "1" },
             { Options, "Opt_KeyboardInput", Selected, "1" },
             { Main, "Cmd_BarCapture", Visible, "0" },

@@ -8,13 +8,14 @@
 #include "platform/known_folders.h"
 #include "platform/process.h"
 #include "platform/serial_port.h"
+#include "support/pty_simulator.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 
-#include <pty.h>
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -187,33 +188,27 @@ TEST_F(StartUpSequenceTest, InventoryFolderIsCompletedOrMarkedAsNoFileOutput)
 // The lensmeter's port is a pseudo-terminal named through VISTREL_COM3.
 TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
 {
-    int master = -1;
-    int slave = -1;
-    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const QByteArray device = ::ttyname(slave);
-    qputenv("VISTREL_COM3", device);
+    PtySimulator lensmeter(3);
+    ASSERT_TRUE(lensmeter.isOpen());
     writeOptions(lineWith({ { 1, "REICHERT AL200" }, { 2, " 3" }, { 16, "NO" } }));
 
     Frm_Vistrel& window = start();
+    window.Timer1->stop(); // the reading stays in its buffer
     ASSERT_TRUE(window.MSComm1->PortOpen());
+    const int terminal = ::open(QFile::encodeName(lensmeter.device()).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
     termios line {};
-    ASSERT_EQ(::tcgetattr(slave, &line), 0);
+    ASSERT_EQ(::tcgetattr(terminal, &line), 0);
+    ::close(terminal);
     EXPECT_EQ(::cfgetispeed(&line), speed_t(B9600));
     EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
     EXPECT_EQ(line.c_cflag & PARENB, tcflag_t(0));
 
     const QByteArray reading = "SPH -1.25 CYL -0.50\r";
-    ASSERT_EQ(::write(master, reading.constData(), size_t(reading.size())), reading.size());
-    QString received;
-    for (int round = 0; round < 200 && received.size() < reading.size(); ++round) {
-        platform::waitWithEvents(platform::Deadline(50));
-        received += window.MSComm1->Input();
-    }
-    EXPECT_EQ(received, QString::fromLatin1(reading)) << "every character arrives, in order";
-
-    Forms::unloadAll();
-    ::close(slave);
-    ::close(master);
+    ASSERT_TRUE(lensmeter.write(reading));
+    const auto received = [&window] { return window.RawReading[1] + window.RawReading[2]; };
+    EXPECT_TRUE(PtySimulator::waitFor([&] { return received().size() >= reading.size(); }));
+    EXPECT_EQ(received(), QString::fromLatin1(reading)) << "every character arrives, in order";
 }
 
 } // namespace

@@ -62,4 +62,31 @@ TEST_F(Printers, NoPrinterInstalled)
     EXPECT_FALSE(platform::setCurrentPaperSize(1));
 }
 
+TEST_F(Printers, CurrentPaperIsTheOneSetElseTheFirst)
+{
+    EXPECT_EQ(platform::currentPaper()->name, QStringLiteral("Letter"));
+    ASSERT_TRUE(platform::setCurrentPaperSize(5));
+    EXPECT_EQ(platform::currentPaper()->name, QStringLiteral("Legal"));
+    EXPECT_EQ(platform::currentPrinterTarget()->output, platform::PrinterOutput::Discard);
+    platform::setInstalledPrintersForTest({});
+    EXPECT_FALSE(platform::currentPaper().has_value());
+    EXPECT_FALSE(platform::currentPrinterTarget().has_value());
+}
+
+TEST(PdfPrinter, TheEnvironmentAddsAPrinterWritingIntoItsFolder)
+{
+    platform::useRealPrinters();
+    qputenv("VISTREL_PDF_PRINTER", "/tmp/labels");
+    EXPECT_TRUE(platform::installedPrinterNames().contains(platform::pdfPrinterName()));
+    ASSERT_TRUE(platform::setCurrentPrinter(platform::pdfPrinterName()));
+    const std::optional<platform::PrinterTarget> target = platform::currentPrinterTarget();
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(target->output, platform::PrinterOutput::PdfFolder);
+    EXPECT_EQ(target->pdfFolder, QStringLiteral("/tmp/labels"));
+    EXPECT_EQ(platform::currentPrinterPapers(), platform::labelPrinterPapers());
+    qunsetenv("VISTREL_PDF_PRINTER");
+    EXPECT_FALSE(platform::installedPrinterNames().contains(platform::pdfPrinterName()));
+    platform::useRealPrinters();
+}
+
 } // namespace

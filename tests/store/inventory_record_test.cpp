@@ -1,7 +1,7 @@
 #include "store/inventory_record.h"
 
-#include "store/field_reader.h"
 #include "platform/text_file.h"
+#include "store/field_reader.h"
 
 #include <QTemporaryDir>
 
@@ -26,7 +26,7 @@ InventoryRecord readRecord(const QString& line)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.txt"));
-    EXPECT_TRUE(platform::writeLines(path, {line}, platform::WriteMode::Replace));
+    EXPECT_TRUE(platform::writeLines(path, { line }, platform::WriteMode::Replace));
     SequentialInput in(path);
     bool eof = false;
     InventoryRecord r;
@@ -39,7 +39,7 @@ InventoryRecord readRecord(const QString& line)
 TEST(InventoryRecord, LineOfAPairWithoutCylinderOrAdds)
 {
     EXPECT_EQ(buildInventoryRecord(pairOf57()).line(),
-              QStringLiteral("57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM"));
+        QStringLiteral("57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM"));
 }
 
 TEST(InventoryRecord, RoundTripThroughTheFile)
@@ -96,11 +96,30 @@ TEST(InventoryRecord, TypedTextCannotShiftTheFields)
     EXPECT_EQ(read.fields[18], QStringLiteral("3:05:09 PM"));
 }
 
+TEST(InventoryRecord, LensTextsFromAnInstrumentCannotBreakTheLine)
+{
+    // An instrument's text can hold anything; the value keeps its leading number.
+    RecordValues v = pairOf57();
+    v.LeftSphere = QStringLiteral("-1.25,7");
+    v.LeftCylinder = QStringLiteral("-0.50\"5\"");
+    v.LeftAxis = QStringLiteral("9\t0");
+    v.LeftADD = QStringLiteral("2.00\n3");
+    v.RightSphere = QStringLiteral("+0.75\r\nX");
+    v.RightAxis = QStringLiteral("180\x01,");
+    const InventoryRecord written = buildInventoryRecord(v);
+    EXPECT_EQ(written.line(),
+        QStringLiteral("57,-1.25,-0.50,9 0,2.00 3,+0.75,,180,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM"));
+    const auto slot = slotFromRecord(readRecord(written.line()));
+    ASSERT_TRUE(slot.has_value());
+    EXPECT_DOUBLE_EQ(slot->LeftSphere, -1.25);
+    EXPECT_EQ(slot->Time, QStringLiteral("3:05:09 PM"));
+}
+
 TEST(InventoryRecord, GenderCodeSplit)
 {
     const struct {
         qint16 code, gender, rejections;
-    } cases[] = {{12, 2, 1}, {3, 3, 0}, {7, 7, 0}, {13, 3, 1}, {20, 0, 2}, {0, 0, 0}, {-5, -5, 0}};
+    } cases[] = { { 12, 2, 1 }, { 3, 3, 0 }, { 7, 7, 0 }, { 13, 3, 1 }, { 20, 0, 2 }, { 0, 0, 0 }, { -5, -5, 0 } };
     for (const auto& c : cases) {
         const GenderCode split = splitGenderCode(c.code);
         EXPECT_EQ(split.Gender, c.gender) << c.code;

@@ -1,0 +1,72 @@
+// The receive buffers driven by a byte script: characters arriving, ticks,
+// saves that succeed or are refused, the operator clearing, manual entry.
+// The buffers keep their invariants whatever the order.
+#include "instruments/reading_buffers.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::array<QString, 3> raw;
+    qint16 parse = 0, receive = 0, parseTicks = 0, held = 0;
+    std::array<qint16, 3> stable {}, last {};
+    ReadingBuffers buffers(raw, parse, receive, stable, last, parseTicks, held);
+    buffers.reset();
+    bool refuse = false;
+    bool printedUnsaved = false;
+    const ReadingBuffers::Hooks hooks { [&] {
+                                           if (!refuse) {
+                                               raw[parse].clear();
+                                               stable[parse] = 0;
+                                               printedUnsaved = false;
+                                           }
+                                       },
+        [&] { return printedUnsaved; } };
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t op = data[i];
+        switch (op % 8) {
+        case 0:
+        case 1:
+            buffers.receive(QString(1 + op / 8, QChar(u'a' + op % 26)));
+            break;
+        case 2:
+            buffers.receive(QString(20000, u'x'));
+            break;
+        case 3:
+        case 4:
+            for (int t = 0; t < 1 + op / 16; ++t) {
+                if (buffers.tick(hooks) == ReadingBuffers::Tick::Parse)
+                    buffers.parsed();
+            }
+            break;
+        case 5:
+            refuse = op & 8;
+            printedUnsaved = op & 16;
+            break;
+        case 6:
+            buffers.emptyCurrentReading();
+            break;
+        default:
+            buffers.emptyBoth();
+            break;
+        }
+        check((parse == 1 && receive == 2) || (parse == 2 && receive == 1));
+        for (int b : { 1, 2 }) {
+            check(raw[b].size() <= ReadingBuffers::Capacity);
+            check(stable[b] >= 0 && stable[b] <= 32401);
+        }
+        check(parseTicks >= 0 && parseTicks <= 6);
+    }
+    return 0;
+}

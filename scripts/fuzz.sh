@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each over
+# its seed corpus plus a bounded number of mutations. Arguments go to
+# libFuzzer (e.g. -max_total_time=600 for a longer run).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ not found, fuzzing skipped"
+  exit 0
+fi
+cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVISTREL_FUZZ=ON -DVISTREL_TESTS=OFF -DVISTREL_BENCH=OFF >/dev/null
+cmake --build "$root/build-fuzz" --target fuzz_targets --parallel
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+run() {
+  local target="$1" seeds="$2"
+  shift 2
+  mkdir -p "$work/$target" "$seeds"
+  # New inputs go to a scratch folder; the checked-in seeds stay as they are.
+  "$root/build-fuzz/fuzz/$target" -runs=50000 -seed=1 -max_len=4096 "$@" "$work/$target" "$seeds"
+}
+run bar_data_fuzz "$root/tests/instruments/bar_data_corpus" "$@"
+for row in $(seq 0 19); do
+  run "lensmeter_row${row}_fuzz" "$work/seeds" -dict="$root/fuzz/lensmeter.dict" "$@"
+done
+run hand_over_fuzz "$work/seeds-hand-over" "$@"

@@ -1,0 +1,310 @@
+// The lensmeter line on the main window: the receive event, the 200 ms tick
+// with its hand-over and parse, the reading checks and the diagnostic log.
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "instruments/lensmeter_dispatch.h"
+#include "instruments/reading_checks.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
+#include "platform/serial_port.h"
+#include "store/number_forms.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kManualEntryBanner = 23;
+constexpr int kRemeasureAdvice = 160;
+constexpr int kVX40Warning = 366; // three lines, 366 to 368
+constexpr int kVX40WarningTitle = 369;
+
+bool ticked(const CheckBox* box)
+{
+    return box->value() == 1;
+}
+
+} // namespace
+
+void Frm_Vistrel::connectInstrumentInput()
+{
+    // Lbl_Timer, the seconds count, is made with the reports' controls.
+    // Ticks count time: a coarse timer would let them drift.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &Frm_Vistrel::Timer1_Timer);
+    connect(MSComm1, &platform::SerialPort::OnComm, this, &Frm_Vistrel::MSComm1_OnComm);
+    connect(Chk_Enter, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_Enter_Click);
+    connect(Txt_Reading, &TextArea::changed, this, &Frm_Vistrel::Txt_Reading_Change);
+}
+
+ReadingBuffers Frm_Vistrel::readingBuffers()
+{
+    return ReadingBuffers(RawReading, ParseIndex, ReceiveIndex, StableTicks, LastLength, ParseTicks, HeldReading);
+}
+
+void Frm_Vistrel::MSComm1_OnComm()
+{
+    if (MSComm1->CommEvent() != platform::SerialPort::ComEvReceive)
+        return;
+    const QString characters = MSComm1->Input();
+    // Under keypad or bar-code entry nothing reads the line: noise on it
+    // must neither switch manual entry off nor make a reading.
+    if (!findDispatchRow(TypeLensmeter))
+        return;
+    readingBuffers().receive(characters);
+    Chk_Enter->setValue(0);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Frm_Entry, Lbl_SaveData })
+        control->hide();
+}
+
+bool Frm_Vistrel::printedPairUnsaved() const
+{
+    const auto number = toInteger16(leadingNumber(Txt_InventoryNr->text()));
+    return number && *number == LastPrinted && (!Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty());
+}
+
+void Frm_Vistrel::Timer1_Timer()
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    if (ticked(options.Chk_English)) {
+        ProgressiveID = QStringLiteral("PROG ADD LENS");
+        RightID = QStringLiteral("RIGHT");
+        LeftID = QStringLiteral("LEFT ");
+        PDID = QStringLiteral("PD");
+    }
+    if (ticked(options.Chk_French)) {
+        ProgressiveID = QStringLiteral("VERRES PROGRESSIFS");
+        RightID = QStringLiteral("DROIT");
+        LeftID = QStringLiteral("GAUCHE");
+        PDID = QStringLiteral("EP");
+    }
+    PrintTimer = std::max<qint16>(PrintTimer - 1, 0);
+    if (--MultiplyTimer <= 0) {
+        ++ComputeTimer;
+        Lbl_Timer->setText(u' ' + QString::number(ComputeTimer));
+        MultiplyTimer = 5;
+    }
+    LeftFound = false;
+    RightFound = false;
+    ::setVisible(Lbl_PlusCylL, leadingNumber(LeftCylinder) > 0);
+    ::setVisible(Lbl_PlusCylR, leadingNumber(RightCylinder) > 0);
+
+    // The save's questions and the checks' boxes let events run: a scan
+    // parsed meanwhile would change the pair being saved or shown.
+    platform::BusyGuard guard(InstrumentInputBusy);
+    if (!guard)
+        return;
+    ReadingBuffers buffers = readingBuffers();
+    const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(); }, [this] { return printedPairUnsaved(); } };
+    if (buffers.tick(hooks) != ReadingBuffers::Tick::Parse)
+        return;
+    parseReading();
+    readingBuffers().parsed();
+}
+
+LensmeterState Frm_Vistrel::lensmeterState() const
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    LensmeterState s;
+    s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
+    s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
+    s.pd = pd;
+    s.Progressive = ticked(Chk_Progressive);
+    s.BiTrifocal = ticked(Chk_Bi_Trifocal);
+    s.ProgressiveLatched = ProgressiveLatched;
+    s.Txt_AddL = Txt_AddL->text();
+    s.Txt_AddR = Txt_AddR->text();
+    s.Txt_PD = Txt_PD->text();
+    s.Chk_French = ticked(options.Chk_French);
+    s.Chk_AddEqual = ticked(options.Chk_AddEqual);
+    s.ProgressiveID = ProgressiveID;
+    s.RightID = RightID;
+    s.LeftID = LeftID;
+    s.PDID = PDID;
+    s.SingleLensSeen = SingleLensSeen;
+    s.vx40 = { LeftPosition, LeftAddPosition, RightPosition, RightAddPosition, Ltyp, LtypPosition };
+    return s;
+}
+
+void Frm_Vistrel::applyParse(const LensmeterParse& p)
+{
+    const LensmeterState& s = p.state;
+    LeftSphere = s.Left.Sphere;
+    LeftCylinder = s.Left.Cylinder;
+    LeftAxis = s.Left.Axis;
+    LeftADD = s.Left.ADD;
+    LeftPD = s.Left.PD;
+    RightSphere = s.Right.Sphere;
+    RightCylinder = s.Right.Cylinder;
+    RightAxis = s.Right.Axis;
+    RightADD = s.Right.ADD;
+    RightPD = s.Right.PD;
+    pd = s.pd;
+    SingleLensSeen = s.SingleLensSeen;
+    const auto position = [](int value) { return static_cast<qint16>(std::clamp(value, 0, 32767)); };
+    LeftPosition = position(s.vx40.LeftPosition);
+    LeftAddPosition = position(s.vx40.LeftAddPosition);
+    RightPosition = position(s.vx40.RightPosition);
+    RightAddPosition = position(s.vx40.RightAddPosition);
+    Ltyp = s.vx40.Ltyp;
+    LtypPosition = position(s.vx40.LtypPosition);
+    // One by one, so each box's own handler runs as it would on a click.
+    for (const BoxChange& change : p.changes) {
+        switch (change.box) {
+        case ParsedBox::Chk_Progressive:
+            Chk_Progressive->setValue(change.ticked ? 1 : 0);
+            break;
+        case ParsedBox::Chk_Bi_Trifocal:
+            Chk_Bi_Trifocal->setValue(change.ticked ? 1 : 0);
+            break;
+        case ParsedBox::Txt_PD:
+            Txt_PD->setText(change.text);
+            break;
+        case ParsedBox::Txt_AddL:
+            Txt_AddL->setText(change.text);
+            break;
+        case ParsedBox::Txt_AddR:
+            Txt_AddR->setText(change.text);
+            break;
+        }
+    }
+}
+
+void Frm_Vistrel::parseReading()
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    KeyboardNoSave = false;
+    m_readingDiscarded = false;
+    if (const DispatchRow* row = findDispatchRow(TypeLensmeter)) {
+        LensmeterParse parse(RawReading[ParseIndex], lensmeterState());
+        runDispatchRow(*row, parse);
+        applyParse(parse);
+        LeftFound = parse.LeftFound;
+        RightFound = parse.RightFound;
+        if (readingShown(*row, parse))
+            Txt_Reading->setText(RawReading[ParseIndex]);
+        // Judged on the reading just parsed, which the log line then carries.
+        if (parse.vx40Warning && ticked(options.Chk_Diagnostic) && !Txt_Reading->text().isEmpty()) {
+            const auto text = [this](int number) { return Translate(LanguageNumber, number); };
+            platform::messageBox(text(kVX40Warning) + CRLF + text(kVX40Warning + 1) + CRLF + text(kVX40Warning + 2),
+                platform::MsgButtons::Ok, platform::MsgIcon::Critical, text(kVX40WarningTitle));
+            LogErrorValue(QString::fromUtf16(VX40ProgressiveLog));
+        }
+    }
+    if (ticked(options.Chk_Diagnostic))
+        checkPlausibility();
+    if (!BarReaderSbowing)
+        CheckBothReadings();
+    if (LeftFound && RightFound)
+        DisplayReadingAndAutoPrint();
+    // After the display, so the equivalents follow the values shown.
+    if (ticked(options.Chk_AddSE))
+        ReCalcSE();
+    ReadingFinder();
+    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !ticked(Chk_Progressive))
+        Chk_Bi_Trifocal->setValue(1);
+}
+
+void Frm_Vistrel::checkPlausibility()
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const auto failed = firstImplausibleValue(LeftSphere, RightSphere, LeftCylinder, RightCylinder,
+        options.Txt_MaxSphere->text(), options.Txt_MaxCylinder->text());
+    if (!failed)
+        return;
+    const QString message = Translate(LanguageNumber, failed->messageText);
+    if (!Txt_Reading->text().isEmpty())
+        platform::messageBox(message + CRLF + Translate(LanguageNumber, kRemeasureAdvice), platform::MsgButtons::Ok,
+            platform::MsgIcon::Critical, message);
+    LogErrorValue(Translate(LanguageNumber, failed->logText));
+}
+
+void Frm_Vistrel::CheckBothReadings()
+{
+    const bool both = LeftFound && RightFound;
+    if (countIncompleteReading(IncompleteReadingTicks, !Txt_Reading->text().isEmpty(), both)) {
+        LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
+        RawReading[ParseIndex].clear();
+        StableTicks[ParseIndex] = 0;
+        Txt_Reading->setText(QString());
+        Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
+        Lbl_ReadingInvalid->show();
+    }
+    if (both) {
+        Lbl_ReadingInvalid->hide();
+        Lbl_ReadingInvalid->setText(QString());
+    }
+}
+
+void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
+{
+    if (Txt_Reading->text().isEmpty())
+        return;
+    DateTime = CombineDateTime(QString());
+    appendDiagnosticLine(diagnosticLine(ErrorValue, Txt_Initials->text(), DateTime, Txt_Reading->text()));
+    Txt_Reading->setText(QString());
+    RawReading[ParseIndex].clear();
+    StableTicks[ParseIndex] = 0;
+    m_readingDiscarded = true;
+}
+
+void Frm_Vistrel::Chk_Enter_Click()
+{
+    const bool readingControlsShown = ticked(Chk_Lensmeter);
+    QWidget* const readingControls[] = { Lbl_Reading, Txt_Reading, Lbl_Last_Reading, Txt_Prior_Reading };
+    if (ticked(Chk_Enter)) {
+        SavedTypeCaption = Lbl_TypeLensmeter->text();
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, kManualEntryBanner));
+        Lbl_ReadingInvalid->setText(QString());
+        for (QWidget* control : std::initializer_list<QWidget*> {
+                 Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Lbl_SaveData, Frm_Entry, Chk_Male })
+            control->show();
+        readingBuffers().emptyBoth();
+        Txt_Status->show();
+        Lbl_Status->show();
+        Txt_Value->setText(QString());
+        Lbl_HelpManual->show();
+        if (!readingControlsShown) {
+            for (QWidget* control : readingControls)
+                control->hide();
+        }
+        Lbl_HelpLensmeter->hide();
+        return;
+    }
+    Lbl_TypeLensmeter->setText(SavedTypeCaption);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Frm_Entry, Lbl_SaveData, Lbl_HelpManual })
+        control->hide();
+    if (readingControlsShown) {
+        for (QWidget* control : readingControls)
+            control->show();
+    }
+    Lbl_HelpLensmeter->show();
+}
+
+void Frm_Vistrel::Txt_Reading_Change()
+{
+    Chk_Reading->setValue(0);
+    ReaderFlagged = false;
+}
+
+void Frm_Vistrel::DisplayReadingAndAutoPrint()
+{
+    Txt_SphereL->setText(LeftSphere);
+    Txt_CylinderL->setText(LeftCylinder);
+    Txt_AxisL->setText(LeftAxis);
+    Txt_AddL->setText(LeftADD);
+    Txt_SphereR->setText(RightSphere);
+    Txt_CylinderR->setText(RightCylinder);
+    Txt_AxisR->setText(RightAxis);
+    Txt_AddR->setText(RightADD);
+    // A reading the log discarded (also by the add boxes just filled) is
+    // shown for the operator to judge, not printed.
+    if (m_readingDiscarded)
+        return;
+    if (leadingNumber(Txt_InventoryNr->text()) != LastPrinted && Forms::GetOptions().Opt_AfterON->value()) {
+        ReCalcSE();
+        Cmd_PrintSelection_Click();
+    }
+}

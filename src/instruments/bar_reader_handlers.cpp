@@ -1,0 +1,252 @@
+#include "instruments/Frm_BarReader.h"
+
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/geometry.h"
+#include "store/number_forms.h"
+
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+constexpr int LoadHeight = 1900;
+constexpr int NormalHeight = 1995;
+constexpr int ExpandedHeight = 3270;
+constexpr int ShrinkText = 87;
+constexpr int ExpandText = 88;
+
+// Ticks a text must stand in the data box before it is parsed, and the ticks
+// a banner stays up.
+constexpr int ParseAfterTicks = 3;
+constexpr int OkBannerTicks = 5;
+constexpr int EntryErrorTicksShown = 8;
+constexpr int FocusEveryTicks = 10;
+
+// Lowers a raised banner once its count has passed `limit`; the count then stays.
+void countBanner(bool shown, qint16& ticks, int limit, Label* banner)
+{
+    if (!shown)
+        return;
+    if (ticks > limit)
+        banner->hide();
+    else
+        ++ticks;
+}
+
+} // namespace
+
+void Frm_BarReader::connectHandlers()
+{
+    connect(Tim_BarCode, &QTimer::timeout, this, &Frm_BarReader::Tim_BarCode_Timer);
+    connect(Txt_BarData, &TextBox::changed, this, &Frm_BarReader::Txt_BarData_Change);
+    connect(Txt_PD, &TextBox::changed, this, &Frm_BarReader::Txt_PD_Change);
+    for (CheckBox* box : { Chk_Sunglasses, Chk_Progressive, Chk_Reading, Chk_Bi_Trifocal, Chk_Scratched, Chk_Male,
+             Chk_Either, Chk_Female, Chk_Child, Chk_Small, Chk_Medium, Chk_Large })
+        connect(box, &QCheckBox::toggled, this, [this, box] { copyBoxClick(box); });
+
+    connect(Cmd_Save, &QPushButton::clicked, this, &Frm_BarReader::Cmd_Save_Click);
+    connect(Cmd_BarReaderHide, &QPushButton::clicked, this, &Frm_BarReader::Cmd_BarReaderHide_Click);
+    connect(Cmd_ClearRecord, &QPushButton::clicked, this, &Frm_BarReader::Cmd_ClearRecord_Click);
+    connect(Cmd_Print, &QPushButton::clicked, this, &Frm_BarReader::Cmd_Print_Click);
+    connect(Cmd_SwitchKeyboard, &QPushButton::clicked, this, &Frm_BarReader::Cmd_SwitchKeyboard_Click);
+    connect(Cmd_ExpandWindow, &QPushButton::clicked, this, &Frm_BarReader::Cmd_ExpandWindow_Click);
+    connect(Cmd_LastBlank, &QPushButton::clicked, this, &Frm_BarReader::Cmd_LastBlank_Click);
+    connect(Cmd_NextBlank, &QPushButton::clicked, this, &Frm_BarReader::Cmd_NextBlank_Click);
+    const std::pair<CommandButton*, int> steps[] = {
+        { Cmd_UpInvNr1, 1 },
+        { Cmd_UpInvNr10, 10 },
+        { Cmd_UpInvNr100, 100 },
+        { Cmd_UpInvNr1000, 1000 },
+        { Cmd_UpInvNr10000, 10000 },
+        { Cmd_DownInvNr1, -1 },
+        { Cmd_DownInvNr10, -10 },
+        { Cmd_DownInvNr100, -100 },
+        { Cmd_DownInvNr1000, -1000 },
+        { Cmd_DownInvNr10000, -10000 },
+    };
+    for (const auto& [button, step] : steps)
+        connect(button, &QPushButton::clicked, this, [this, step = step] { stepInventoryNumber(step); });
+}
+
+void Frm_BarReader::Form_Load()
+{
+    setSizeTwips(m_widthTwips, LoadHeight);
+    move(platform::twips(1000), platform::twips(1000));
+    LeftOkShown = RightOkShown = false;
+    LeftOkTicks = RightOkTicks = 0;
+    BarDataTicks = 0;
+    FocusTicks = 0;
+    Frm_Vistrel& main = Forms::Vistrel();
+    ::setVisible(main.Txt_Status, true);
+    ::setVisible(main.Lbl_Status, true);
+}
+
+void Frm_BarReader::setSizeTwips(int width, int height)
+{
+    m_widthTwips = width;
+    m_heightTwips = height;
+    resize(platform::twips(width), platform::twips(height));
+}
+
+QString Frm_BarReader::text(int number)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    return main.Translate(main.LanguageNumber, number);
+}
+
+void Frm_BarReader::FocusBarData()
+{
+    Txt_BarData->setFocus(Qt::OtherFocusReason);
+}
+
+void Frm_BarReader::Tim_BarCode_Timer()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    if (++FocusTicks > FocusEveryTicks) {
+        if (main.BarReaderSbowing)
+            FocusBarData();
+        FocusTicks = 0;
+    }
+    if (LeftOkShown && RightOkShown)
+        main.Lbl_ReadingInvalid->hide();
+    countBanner(LeftOkShown, LeftOkTicks, OkBannerTicks, Lbl_LeftOK);
+    countBanner(RightOkShown, RightOkTicks, OkBannerTicks, Lbl_RightOK);
+    countBanner(EntryErrorShown, EntryErrorTicks, EntryErrorTicksShown, Lbl_EntryError);
+
+    // A parse that waits (a message box, the save's question, the print
+    // command) lets ticks run; the text it holds is not handed over twice.
+    // A tick of the lensmeter line in its save or print question likewise:
+    // the scan waits for a later tick instead of changing that pair.
+    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet())
+        return;
+    const QString waiting = Txt_BarData->text();
+    if (waiting.isEmpty()) {
+        m_seenText.clear();
+        return;
+    }
+    // A scan still arriving, or a new one after erased text, counts afresh.
+    if (waiting != m_seenText) {
+        m_seenText = waiting;
+        BarDataTicks = 0;
+    }
+    if (++BarDataTicks <= ParseAfterTicks)
+        return;
+    {
+        platform::BusyGuard guard(m_parsing);
+        platform::BusyGuard instrumentInput(main.InstrumentInputBusy);
+        m_parsedText = waiting;
+        ProcessBarData();
+    }
+    BarDataTicks = 0;
+    m_seenText.clear();
+    // Only what was parsed leaves the box; keys typed while the parse waited
+    // wait for a later tick.
+    const QString now = Txt_BarData->text();
+    Txt_BarData->setText(now.startsWith(m_parsedText) ? now.mid(m_parsedText.size()) : QString());
+}
+
+void Frm_BarReader::Txt_BarData_Change()
+{
+    // Every keystroke of the reader and every rewrite by the parser.
+    Forms::Vistrel().ReadingFinder();
+}
+
+void Frm_BarReader::Txt_PD_Change()
+{
+    Forms::Vistrel().Txt_PD->setText(Txt_PD->text());
+}
+
+void Frm_BarReader::copyBoxClick(CheckBox* box)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    struct Copy {
+        CheckBox* copy;
+        CheckBox* original;
+        std::vector<CheckBox*> partners;
+    };
+    const Copy copies[] = {
+        { Chk_Sunglasses, main.Chk_Sunglasses, {} },
+        { Chk_Progressive, main.Chk_Progressive, {} },
+        { Chk_Reading, main.Chk_Reading, {} },
+        { Chk_Bi_Trifocal, main.Chk_Bi_Trifocal, {} },
+        { Chk_Scratched, main.Chk_Scratched, {} },
+        { Chk_Male, main.Chk_Male, { Chk_Either, Chk_Female, Chk_Child } },
+        { Chk_Female, main.Chk_Female, { Chk_Male, Chk_Either, Chk_Child } },
+        { Chk_Either, main.Chk_Either, { Chk_Male, Chk_Female, Chk_Child } },
+        { Chk_Child, main.Chk_Child, { Chk_Either, Chk_Male, Chk_Female } },
+        { Chk_Small, main.Chk_Small, { Chk_Medium, Chk_Large } },
+        { Chk_Medium, main.Chk_Medium, { Chk_Small, Chk_Large } },
+        { Chk_Large, main.Chk_Large, { Chk_Small, Chk_Medium } },
+    };
+    for (const Copy& entry : copies) {
+        if (entry.copy != box)
+            continue;
+        entry.original->setValue(box->value());
+        if (box->value() == 1) {
+            for (CheckBox* partner : entry.partners)
+                partner->setValue(0);
+        }
+        return;
+    }
+}
+
+void Frm_BarReader::stepInventoryNumber(int step)
+{
+    TextBox* number = Forms::Vistrel().Txt_InventoryNr;
+    number->setText(strForm(leadingNumber(number->text()) + step).trimmed());
+}
+
+void Frm_BarReader::Cmd_Save_Click()
+{
+    if (CheckBeforeSave())
+        Forms::Vistrel().Cmd_SaveClear_Click();
+}
+
+void Frm_BarReader::Cmd_BarReaderHide_Click()
+{
+    if (!Txt_BarData->text().isEmpty())
+        return;
+    Forms::Vistrel().BarReaderSbowing = false;
+    hide();
+}
+
+void Frm_BarReader::Cmd_ClearRecord_Click()
+{
+    // PENDING Forms::Vistrel().Cmd_ClearRecord_Click();
+}
+
+void Frm_BarReader::Cmd_Print_Click()
+{
+    // PENDING Forms::Vistrel().Cmd_PrintSelection_Click();
+}
+
+void Frm_BarReader::Cmd_LastBlank_Click()
+{
+    // PENDING Forms::Vistrel().Cmd_LastBlank_Click();
+}
+
+void Frm_BarReader::Cmd_NextBlank_Click()
+{
+    // PENDING Forms::Vistrel().Cmd_NextBlank_Click();
+}
+
+void Frm_BarReader::Cmd_SwitchKeyboard_Click()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    main.KeyboardNoSave = true;
+    ::setVisible(main.Lbl_HelpManual, true);
+    Cmd_BarReaderHide_Click();
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Opt_KeyboardInput->setValue(true);
+    options.Cmd_Continue_Click();
+}
+
+void Frm_BarReader::Cmd_ExpandWindow_Click()
+{
+    const bool expand = m_heightTwips == NormalHeight;
+    setSizeTwips(m_widthTwips, expand ? ExpandedHeight : NormalHeight);
+    Cmd_ExpandWindow->setText(text(expand ? ShrinkText : ExpandText));
+}

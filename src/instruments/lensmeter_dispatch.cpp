@@ -1,0 +1,143 @@
+#include "instruments/lensmeter_dispatch.h"
+
+#include "store/number_forms.h"
+
+#include <array>
+
+namespace {
+
+using B = BeforeParsers;
+using A = AfterParsers;
+
+const std::array<DispatchRow, 20> rows { {
+    { u"REICHERT LENSCHEK", B::Nothing, ParseLensChekReading, nullptr, nullptr, A::Nothing, {}, false },
+    { u"REICHERT AL200", B::PalTicksOrUnticks, nullptr, ParseAL200Left, ParseAL200Right, A::Nothing, {}, false },
+    { u"REICHERT LENSCHEK PLUS/PRO", B::PalRule, nullptr, ParseLensChekPlusLeft, ParseLensChekPlusRight,
+        A::LensChekPlusPD, {}, false },
+    { u"HUVITZ CLM-3100P", B::PalRule, nullptr, ParseHuvitzLeft, ParseHuvitzRight, A::Nothing, {}, false },
+    { u"HUVITZ HLM-7000", B::PalRule, nullptr, ParseHuvitzLeft, ParseHuvitzRight, A::Nothing, {}, false },
+    { u"HUVITZ HLM-7000P", B::PalRule, nullptr, ParseHuvitzLeft, ParseHuvitzRight, A::Nothing, {}, false },
+    { u"REICHERT AL500", B::Nothing, nullptr, ParseAL500Left, ParseAL500Right, A::Nothing, {}, false },
+    { u"HUMPHREY LA360", B::ProgressiveKeyword, nullptr, ParseLA360Left, ParseLA360Right, A::LA360PD, {}, false },
+    { u"HUMPHREY LA340", B::Nothing, nullptr, ParseLA340Left, ParseLA340Right, A::Nothing, {}, false },
+    { u"TOMEY TL-900", B::Nothing, nullptr, ParseTL900Left, ParseTL900Right, A::Nothing, {}, false },
+    { u"TOMEY TL-3000", B::Nothing, nullptr, ParseTL3000Left, ParseTL3000Right, A::SumPD, u"##.0", false },
+    { u"JUSTICE JS-700", B::Nothing, nullptr, ParseJS700Left, ParseJS700Right, A::SumPD, u"##.0", false },
+    { u"ESSILOR CLE-060", B::Nothing, nullptr, ParseCLE060Left, ParseCLE060Right, A::Nothing, {}, false },
+    { u"SEIKO SL-7000", B::Nothing, nullptr, ParseSL7000Left, ParseSL7000Right, A::Nothing, {}, false },
+    { u"VISIONX VX40", B::VX40Positions, nullptr, ParseVX40Left, ParseVX40Right, A::SumPD, u"#0.00", false },
+    { u"TOPCON CL-100", B::Nothing, nullptr, ParseCL100Left, ParseCL100Right, A::MakeAddsEqual, {}, false },
+    { u"NIKON NL-2", B::Nothing, nullptr, ParseNL2Left, ParseNL2Right, A::Nothing, {}, false },
+    { u"SLM-5000", B::Nothing, nullptr, ParseSLM5000Left, ParseSLM5000Right, A::Nothing, {}, false },
+    { u"LM-1000", B::Nothing, nullptr, ParseLM1000Left, ParseLM1000Right, A::Nothing, {}, true },
+    { u"VL-3000", B::Nothing, nullptr, ParseVL3000Left, ParseVL3000Right, A::VL3000PD, {}, false },
+} };
+
+bool contains(const QString& text, QStringView what)
+{
+    return !what.isEmpty() && text.contains(what, Qt::CaseSensitive);
+}
+
+void runBefore(BeforeParsers before, LensmeterParse& p)
+{
+    switch (before) {
+    case B::Nothing:
+        break;
+    case B::PalTicksOrUnticks:
+        p.setProgressive(contains(p.text, u"PAL"));
+        break;
+    case B::PalRule:
+        if (contains(p.text, u"PAL"))
+            p.setProgressive(true);
+        else if (!p.state.ProgressiveLatched)
+            p.setProgressive(false);
+        break;
+    case B::ProgressiveKeyword:
+        p.setProgressive(contains(p.text, p.state.ProgressiveID));
+        if (contains(p.text, u"ADD :")) {
+            if (!p.state.Progressive)
+                p.tickBiTrifocal();
+        } else {
+            p.setBiTrifocal(false);
+        }
+        break;
+    case B::VX40Positions:
+        p.LeftFound = FindVX40Positions(p);
+        break;
+    }
+}
+
+void makeAddsEqual(LensmeterParse& p)
+{
+    LensmeterState& s = p.state;
+    if (leadingNumber(s.Left.ADD) == 0 && leadingNumber(s.Right.ADD) != 0) {
+        s.Left.ADD = s.Right.ADD;
+        p.setText(ParsedBox::Txt_AddL, s.Txt_AddR);
+    }
+    if (leadingNumber(s.Right.ADD) == 0 && leadingNumber(s.Left.ADD) != 0) {
+        s.Right.ADD = s.Left.ADD;
+        p.setText(ParsedBox::Txt_AddR, s.Txt_AddL);
+    }
+}
+
+void runAfter(const DispatchRow& row, LensmeterParse& p)
+{
+    switch (row.after) {
+    case A::Nothing:
+        break;
+    case A::LensChekPlusPD:
+        ParseLensChekPlusPD(p);
+        break;
+    case A::LA360PD:
+        ParseLA360PD(p);
+        break;
+    case A::SumPD:
+        if (p.LeftFound && p.RightFound)
+            p.state.pd = formatNumber(leadingNumber(p.state.Left.PD) + leadingNumber(p.state.Right.PD), row.sumPattern);
+        break;
+    case A::MakeAddsEqual:
+        if (p.state.Chk_AddEqual)
+            makeAddsEqual(p);
+        break;
+    case A::VL3000PD:
+        ParseVL3000PD(p);
+        break;
+    }
+}
+
+} // namespace
+
+std::span<const DispatchRow> dispatchTable()
+{
+    return rows;
+}
+
+const DispatchRow* findDispatchRow(QStringView TypeLensmeter)
+{
+    for (const DispatchRow& row : rows) {
+        if (row.key == TypeLensmeter)
+            return &row;
+    }
+    return nullptr;
+}
+
+void runDispatchRow(const DispatchRow& row, LensmeterParse& p)
+{
+    // Nothing arrived yet, or the reading was saved or discarded: the pair on
+    // screen stays as it is.
+    if (p.text.isEmpty())
+        return;
+    runBefore(row.before, p);
+    if (row.both) {
+        row.both(p);
+    } else {
+        p.LeftFound = row.left(p);
+        p.RightFound = row.right(p);
+    }
+    runAfter(row, p);
+}
+
+bool readingShown(const DispatchRow& row, const LensmeterParse& p)
+{
+    return !row.readingShownOnlyWhenFound || p.LeftFound || p.RightFound;
+}

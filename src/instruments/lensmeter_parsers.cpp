@@ -1,0 +1,852 @@
+#include "instruments/lensmeter_parsers.h"
+
+#include "store/number_forms.h"
+#include "store/text_helpers.h"
+
+#include <algorithm>
+
+namespace {
+
+// Positions count from 1 over the whole text; 0 means absent. An empty
+// keyword is never found: it would match everywhere.
+int find(const QString& text, QStringView what, int from = 1)
+{
+    if (what.isEmpty())
+        return 0;
+    from = std::max(from, 1);
+    if (from > text.size())
+        return 0;
+    const qsizetype at = text.indexOf(what, from - 1, Qt::CaseSensitive);
+    return at < 0 ? 0 : static_cast<int>(at) + 1;
+}
+
+bool contains(const QString& text, QStringView what)
+{
+    return find(text, what) > 0;
+}
+
+// The characters from `position` on, at most `length`; only what lies inside
+// the text, so no offset reads outside it.
+QString block(const QString& text, qint64 position, qint64 length)
+{
+    qint64 start = position - 1;
+    qint64 end = start + length;
+    start = std::max<qint64>(start, 0);
+    end = std::min<qint64>(end, text.size());
+    if (start >= end)
+        return {};
+    return text.mid(start, end - start);
+}
+
+// A value cut from the text, safe to show and store.
+QString cut(const QString& text, qint64 position, qint64 length)
+{
+    return cleanLensText(block(text, position, length));
+}
+
+double value(const QString& text)
+{
+    return leadingNumber(text);
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString noBlanks(QString text)
+{
+    text.remove(u' ');
+    return text;
+}
+
+// A number and nothing else, blanks around it allowed: "+1.25", " -.50 ".
+bool isNumberText(const QString& text)
+{
+    const QString t = trimBlanks(text);
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= u'0' && t[i] <= u'9')
+            digits = true;
+        else if (t[i] == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+QString patterned(const QString& text, QStringView pattern)
+{
+    return formatNumber(value(text), pattern);
+}
+
+QString patternedIfNumber(const QString& text, QStringView pattern)
+{
+    return isNumberText(text) ? patterned(text, pattern) : text;
+}
+
+// A cut at +k from a label searched from `from`; empty when the label is absent.
+QString labelled(const QString& text, QStringView label, int from, int offset, int length)
+{
+    const int at = find(text, label, from);
+    return at > 0 ? cut(text, at + offset, length) : QString();
+}
+
+LensTexts& lens(LensmeterParse& p, bool left)
+{
+    return left ? p.state.Left : p.state.Right;
+}
+
+void emptyZeroCylinder(LensTexts& l)
+{
+    if (value(l.Cylinder) == 0) {
+        l.Cylinder.clear();
+        l.Axis.clear();
+    }
+}
+
+// --- Reichert LensChek -------------------------------------------------------
+
+// Reads the block at `b`; the position the next block is reckoned from, 0
+// when the block is neither lens.
+int readLensChekBlock(LensmeterParse& p, int b)
+{
+    const QString& t = p.text;
+    const QString label = block(t, b + 3, 4);
+    const bool left = label == u"Left";
+    if (!left && label != u"Righ")
+        return 0;
+    const int s = left ? 0 : 1; // the right block's fields stand one further
+    LensTexts& l = lens(p, left);
+    (left ? p.LeftFound : p.RightFound) = true;
+    l.Sphere = RemSpace(cut(t, b + 15 + s, 6));
+    l.Cylinder = RemSpace(cut(t, b + 28 + s, 6));
+    if (cut(t, b + 37 + s, 1) == u" ")
+        l.Axis = RemSpace(cut(t, b + 38 + s, 2));
+    else
+        l.Axis = RemSpace(cut(t, b + 37 + s, 3));
+    if (block(t, b + 43 + s, 3) == u"ADD") {
+        l.ADD = RemSpace(cut(t, b + 48 + s, 6));
+        if (!p.state.Progressive || !l.ADD.isEmpty())
+            p.tickBiTrifocal();
+        return b + (left ? 54 : 56);
+    }
+    l.ADD.clear();
+    return b + (left ? 42 : 43);
+}
+
+// --- Shared shapes -----------------------------------------------------------
+
+// "<L>"/"<R>" blocks with sphere, cylinder and axis at fixed distances and an
+// optional "ADD:" label inside the block (LensChek Plus/Pro and AL500).
+struct BracketLayout {
+    int blockLength;
+    int sphere, cylinder, axis; // offsets from the marker
+    int addOffset; // from "ADD:"
+    QString (*clean)(const QString&);
+};
+
+bool parseBracketLayout(LensmeterParse& p, bool left, const BracketLayout& layout)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    if (m == 0)
+        return false;
+    const QString b = block(p.text, m, layout.blockLength);
+    l.Sphere = layout.clean(cut(b, 1 + layout.sphere, 6));
+    l.Cylinder = layout.clean(cut(b, 1 + layout.cylinder, 6));
+    l.Axis = layout.clean(cut(b, 1 + layout.axis, 3));
+    emptyZeroCylinder(l);
+    if (const int a = find(b, u"ADD:"); a > 0) {
+        l.ADD = layout.clean(cut(b, a + layout.addOffset, 6));
+        if (value(l.ADD) == 0)
+            l.ADD.clear();
+    }
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+    return true;
+}
+
+QString trimmed(const QString& text)
+{
+    return trimBlanks(text);
+}
+
+QString unblanked(const QString& text)
+{
+    return noBlanks(text);
+}
+
+} // namespace
+
+LensmeterParse::LensmeterParse(const QString& parseText, const LensmeterState& initial)
+    : text(parseText)
+    , state(initial)
+{
+}
+
+void LensmeterParse::setProgressive(bool ticked)
+{
+    if (state.Progressive == ticked)
+        return;
+    state.Progressive = ticked;
+    if (ticked)
+        state.ProgressiveLatched = true;
+    changes.push_back({ ParsedBox::Chk_Progressive, ticked, {} });
+}
+
+void LensmeterParse::setBiTrifocal(bool ticked)
+{
+    if (state.BiTrifocal == ticked)
+        return;
+    state.BiTrifocal = ticked;
+    state.ProgressiveLatched = false;
+    changes.push_back({ ParsedBox::Chk_Bi_Trifocal, ticked, {} });
+}
+
+void LensmeterParse::setText(ParsedBox box, const QString& newText)
+{
+    QString* current = box == ParsedBox::Txt_PD ? &state.Txt_PD
+        : box == ParsedBox::Txt_AddL            ? &state.Txt_AddL
+        : box == ParsedBox::Txt_AddR            ? &state.Txt_AddR
+                                                : nullptr;
+    if (!current || *current == newText)
+        return;
+    *current = newText;
+    changes.push_back({ box, false, newText });
+}
+
+void ParseLensChekReading(LensmeterParse& p)
+{
+    int b = 19;
+    if (contains(p.text, u"Prog Add Lens")) {
+        b = 37;
+        p.setProgressive(true);
+    }
+    const int next = readLensChekBlock(p, b);
+    if (const int b2 = next - 3; b2 > 0)
+        readLensChekBlock(p, b2);
+}
+
+// --- Reichert AL200 ------------------------------------------------------------
+
+namespace {
+
+bool parseAL200(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u"Left" : u"Right");
+    if (m == 0)
+        return false;
+    const QString b = block(p.text, m, left ? 145 : 125);
+    // The sphere stands 21 characters before the label; earlier than that
+    // would begin before the block.
+    const int c = find(b, u"CL:");
+    if (c < 22)
+        return false;
+    l.Sphere = trimBlanks(cut(b, c - 21, 7));
+    l.Cylinder = trimBlanks(cut(b, c - 14, 6));
+    l.Axis = trimBlanks(cut(b, c - 5, 3));
+    emptyZeroCylinder(l);
+    if (const int a = find(b, u"Add:"); a > 0) {
+        l.ADD = trimBlanks(cut(b, a + 4, 5));
+        if (value(l.ADD) == 0)
+            l.ADD.clear();
+    }
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+    return true;
+}
+
+const BracketLayout lensChekPlus { 63, 12, 27, 45, 5, unblanked };
+const BracketLayout al500 { 72, 13, 29, 48, 5, trimmed };
+
+} // namespace
+
+bool ParseAL200Left(LensmeterParse& p)
+{
+    return parseAL200(p, true);
+}
+
+bool ParseAL200Right(LensmeterParse& p)
+{
+    return parseAL200(p, false);
+}
+
+// --- Reichert LensChek Plus/Pro and AL500 -------------------------------------
+
+bool ParseLensChekPlusLeft(LensmeterParse& p)
+{
+    return parseBracketLayout(p, true, lensChekPlus);
+}
+
+bool ParseLensChekPlusRight(LensmeterParse& p)
+{
+    return parseBracketLayout(p, false, lensChekPlus);
+}
+
+void ParseLensChekPlusPD(LensmeterParse& p)
+{
+    const int at = find(p.text, u"<R+L>");
+    p.setText(ParsedBox::Txt_PD, at > 0 ? cut(p.text, at + 16, 4) : QString());
+}
+
+bool ParseAL500Left(LensmeterParse& p)
+{
+    return parseBracketLayout(p, true, al500);
+}
+
+bool ParseAL500Right(LensmeterParse& p)
+{
+    return parseBracketLayout(p, false, al500);
+}
+
+// --- Huvitz --------------------------------------------------------------------
+
+namespace {
+
+bool parseHuvitz(LensmeterParse& p, bool left, bool& pdRead)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    pdRead = false;
+    const int m = find(p.text, left ? u"L:" : u"R:");
+    if (m == 0)
+        return false;
+    const QString b = block(p.text, m, left ? 64 : 107);
+    l.Sphere = patterned(noBlanks(cut(b, 6, 6)), u"##.00");
+    l.Cylinder = patterned(noBlanks(cut(b, 15, 6)), u"##.00");
+    l.Axis = patterned(noBlanks(cut(b, 24, 3)), u"###");
+    emptyZeroCylinder(l);
+    if (const int a = find(b, u"ADD="); a > 0) {
+        l.ADD = patterned(noBlanks(cut(b, a + 5, 6)), u"##.00");
+        if (value(l.ADD) == 0)
+            l.ADD.clear();
+        if (!l.ADD.isEmpty())
+            p.tickBiTrifocal();
+    }
+    // A reading without an add still carries the PD.
+    l.PD = QStringLiteral("MD");
+    if (const int at = find(b, u"PD="); at > 0) {
+        l.PD = cut(b, at + 3, 4);
+        pdRead = true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseHuvitzLeft(LensmeterParse& p)
+{
+    return parseHuvitz(p, true, p.leftPDRead);
+}
+
+bool ParseHuvitzRight(LensmeterParse& p)
+{
+    bool rightPDRead = false;
+    if (!parseHuvitz(p, false, rightPDRead))
+        return false;
+    // One eye's PD, or "MD" for both, is no frame size.
+    if (p.leftPDRead && rightPDRead)
+        p.setText(ParsedBox::Txt_PD, formatNumber(value(p.state.Left.PD) + value(p.state.Right.PD), u"#0.00"));
+    return true;
+}
+
+// --- Humphrey ------------------------------------------------------------------
+
+namespace {
+
+struct MarkerLayout {
+    int sphere, sphereLength;
+    int cylinder, cylinderLength;
+    int axis;
+    int addMarker, add, addLength;
+};
+
+bool parseMarkerLayout(LensmeterParse& p, bool left, QStringView marker, int shift, const MarkerLayout& f)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, marker);
+    if (m == 0)
+        return false;
+    const int at = m + shift;
+    l.Sphere = cut(p.text, at + f.sphere, f.sphereLength);
+    l.Cylinder = cut(p.text, at + f.cylinder, f.cylinderLength);
+    l.Axis = cut(p.text, at + f.axis, 3);
+    if (block(p.text, at + f.addMarker, 3) != u"ADD")
+        return true;
+    l.ADD = cut(p.text, at + f.add, f.addLength);
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+    return true;
+}
+
+const MarkerLayout la360 { 11, 6, 30, 6, 39, 50, 56, 6 };
+const MarkerLayout la340 { 25, 5, 43, 5, 49, 55, 61, 5 };
+
+} // namespace
+
+bool ParseLA360Left(LensmeterParse& p)
+{
+    // The French keyword is one character longer than the English one.
+    return parseMarkerLayout(p, true, p.state.LeftID, p.state.Chk_French ? 1 : 0, la360);
+}
+
+bool ParseLA360Right(LensmeterParse& p)
+{
+    return parseMarkerLayout(p, false, p.state.RightID, 0, la360);
+}
+
+void ParseLA360PD(LensmeterParse& p)
+{
+    p.state.pd = QStringLiteral("MD");
+    if (!p.state.PDID.isEmpty()) {
+        if (const int at = find(p.text, QString(p.state.PDID + u':')); at > 0)
+            p.state.pd = cut(p.text, at + 4, 2);
+    }
+    if (const int at = find(p.text, u"PD AT OC:"); at > 0)
+        p.state.pd = cut(p.text, at + 10, 2);
+}
+
+bool ParseLA340Left(LensmeterParse& p)
+{
+    return parseMarkerLayout(p, true, u"LEFT", 0, la340);
+}
+
+bool ParseLA340Right(LensmeterParse& p)
+{
+    return parseMarkerLayout(p, false, u"RIGHT", 0, la340);
+}
+
+// --- Tomey ---------------------------------------------------------------------
+
+namespace {
+
+bool parseTomey(LensmeterParse& p, bool left, bool tl3000)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u"LL" : u"LR");
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = cut(t, m + 2, 6);
+    l.Cylinder = cut(t, m + 8, 6);
+    l.Axis = cut(t, m + 14, 3);
+    if (tl3000) {
+        l.ADD = block(t, m + 21, 1) == u"+" ? cut(t, m + 22, 4) : cut(t, m + 21, 4);
+        l.PD = cut(t, m + 49, 4);
+        if (value(l.ADD) != 0 && !p.state.Progressive)
+            p.tickBiTrifocal();
+    } else {
+        l.ADD = cut(t, m + 21, 4);
+        // A blank add is no add, on either lens.
+        if (value(l.ADD) != 0)
+            p.tickBiTrifocal();
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseTL900Left(LensmeterParse& p)
+{
+    return parseTomey(p, true, false);
+}
+
+bool ParseTL900Right(LensmeterParse& p)
+{
+    return parseTomey(p, false, false);
+}
+
+bool ParseTL3000Left(LensmeterParse& p)
+{
+    return parseTomey(p, true, true);
+}
+
+bool ParseTL3000Right(LensmeterParse& p)
+{
+    return parseTomey(p, false, true);
+}
+
+// --- Labelled layouts: Justice, Essilor, Seiko ----------------------------------
+
+namespace {
+
+struct LabelledLayout {
+    QStringView sphere;
+    int sphereOffset, sphereLength;
+    QStringView cylinder;
+    int cylinderOffset, cylinderLength;
+    QStringView axis;
+    int axisOffset;
+    int addOffset, addLength;
+};
+
+// The values after the marker at `m`. A reading without its sphere label
+// holds no lens; any other missing label leaves its value empty.
+bool readLabelled(LensmeterParse& p, LensTexts& l, int m, const LabelledLayout& f)
+{
+    const QString& t = p.text;
+    const int s = find(t, f.sphere, m);
+    if (s == 0)
+        return false;
+    l.Sphere = cut(t, s + f.sphereOffset, f.sphereLength);
+    l.Cylinder = labelled(t, f.cylinder, m, f.cylinderOffset, f.cylinderLength);
+    l.Axis = labelled(t, f.axis, m, f.axisOffset, 3);
+    l.ADD = labelled(t, u"ADD:", m, f.addOffset, f.addLength);
+    return true;
+}
+
+const LabelledLayout js700 { u"SPH:", 9, 6, u"CYL:", 9, 6, u"AXS:", 11, 9, 6 };
+const LabelledLayout cle060 { u"S :", 5, 5, u"C :", 5, 5, u"A :", 7, 6, 5 };
+const LabelledLayout sl7000 { u"SPH:", 5, 6, u"CYL:", 5, 6, u"AXS:", 8, 5, 6 };
+
+bool parseJS700(LensmeterParse& p, bool left)
+{
+    const bool progressive = contains(p.text, u"PROGRESSIVE");
+    p.setProgressive(progressive);
+    if (progressive && left)
+        p.tickBiTrifocal();
+    if (left)
+        p.state.Left.ADD.clear();
+    p.state.Right.ADD.clear();
+    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    if (m == 0)
+        return false;
+    LensTexts& l = lens(p, left);
+    if (!readLabelled(p, l, m, js700))
+        return false;
+    l.PD = labelled(p.text, left ? u"LPD:" : u"RPD:", m, 9, 5);
+    const bool leftAdd = value(p.state.Left.ADD) != 0;
+    const bool rightAdd = value(p.state.Right.ADD) != 0;
+    if ((left ? leftAdd : leftAdd || rightAdd) && !p.state.Progressive)
+        p.tickBiTrifocal();
+    return true;
+}
+
+bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    if (m == 0)
+        return false;
+    if (!readLabelled(p, l, m, f))
+        return false;
+    if (value(l.ADD) != 0)
+        p.tickBiTrifocal();
+    return true;
+}
+
+} // namespace
+
+bool ParseJS700Left(LensmeterParse& p)
+{
+    return parseJS700(p, true);
+}
+
+bool ParseJS700Right(LensmeterParse& p)
+{
+    return parseJS700(p, false);
+}
+
+bool ParseCLE060Left(LensmeterParse& p)
+{
+    p.state.Left.ADD.clear();
+    p.state.SingleLensSeen = !contains(p.text, u"<L>");
+    return parseSimpleLabelled(p, true, cle060);
+}
+
+bool ParseCLE060Right(LensmeterParse& p)
+{
+    return parseSimpleLabelled(p, false, cle060);
+}
+
+bool ParseSL7000Left(LensmeterParse& p)
+{
+    return parseSimpleLabelled(p, true, sl7000);
+}
+
+bool ParseSL7000Right(LensmeterParse& p)
+{
+    return parseSimpleLabelled(p, false, sl7000);
+}
+
+// --- VisionX VX40 --------------------------------------------------------------
+
+bool FindVX40Positions(LensmeterParse& p)
+{
+    VX40Positions& v = p.state.vx40;
+    const QString& t = p.text;
+    v.LeftPosition = find(t, u"LSPH=");
+    if (v.LeftPosition > 0)
+        v.LeftAddPosition = find(t, u"AD1=", v.LeftPosition) + 4;
+    v.RightPosition = find(t, u"RSPH=");
+    if (v.RightPosition > 0)
+        v.RightAddPosition = find(t, u"AD1=", v.RightPosition) + 4;
+    if (v.LeftPosition == 0 || v.RightPosition == 0)
+        return false;
+    v.LtypPosition = find(t, u"LTYP=", v.RightPosition) + 5;
+    v.Ltyp = v.LtypPosition == 5 ? QString() : cut(t, v.LtypPosition, 3);
+    if (v.Ltyp == u"PRO") {
+        if (v.LeftAddPosition != 4 || v.RightAddPosition != 4)
+            p.setProgressive(true);
+        else
+            p.vx40Warning = true;
+    }
+    return true;
+}
+
+namespace {
+
+bool parseVX40(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const VX40Positions& v = p.state.vx40;
+    const int m = left ? v.LeftPosition : v.RightPosition;
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = patternedIfNumber(cut(t, m + 5, 6), u"##0.00");
+    l.Cylinder = patternedIfNumber(labelled(t, u"CYL=", m, 4, 6), u"##0.00");
+    l.Axis = patternedIfNumber(labelled(t, u"AXS=", m, 4, 3), u"##0");
+    l.PD = patternedIfNumber(labelled(t, u"Phx=+", m, 5, 5), u"##.00");
+    // The right block comes first: its add must lie before the left block.
+    const int add = left ? v.LeftAddPosition : v.RightAddPosition;
+    const bool own = left ? add > v.LeftPosition : add < v.LeftPosition;
+    if (add != 4 && own)
+        l.ADD = patternedIfNumber(cut(t, add, 6), u"##0.00");
+    if (value(l.ADD) != 0)
+        p.tickBiTrifocal();
+    return true;
+}
+
+} // namespace
+
+bool ParseVX40Left(LensmeterParse& p)
+{
+    return parseVX40(p, true);
+}
+
+bool ParseVX40Right(LensmeterParse& p)
+{
+    return parseVX40(p, false);
+}
+
+// --- Topcon CL-100 and Nikon NL-2 ----------------------------------------------
+
+namespace {
+
+// The left marker is the second "L" of the text, the right one the first "R".
+int fixedMarker(const QString& t, bool left)
+{
+    if (!left)
+        return find(t, u"R");
+    const int first = find(t, u"L");
+    return first == 0 ? 0 : find(t, u"L", first + 1);
+}
+
+bool parseCL100(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = fixedMarker(p.text, left);
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = cut(t, m + 2, 6);
+    l.Cylinder = cut(t, m + 9, 6);
+    l.Axis = cut(t, m + 16, 3);
+    l.ADD = cut(t, m + 20, 6);
+    if (l.ADD == u"000.00")
+        l.ADD.clear();
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+    return true;
+}
+
+bool parseNL2(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = fixedMarker(p.text, left);
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = cut(t, m + 4, 6);
+    l.Cylinder = cut(t, m + 12, 6);
+    l.Axis = cut(t, m + 20, 3);
+    if (l.Axis == u"000")
+        l.Axis.clear();
+    // An axis without a cylinder is refused by the save.
+    emptyZeroCylinder(l);
+    l.ADD = cut(t, m + 25, 5);
+    if (l.ADD == u" 0.00")
+        l.ADD.clear();
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+    return true;
+}
+
+} // namespace
+
+bool ParseCL100Left(LensmeterParse& p)
+{
+    return parseCL100(p, true);
+}
+
+bool ParseCL100Right(LensmeterParse& p)
+{
+    return parseCL100(p, false);
+}
+
+bool ParseNL2Left(LensmeterParse& p)
+{
+    return parseNL2(p, true);
+}
+
+bool ParseNL2Right(LensmeterParse& p)
+{
+    return parseNL2(p, false);
+}
+
+// --- SLM-5000, LM-1000, VL-3000 -------------------------------------------------
+
+namespace {
+
+bool parseSLM5000(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = cut(t, m + 13, 6);
+    l.Cylinder = cut(t, m + 29, 6);
+    l.Axis = cut(t, m + 48, 3);
+    if (l.Axis == u"000")
+        l.Axis.clear();
+    emptyZeroCylinder(l);
+    if (find(t, u"ADD:", m + 1) == 0)
+        return true;
+    l.ADD = cut(t, m + 65, 5);
+    if (l.ADD == u" 0.00")
+        l.ADD.clear();
+    if (!l.ADD.isEmpty() && value(l.ADD) != 0)
+        p.tickBiTrifocal();
+    return true;
+}
+
+bool parseLM1000(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u" L" : u" R");
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = patterned(cut(t, m + 2, 6), u".00");
+    const double cylinder = value(cut(t, m + 8, 6));
+    l.Cylinder = cylinder == 0 ? QString() : formatNumber(cylinder, u".00");
+    const double axis = value(cut(t, m + 14, 3));
+    l.Axis = axis == 0 || cylinder == 0 ? QString() : formatNumber(axis, u"0");
+    const int a = find(t, u"AL", m + 1);
+    if (a == 0)
+        return true;
+    const double add = value(cut(t, a + 2, 5));
+    l.ADD = add == 0 ? QString() : formatNumber(add, u".00");
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+    return true;
+}
+
+void readVL3000Add(LensmeterParse& p, LensTexts& l, int at)
+{
+    l.ADD = patternedIfNumber(cut(p.text, at, 6), u"##.00");
+    if (value(l.ADD) == 0)
+        l.ADD.clear();
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+}
+
+bool parseVL3000(LensmeterParse& p, bool left)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    const int m = find(p.text, left ? u"LSPH" : u"RSPH");
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = patternedIfNumber(cut(t, m + 5, 6), u"##.00");
+    l.Cylinder = patternedIfNumber(cut(t, m + 16, 6), u"##.00");
+    l.Axis = patternedIfNumber(cut(t, m + 27, 3), u"##0");
+    if (value(l.Axis) == 0 || value(l.Cylinder) == 0)
+        l.Axis.clear();
+    if (value(l.Cylinder) == 0)
+        l.Cylinder.clear();
+    if (find(t, u"AD1", m + 1) > 0)
+        readVL3000Add(p, l, m + 35);
+    if (find(t, u"AD2", m + 1) > 0)
+        readVL3000Add(p, l, m + 46);
+    if (!left && find(t, u"PFV", m + 1) > 0)
+        p.setProgressive(true);
+    return true;
+}
+
+} // namespace
+
+bool ParseSLM5000Left(LensmeterParse& p)
+{
+    return parseSLM5000(p, true);
+}
+
+bool ParseSLM5000Right(LensmeterParse& p)
+{
+    return parseSLM5000(p, false);
+}
+
+bool ParseLM1000Left(LensmeterParse& p)
+{
+    return parseLM1000(p, true);
+}
+
+bool ParseLM1000Right(LensmeterParse& p)
+{
+    return parseLM1000(p, false);
+}
+
+bool ParseVL3000Left(LensmeterParse& p)
+{
+    return parseVL3000(p, true);
+}
+
+bool ParseVL3000Right(LensmeterParse& p)
+{
+    return parseVL3000(p, false);
+}
+
+void ParseVL3000PD(LensmeterParse& p)
+{
+    p.state.pd = QStringLiteral("MD");
+    if (const int at = find(p.text, u"Ptx"); at > 0)
+        p.state.pd = cut(p.text, at + 4, 2);
+    if (const int at = find(p.text, u"PFV"); at > 0)
+        p.state.pd = cut(p.text, at + 4, 2);
+}

@@ -1,0 +1,348 @@
+#include "instruments/Frm_BarReader.h"
+
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
+#include "store/number_forms.h"
+
+using namespace bardata;
+
+namespace {
+
+// Texts of the string table the parser shows.
+constexpr int BothEnteredText = 114;
+constexpr int RightAlreadyText = 115;
+constexpr int LeftText = 131;
+constexpr int RightText = 133;
+constexpr int BothEnteredLeftText = 143;
+constexpr int AlreadyText = 146;
+constexpr int BarcodedText = 147;
+constexpr int FlagsErrorFirstText = 334;
+constexpr int FlagsErrorTitleText = 339;
+
+const QString LeftSide = QStringLiteral("LEFT");
+
+// The main window's boxes and variables of one lens.
+struct LensFields {
+    TextBox *sphereBox, *cylinderBox, *axisBox, *addBox;
+    QString *sphere, *cylinder, *axis, *add;
+    std::array<Label*, 4>& stars;
+};
+
+LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
+{
+    if (lens == Lens::Right)
+        return { main.Txt_SphereR, main.Txt_CylinderR, main.Txt_AxisR, main.Txt_AddR, &main.RightSphere,
+            &main.RightCylinder, &main.RightAxis, &main.RightADD, main.Lbl_StarR };
+    return { main.Txt_SphereL, main.Txt_CylinderL, main.Txt_AxisL, main.Txt_AddL, &main.LeftSphere, &main.LeftCylinder,
+        &main.LeftAxis, &main.LeftADD, main.Lbl_StarL };
+}
+
+Lens otherLens(Lens lens)
+{
+    return lens == Lens::Right ? Lens::Left : Lens::Right;
+}
+
+void colourByValue(TextBox* box)
+{
+    setBackColor(box, leadingNumber(box->text()) < 0 ? LightYellow() : LightGrey());
+}
+
+void tickSize(Frm_Vistrel& main, FrameSize size)
+{
+    switch (size) {
+    case FrameSize::Small:
+        main.Chk_Small->setValue(1);
+        break;
+    case FrameSize::Medium:
+        main.Chk_Medium->setValue(1);
+        break;
+    case FrameSize::Large:
+        main.Chk_Large->setValue(1);
+        break;
+    case FrameSize::None:
+        break;
+    }
+}
+
+} // namespace
+
+void Frm_BarReader::ProcessBarData()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const PreparedScan scan = prepareScan(Txt_BarData->text(), main.Txt_SphereR->text().isEmpty());
+    Txt_BarData->setText(scan.text);
+    m_parsedText = scan.text;
+    const ScanKind kind = classifyScan(scan.text);
+    if (kind == ScanKind::LensCode)
+        applyLensCode(scan);
+    else if (kind == ScanKind::OcrLine)
+        applyOcrLine(scan.text);
+    else
+        applyCommand(kind);
+}
+
+void Frm_BarReader::applyCommand(ScanKind kind)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    switch (kind) {
+    case ScanKind::Last:
+        Cmd_LastBlank_Click();
+        break;
+    case ScanKind::Print:
+        Cmd_Print_Click();
+        break;
+    case ScanKind::Next:
+        Cmd_NextBlank_Click();
+        break;
+    case ScanKind::Male:
+        main.Chk_Male->setValue(1);
+        break;
+    case ScanKind::Female:
+        main.Chk_Female->setValue(1);
+        break;
+    case ScanKind::Either:
+        main.Chk_Either->setValue(1);
+        break;
+    case ScanKind::Child:
+        main.Chk_Child->setValue(1);
+        break;
+    case ScanKind::Clear:
+        Cmd_ClearRecord_Click();
+        break;
+    case ScanKind::RightClear:
+        clearLens(Lens::Right);
+        break;
+    case ScanKind::LeftClear:
+        clearLens(Lens::Left);
+        break;
+    case ScanKind::ReadingGlasses:
+        main.Chk_Reading->setValue(1);
+        break;
+    case ScanKind::Progressive:
+        main.Chk_Progressive->setValue(1);
+        break;
+    case ScanKind::Bifocal:
+        main.Chk_Bi_Trifocal->setValue(1);
+        break;
+    case ScanKind::Medium:
+        main.Chk_Medium->setValue(1);
+        break;
+    case ScanKind::Large:
+        main.Chk_Large->setValue(1);
+        break;
+    case ScanKind::Reset:
+        for (CheckBox* box : { main.Chk_Sunglasses, main.Chk_Reading, main.Chk_Scratched, main.Chk_Progressive })
+            box->setValue(0);
+        break;
+    case ScanKind::Save:
+        Cmd_Save_Click();
+        break;
+    case ScanKind::Sunglasses:
+        main.Chk_Sunglasses->setValue(1);
+        break;
+    case ScanKind::Scratched:
+        main.Chk_Scratched->setValue(1);
+        break;
+    case ScanKind::Small:
+        main.Chk_Small->setValue(1);
+        break;
+    case ScanKind::LensCode:
+    case ScanKind::OcrLine:
+        break;
+    }
+}
+
+void Frm_BarReader::clearLens(Lens lens)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const LensFields fields = fieldsOf(main, lens);
+    for (TextBox* box : { fields.sphereBox, fields.cylinderBox, fields.axisBox, fields.addBox })
+        box->clear();
+    for (QString* value : { fields.sphere, fields.cylinder, fields.axis, fields.add })
+        value->clear();
+    for (Label* star : fields.stars)
+        star->hide();
+    main.Txt_Status->clear();
+    setBackColor(main.Txt_Status, platform::colorFromBgr(0x00FFFFFF));
+}
+
+bool Frm_BarReader::refuseFilledLens(Lens lens, const QString& bothText, const QString& sideText)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    if (fieldsOf(main, lens).sphereBox->text().isEmpty())
+        return false;
+    const bool otherFilled = !fieldsOf(main, otherLens(lens)).sphereBox->text().isEmpty();
+    main.showStatusRefusal(otherFilled ? bothText : sideText);
+    return true;
+}
+
+void Frm_BarReader::applyLensCode(const PreparedScan& scan)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const LensCode code = splitLensCode(scan);
+    if (code.lens == Lens::None) {
+        raiseEntryError();
+        return;
+    }
+    const bool right = code.lens == Lens::Right;
+    const bool refused = right
+        ? refuseFilledLens(code.lens, text(BothEnteredText), text(RightAlreadyText))
+        : refuseFilledLens(code.lens, text(BothEnteredLeftText), text(LeftText) + text(AlreadyText));
+    if (refused)
+        return;
+
+    RemainingBarText = code.tail;
+    const QString side = right ? main.rightLensSide() : LeftSide;
+    const LensFields fields = fieldsOf(main, code.lens);
+    const LensFields other = fieldsOf(main, otherLens(code.lens));
+    main.Txt_comment->setText(text(BarcodedText));
+
+    *fields.sphere = code.sphere;
+    fields.sphereBox->setText(*fields.sphere);
+    main.CheckSphere(side);
+    colourByValue(fields.sphereBox);
+
+    *fields.cylinder = code.cylinder;
+    fields.cylinderBox->setText(*fields.cylinder);
+    main.CheckCylinder(side);
+    colourByValue(fields.cylinderBox);
+
+    *fields.axis = code.axis;
+    fields.axisBox->setText(*fields.axis);
+    main.CheckAxis(side);
+    if (leadingNumber(*fields.cylinder) == 0) {
+        for (QString* value : { fields.cylinder, fields.axis })
+            value->clear();
+        for (TextBox* box : { fields.cylinderBox, fields.axisBox })
+            box->clear();
+    } else if (scan.uncutLensCode) {
+        *fields.axis = Forms::GetOptions().Txt_LensAxis->text();
+        fields.axisBox->setText(*fields.axis);
+    }
+
+    *fields.add = code.add;
+    if (leadingNumber(*fields.add) == 0) {
+        fields.add->clear();
+        fields.addBox->clear();
+    }
+    // Make ADDs Equal fills only an add still empty; a code for that lens
+    // overwrites it later with its own.
+    if (Forms::GetOptions().Chk_AddEqual->value() == 1 && other.add->isEmpty()) {
+        *other.add = *fields.add;
+        other.addBox->setText(*other.add);
+    }
+    fields.addBox->setText(*fields.add);
+    main.CheckAdd(side);
+
+    if (right) {
+        DecodeFlagDigits(code.tail);
+    } else {
+        main.pd = code.tail.toUpper();
+        Txt_PD->setText(main.pd);
+        // The save empties the main PD box but not this copy: the next pair
+        // with the same PD must still reach the main window.
+        main.Txt_PD->setText(main.pd);
+        tickSize(main, sizeOfTail(main.pd));
+    }
+
+    if (fields.sphereBox->text().isEmpty())
+        raiseEntryError();
+    else
+        raiseOkBanner(code.lens);
+}
+
+void Frm_BarReader::DecodeFlagDigits(const QString& Tail)
+{
+    const FlagDigits flags = bardata::DecodeFlagDigits(Tail);
+    if (!flags.valid) {
+        const QString CRLF = QStringLiteral("\r\n");
+        const QString message = text(FlagsErrorFirstText) + CRLF + text(FlagsErrorFirstText + 1) + CRLF + CRLF
+            + text(FlagsErrorFirstText + 2) + CRLF + CRLF + text(FlagsErrorFirstText + 3) + CRLF
+            + text(FlagsErrorFirstText + 4);
+        platform::messageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Critical, text(FlagsErrorTitleText));
+    }
+    for (CheckBox* box :
+        { Chk_Bi_Trifocal, Chk_Progressive, Chk_Reading, Chk_Sunglasses, Chk_Scratched, Chk_Male, Chk_Female })
+        box->setValue(0);
+    Chk_Either->setValue(1);
+    Chk_Child->setValue(0);
+
+    const std::pair<CheckBox*, bool> ticks[] = {
+        { Chk_Bi_Trifocal, flags.biTrifocal },
+        { Chk_Progressive, flags.progressive },
+        { Chk_Reading, flags.reading },
+        { Chk_Sunglasses, flags.sunglasses },
+        { Chk_Scratched, flags.scratched },
+        { Chk_Either, flags.gender == Gender::Either },
+        { Chk_Female, flags.gender == Gender::Female },
+        { Chk_Male, flags.gender == Gender::Male },
+        { Chk_Child, flags.gender == Gender::Child },
+    };
+    for (const auto& [box, ticked] : ticks) {
+        if (ticked)
+            box->setValue(1);
+    }
+}
+
+void Frm_BarReader::applyOcrLine(const QString& prepared)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const QString cleaned = cleanOcrLine(prepared);
+    Txt_BarData->setText(cleaned);
+    m_parsedText = cleaned;
+    const Lens lens = ocrLineSide(cleaned);
+    if (lens == Lens::None)
+        return;
+    const QString sideText = lens == Lens::Right ? text(RightText) : text(LeftText);
+    if (refuseFilledLens(lens, text(BothEnteredLeftText), sideText + text(AlreadyText)))
+        return;
+
+    const OcrReading reading = readOcrLine(cleaned);
+    const LensFields fields = fieldsOf(main, lens);
+    TextBox* boxes[] = { fields.sphereBox, fields.cylinderBox, fields.axisBox, fields.addBox };
+    QString* values[] = { fields.sphere, fields.cylinder, fields.axis, fields.add };
+    const QString side = lens == Lens::Right ? main.rightLensSide() : LeftSide;
+    void (Frm_Vistrel::*checks[])(const QString&)
+        = { &Frm_Vistrel::CheckSphere, &Frm_Vistrel::CheckCylinder, &Frm_Vistrel::CheckAxis, &Frm_Vistrel::CheckAdd };
+    for (qsizetype index = 0; index < reading.words.size() && index < 4; ++index) {
+        boxes[index]->setText(reading.words[index]);
+        if (index == 3) {
+            // An add read from a printed line marks a multifocal pair.
+            *values[index] = boxes[index]->text();
+            main.Chk_Bi_Trifocal->setValue(1);
+        }
+        (main.*checks[index])(side);
+        *values[index] = boxes[index]->text();
+    }
+    if (reading.hasPdField) {
+        if (reading.pd.isEmpty())
+            tickSize(main, reading.size);
+        else
+            main.Txt_PD->setText(reading.pd);
+    }
+}
+
+void Frm_BarReader::raiseEntryError()
+{
+    EntryErrorShown = true;
+    EntryErrorTicks = 0;
+    RightOkShown = LeftOkShown = false;
+    Lbl_EntryError->show();
+}
+
+void Frm_BarReader::raiseOkBanner(Lens lens)
+{
+    Lbl_EntryError->hide();
+    if (lens == Lens::Right) {
+        Lbl_RightOK->show();
+        RightOkTicks = 0;
+        RightOkShown = true;
+    } else {
+        Lbl_LeftOK->show();
+        LeftOkTicks = 0;
+        LeftOkShown = true;
+    }
+}

@@ -1,0 +1,163 @@
+#include "instruments/reading_buffers.h"
+
+ReadingBuffers::ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
+    std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex)
+    : m_raw(RawReading)
+    , m_parse(ParseIndex)
+    , m_receive(ReceiveIndex)
+    , m_stable(StableTicks)
+    , m_lastLength(LastLength)
+    , m_parseTicks(ParseTicks)
+    , m_held(HeldIndex)
+{
+}
+
+void ReadingBuffers::reset()
+{
+    emptyBoth();
+    setParse(1);
+    m_parseTicks = 0;
+}
+
+void ReadingBuffers::emptyBoth()
+{
+    for (int i : { 1, 2 }) {
+        m_raw[i].clear();
+        m_stable[i] = 0;
+        m_lastLength[i] = 0;
+    }
+    setParse(2);
+    m_held = 0;
+    m_switchRefused = false;
+}
+
+void ReadingBuffers::emptyCurrentReading()
+{
+    m_raw[m_parse].clear();
+    m_stable[m_parse] = 0;
+    m_held = 0;
+}
+
+void ReadingBuffers::receive(const QString& characters)
+{
+    if (held())
+        return;
+    QString& buffer = m_raw[m_receive];
+    const qsizetype room = Capacity - buffer.size();
+    if (room > 0)
+        buffer.append(characters.left(room));
+}
+
+bool ReadingBuffers::complete(int index) const
+{
+    return !m_raw[index].isEmpty() && m_stable[index] > 15;
+}
+
+bool ReadingBuffers::countTick()
+{
+    // The save, a clear or the operator emptied the held pair.
+    if (m_held != 0 && m_raw[m_held].isEmpty())
+        m_held = 0;
+    for (int i : { 1, 2 }) {
+        if (m_raw[i].isEmpty())
+            continue;
+        const auto length = static_cast<qint16>(m_raw[i].size());
+        if (length == m_lastLength[i]) {
+            // A reading left on screen for hours keeps a 16-bit count.
+            if (++m_stable[i] > 32401)
+                m_stable[i] = 1000;
+        } else {
+            m_lastLength[i] = length;
+        }
+    }
+    return !m_raw[1].isEmpty() || !m_raw[2].isEmpty();
+}
+
+int ReadingBuffers::chosenParseBuffer() const
+{
+    if (held())
+        return 0;
+    int chosen = 0;
+    // A count of exactly 15 on the other buffer chooses nothing.
+    if (m_stable[1] > 15 && m_stable[2] < 15)
+        chosen = 1;
+    if (m_stable[1] < 15 && m_stable[2] > 15)
+        chosen = 2;
+    return chosen;
+}
+
+void ReadingBuffers::chooseParseBuffer()
+{
+    if (const int chosen = chosenParseBuffer(); chosen != 0)
+        setParse(chosen);
+}
+
+int ReadingBuffers::handOverDue() const
+{
+    if (held() || !complete(1) || !complete(2))
+        return 0;
+    return m_stable[2] > m_stable[1] ? 2 : 1;
+}
+
+void ReadingBuffers::beginHandOver(int older)
+{
+    setParse(older);
+}
+
+void ReadingBuffers::finishHandOver(int older)
+{
+    if (!m_raw[older].isEmpty()) {
+        // Refused: the pair and the refusal stay on screen.
+        setParse(older);
+        hold();
+        return;
+    }
+    m_stable[older] = 0;
+    setParse(older == 1 ? 2 : 1);
+}
+
+ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
+{
+    if (m_switchRefused && !hooks.printedPairUnsaved())
+        m_switchRefused = false;
+    if (!countTick())
+        return Tick::Idle;
+    int chosen = chosenParseBuffer();
+    if (chosen != 0 && chosen != m_parse && m_raw[m_parse].isEmpty() && hooks.printedPairUnsaved()) {
+        // The pair on screen lost its reading to the log but carries a
+        // printed label: it is saved before the next reading replaces it.
+        hooks.save();
+        if (hooks.printedPairUnsaved()) {
+            m_switchRefused = true;
+            chosen = 0;
+        }
+    }
+    if (chosen != 0)
+        setParse(chosen);
+    if (const int older = handOverDue(); older != 0) {
+        beginHandOver(older);
+        hooks.save();
+        finishHandOver(older);
+    }
+    if (!parseDue())
+        return Tick::Counted;
+    prepareParse();
+    return Tick::Parse;
+}
+
+bool ReadingBuffers::parseDue()
+{
+    return ++m_parseTicks > 5;
+}
+
+const QString& ReadingBuffers::prepareParse()
+{
+    m_raw[m_parse].replace(u'\r', u' ');
+    return m_raw[m_parse];
+}
+
+void ReadingBuffers::setParse(int index)
+{
+    m_parse = static_cast<qint16>(index);
+    m_receive = static_cast<qint16>(index == 1 ? 2 : 1);
+}

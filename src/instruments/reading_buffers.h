@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The two receive buffers of the lensmeter line and the hand-over between
+// them, counted in timer ticks. A reading is complete by silence alone: its
+// buffer has kept its length on more than 15 ticks. The state lives in the
+// main window (others empty the current reading); this view works on it.
+class ReadingBuffers {
+public:
+    // A buffer's length is a 16-bit count.
+    static constexpr int Capacity = 32767;
+
+    ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
+        std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex);
+
+    // Start-up: both empty, buffer 2 receives.
+    void reset();
+    // Manual entry: both empty, buffer 1 receives.
+    void emptyBoth();
+    void emptyCurrentReading();
+
+    // Appends what the port gave to the receive buffer. Characters beyond a
+    // full buffer, and all of them while a refused pair holds both buffers,
+    // are dropped.
+    void receive(const QString& characters);
+
+    bool complete(int index) const;
+
+    // What a tick needs of the window.
+    struct Hooks {
+        // Saves the pair on screen as Save & Clear does; a refused save
+        // leaves the parse buffer as it was.
+        std::function<void()> save;
+        // The pair on screen had its label printed and is not saved yet.
+        std::function<bool()> printedPairUnsaved;
+    };
+    enum class Tick { Idle, Counted, Parse };
+    // The tick up to the parse: counts, chooses the parse buffer, hands a
+    // complete older reading over to the save, and says whether this is the
+    // sixth tick with data. On Parse the parse buffer is ready (carriage
+    // returns turned into blanks) and `parsed()` ends the parse.
+    Tick tick(const Hooks& hooks);
+
+    // Counts the tick; false when both buffers are empty (the tick ends).
+    bool countTick();
+    // The buffer that should become the parse buffer this tick, 0 for none.
+    int chosenParseBuffer() const;
+    void chooseParseBuffer();
+
+    // When both buffers hold complete readings, the older one, to be saved
+    // before the newer one is parsed; 0 when none is due.
+    int handOverDue() const;
+    // Makes the older reading the parse buffer for its save.
+    void beginHandOver(int older);
+    // After the save: a saved pair (its buffer emptied by the save) makes way
+    // for the newer reading; a refused one stays parsed and shown, and the
+    // newer one waits in its buffer until the operator saves or clears.
+    void finishHandOver(int older);
+    // Holds the pair on screen: no hand-over, no choice, nothing received,
+    // until the parse buffer is emptied.
+    void hold() { m_held = m_parse; }
+    bool held() const { return m_held != 0 || m_switchRefused; }
+
+    // Counts a tick with data; true on the sixth, when the parse runs.
+    bool parseDue();
+    // The parse buffer with carriage returns turned into blanks, in place.
+    const QString& prepareParse();
+    void parsed() { m_parseTicks = 0; }
+
+    int parseIndex() const { return m_parse; }
+    int receiveIndex() const { return m_receive; }
+
+private:
+    void setParse(int index);
+
+    std::array<QString, 3>& m_raw;
+    qint16& m_parse;
+    qint16& m_receive;
+    std::array<qint16, 3>& m_stable;
+    std::array<qint16, 3>& m_lastLength;
+    qint16& m_parseTicks;
+    qint16& m_held;
+    // A printed pair whose reading the log discarded was refused by the save:
+    // the newer reading waits until the pair is saved or cleared.
+    bool m_switchRefused = false;
+};

@@ -1,0 +1,59 @@
+#include "instruments/reading_checks.h"
+
+#include "platform/known_folders.h"
+#include "platform/text_file.h"
+#include "store/number_forms.h"
+
+#include <QDir>
+
+#include <array>
+#include <cmath>
+
+std::optional<ImplausibleValue> firstImplausibleValue(const QString& LeftSphere, const QString& RightSphere,
+    const QString& LeftCylinder, const QString& RightCylinder, const QString& MaxSphere, const QString& MaxCylinder)
+{
+    const double maxSphere = leadingNumber(MaxSphere);
+    const double maxCylinder = leadingNumber(MaxCylinder);
+    const std::array<std::pair<double, double>, 4> checks { {
+        { leadingNumber(LeftSphere), maxSphere },
+        { leadingNumber(RightSphere), maxSphere },
+        { leadingNumber(LeftCylinder), maxCylinder },
+        { leadingNumber(RightCylinder), maxCylinder },
+    } };
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(checks[i].first) > checks[i].second)
+            return ImplausibleValue { 156 + i, 161 + i };
+    }
+    return std::nullopt;
+}
+
+bool countIncompleteReading(qint16& IncompleteReadingTicks, bool readingShown, bool bothFound)
+{
+    if (readingShown && !bothFound) {
+        if (++IncompleteReadingTicks > 5) {
+            IncompleteReadingTicks = 0;
+            return true;
+        }
+        return false;
+    }
+    IncompleteReadingTicks = 0;
+    return false;
+}
+
+QString diagnosticLine(
+    const QString& ErrorValue, const QString& initials, const QString& dateTime, const QString& reading)
+{
+    return ErrorValue + QStringLiteral("By:") + initials + QStringLiteral(" on ") + dateTime + QStringLiteral(" ")
+        + QStringLiteral(" Data Received: ") + reading;
+}
+
+QString diagnosticLogPath()
+{
+    return QDir(platform::knownFolder(platform::KnownFolder::MyDocuments))
+        .filePath(QStringLiteral("Glasses_Data/DiagnosticFile.txt"));
+}
+
+void appendDiagnosticLine(const QString& line)
+{
+    platform::writeLines(diagnosticLogPath(), { line }, platform::WriteMode::Append);
+}

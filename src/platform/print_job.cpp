@@ -1,0 +1,235 @@
+#include "platform/print_job.h"
+
+#include "platform/bar_code.h"
+#include "platform/printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace platform {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+// Two dots of a 300 dpi label printer: the longest bar code of a pair still
+// fits the 3.5 in of the address labels.
+constexpr double kModuleInches = 2.0 / 300.0;
+// The bars leave a little of their line free above and below, as a font's
+// glyphs do, so the two codes of a pair stay apart.
+constexpr double kBarTop = 0.1;
+constexpr double kBarHeight = 0.8;
+
+struct Recorder {
+    bool on = false;
+    QList<RecordedJob> jobs;
+};
+
+Recorder& recorder()
+{
+    static Recorder jobs;
+    return jobs;
+}
+
+QFont fontOf(const PrintLine& line)
+{
+    // A bar-code line takes the room of a text line of its size.
+    QFont font(line.isBarCodeFont() ? kCourier : line.font);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(line.points > 0 ? line.points : 1);
+    font.setBold(line.bold);
+    font.setUnderline(line.underline);
+    return font;
+}
+
+QString nextPdfPath(const QString& folder)
+{
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    static const QRegularExpression numbered(QStringLiteral("^label-(\\d+)\\.pdf$"));
+    int highest = 0;
+    for (const QString& name : dir.entryList({ QStringLiteral("label-*.pdf") }, QDir::Files)) {
+        const QRegularExpressionMatch match = numbered.match(name);
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toInt());
+    }
+    return dir.filePath(QStringLiteral("label-%1.pdf").arg(highest + 1, 4, 10, QChar(u'0')));
+}
+
+// The driver's own page size, so the print service asks for its medium; a
+// paper known only by its size gets a page of that size.
+QPageSize pageSizeOf(const PrinterTarget& target, const PrinterPaper& paper)
+{
+    if (target.output == PrinterOutput::System) {
+        for (const QPageSize& size : QPrinterInfo::printerInfo(target.deviceName).supportedPageSizes()) {
+            if (!paper.key.isEmpty() && size.key() == paper.key)
+                return size;
+        }
+    }
+    return QPageSize(paper.points, QPageSize::Point, paper.name, QPageSize::ExactMatch);
+}
+
+} // namespace
+
+struct PrintJob::State {
+    std::optional<PrinterTarget> target = currentPrinterTarget();
+    QList<PrintLine> lines;
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    QString pdfPath;
+    bool started = false;
+    bool failed = false;
+    bool ended = false;
+    double y = 0;
+
+    bool draws() const
+    {
+        return target && (target->output == PrinterOutput::System || target->output == PrinterOutput::PdfFolder);
+    }
+    bool start();
+    void draw(const PrintLine& line);
+    void abandon();
+};
+
+bool PrintJob::State::start()
+{
+    started = true;
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (target->output == PrinterOutput::PdfFolder) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        pdfPath = nextPdfPath(target->pdfFolder);
+        printer->setOutputFileName(pdfPath);
+    } else {
+        printer->setPrinterName(target->deviceName);
+    }
+    if (const std::optional<PrinterPaper> paper = currentPaper(); paper && !paper->points.isEmpty())
+        printer->setPageSize(pageSizeOf(*target, *paper));
+    printer->setPageOrientation(QPageLayout::Landscape);
+    if (target->output == PrinterOutput::PdfFolder)
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return painter.begin(printer.get());
+}
+
+void PrintJob::State::draw(const PrintLine& line)
+{
+    const QFont font = fontOf(line);
+    const QFontMetricsF metrics(font, printer.get());
+    const double dpi = printer->resolution();
+    const double left = line.offsetTwips ? *line.offsetTwips * dpi / kTwipsPerInch : 0;
+    if (!line.isBarCodeFont()) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left, y + metrics.ascent()), line.text);
+    } else if (const qsizetype start = line.text.indexOf(u'*'); start >= 0) {
+        const qsizetype stop = line.text.lastIndexOf(u'*');
+        const std::optional<Code39Bars> symbol
+            = stop > start ? code39Bars(line.text.mid(start + 1, stop - start - 1)) : std::nullopt;
+        if (!symbol) {
+            failed = true;
+            return;
+        }
+        // The blanks before the start character are the quiet zone.
+        const double quietZone = metrics.horizontalAdvance(line.text.left(start));
+        const double module = kModuleInches * dpi;
+        const double height = metrics.height();
+        for (const QRectF& bar : symbol->bars) {
+            painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
+                                 kBarHeight * height),
+                Qt::black);
+        }
+    }
+    y += metrics.height();
+}
+
+void PrintJob::State::abandon()
+{
+    if (started && painter.isActive()) {
+        printer->abort();
+        painter.end();
+    }
+    if (!pdfPath.isEmpty())
+        QFile::remove(pdfPath);
+}
+
+PrintJob::PrintJob()
+    : m_state(std::make_unique<State>())
+{
+}
+
+PrintJob::~PrintJob()
+{
+    if (!m_state->ended)
+        m_state->abandon();
+}
+
+void PrintJob::print(const PrintLine& line)
+{
+    State& job = *m_state;
+    job.lines.append(line);
+    if (job.failed || !job.draws())
+        return;
+    if (!job.started && !job.start()) {
+        job.failed = true;
+        return;
+    }
+    job.draw(line);
+}
+
+bool PrintJob::end()
+{
+    State& job = *m_state;
+    if (job.ended)
+        return false;
+    job.ended = true;
+    if (job.lines.isEmpty())
+        return true;
+    bool taken = false;
+    if (!job.target || job.target->output == PrinterOutput::Refuse) {
+        taken = false;
+    } else if (job.target->output == PrinterOutput::Discard) {
+        taken = true;
+    } else if (job.failed) {
+        job.abandon();
+    } else {
+        taken = job.painter.end() && job.printer->printerState() != QPrinter::Error;
+        if (!taken && !job.pdfPath.isEmpty())
+            QFile::remove(job.pdfPath);
+    }
+    if (recorder().on)
+        recorder().jobs.append({ printerName(), job.lines, taken });
+    return taken;
+}
+
+QString PrintJob::printerName() const
+{
+    return m_state->target ? m_state->target->deviceName : QString();
+}
+
+const QList<PrintLine>& PrintJob::lines() const
+{
+    return m_state->lines;
+}
+
+void startRecordingJobs()
+{
+    recorder() = Recorder { true, {} };
+}
+
+void stopRecordingJobs()
+{
+    recorder() = Recorder {};
+}
+
+const QList<RecordedJob>& recordedJobs()
+{
+    return recorder().jobs;
+}
+
+} // namespace platform

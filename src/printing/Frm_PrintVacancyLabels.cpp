@@ -1,0 +1,286 @@
+#include "printing/Frm_PrintVacancyLabels.h"
+
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
+#include "platform/dialogs.h"
+#include "platform/geometry.h"
+#include "platform/printers.h"
+#include "printing/paper_lookup.h"
+#include "printing/printer_sink.h"
+#include "printing/printing_texts.h"
+#include "printing/vacancy_labels.h"
+#include "store/number_forms.h"
+
+namespace {
+
+const QString kNumberLabelPaper = QStringLiteral("30333 1/2 IN X 1 IN (2 UP)");
+
+Label* note(QWidget* parent, const char* name, QRect twipsPlace, const QString& caption)
+{
+    auto* label = placed<Label>(parent, name, twipsPlace, caption);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+TextBox* numberBox(QWidget* parent, const char* name, QRect twipsPlace, const QString& text)
+{
+    auto* box = placed<TextBox>(parent, name, twipsPlace);
+    box->setText(text);
+    return box;
+}
+
+// A sample label as it prints: large, and not for typing into.
+TextBox* sample(QWidget* parent, const char* name, QRect twipsPlace, const QString& text, double points)
+{
+    auto* box = numberBox(parent, name, twipsPlace, text);
+    box->setLocked(true);
+    box->setFrame(false);
+    setFontSize(box, points);
+    return box;
+}
+
+} // namespace
+
+Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Frm_PrintVacancyLabels"));
+    setWindowTitle(QStringLiteral("Print Vacancy and Update Labels."));
+    setModal(true);
+    setFixedSize(platform::twips(12120), platform::twips(8520));
+    setFontSize(this, 8.25);
+
+    Text_HelpTitle = note(this, "Text_HelpTitle", QRect(120, 60, 11880, 300),
+        QStringLiteral("Go to HELP on main menu to understand how to use this feature."));
+    setFontBold(Text_HelpTitle, true);
+
+    Frm_PrintDevice
+        = placed<Frame>(this, "Frm_PrintDevice", QRect(120, 420, 11880, 1080), QStringLiteral("Print Device"));
+    Opt_DymoLabelwriter = placed<OptionButton>(Frm_PrintDevice, "Opt_DymoLabelwriter", QRect(120, 300, 4200, 300),
+        QStringLiteral("Dymo Labelwriter 300,330,400 or 450"));
+    Opt_InkjetPrinter = placed<OptionButton>(
+        Frm_PrintDevice, "Opt_InkjetPrinter", QRect(120, 660, 4200, 300), QStringLiteral("Inkjet Full size Printer."));
+    Opt_DymoLabelwriter->setValue(true);
+    // Full-size sheets are not offered.
+    Opt_InkjetPrinter->setEnabled(false);
+    Lbl_Dymo30333 = note(Frm_PrintDevice, "Lbl_Dymo30333", QRect(4440, 300, 3600, 300),
+        QStringLiteral("Use Dymo 30333 labels with a Dymo labelwriter printer"));
+    Lbl_Avery8168 = note(Frm_PrintDevice, "Lbl_Avery8168", QRect(4440, 660, 3600, 300),
+        QStringLiteral("Use Avery 8167 labels with a Full size printer"));
+    Lbl_SelectPrinter = note(Frm_PrintDevice, "Lbl_SelectPrinter", QRect(8160, 240, 3600, 720),
+        QStringLiteral("Choose actual printer under under \"Printing Control\" in the Options window."));
+
+    buildLabelTypes();
+
+    Lbl_HowMany = note(this, "Lbl_HowMany", QRect(120, 6600, 7800, 420),
+        QStringLiteral(
+            "For  Options 1 or 2:  Print this many label pairs at a time minus those you may have skipped."));
+    Txt_HowMany = numberBox(this, "Txt_HowMany", QRect(8040, 6600, 900, 360), QStringLiteral("20"));
+
+    Frm_Label_Range = placed<Frame>(this, "Frm_Label_Range", QRect(120, 7080, 7800, 1320),
+        QStringLiteral("Range of Vacancy labels (Option 3) to print."));
+    Lbl_First = placed<Label>(Frm_Label_Range, "Lbl_First", QRect(120, 360, 840, 300), QStringLiteral("First->"));
+    Txt_First = numberBox(Frm_Label_Range, "Txt_First", QRect(960, 330, 1080, 360), QStringLiteral("1"));
+    Txt_Last = numberBox(Frm_Label_Range, "Txt_Last", QRect(2160, 330, 1080, 360), QStringLiteral("32401"));
+    Lbl_Last = placed<Label>(Frm_Label_Range, "Lbl_Last", QRect(3300, 360, 900, 300), QStringLiteral("<-- Last"));
+    Label5 = note(Frm_Label_Range, "Label5", QRect(4260, 240, 3420, 1020),
+        QStringLiteral("Enter the first and last vacancy  numbers in the fields above. The \"first\" number must be "
+                       "less than the \"last\" number.   Leave them as they are (1-32401) and all labels will print."));
+
+    Cmd_DoLabelPrint = placed<CommandButton>(
+        this, "Cmd_DoLabelPrint", QRect(8040, 7140, 3960, 540), QStringLiteral("&Start Label Printing"));
+    Cmd_Cancel = placed<CommandButton>(
+        this, "Cmd_Cancel", QRect(8040, 7800, 3960, 540), QStringLiteral("&Cancel Label Printing Request"));
+    setFontBold(Cmd_DoLabelPrint, true);
+    Cmd_DoLabelPrint->setAutoDefault(false);
+    Cmd_Cancel->setAutoDefault(false);
+
+    connect(Cmd_DoLabelPrint, &QPushButton::clicked, this, &Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click);
+    connect(Cmd_Cancel, &QPushButton::clicked, this, &Frm_PrintVacancyLabels::Cmd_Cancel_Click);
+    connect(Chk_PrintAll, &QCheckBox::toggled, this, &Frm_PrintVacancyLabels::Chk_PrintAll_Click);
+    connect(Opt_UPDLabels, &OptionButton::selected, this, &Frm_PrintVacancyLabels::Opt_UPDLabels_Click);
+    connect(Opt_UpdateLabels, &OptionButton::selected, this, &Frm_PrintVacancyLabels::Opt_UpdateLabels_Click);
+    connect(Opt_VacancyLabels, &OptionButton::selected, this, &Frm_PrintVacancyLabels::Opt_VacancyLabels_Click);
+    connect(Txt_First, &TextBox::changed, this, &Frm_PrintVacancyLabels::Txt_First_Change);
+    connect(Txt_FirstUPD, &TextBox::changed, this, &Frm_PrintVacancyLabels::Txt_UPDRange_Change);
+    connect(Txt_LastUPD, &TextBox::changed, this, &Frm_PrintVacancyLabels::Txt_UPDRange_Change);
+}
+
+void Frm_PrintVacancyLabels::buildLabelTypes()
+{
+    Frm_Label_Types
+        = placed<Frame>(this, "Frm_Label_Types", QRect(120, 1560, 11880, 4980), QStringLiteral("Label Type"));
+    QWidget* types = Frm_Label_Types;
+    const int upd = 120, update = 4020, vacancy = 7920, width = 3780;
+
+    Opt_UPDLabels = placed<OptionButton>(
+        types, "Opt_UPDLabels", QRect(upd, 300, width, 300), QStringLiteral("1. Update (UPD) Numbers Labels."));
+    Label1 = note(types, "Label1", QRect(upd, 660, width, 1080),
+        QStringLiteral("Has update numbers (in large print) with UPD below it in red (black on DYMO).  These are "
+                       "overlaid later with actual \"Update Inventory Labels\" printed with option to the right."));
+    Lbl_UPDLabelsPrior = note(types, "Lbl_UPDLabelsPrior", QRect(upd, 1800, width, 720),
+        QStringLiteral("NOTE: This can be run at any time so that you can label glasses which you plan to use as "
+                       "update inventory."));
+    Txt_UPDLabels = sample(types, "Txt_UPDLabels", QRect(upd + 600, 2580, 2400, 480), QStringLiteral("4175"), 18);
+    Opt_UPDPrinterNr = sample(types, "Opt_UPDPrinterNr", QRect(upd + 600, 3060, 2400, 300),
+        QString(15, u' ') + QStringLiteral("(UPD)"), 8.25);
+    Lbl_FirstUPD = placed<Label>(types, "Lbl_FirstUPD", QRect(upd, 3480, 1140, 300), QStringLiteral("First NR."));
+    Txt_FirstUPD = numberBox(types, "Txt_FirstUPD", QRect(upd + 1140, 3450, 1080, 360), QStringLiteral("1"));
+    Lbl_LastUPD = placed<Label>(types, "Lbl_LastUPD", QRect(upd, 3900, 1140, 300), QStringLiteral("Last NR."));
+    Txt_LastUPD = numberBox(types, "Txt_LastUPD", QRect(upd + 1140, 3870, 1080, 360), QStringLiteral("32401"));
+    Lbl_TooLow = placed<Label>(types, "Lbl_TooLow", QRect(upd + 2340, 3900, 1440, 300), QStringLiteral("Nr Too Low!"));
+    setFontBold(Lbl_TooLow, true);
+    Lbl_TooLow->hide();
+
+    Opt_UpdateLabels = placed<OptionButton>(
+        types, "Opt_UpdateLabels", QRect(update, 300, width, 300), QStringLiteral("2. Update Inventory Labels."));
+    Lbl_UpdateLabels = note(types, "Lbl_UpdateLabels", QRect(update, 660, width, 1080),
+        QStringLiteral("With inventory number (in large print) to be placed over UPD labels.  Update number is "
+                       "retained in small print as you see below."));
+    Lbl_UpdateLabelsPrior = note(types, "Lbl_UpdateLabelsPrior", QRect(update, 1800, width, 720),
+        QStringLiteral("NOTE: This is driven by the \"Vacancy_List\" text file so you should first run the \"Load "
+                       "Update inventory into vacant locations\" option before running this option."));
+    Txt_UpdateLabels = placed<TextArea>(types, "Txt_UpdateLabels", QRect(update + 600, 2580, 2400, 480));
+    Txt_UpdateLabels->setText(QString(8, u' ') + QStringLiteral("175\r\n"));
+    Txt_UpdateLabels->setLocked(true);
+    Txt_UpdateLabels->setFrameShape(QFrame::NoFrame);
+    Opt_InkjetPrinterNr = sample(types, "Opt_InkjetPrinterNr", QRect(update + 600, 3060, 2400, 300),
+        QString(14, u' ') + QStringLiteral("(20758)"), 8.25);
+    Label2 = placed<Label>(types, "Label2", QRect(update, 3480, 1140, 300), QStringLiteral("SKIP NR:"));
+    Lbl_SkipUPD
+        = placed<Label>(types, "Lbl_SkipUPD", QRect(update + 1140, 3480, 1380, 300), QStringLiteral("Pairs skipped:"));
+    Txt_SkipUPD = numberBox(types, "Txt_SkipUPD", QRect(update + 2580, 3450, 900, 360), QStringLiteral("0"));
+    Lbl_Update2 = note(types, "Lbl_Update2", QRect(update, 3900, width, 900),
+        QStringLiteral("Before you run this procedure you must first  do: \"File Load Update Inventory into Vacant "
+                       "Locations.\" "));
+
+    Opt_VacancyLabels = placed<OptionButton>(
+        types, "Opt_VacancyLabels", QRect(vacancy, 300, width, 300), QStringLiteral("3. Vacancy Labels"));
+    Opt_VacancyLabels->setValue(true);
+    Lbl_VacancyLabels = note(types, "Lbl_VacancyLabels", QRect(vacancy, 660, width, 1080),
+        QStringLiteral("With the inventory number (in large print) centered on the label."));
+    Lbl_VacancyLabelsPrior = note(types, "Lbl_VacancyLabelsPrior", QRect(vacancy, 1800, width, 720),
+        QStringLiteral("NOTE: There is no need to run the \"Create vacancies list file for label generation\" option "
+                       "before running this option as it is driven by the inventory file."));
+    Txt_VacancyLabels
+        = sample(types, "Txt_VacancyLabels", QRect(vacancy + 600, 2580, 2400, 480), QStringLiteral("2175"), 18);
+    Chk_PrintAll
+        = placed<CheckBox>(types, "Chk_PrintAll", QRect(vacancy, 3060, width, 300), QStringLiteral("Print All Pairs."));
+    Lbl_SkipVacancies
+        = placed<Label>(types, "Lbl_SkipVacancies", QRect(vacancy, 3480, 1380, 300), QStringLiteral("SKIP NR:"));
+    Txt_SkipVacancies
+        = numberBox(types, "Txt_SkipVacancies", QRect(vacancy + 1440, 3450, 900, 360), QStringLiteral("0"));
+}
+
+void Frm_PrintVacancyLabels::Cmd_Cancel_Click()
+{
+    Forms::Vistrel().PrintLabelsContinue = false;
+    QDialog::done(QDialog::Rejected);
+}
+
+void Frm_PrintVacancyLabels::Chk_PrintAll_Click()
+{
+    Opt_VacancyLabels->setValue(true);
+    const bool all = Chk_PrintAll->value() == 1;
+    Frm_Label_Range->setTitle(all ? QStringLiteral("Range of Selected labels (Opt 3) to print.")
+                                  : QStringLiteral("Range of Vacancy labels (Opt 3) to print."));
+    Opt_VacancyLabels->setText(all ? QStringLiteral("3. Selected Labels") : QStringLiteral("3. Vacancy Labels"));
+    for (QWidget* skip :
+        std::initializer_list<QWidget*> { Lbl_VacancyLabelsPrior, Txt_SkipVacancies, Lbl_SkipVacancies })
+        ::setVisible(skip, !all);
+    if (all)
+        Txt_SkipVacancies->setText(QStringLiteral("0"));
+}
+
+void Frm_PrintVacancyLabels::Opt_UPDLabels_Click()
+{
+    Chk_PrintAll->setValue(0);
+    Opt_UPDLabels->setValue(true);
+}
+
+void Frm_PrintVacancyLabels::Opt_UpdateLabels_Click()
+{
+    Chk_PrintAll->setValue(0);
+    Opt_UpdateLabels->setValue(true);
+}
+
+void Frm_PrintVacancyLabels::Opt_VacancyLabels_Click()
+{
+    Opt_VacancyLabels->setText(QStringLiteral("3. Vacancy Labels"));
+}
+
+void Frm_PrintVacancyLabels::Txt_First_Change()
+{
+    // Typed numbers of any size: the sum is not kept in 16 bits.
+    Txt_Last->setText(formatNumber(std::floor(leadingNumber(Txt_First->text())) + 79, u"###0"));
+}
+
+void Frm_PrintVacancyLabels::Txt_UPDRange_Change()
+{
+    ::setVisible(Lbl_TooLow, leadingNumber(Txt_LastUPD->text()) < leadingNumber(Txt_FirstUPD->text()));
+}
+
+void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    // A label of the main window asked for during a batch question would
+    // change the paper under the run.
+    platform::BusyGuard guard(main.PrintBusy);
+    if (!guard)
+        return;
+    const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
+    const BatchQuestion goOn = [&text](const QString& pairs) {
+        return platform::messageBox(pairs + text(340), platform::MsgButtons::YesNo, platform::MsgIcon::None, text(341))
+            == platform::MsgAnswer::Yes;
+    };
+
+    platform::setCurrentPaperSize(GetPaperID(kNumberLabelPaper));
+    PrinterSink sink;
+    const Frm_GetOptions& options = Forms::GetOptions();
+    LabelRunEnd end = LabelRunEnd::Finished;
+    if (Opt_VacancyLabels->value()) {
+        VacancyRun run;
+        run.lowestAllowed = labelRunNumber(options.Txt_LowestAllowedNumber->text());
+        run.highest = labelRunNumber(main.Txt_HighestNrRead->text());
+        run.first = labelRunNumber(Txt_First->text());
+        run.last = labelRunNumber(Txt_Last->text());
+        run.skip = labelRunNumber(Txt_SkipVacancies->text());
+        run.howMany = labelRunNumber(Txt_HowMany->text());
+        run.howManyText = Txt_HowMany->text();
+        run.printAll = Chk_PrintAll->value() == 1;
+        run.occupied = [&main](qint64 n) { return main.GetValidRecord(int(n)); };
+        end = printVacancyLabels(run, sink, goOn);
+    } else if (Opt_UPDLabels->value()) {
+        UpdNumberRun run;
+        run.first = labelRunNumber(Txt_FirstUPD->text());
+        run.last = labelRunNumber(Txt_LastUPD->text());
+        run.howMany = labelRunNumber(Txt_HowMany->text());
+        run.howManyText = Txt_HowMany->text();
+        end = printUpdNumberLabels(run, sink, goOn);
+    } else if (Opt_UpdateLabels->value()) {
+        UpdateListRun run;
+        run.listPath = options.Txt_FilePath->text() + QStringLiteral("Vacancy_List.txt");
+        run.skip = labelRunNumber(Txt_SkipUPD->text());
+        run.howMany = labelRunNumber(Txt_HowMany->text());
+        end = printUpdateInventoryLabels(run, sink, goOn);
+    }
+
+    switch (end) {
+    case LabelRunEnd::Finished:
+        break;
+    case LabelRunEnd::RangeError:
+        platform::messageBox(text(317) + QStringLiteral("\r\n") + text(318), platform::MsgButtons::Ok,
+            platform::MsgIcon::None, text(319));
+        break;
+    case LabelRunEnd::NoMoreToPrint:
+        platform::messageBox(text(342), platform::MsgButtons::Ok);
+        break;
+    case LabelRunEnd::PrinterRefused:
+        platform::messageBox(printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(sink.printerName()),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        break;
+    }
+}

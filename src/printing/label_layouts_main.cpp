@@ -1,0 +1,137 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "printing/printer_sink.h"
+#include "printing/printing_texts.h"
+
+namespace {
+
+const QString kShortAddressStock = QStringLiteral("30336 Short Address Label");
+
+} // namespace
+
+PrinterSink& Frm_Vistrel::labelSink()
+{
+    if (!m_labelSink)
+        m_labelSink = std::make_unique<PrinterSink>();
+    return *m_labelSink;
+}
+
+LabelFlags Frm_Vistrel::labelFlags() const
+{
+    const auto ticked = [](const CheckBox* box) { return box->value() == 1; };
+    // A gender box the instrument's layout hides says nothing of the pair.
+    const auto shownTicked = [&ticked](const CheckBox* box) { return ticked(box) && Visible(box); };
+    LabelFlags flags;
+    flags.sunglasses = ticked(Chk_Sunglasses);
+    flags.reading = ticked(Chk_Reading);
+    flags.progressive = ticked(Chk_Progressive);
+    flags.biTrifocal = ticked(Chk_Bi_Trifocal);
+    flags.scratched = ticked(Chk_Scratched);
+    flags.male = shownTicked(Chk_Male);
+    flags.female = shownTicked(Chk_Female);
+    flags.child = shownTicked(Chk_Child);
+    flags.either = shownTicked(Chk_Either);
+    return flags;
+}
+
+QString Frm_Vistrel::GetFlagsCode()
+{
+    return flagsCode(labelFlags());
+}
+
+void Frm_Vistrel::SetPrinterForLensmeter()
+{
+    LabelSizeTag = labelSizeTag({ TypeLensmeter, pd, Chk_Small->value() == 1, Chk_Medium->value() == 1,
+        Chk_Large->value() == 1, Txt_PD->text() });
+}
+
+void Frm_Vistrel::PrintFlags()
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const bool small = options.Opt_PrintBriefOnly->value() && options.Cmb_PrintBriefOnly->text() == kShortAddressStock;
+    const bool addFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
+    labelSink().printLine(platform::makeLine(
+        flagLineText(labelFlags(), addFilled, platform::regionalShortDate(platform::now().date())), small ? 6 : 10));
+}
+
+void Frm_Vistrel::PrintRightBarCode(const QString& Code)
+{
+    printRightBarCode(labelSink(), Code, LabelValues.R, GetFlagsCode());
+}
+
+void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
+{
+    printLeftBarCode(labelSink(), Code, LabelValues.L, LabelSizeTag);
+}
+
+Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintDetailed()
+{
+    return printLayout(LabelStyle::Detailed);
+}
+
+Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintBrief()
+{
+    return printLayout(LabelStyle::Brief);
+}
+
+Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintBriefOnly()
+{
+    return printLayout(LabelStyle::BriefOnly);
+}
+
+Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintLens()
+{
+    return printLayout(LabelStyle::Lens);
+}
+
+Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    if (Chk_Enter->value() == 1) {
+        LeftSphere = Txt_SphereL->text();
+        LeftCylinder = Txt_CylinderL->text();
+        LeftAxis = Txt_AxisL->text();
+        LeftADD = Txt_AddL->text();
+        RightSphere = Txt_SphereR->text();
+        RightCylinder = Txt_CylinderR->text();
+        RightAxis = Txt_AxisR->text();
+        RightADD = Txt_AddR->text();
+        pd = Txt_PD->text();
+        if (style == LabelStyle::Brief)
+            ReCalcSE();
+    }
+    SetPrinterForLensmeter();
+
+    LabelInput input;
+    input.style = style;
+    input.sizeTag = LabelSizeTag;
+    if (const std::optional<QString> field = uncarriedBarField(input)) {
+        showStatusRefusal(printingText(PrintingText::PdNotCarried, LanguageNumber).arg(*field));
+        return LabelOutcome::BarFieldNotCarried;
+    }
+
+    if (style == LabelStyle::Brief)
+        Txt_comment->setText(Txt_comment->text() + ExtendCommentField(QString()));
+    else if (Txt_comment->text().isEmpty())
+        Txt_comment->setText(ExtendCommentField(QString()));
+
+    input.left = { Txt_SphereL->text(), Txt_CylinderL->text(), Txt_AxisL->text(), Txt_AddL->text() };
+    input.right = { Txt_SphereR->text(), Txt_CylinderR->text(), Txt_AxisR->text(), Txt_AddR->text() };
+    input.flags = labelFlags();
+    input.anAddBoxFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
+    input.date = platform::regionalShortDate(platform::now().date());
+    input.comment = Txt_comment->text();
+    input.initials = Txt_Initials->text();
+    input.inventoryNr = Txt_InventoryNr->text();
+    input.printInventoryNr = PrintInventoryNr == u"YES";
+    input.showSE = options.Chk_AddSE->value() == 1;
+    input.leftSE = Txt_LeftSE->text();
+    input.rightSE = Txt_RightSE->text();
+    input.shortAddressStock
+        = style == LabelStyle::BriefOnly && options.Cmb_PrintBriefOnly->text() == kShortAddressStock;
+    LabelValues = labelValues(input);
+    return printLabel(labelSink(), input) ? LabelOutcome::Printed : LabelOutcome::NotTaken;
+}

@@ -1,0 +1,216 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printers.h"
+#include "printing/paper_lookup.h"
+#include "printing/printing_texts.h"
+#include "store/number_forms.h"
+
+#include <cmath>
+
+namespace {
+
+// The two waits: for a reading to appear, and for the entry to change from
+// the last label printed.
+constexpr qint64 kReadingWaitMs = 1000;
+constexpr qint64 kChangeWaitMs = 5000;
+
+QString warningBlock(std::initializer_list<QString> lines)
+{
+    QString block;
+    for (const QString& line : lines)
+        block += line + u'\r';
+    return block + QString(36, u'=') + u'\r';
+}
+
+double valueOf(const QWidget* box)
+{
+    return leadingNumber(static_cast<const QLineEdit*>(box)->text());
+}
+
+} // namespace
+
+void Frm_Vistrel::SaveLastReading()
+{
+    if (Txt_SphereL->text().isEmpty() && Txt_SphereR->text().isEmpty())
+        return;
+    SaveTxt_InventoryNr = Txt_InventoryNr->text();
+    SaveTxt_SphereL = Txt_SphereL->text();
+    SaveTxt_CylinderL = Txt_CylinderL->text();
+    SaveTxt_AxisL = Txt_AxisL->text();
+    SaveTxt_AddL = Txt_AddL->text();
+    SaveTxt_SphereR = Txt_SphereR->text();
+    SaveTxt_CylinderR = Txt_CylinderR->text();
+    SaveTxt_AxisR = Txt_AxisR->text();
+    SaveTxt_AddR = Txt_AddR->text();
+    SaveChk_Sunglasses = qint16(Chk_Sunglasses->value());
+    SaveChk_Reading = qint16(Chk_Reading->value());
+    SaveChk_Progressive = qint16(Chk_Progressive->value());
+    SaveChk_Bi_Trifocal = qint16(Chk_Bi_Trifocal->value());
+    SaveChk_Scratched = qint16(Chk_Scratched->value());
+    SaveChk_Male = qint16(Chk_Male->value());
+    SaveChk_Female = qint16(Chk_Female->value());
+    SaveChk_Either = qint16(Chk_Either->value());
+    SaveChk_Child = qint16(Chk_Child->value());
+    SaveChk_Small = qint16(Chk_Small->value());
+    SaveChk_Medium = qint16(Chk_Medium->value());
+    SaveChk_Large = qint16(Chk_Large->value());
+    SaveTxt_PD = Txt_PD->text();
+}
+
+bool Frm_Vistrel::MatchLastReading()
+{
+    return SaveTxt_InventoryNr == Txt_InventoryNr->text() && SaveTxt_SphereL == Txt_SphereL->text()
+        && SaveTxt_CylinderL == Txt_CylinderL->text() && SaveTxt_AxisL == Txt_AxisL->text()
+        && SaveTxt_AddL == Txt_AddL->text() && SaveTxt_SphereR == Txt_SphereR->text()
+        && SaveTxt_CylinderR == Txt_CylinderR->text() && SaveTxt_AxisR == Txt_AxisR->text()
+        && SaveTxt_AddR == Txt_AddR->text() && SaveChk_Sunglasses == Chk_Sunglasses->value()
+        && SaveChk_Reading == Chk_Reading->value() && SaveChk_Progressive == Chk_Progressive->value()
+        && SaveChk_Bi_Trifocal == Chk_Bi_Trifocal->value() && SaveChk_Scratched == Chk_Scratched->value()
+        && SaveChk_Male == Chk_Male->value() && SaveChk_Female == Chk_Female->value()
+        && SaveChk_Either == Chk_Either->value() && SaveChk_Child == Chk_Child->value()
+        && SaveChk_Small == Chk_Small->value() && SaveChk_Medium == Chk_Medium->value()
+        && SaveChk_Large == Chk_Large->value() && SaveTxt_PD == Txt_PD->text();
+}
+
+bool Frm_Vistrel::stillOnNumber(const QString& number)
+{
+    if (Txt_InventoryNr->text() == number)
+        return true;
+    // The waits and questions let the screen move on; a label then would
+    // carry a pair nobody confirmed.
+    showStatusRefusal(printingText(PrintingText::NumberChanged, LanguageNumber).arg(number));
+    return false;
+}
+
+void Frm_Vistrel::logPrintWarning(const QString& ErrorValue)
+{
+    // PENDING LogErrorValue(ErrorValue) (instruments): the diagnostic log keeps
+    // the warning with the reading on screen, which it then discards.
+    Q_UNUSED(ErrorValue);
+}
+
+void Frm_Vistrel::Cmd_PrintSelection_Click()
+{
+    platform::BusyGuard guard(PrintBusy);
+    if (!guard)
+        return;
+    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
+    const QString number = Txt_InventoryNr->text();
+    const auto sphereShown = [this] { return !Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty(); };
+
+    PrintTimer = 5;
+    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
+        platform::messageBox(text(345), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(346));
+        return;
+    }
+
+    PrintTimer = 25;
+    if (!FirstTimePrint && MatchLastReading()
+        && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [this] { return !MatchLastReading(); })) {
+        if (platform::messageBox(text(347), platform::MsgButtons::YesNo, platform::MsgIcon::None, text(348))
+            != platform::MsgAnswer::Yes)
+            return;
+    }
+
+    if (!sphereShown()) {
+        Txt_Status->setText(QStringLiteral("===> Too Soon. Try Printing Again <==="));
+        setBackColor(Txt_Status, QColor(255, 255, 0));
+        return;
+    }
+    if (!stillOnNumber(number))
+        return;
+    Txt_Status->clear();
+    setBackColor(Txt_Status, QColor(255, 255, 255));
+
+    const Frm_GetOptions& options = Forms::GetOptions();
+    QString warning;
+    if (valueOf(Txt_AddR) != 0 || valueOf(Txt_AddL) != 0) {
+        if (TypeLensmeter == u"VISIONX VX40" && options.Opt_AfterOFF->value() && !Txt_Reading->text().isEmpty()
+            && Chk_Progressive->value() == 0) {
+            if (LtypPosition == 5) {
+                if (platform::messageBox(text(349) + u'\r' + text(350), platform::MsgButtons::YesNo,
+                        platform::MsgIcon::Exclamation, text(351))
+                    == platform::MsgAnswer::Yes)
+                    Chk_Progressive->setValue(1);
+                if (!stillOnNumber(number))
+                    return;
+            } else if (LtypPosition >= 1) {
+                Ltyp = RawReading[ParseIndex].mid(LtypPosition - 1, 3);
+                if (Ltyp == u"PRO")
+                    Chk_Progressive->setValue(1);
+            }
+        }
+        if (std::fabs(valueOf(Txt_AddL) - valueOf(Txt_AddR)) >= 1) {
+            warning = warningBlock({ QStringLiteral("Left & right add difference should not be greater than .75"),
+                QStringLiteral(" Ideally the difference should be .25 or no greater than .50"),
+                QStringLiteral("  You should remeasure these glasses to verify.") });
+            logPrintWarning(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
+        }
+        const double minimum = leadingNumber(options.Txt_MinAdd->text());
+        if (minimum >= valueOf(Txt_AddL) || minimum >= valueOf(Txt_AddR)) {
+            warning += warningBlock({ QStringLiteral("Left or right add should not be less than or equal to ")
+                    + options.Txt_MinAdd->text() + u'.',
+                QStringLiteral(" Optometrists never prescribe glasses with this low an add."),
+                QStringLiteral("  These may not be Progressive or BiFocal glasses."),
+                QStringLiteral("   You should remeasure these glasses to verify.") });
+        }
+    }
+    const bool clearGlass = std::fabs(valueOf(Txt_SphereR)) <= 0.25 && std::fabs(valueOf(Txt_CylinderR)) <= 0.25
+        && std::fabs(valueOf(Txt_SphereL)) <= 0.25 && std::fabs(valueOf(Txt_CylinderL)) <= 0.25
+        && Chk_Bi_Trifocal->value() == 0;
+    if (clearGlass) {
+        warning = warningBlock({ QStringLiteral("Glasses are clear glass and cannot be useful in an optical clinic."),
+            QStringLiteral(" Set these glasses aside to be evaluated.") });
+        logPrintWarning(QStringLiteral("Glasses were measured as clear glass.  "));
+    }
+    if (!warning.isEmpty()) {
+        if (platform::messageBox(warning + text(127), platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation,
+                text(126) + text(128))
+            != platform::MsgAnswer::Ok)
+            return;
+        if (!stillOnNumber(number))
+            return;
+    }
+
+    PaperID = GetPaperID(PrinterFormName);
+    // A paper the printer lacks leaves its paper as it was.
+    platform::setCurrentPaperSize(PaperID);
+
+    LabelOutcome outcome = LabelOutcome::NotTaken;
+    if (options.Opt_PrintDetailed->value())
+        outcome = Cmd_PrintDetailed();
+    else if (options.Opt_PrintBrief->value())
+        outcome = Cmd_PrintBrief();
+    else if (options.Opt_PrintBriefOnly->value())
+        outcome = Cmd_PrintBriefOnly();
+    else if (options.Opt_PrintLens->value())
+        outcome = Cmd_PrintLens();
+
+    // Whatever happened, the automatic print does not try this number again
+    // at every parse; the operator prints it again by hand.
+    LastPrinted = toInteger16(leadingNumber(number)).value_or(-1);
+    switch (outcome) {
+    case LabelOutcome::Printed:
+        Lbl_PrintSuccess->setText(number + QStringLiteral(" printed successfully..."));
+        SaveLastReading();
+        FirstTimePrint = false;
+        break;
+    case LabelOutcome::NotTaken: {
+        const QString printer = platform::currentPrinterName();
+        const QString failure = printer.isEmpty()
+            ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
+            : printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer);
+        Lbl_PrintSuccess->setText(failure);
+        showStatusRefusal(failure);
+        break;
+    }
+    case LabelOutcome::BarFieldNotCarried:
+        Lbl_PrintSuccess->clear();
+        break;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "printing/label_sink.h"
+
+#include <memory>
+
+namespace platform {
+class PrintJob;
+}
+
+// Label lines to the current printer, one print job per label job.
+class PrinterSink final : public LabelSink {
+public:
+    PrinterSink();
+    ~PrinterSink() override;
+
+    void printLine(const platform::PrintLine& line) override;
+    bool endJob() override;
+    QString printerName() const override;
+
+private:
+    std::unique_ptr<platform::PrintJob> m_job;
+};

@@ -1,0 +1,29 @@
+#include "printing/printing_texts.h"
+
+QString printingText(PrintingText text, int language)
+{
+    const bool spanish = language == 2;
+    switch (text) {
+    case PrintingText::LabelNotTaken:
+        return spanish ? QStringLiteral("%1 NO impresa: la impresora \"%2\" no aceptó la etiqueta.")
+                       : QStringLiteral("%1 NOT printed: the printer \"%2\" did not take the label.");
+    case PrintingText::NoPrinter:
+        return spanish ? QStringLiteral("%1 NO impresa: no hay ninguna impresora elegida.")
+                       : QStringLiteral("%1 NOT printed: no printer is chosen.");
+    case PrintingText::NumberChanged:
+        return spanish ? QStringLiteral("Etiqueta %1 NO impresa: el número de inventario cambió mientras esperaba.")
+                       : QStringLiteral("Label %1 NOT printed: the inventory number changed while it waited.");
+    case PrintingText::PdNotCarried:
+        return spanish
+            ? QStringLiteral(
+                "Etiqueta NO impresa: el código de barras no puede llevar la DP \"%1\". Corrija la casilla DP.")
+            : QStringLiteral("Label NOT printed: a bar code cannot carry the PD \"%1\". Correct the PD box.");
+    case PrintingText::LabelRunStopped:
+        return spanish ? QStringLiteral("Impresión detenida: la impresora \"%1\" no aceptó una etiqueta.")
+                       : QStringLiteral("Printing stopped: the printer \"%1\" did not take a label.");
+    case PrintingText::VacancyListNotWritten:
+        return spanish ? QStringLiteral("Vacancies.txt NO escrito (%1). Se conserva la lista anterior.")
+                       : QStringLiteral("Vacancies.txt NOT written (%1). The previous list is kept.");
+    }
+    return {};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the labels and printing say of their own failures, in the operator's
+// language (2 Spanish, else English); the string table has no such texts.
+enum class PrintingText {
+    LabelNotTaken, // %1 inventory number, %2 printer
+    NoPrinter, // %1 inventory number
+    NumberChanged, // %1 the number the print was asked for
+    PdNotCarried, // %1 the PD text
+    LabelRunStopped, // %1 printer
+    VacancyListNotWritten, // %1 the reason
+};
+
+QString printingText(PrintingText text, int language);

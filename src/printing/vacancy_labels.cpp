@@ -1,0 +1,178 @@
+#include "printing/vacancy_labels.h"
+
+#include "store/field_reader.h"
+#include "store/number_forms.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using platform::PrintLine;
+
+constexpr int kDesignDigitTwips = 90;
+constexpr double kUnitTwips = 82.5;
+
+PrintLine courier(double points, const QString& text, bool bold = false, std::optional<int> offset = std::nullopt)
+{
+    return platform::makeLine(text, points, platform::kCourier, bold, offset);
+}
+
+QString numberText(qint64 n)
+{
+    return QString::number(n);
+}
+
+QString rightJustified(const QString& text, int width)
+{
+    return text.size() < width ? QString(width - text.size(), u' ') + text : text;
+}
+
+} // namespace
+
+qint64 labelRunNumber(const QString& text)
+{
+    return toInteger32(leadingNumber(text)).value_or(0);
+}
+
+int labelNumberUnits(const QString& Text)
+{
+    return static_cast<int>(std::nearbyint(Text.size() * kDesignDigitTwips / kUnitTwips));
+}
+
+QString PadLabelNumber(const QString& Text)
+{
+    switch (labelNumberUnits(Text)) {
+    case 1:
+        return QStringLiteral("   ") + Text + QStringLiteral("  ");
+    case 2:
+        return QStringLiteral("   ") + Text + u' ';
+    case 3:
+        return QStringLiteral("  ") + Text + u' ';
+    case 4:
+        return u' ' + Text + u' ';
+    case 5:
+        return u' ' + Text;
+    case 6:
+        return Text;
+    default:
+        return labelNumberUnits(Text) > 6 ? QStringLiteral("XXXXXX") : QString();
+    }
+}
+
+LabelRunEnd printVacancyLabels(const VacancyRun& run, LabelSink& sink, const BatchQuestion& goOn)
+{
+    qint64 skip = run.skip;
+    qint64 jobs = 0;
+    for (qint64 n = run.lowestAllowed; n <= run.highest; ++n) {
+        if (run.printAll || !run.occupied(n)) {
+            if (run.last <= run.first)
+                return LabelRunEnd::RangeError;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (n > run.last)
+                return LabelRunEnd::Finished;
+            if (n >= run.first) {
+                ++jobs;
+                const QString label = PadLabelNumber(numberText(n));
+                sink.printLine(courier(5, QStringLiteral(" ")));
+                sink.printLine(courier(19, label));
+                sink.printLine(courier(11, QStringLiteral(" ")));
+                sink.printLine(courier(19, label));
+                if (!sink.endJob())
+                    return LabelRunEnd::PrinterRefused;
+                // The highest number gets its pair too, and ends the run.
+                if (n == run.highest)
+                    return LabelRunEnd::Finished;
+            }
+        }
+        if (run.howMany <= jobs) {
+            if (!goOn(run.howManyText))
+                return LabelRunEnd::Finished;
+            jobs = 0;
+        }
+    }
+    return LabelRunEnd::Finished;
+}
+
+LabelRunEnd printUpdNumberLabels(const UpdNumberRun& run, LabelSink& sink, const BatchQuestion& goOn)
+{
+    constexpr int offset = 250;
+    qint64 jobs = 0;
+    for (qint64 n = run.first; n <= run.last; ++n) {
+        ++jobs;
+        const QString number = numberText(n);
+        const QString numberLine = u' ' + number + u' ';
+        const QString updLine = QString(number.size(), u' ') + QStringLiteral("(UPD)");
+        if (n == run.first) {
+            sink.printLine(courier(16, numberLine, true, offset));
+        } else {
+            sink.printLine(courier(4, QStringLiteral(" "), true, offset));
+            sink.printLine(courier(16, QStringLiteral("   ") + numberLine, true));
+        }
+        sink.printLine(courier(8, updLine, true, offset));
+        sink.printLine(courier(16, numberLine, true, offset));
+        sink.printLine(courier(8, updLine, true, offset));
+        if (!sink.endJob())
+            return LabelRunEnd::PrinterRefused;
+        if (jobs == run.howMany) {
+            if (!goOn(run.howManyText))
+                return LabelRunEnd::Finished;
+            jobs = 0;
+        }
+    }
+    return LabelRunEnd::Finished;
+}
+
+LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink, const BatchQuestion& goOn)
+{
+    constexpr int offset = 150;
+    SequentialInput list;
+    if (!list.open(run.listPath))
+        return LabelRunEnd::NoMoreToPrint;
+    bool endOfFile = false;
+    const auto next = [&]() { return Get_Record(list, endOfFile); };
+
+    qint64 skip = run.skip;
+    qint64 jobs = 0; // skipped jobs count towards the first batch
+    qint64 printed = 0; // label pairs printed in this batch
+    while (true) {
+        int labels = 0;
+        for (int record = 0; record < 2; ++record) {
+            const QString update = next();
+            if (leadingNumber(update) == 0) {
+                if (labels > 0 && !sink.endJob())
+                    return LabelRunEnd::PrinterRefused;
+                return LabelRunEnd::NoMoreToPrint;
+            }
+            const QString inventory = next();
+            if (leadingNumber(inventory) == 0)
+                break;
+            if (skip > 0) {
+                --skip;
+                next();
+                if (leadingNumber(next()) == 0)
+                    return LabelRunEnd::Finished;
+                break;
+            }
+            sink.printLine(courier(16, rightJustified(inventory, 6), true, offset));
+            const QString updateNumber = QString(update).remove(u' ');
+            sink.printLine(courier(10, rightJustified(u'(' + updateNumber + u')', 10), true, offset));
+            sink.printLine(courier(1, QStringLiteral(" "), true, offset));
+            ++labels;
+        }
+        ++jobs;
+        if (labels > 0)
+            ++printed;
+        if (!sink.endJob())
+            return LabelRunEnd::PrinterRefused;
+        if (run.howMany <= jobs) {
+            if (!goOn(QString::number(printed)))
+                return LabelRunEnd::Finished;
+            jobs = 0;
+            printed = 0;
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#include "../store_windows/store_fixture.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
+#include "platform/clock.h"
+#include "store/inventory_file.h"
+#include "support/scripted_dialogs.h"
+
+#include <QTest>
+
+namespace {
+
+const QDateTime Now(QDate(2022, 1, 17), QTime(15, 5, 9));
+
+// The program started for bar-code entry on inventory number 57, with an
+// empty inventory; the reader types into the bar-code window.
+class BarFlowTest : public StoreTest {
+protected:
+    Frm_Vistrel& startForBarCodes()
+    {
+        platform::setClockForTest(Now);
+        Frm_Vistrel& window = startWith({ { 1, "BARCODE INPUT" }, { 13, "57" } });
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        return window;
+    }
+
+    void scan(const char* text)
+    {
+        Frm_BarReader& bar = Forms::BarReader();
+        QTest::keyClicks(bar.Txt_BarData, QString::fromLatin1(text));
+        for (int tick = 0; tick < 4; ++tick)
+            bar.Tim_BarCode_Timer();
+    }
+
+    static QString storedLine()
+    {
+        // File names are matched without regard to case.
+        const QList<QByteArray> lines = bytesOf(resolveInventoryFile(inventoryFolder()).path).split('\n');
+        return lines.isEmpty() ? QString() : QString::fromLatin1(lines.front()).trimmed();
+    }
+};
+
+TEST_F(BarFlowTest, BothLensCodesAndSaveWriteTheRecord)
+{
+    Frm_Vistrel& window = startForBarCodes();
+    Frm_BarReader& bar = Forms::BarReader();
+    window.BarReaderSbowing = true;
+    bar.show();
+
+    scan("D-1.3/-.5/180/2./8A");
+    scan("S-2.8/-.3/90/2./64");
+    EXPECT_TRUE(Visible(bar.Lbl_RightOK));
+    EXPECT_TRUE(Visible(bar.Lbl_LeftOK));
+    scan("SAVE");
+
+    const QStringList fields = storedLine().split(u',');
+    ASSERT_EQ(fields.size(), 19) << storedLine().toStdString();
+    EXPECT_EQ(fields.mid(0, 9).join(u','), QStringLiteral("57,-2.75,-.25,90,2.00,-1.25,-.50,180,2.00"));
+    // Sunglasses, reading, scratched, progressive, bi/trifocal; the PD; female.
+    EXPECT_EQ(fields.mid(9, 7).join(u','), QStringLiteral(" 1,0,1,0,0,64, 1"));
+    EXPECT_EQ(fields[16], QStringLiteral("BarcodedOn BARCODE"));
+    EXPECT_TRUE(window.Txt_SphereL->text().isEmpty());
+}
+
+TEST_F(BarFlowTest, SaveOnClearGlassWritesNothing)
+{
+    Frm_Vistrel& window = startForBarCodes();
+    scan("SAVE");
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("Clear Glass: Check it out!"));
+    EXPECT_EQ(storedLine(), QString());
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "instruments/reading_buffers.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tick = ReadingBuffers::Tick;
+
+// The window's side of the hand-over: a save that empties the current reading
+// unless it is told to refuse, and a record of every parse.
+struct Line {
+    std::array<QString, 3> raw;
+    qint16 parse = 0, receive = 0;
+    std::array<qint16, 3> stable {}, last {};
+    qint16 parseTicks = 0, held = 0;
+    ReadingBuffers buffers { raw, parse, receive, stable, last, parseTicks, held };
+
+    bool refuse = false;
+    bool printedUnsaved = false;
+    std::vector<QString> saved; // the parse buffer at each save
+    std::vector<QString> parsed; // the parse buffer at each parse
+    int ticks = 0;
+    int lastParseTick = 0;
+
+    ReadingBuffers::Hooks hooks { [this] {
+                                     saved.push_back(raw[parse]);
+                                     if (!refuse) {
+                                         raw[parse].clear();
+                                         stable[parse] = 0;
+                                         printedUnsaved = false;
+                                     }
+                                 },
+        [this] { return printedUnsaved; } };
+
+    Line() { buffers.reset(); }
+
+    Tick tick()
+    {
+        ++ticks;
+        const Tick t = buffers.tick(hooks);
+        if (t == Tick::Parse) {
+            parsed.push_back(raw[parse]);
+            lastParseTick = ticks;
+            buffers.parsed();
+        }
+        return t;
+    }
+    void tickTimes(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            tick();
+    }
+    // Ticks until `text` is parsed; the number of ticks it took, 0 if never.
+    int ticksUntilParsed(const QString& text, int limit = 60)
+    {
+        for (int i = 1; i <= limit; ++i) {
+            tick();
+            if (!parsed.empty() && parsed.back() == text && lastParseTick == ticks)
+                return i;
+        }
+        return 0;
+    }
+};
+
+TEST(ReadingBuffers, FirstReadingGoesToBufferTwoAndIsParsedAfterSixteenSilentTicks)
+{
+    Line line;
+    EXPECT_EQ(line.tick(), Tick::Idle) << "nothing received: no parse is counted";
+    EXPECT_EQ(line.parseTicks, 0);
+    line.buffers.receive(u"READING"_qs);
+    EXPECT_EQ(line.raw[2], u"READING");
+    const int ticks = line.ticksUntilParsed(u"READING"_qs);
+    EXPECT_GE(ticks, 17);
+    EXPECT_LE(ticks, 22);
+    ASSERT_GE(line.parsed.size(), 2u);
+    EXPECT_EQ(line.parsed.front(), u"") << "parses while it arrives read the empty buffer 1";
+    EXPECT_EQ(line.parse, 2);
+    EXPECT_EQ(line.receive, 1);
+}
+
+// Whatever phase the sixth-tick parse is in when the last character comes, the
+// reading shows no earlier than 16 silent ticks and no later than the 22nd.
+TEST(ReadingBuffers, AReadingShowsBetweenTheSeventeenthAndTheTwentySecondTickAfterItsEnd)
+{
+    for (int phase = 0; phase < 6; ++phase) {
+        Line line;
+        QString sent;
+        // A character on every tick: no silent tick until the last one.
+        for (int i = 0; i <= phase; ++i) {
+            line.buffers.receive(u"x"_qs);
+            sent += u'x';
+            line.tick();
+        }
+        line.buffers.receive(u"y"_qs);
+        const int ticks = line.ticksUntilParsed(sent + u'y');
+        EXPECT_GE(ticks, 17) << "phase " << phase;
+        EXPECT_LE(ticks, 22) << "phase " << phase;
+    }
+}
+
+TEST(ReadingBuffers, SilentTicksAddUpAcrossPausesShorterThanCompletion)
+{
+    Line line;
+    // Five characters three ticks apart: two silent ticks after each.
+    for (int i = 0; i < 5; ++i) {
+        line.buffers.receive(u"a"_qs);
+        line.tickTimes(3);
+    }
+    EXPECT_EQ(line.stable[2], 10);
+    EXPECT_FALSE(line.buffers.complete(2));
+    line.tickTimes(6);
+    EXPECT_TRUE(line.buffers.complete(2)) << "10 + 6 silent ticks, though only 6 since the last character";
+}
+
+TEST(ReadingBuffers, ABurstAfterALongPauseIsAReadingOfItsOwn)
+{
+    Line line;
+    line.buffers.receive(u"first"_qs);
+    EXPECT_GT(line.ticksUntilParsed(u"first"_qs), 0);
+    line.buffers.receive(u"second"_qs);
+    EXPECT_EQ(line.raw[1], u"second");
+    EXPECT_EQ(line.raw[2], u"first");
+    EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+    ASSERT_EQ(line.saved.size(), 1u) << "the complete second pair saves the first";
+    EXPECT_EQ(line.saved[0], u"first");
+    EXPECT_EQ(line.raw[2], u"");
+    EXPECT_EQ(line.parse, 1);
+}
+
+TEST(ReadingBuffers, EqualCountsSaveBufferOne)
+{
+    Line line;
+    line.raw = { QString(), u"one"_qs, u"two"_qs };
+    line.last = { 0, 3, 3 };
+    line.stable = { 0, 20, 20 };
+    line.parse = 2;
+    line.receive = 1;
+    line.tick();
+    ASSERT_EQ(line.saved.size(), 1u);
+    EXPECT_EQ(line.saved[0], u"one");
+    EXPECT_EQ(line.parse, 2);
+}
+
+// A save refused at the hand-over keeps its pair on screen and parsed; the
+// newer reading waits, later characters are dropped, and the save is not
+// tried again on every tick.
+TEST(ReadingBuffers, RefusedHandOverKeepsThePairAndLetsTheNewerWait)
+{
+    Line line;
+    line.buffers.receive(u"first"_qs);
+    line.ticksUntilParsed(u"first"_qs);
+    line.refuse = true;
+    line.buffers.receive(u"second"_qs);
+    line.tickTimes(17);
+    ASSERT_EQ(line.saved.size(), 1u);
+    EXPECT_EQ(line.raw[2], u"first");
+    EXPECT_EQ(line.parse, 2);
+    line.buffers.receive(u"noise"_qs);
+    line.tickTimes(30);
+    EXPECT_EQ(line.saved.size(), 1u) << "no retry";
+    EXPECT_EQ(line.raw[1], u"second") << "nothing merged into the waiting reading";
+    EXPECT_EQ(line.parsed.back(), u"first");
+
+    // The operator mends the entry and saves.
+    line.refuse = false;
+    line.hooks.save();
+    EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+    EXPECT_EQ(line.parse, 1);
+}
+
+// A pair whose reading the log discarded but whose label was printed is
+// saved before the next reading replaces it on screen.
+TEST(ReadingBuffers, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)
+{
+    for (const bool refuse : { false, true }) {
+        Line line;
+        line.buffers.receive(u"first"_qs);
+        line.ticksUntilParsed(u"first"_qs);
+        line.printedUnsaved = true;
+        line.buffers.emptyCurrentReading(); // a diagnostic line discarded it
+        line.refuse = refuse;
+        line.buffers.receive(u"second"_qs);
+        line.tickTimes(40);
+        ASSERT_EQ(line.saved.size(), 1u) << refuse;
+        EXPECT_EQ(line.parsed.back() == u"second", !refuse) << refuse;
+        if (refuse) {
+            line.printedUnsaved = false; // saved or cleared by the operator
+            EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+        }
+    }
+}
+
+TEST(ReadingBuffers, AFullBufferDropsTheRestAndIsStillParsed)
+{
+    Line line;
+    line.buffers.receive(QString(20000, u'a'));
+    line.buffers.receive(QString(20000, u'b'));
+    EXPECT_EQ(line.raw[2].size(), ReadingBuffers::Capacity);
+    EXPECT_EQ(line.raw[2].back(), u'b');
+    line.tick();
+    line.buffers.receive(u"more"_qs);
+    EXPECT_GT(line.ticksUntilParsed(line.raw[2]), 0);
+}
+
+TEST(ReadingBuffers, CountsStayInSixteenBits)
+{
+    Line line;
+    line.raw[2] = u"x"_qs;
+    line.last[2] = 1;
+    line.stable[2] = 32401;
+    line.tick();
+    EXPECT_EQ(line.stable[2], 1000);
+}
+
+TEST(ReadingBuffers, ParseTurnsCarriageReturnsIntoBlanksInTheBuffer)
+{
+    Line line;
+    line.buffers.receive(u"a\r\nb\r"_qs);
+    EXPECT_GT(line.ticksUntilParsed(u"a \nb "_qs), 0);
+    EXPECT_EQ(line.raw[2], u"a \nb ");
+}
+
+TEST(ReadingBuffers, ManualEntryEmptiesBothAndBufferOneReceives)
+{
+    Line line;
+    line.buffers.receive(u"x"_qs);
+    line.tickTimes(3);
+    line.buffers.emptyBoth();
+    EXPECT_EQ(line.raw[2], u"");
+    EXPECT_EQ(line.last[2], 0);
+    EXPECT_EQ(line.parse, 2);
+    line.buffers.receive(u"y"_qs);
+    EXPECT_EQ(line.raw[1], u"y");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "instruments/lensmeter_dispatch.h"
+#include "instruments/reading_buffers.h"
+#include "lensmeter_messages.h"
+#include "platform/serial_port.h"
+#include "platform/text_file.h"
+#include "pty_simulator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The lensmeter line without the window: the real port on a pseudo-terminal,
+// the two buffers and the parsers, ticked by hand.
+class SerialReading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_lensmeter.isOpen());
+        m_buffers.reset();
+        ASSERT_TRUE(m_port.setCommPort(1));
+        ASSERT_TRUE(m_port.setRThreshold(1));
+        ASSERT_TRUE(m_port.setPortOpen(true));
+        QObject::connect(&m_port, &platform::SerialPort::OnComm, [this] {
+            const QString characters = m_port.Input();
+            m_received += characters.size();
+            m_buffers.receive(characters);
+        });
+    }
+
+    struct Parse {
+        int tick;
+        bool bothFound;
+        bool complete;
+        QString text;
+    };
+
+    void tick(QStringView key)
+    {
+        ++m_ticks;
+        if (m_buffers.tick(m_hooks) != ReadingBuffers::Tick::Parse)
+            return;
+        LensmeterState state;
+        state.LeftID = u"LEFT "_qs;
+        state.RightID = u"RIGHT"_qs;
+        LensmeterParse p(m_raw[m_parseIndex], state);
+        runDispatchRow(*findDispatchRow(key), p);
+        m_parses.push_back({ m_ticks, p.LeftFound && p.RightFound, m_buffers.complete(m_parseIndex), p.text });
+        m_buffers.parsed();
+    }
+
+    PtySimulator m_lensmeter { 1 };
+    platform::SerialPort m_port;
+    std::array<QString, 3> m_raw;
+    qint16 m_parseIndex = 0, m_receiveIndex = 0, m_parseTicks = 0, m_held = 0;
+    std::array<qint16, 3> m_stable {}, m_last {};
+    ReadingBuffers m_buffers { m_raw, m_parseIndex, m_receiveIndex, m_stable, m_last, m_parseTicks, m_held };
+    ReadingBuffers::Hooks m_hooks { [] {}, [] { return false; } };
+    qsizetype m_received = 0;
+    int m_ticks = 0;
+    std::vector<Parse> m_parses;
+};
+
+// Every instrument and every way of delivery: the pair shows once its buffer
+// has been silent on 16 ticks, and no later than the 22nd tick after the last
+// character.
+TEST_F(SerialReading, EveryInstrumentShowsItsPairInTimeWhateverTheDelivery)
+{
+    for (const auto& row : dispatchTable()) {
+        const QByteArray message = platform::encodeWindows1252(sampleReading(row.key));
+        for (const auto& delivery : PtySimulator::deliveries) {
+            const std::string why = row.key.toString().toStdString() + ", " + delivery.name;
+            m_buffers.emptyBoth();
+            m_parses.clear();
+            ASSERT_TRUE(m_lensmeter.play(
+                message, delivery, [this] { return m_received; }, [&] { tick(row.key); }))
+                << why;
+            const int lastCharacter = m_ticks;
+            int shown = 0;
+            for (int i = 0; i < 30 && shown == 0; ++i) {
+                tick(row.key);
+                if (!m_parses.empty() && m_parses.back().tick == m_ticks && m_parses.back().bothFound)
+                    shown = m_ticks;
+            }
+            ASSERT_NE(shown, 0) << why;
+            EXPECT_LE(shown - lastCharacter, 22) << why;
+            QString expected = sampleReading(row.key);
+            expected.replace(u'\r', u' ');
+            EXPECT_EQ(m_parses.back().text, expected) << why;
+            for (const Parse& p : m_parses)
+                EXPECT_TRUE(!p.bothFound || p.complete) << why << ": shown at tick " << p.tick << " before complete";
+        }
+    }
+}
+
+TEST_F(SerialReading, TwoBurstsOverThreeSecondsApartAreTwoReadings)
+{
+    const QStringView key = u"TOMEY TL-900";
+    const QString message = sampleReading(key);
+    ASSERT_TRUE(m_lensmeter.play(
+        platform::encodeWindows1252(message), PtySimulator::splitByLongPause, [this] { return m_received; },
+        [&] { tick(key); }));
+    const qsizetype half = (message.size() + 1) / 2;
+    EXPECT_EQ(m_raw[2], message.left(half)) << "the first burst is complete and parsed";
+    EXPECT_EQ(m_raw[1], message.mid(half)) << "the second is a reading of its own";
+    EXPECT_EQ(m_parseIndex, 2);
+}
+
+TEST_F(SerialReading, NoiseBeyondAFullBufferIsReadAndDropped)
+{
+    const QByteArray noise(40000, '\xb0');
+    ASSERT_TRUE(m_lensmeter.write(noise));
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return m_received >= noise.size(); }));
+    EXPECT_EQ(m_raw[2].size(), ReadingBuffers::Capacity);
+    for (int i = 0; i < 24; ++i)
+        tick(u"TOMEY TL-900");
+    ASSERT_FALSE(m_parses.empty());
+    EXPECT_TRUE(m_parses.back().complete);
+    EXPECT_FALSE(m_parses.back().bothFound) << "noise ends as an incomplete reading";
+}
+
+} // namespace

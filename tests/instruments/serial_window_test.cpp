@@ -1,0 +1,312 @@
+#include "../store_windows/store_fixture.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
+#include "instruments/reading_checks.h"
+#include "lensmeter_messages.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+#include "platform/text_file.h"
+#include "pty_simulator.h"
+#include "store/inventory_file.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QDateTime Now(QDate(2022, 1, 14), QTime(15, 5, 7));
+
+// A Tomey TL-900 print-out of one pair.
+QString tl900(const char16_t* leftSphere, const char16_t* rightSphere, const char16_t* cylinder = u" -0.50",
+    const char16_t* add = u"2.00")
+{
+    return layout({ { 1, u"LL" }, { 3, leftSphere }, { 9, cylinder }, { 15, u" 90" }, { 22, add }, { 40, u"LR" },
+               { 42, rightSphere }, { 48, cylinder }, { 54, u"180" }, { 61, add } })
+        + u"\r\n"_qs;
+}
+
+// The program started on the lensmeter line, its port the far end of a
+// pseudo-terminal; the test runs Timer1's ticks itself.
+class SerialWindowTest : public StoreTest {
+protected:
+    void TearDown() override
+    {
+        platform::setMonotonicForTest(std::nullopt);
+        m_lensmeter.reset();
+        StoreTest::TearDown();
+    }
+
+    Frm_Vistrel& startOn(const char* key)
+    {
+        platform::setClockForTest(Now);
+        platform::setMonotonicForTest(0);
+        m_lensmeter = std::make_unique<PtySimulator>(1);
+        Frm_Vistrel& window = startWith({ { 1, key }, { 2, " 1" }, { 13, "57" } });
+        // The ticks are the test's own from here on.
+        window.Timer1->stop();
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        window.Txt_Initials->setText(QStringLiteral("AB"));
+        return window;
+    }
+
+    qsizetype received() const { return main().RawReading[1].size() + main().RawReading[2].size(); }
+
+    void play(const QString& message, const PtySimulator::Delivery& delivery = PtySimulator::deliveries[0])
+    {
+        m_ticksSinceLast = 0;
+        ASSERT_TRUE(m_lensmeter->play(
+            platform::encodeWindows1252(message), delivery, [this] { return received(); }, [this] { tick(); }));
+        m_ticksSinceLast = 0;
+    }
+
+    void tick()
+    {
+        ++m_ticksSinceLast;
+        main().Timer1_Timer();
+    }
+
+    // Ticks until the left sphere box shows `sphere`; the ticks since the
+    // message's last character, 0 when it never does.
+    int ticksUntilShown(const QString& sphere, int limit = 40)
+    {
+        for (int i = 0; i < limit; ++i) {
+            tick();
+            if (main().Txt_SphereL->text() == sphere)
+                return m_ticksSinceLast;
+        }
+        return 0;
+    }
+
+    static QString logText()
+    {
+        QFile file(diagnosticLogPath());
+        return file.open(QIODevice::ReadOnly) ? platform::decodeWindows1252(file.readAll()) : QString();
+    }
+
+    static QString inventoryText()
+    {
+        QFile file(resolveInventoryFile(inventoryFolder()).path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    std::unique_ptr<PtySimulator> m_lensmeter;
+    int m_ticksSinceLast = 0;
+};
+
+TEST_F(SerialWindowTest, StartUpStartsAPreciseTimerThatBuildingTheWindowDoesNot)
+{
+    EXPECT_FALSE(Forms::Vistrel().Timer1->isActive());
+    platform::setClockForTest(Now);
+    Frm_Vistrel& window = startWith({ { 1, "TOMEY TL-900" } });
+    EXPECT_TRUE(window.Timer1->isActive());
+    EXPECT_EQ(window.Timer1->interval(), 200);
+    EXPECT_EQ(window.Timer1->timerType(), Qt::PreciseTimer);
+    window.Timer1->stop();
+    EXPECT_FALSE(Visible(window.Lbl_Timer));
+    window.ComputeTimer = 0;
+    window.MultiplyTimer = 5;
+    for (int i = 0; i < 5; ++i)
+        window.Timer1_Timer();
+    EXPECT_EQ(window.Lbl_Timer->text(), u" 1");
+}
+
+// Whatever way the pair arrives, it shows in time; the next pair saves it.
+TEST_F(SerialWindowTest, EachPairShowsInTimeAndTheNextOneSavesIt)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    ASSERT_TRUE(window.MSComm1->PortOpen());
+    for (const auto& delivery : PtySimulator::deliveries) {
+        SCOPED_TRACE(delivery.name);
+        const qsizetype stored = inventoryText().size();
+        play(tl900(u" -1.25", u" +0.75"), delivery);
+        const int ticks = ticksUntilShown(u" -1.25"_qs);
+        ASSERT_GT(ticks, 0);
+        EXPECT_LE(ticks, 22);
+        EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+        EXPECT_EQ(window.Txt_AxisR->text(), u"180");
+        EXPECT_EQ(window.Txt_Reading->text(), QString(tl900(u" -1.25", u" +0.75")).replace(u'\r', u' '));
+
+        play(tl900(u" -3.00", u" -2.50"), delivery);
+        ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+        EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+        const QString saved = inventoryText().mid(stored);
+        EXPECT_EQ(saved.section(u',', 1, 8), u"-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00") << saved.toStdString();
+        EXPECT_EQ(saved.count(u'\n'), 1);
+        // Saved by hand: the screen is clear for the next delivery.
+        window.Cmd_SaveClear_Click();
+        ASSERT_TRUE(window.Txt_SphereL->text().isEmpty());
+    }
+}
+
+TEST_F(SerialWindowTest, OneLensPrintOutIsDiscardedAtTheSixthParse)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    const QString oneLens = tl900(u" -1.25", u" +0.75").left(30);
+    play(oneLens);
+    int parses = 0;
+    for (int i = 0; i < 80 && !Visible(window.Lbl_ReadingInvalid); ++i) {
+        tick();
+        if (window.ParseTicks == 0 && !window.Txt_Reading->text().isEmpty())
+            ++parses;
+    }
+    EXPECT_EQ(parses, 5) << "five parses show it, the sixth discards it";
+    EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_EQ(
+        window.Lbl_ReadingInvalid->text(), u"Reading error!  Must include both left and right readings.  Redo test.");
+    EXPECT_TRUE(window.Txt_Reading->text().isEmpty());
+    EXPECT_TRUE(window.RawReading[window.ParseIndex].isEmpty());
+    EXPECT_EQ(logText(),
+        u"Left and/or right readings missing.By:AB on 1-14-2022 3-05-07-PM  Data Received: "_qs
+            + QString(oneLens).replace(u'\r', u' ') + u"\r\n"_qs);
+    EXPECT_TRUE(window.Txt_SphereL->text().isEmpty()) << "a one-lens reading is never shown";
+
+    // A complete reading takes the banner away.
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_TRUE(window.Lbl_ReadingInvalid->text().isEmpty());
+}
+
+// With diagnostic recording on, an implausible sphere is reported once and
+// logged, and its reading discarded; the values still show but are not
+// printed automatically.
+TEST_F(SerialWindowTest, ImplausibleSphereGivesTheMessageAndALogLine)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Chk_Diagnostic->setValue(1);
+    options.Opt_AfterON->setValue(true);
+    const QString reading = tl900(u"-19.00", u" 20.00");
+    play(reading);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    ASSERT_GT(ticksUntilShown(u"-19.00"_qs), 0);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    const platform::MessageRequest& message = ScriptedDialogs::instance().messages().front();
+    EXPECT_EQ(message.text, window.Translate(1, 156) + u"\r\n"_qs + window.Translate(1, 160));
+    EXPECT_EQ(message.title, window.Translate(1, 156));
+    EXPECT_EQ(message.icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(logText(),
+        window.Translate(1, 161) + u"By:AB on 1-14-2022 3-05-07-PM  Data Received: "_qs
+            + QString(reading).replace(u'\r', u' ') + u"\r\n"_qs);
+    EXPECT_TRUE(window.Txt_Reading->text().isEmpty());
+    EXPECT_EQ(window.LastPrinted, -1) << "no automatic print of a discarded reading";
+}
+
+// A pair the save refuses at the hand-over stays on screen with its reading;
+// the newer pair waits for the operator, and the question is not asked again
+// on every tick.
+TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    // Clear glass: the save asks whether to keep it, and the operator says No.
+    play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+    ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+    play(tl900(u" -3.00", u" -2.50"));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::No);
+    for (int i = 0; i < 60; ++i)
+        tick();
+    EXPECT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(window.Txt_SphereL->text(), u"  0.00");
+    EXPECT_FALSE(window.Txt_Reading->text().isEmpty());
+    EXPECT_TRUE(inventoryText().isEmpty());
+
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+    window.Cmd_SaveClear_Click();
+    EXPECT_TRUE(inventoryText().startsWith(u"57,"_qs)) << inventoryText().toStdString();
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
+}
+
+TEST_F(SerialWindowTest, NoiseUnderKeypadEntryIsReadAndDropped)
+{
+    Frm_Vistrel& window = startOn("KEYBOARD INPUT");
+    ASSERT_EQ(window.Chk_Enter->value(), 1);
+    ASSERT_TRUE(window.MSComm1->PortOpen());
+    ASSERT_TRUE(m_lensmeter->write("noise on the line"));
+    // The port is read: nothing stays waiting in it.
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return window.MSComm1->Input().isEmpty() && received() == 0; }));
+    QTest::qWait(0);
+    EXPECT_EQ(window.Chk_Enter->value(), 1);
+    EXPECT_TRUE(window.RawReading[1].isEmpty() && window.RawReading[2].isEmpty());
+}
+
+TEST_F(SerialWindowTest, ManualEntryThrowsAHalfReceivedReadingAway)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75").left(20));
+    ASSERT_EQ(window.Chk_Enter->value(), 0);
+    window.Chk_Enter->setValue(1);
+    EXPECT_TRUE(window.RawReading[1].isEmpty() && window.RawReading[2].isEmpty());
+    EXPECT_EQ(window.ReceiveIndex, 1);
+    EXPECT_TRUE(Visible(window.Frm_Entry));
+    // Characters on the line switch manual entry off again.
+    play(u"LL"_qs);
+    EXPECT_EQ(window.Chk_Enter->value(), 0);
+    EXPECT_FALSE(Visible(window.Frm_Entry));
+}
+
+// A reading found with no sphere makes the automatic print wait for one; the
+// wait is a deadline, so the tick that started it returns.
+TEST_F(SerialWindowTest, AutomaticPrintFromATickDoesNotFreezeTheLine)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Forms::GetOptions().Opt_AfterON->setValue(true);
+    platform::setMonotonicStepForTest(50);
+    // Both lenses found, both values cut short by a control character.
+    play(u"LL\x01 LR\x01"_qs);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    for (int i = 0; i < 40 && ScriptedDialogs::instance().messages().empty(); ++i)
+        tick();
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages().front().text, window.Translate(1, 345));
+    platform::setMonotonicStepForTest(0);
+    const qint16 before = window.ParseTicks;
+    tick();
+    EXPECT_NE(window.ParseTicks, before) << "the next tick runs";
+}
+
+// A tick and a bar-code parse both change the pair on screen: while one runs
+// the other is skipped, not queued.
+TEST_F(SerialWindowTest, TickAndBarCodeParseExcludeEachOther)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(u"LL"_qs);
+    Frm_BarReader& bar = Forms::BarReader();
+    {
+        platform::BusyGuard scanning(window.InstrumentInputBusy);
+        const qint16 before = window.StableTicks[2];
+        tick();
+        EXPECT_EQ(window.StableTicks[2], before);
+        EXPECT_EQ(window.ParseTicks, 0);
+        QTest::keyClicks(bar.Txt_BarData, u"D-1.3/-.5/180/2./8A"_qs);
+        for (int i = 0; i < 6; ++i)
+            bar.Tim_BarCode_Timer();
+        EXPECT_FALSE(bar.Txt_BarData->text().isEmpty()) << "the scan waits";
+    }
+    for (int i = 0; i < 6; ++i)
+        bar.Tim_BarCode_Timer();
+    EXPECT_TRUE(bar.Txt_BarData->text().isEmpty());
+    tick();
+    EXPECT_EQ(window.ParseTicks, 1);
+}
+
+// The readers verdict is forgotten when a new reading shows, not every time
+// the same reading is parsed again.
+TEST_F(SerialWindowTest, ReparsingTheSameReadingKeepsTheReadersVerdict)
+{
+    Frm_Vistrel& window = startOn("REICHERT LENSCHEK");
+    play(sampleReading(u"REICHERT LENSCHEK"));
+    ASSERT_GT(ticksUntilShown(u"-1.25"_qs), 0);
+    window.ReaderFlagged = true;
+    for (int i = 0; i < 7; ++i)
+        tick();
+    EXPECT_TRUE(window.ReaderFlagged);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "platform/print_job.h"
+#include "platform/printers.h"
+#include "printing/label_layouts.h"
+#include "printing/paper_lookup.h"
+#include "printing/printer_sink.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+// Labels printed to PDF are read back as an operator's scanner would: the
+// page rasterized at 600 dpi and the bar codes decoded by an independent
+// decoder. The tools come from poppler-utils and zbar-tools.
+namespace {
+
+const QString kPdfPrinter = QStringLiteral("LabelWriter PDF");
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << program.toStdString() << " is missing";
+        return {};
+    }
+    process.waitForFinished(-1);
+    return QString::fromLatin1(process.readAllStandardOutput());
+}
+
+struct PdfPage {
+    QSizeF points;
+    std::set<QString> codes;
+};
+
+PdfPage readBack(const QString& pdf)
+{
+    PdfPage page;
+    const QString info = run(QStringLiteral("pdfinfo"), { pdf });
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    if (size.hasMatch())
+        page.points = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    const QString png = pdf + QStringLiteral(".png");
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+            pdf });
+    const QString decoded = run(QStringLiteral("zbarimg"), { QStringLiteral("-q"), QStringLiteral("--raw"), png });
+    for (const QString& line : decoded.split(u'\n', Qt::SkipEmptyParts))
+        page.codes.insert(line.trimmed());
+    return page;
+}
+
+class LabelRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setInstalledPrintersForTest(
+            { { kPdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, m_dir.path() } },
+            kPdfPrinter);
+    }
+    void TearDown() override { platform::useRealPrinters(); }
+
+    QStringList pdfFiles() const
+    {
+        QStringList files;
+        for (const QString& name : QDir(m_dir.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name))
+            files.append(m_dir.filePath(name));
+        return files;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+LabelInput pair(LensBoxes right, LensBoxes left, LabelFlags flags, QString sizeTag)
+{
+    LabelInput input;
+    input.right = std::move(right);
+    input.left = std::move(left);
+    input.flags = flags;
+    input.anAddBoxFilled = !input.right.add.isEmpty() || !input.left.add.isEmpty();
+    input.sizeTag = std::move(sizeTag);
+    input.date = QStringLiteral("12/15/2026");
+    input.inventoryNr = QStringLiteral("01234");
+    input.printInventoryNr = true;
+    return input;
+}
+
+TEST_F(LabelRoundTrip, PrintedCodesReadBackAsTheirTexts)
+{
+    LabelFlags bifocalForWoman;
+    bifocalForWoman.biTrifocal = bifocalForWoman.female = true;
+    LabelFlags progressive;
+    progressive.progressive = true;
+    LabelFlags everything;
+    everything.sunglasses = everything.reading = everything.progressive = everything.biTrifocal = true;
+    everything.scratched = everything.child = true;
+
+    struct Case {
+        const char* behaviour;
+        LabelStyle style;
+        const char* paper;
+        LabelInput input;
+        std::vector<std::set<QString>> jobs; // the codes of each job, in order
+    };
+    const std::vector<Case> cases = {
+        { "a bifocal on the detailed label", LabelStyle::Detailed, "30256 Shipping",
+            pair({ "-1.25", "-0.50", "90", "2.00" }, { "0.75", "-0.25", "180", "2.00" }, bifocalForWoman, "MD"),
+            { { "D-1.25/-.5/90/2./12", "S.75/-.25/180/2./MD" } } },
+        { "a progressive keeps its add", LabelStyle::Brief, "30256 Shipping",
+            pair({ "3.75", "-2.25", "5", "2.50" }, { "3.50", "-2", "175", "2.50" }, progressive, "64"),
+            { { "D3.8/-2.3/5/2.5/20", "S3.5/-2./175/2.5/64" } } },
+        { "plain zeros and no size", LabelStyle::Brief, "30256 Shipping",
+            pair({ "0", "", "", "" }, { "0", "", "", "" }, {}, ""), { { "D0/0/0/0/00", "S0/0/0/0/" } } },
+        { "the widest codes on the uncut-lens labels", LabelStyle::Lens, "30252 Address",
+            pair({ "-12.75", "-6.00", "180", "3.50" }, { "-11.25", "-5.75", "100", "3.25" }, everything, "LG"),
+            { { "L-12.8/-6./180/3.5/FE" }, { "L-11.3/-5.8/100/3.3/LG" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : pdfFiles())
+            QFile::remove(old);
+        const qint16 code = GetPaperID(QString::fromLatin1(c.paper));
+        ASSERT_NE(code, -1);
+        ASSERT_TRUE(platform::setCurrentPaperSize(code));
+        const QSizeF paper = platform::currentPaper()->points;
+
+        LabelInput input = c.input;
+        input.style = c.style;
+        PrinterSink sink;
+        ASSERT_TRUE(printLabel(sink, input));
+
+        const QStringList files = pdfFiles();
+        ASSERT_EQ(files.size(), qsizetype(c.jobs.size()));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const PdfPage page = readBack(files[i]);
+            // Landscape on the paper the driver names.
+            EXPECT_NEAR(page.points.width(), paper.height(), 1);
+            EXPECT_NEAR(page.points.height(), paper.width(), 1);
+            EXPECT_EQ(page.codes, c.jobs[i]);
+        }
+    }
+}
+
+TEST_F(LabelRoundTrip, JobsAreNumberedAndAnEmptyJobSendsNothing)
+{
+    platform::startRecordingJobs();
+    {
+        platform::PrintJob empty;
+        EXPECT_TRUE(empty.end());
+    }
+    for (int i = 0; i < 2; ++i) {
+        platform::PrintJob job;
+        job.print(platform::makeLine(QStringLiteral("HELLO"), 10));
+        EXPECT_TRUE(job.end());
+    }
+    {
+        // Abandoned before its end: nothing is left of it.
+        platform::PrintJob abandoned;
+        abandoned.print(platform::makeLine(QStringLiteral("GONE"), 10));
+    }
+    EXPECT_EQ(pdfFiles(), QStringList({ m_dir.filePath("label-0001.pdf"), m_dir.filePath("label-0002.pdf") }));
+    ASSERT_EQ(platform::recordedJobs().size(), 2);
+    EXPECT_EQ(platform::recordedJobs()[0].printerName, kPdfPrinter);
+    EXPECT_EQ(platform::recordedJobs()[0].lines, QList<platform::PrintLine>({ platform::makeLine("HELLO", 10) }));
+    platform::stopRecordingJobs();
+}
+
+TEST_F(LabelRoundTrip, FailuresAreReportedAndLeaveNoFile)
+{
+    // A bar code Code 39 cannot carry.
+    platform::PrintJob unprintable;
+    unprintable.print(platform::makeLine(QStringLiteral("  *S0/0/0/0/6,2*"), 15, platform::kCode39FontD));
+    EXPECT_FALSE(unprintable.end());
+    EXPECT_TRUE(pdfFiles().isEmpty());
+
+    platform::setInstalledPrintersForTest(
+        { { QStringLiteral("Refuser"), platform::labelPrinterPapers(), platform::PrinterOutput::Refuse } },
+        QStringLiteral("Refuser"));
+    platform::PrintJob refused;
+    refused.print(platform::makeLine(QStringLiteral("HELLO"), 10));
+    EXPECT_FALSE(refused.end());
+
+    platform::setInstalledPrintersForTest({});
+    platform::PrintJob nowhere;
+    nowhere.print(platform::makeLine(QStringLiteral("HELLO"), 10));
+    EXPECT_FALSE(nowhere.end());
+}
+
+} // namespace

@@ -1,0 +1,387 @@
+#include "entry/Frm_Vistrel.h"
+#include "line_text.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/print_job.h"
+#include "platform/printers.h"
+#include "support/scripted_dialogs.h"
+#include "support/window_test.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::MsgAnswer;
+
+const QString kLabelWriter = QStringLiteral("LabelWriter 450");
+const QString kRefuser = QStringLiteral("Jammed LabelWriter");
+
+// The main window as the start-up leaves it for keypad entry, printing to a
+// label printer whose jobs the test reads back; the clock moves on by itself
+// while the command waits.
+class PrintCommandTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        platform::setInstalledPrintersForTest(
+            { { kLabelWriter, platform::labelPrinterPapers(), platform::PrinterOutput::Discard },
+                { kRefuser, platform::labelPrinterPapers(), platform::PrinterOutput::Refuse } },
+            kLabelWriter);
+        platform::startRecordingJobs();
+        platform::setMonotonicForTest(0);
+        platform::setMonotonicStepForTest(50);
+        platform::setClockForTest(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+        Frm_Vistrel& main = Forms::Vistrel();
+        main.LanguageNumber = 1;
+        main.FirstTimePrint = true;
+        main.LastPrinted = -1;
+        main.TypeLensmeter = QStringLiteral("KEYBOARD INPUT");
+        main.Txt_InventoryNr->setText(QStringLiteral("00123"));
+    }
+    void TearDown() override
+    {
+        platform::stopRecordingJobs();
+        platform::useRealPrinters();
+        platform::setMonotonicForTest(std::nullopt);
+        platform::setClockForTest(QDateTime());
+        WindowTest::TearDown();
+    }
+
+    static Frm_Vistrel& main() { return Forms::Vistrel(); }
+    static Frm_GetOptions& options() { return Forms::GetOptions(); }
+
+    // A bifocal for a woman, medium frame; it raises no warning.
+    static void keyPair()
+    {
+        Frm_Vistrel& m = main();
+        m.Txt_SphereR->setText(QStringLiteral("-1.25"));
+        m.Txt_CylinderR->setText(QStringLiteral("-0.50"));
+        m.Txt_AxisR->setText(QStringLiteral("90"));
+        m.Txt_AddR->setText(QStringLiteral("2.00"));
+        m.Txt_SphereL->setText(QStringLiteral("0.75"));
+        m.Txt_CylinderL->setText(QStringLiteral("-0.25"));
+        m.Txt_AxisL->setText(QStringLiteral("180"));
+        m.Txt_AddL->setText(QStringLiteral("2.00"));
+        m.Chk_Bi_Trifocal->setValue(1);
+        m.Chk_Female->setValue(1);
+        m.Chk_Medium->setValue(1);
+    }
+
+    static qsizetype jobCount() { return platform::recordedJobs().size(); }
+    static QStringList job(qsizetype i) { return described(platform::recordedJobs().value(i).lines); }
+    static const std::vector<platform::MessageRequest>& asked() { return ScriptedDialogs::instance().messages(); }
+};
+
+TEST_F(PrintCommandTest, PrintsTheChosenStyleAndRecordsThePrint)
+{
+    keyPair();
+    options().Opt_PrintDetailed->setValue(true);
+    main().PrintInventoryNr = QStringLiteral("YES");
+    main().Cmd_PrintSelection->click();
+
+    ASSERT_EQ(jobCount(), 1);
+    EXPECT_TRUE(platform::recordedJobs()[0].taken);
+    EXPECT_EQ(platform::recordedJobs()[0].printerName, kLabelWriter);
+    const QStringList lines = job(0);
+    EXPECT_EQ(lines.value(2), QStringLiteral("C10|      -1.25   -.50   90    2.00    +.75    -.25  180    2.00  MD"));
+    EXPECT_EQ(lines.value(4), QStringLiteral("D15|  *D-1.25/-.5/90/2./12*"));
+    EXPECT_EQ(lines.value(9), QStringLiteral("C10|       OS:   +.75     -.25   180     2.00   MD          [ 0123 ]"));
+    EXPECT_EQ(main().LabelSizeTag, QStringLiteral("MD"));
+    EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 printed successfully..."));
+    EXPECT_EQ(main().LastPrinted, 123);
+    EXPECT_FALSE(main().FirstTimePrint);
+    EXPECT_EQ(main().SaveTxt_InventoryNr, QStringLiteral("00123"));
+    EXPECT_TRUE(main().MatchLastReading());
+    EXPECT_TRUE(asked().empty());
+}
+
+TEST_F(PrintCommandTest, StylesReadTheirSettingsOffTheScreen)
+{
+    struct Case {
+        const char* behaviour;
+        OptionButton* Frm_GetOptions::*style;
+        const char* stock;
+        bool addSE;
+        const char* pdBox;
+        bool maleHidden;
+        qsizetype jobs;
+        std::vector<std::pair<int, const char*>> lines; // job 0, line index -> text
+    };
+    const std::vector<Case> cases = {
+        { "brief with the SE boxes and a PD", &Frm_GetOptions::Opt_PrintBrief, nullptr, true, "64", false, 1,
+            { { 2, "C12|OS: +.75   -.25  180  {+.63}   2.00         PD:64" }, { 8, "D15|  *S.8/-.3/180/2./64*" } } },
+        { "text-only on the short stock", &Frm_GetOptions::Opt_PrintBriefOnly, "30336 Short Address Label", false, "",
+            false, 1,
+            { { 1, "C8|OD:  -1.25   -.50   90   2.00   " },
+                { 3, "C6| [ BiFocal, For Female      ( 12/15/2026 ) ]" } } },
+        { "uncut lenses, two jobs", &Frm_GetOptions::Opt_PrintLens, nullptr, false, "", false, 2,
+            { { 1, "C14| SPH:  -1.25  CYL:  -.50  [00123] - R" } } },
+        { "a hidden gender box says nothing", &Frm_GetOptions::Opt_PrintBrief, nullptr, false, "", true, 1,
+            { { 5, "D15|  *D-1.3/-.5/90/2./10*" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        platform::startRecordingJobs();
+        keyPair();
+        (options().*c.style)->setValue(true);
+        if (c.stock)
+            options().Cmb_PrintBriefOnly->setText(QString::fromLatin1(c.stock));
+        options().Chk_AddSE->setValue(c.addSE ? 1 : 0);
+        main().Txt_LeftSE->setText(QStringLiteral("+.63"));
+        main().Txt_PD->setText(QString::fromLatin1(c.pdBox));
+        if (c.maleHidden) {
+            main().Chk_Male->setValue(1);
+            main().Chk_Male->hide();
+        }
+        main().FirstTimePrint = true;
+        main().Cmd_PrintSelection_Click();
+        ASSERT_EQ(jobCount(), c.jobs);
+        for (const auto& [index, text] : c.lines)
+            EXPECT_EQ(job(0).value(index), QString::fromLatin1(text));
+    }
+}
+
+TEST_F(PrintCommandTest, WaitsForAReading)
+{
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 0);
+    ASSERT_EQ(asked().size(), 1u);
+    EXPECT_EQ(asked()[0].text, QStringLiteral("Cannot print an all zeros label."));
+    EXPECT_EQ(asked()[0].title, QStringLiteral("Zero Label not allowed!"));
+    EXPECT_EQ(asked()[0].icon, platform::MsgIcon::Exclamation);
+
+    // A reading that arrives within the wait is printed; a right sphere is enough.
+    QTimer::singleShot(0, [] { main().Txt_SphereR->setText(QStringLiteral("-2.00")); });
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+    EXPECT_EQ(asked().size(), 1u);
+}
+
+TEST_F(PrintCommandTest, DuplicateAsksAfterTheWaitAndAChangeEndsIt)
+{
+    keyPair();
+    main().Cmd_PrintSelection_Click();
+    ASSERT_EQ(jobCount(), 1);
+
+    ScriptedDialogs::instance().answer(MsgAnswer::No);
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+    ASSERT_EQ(asked().size(), 1u);
+    EXPECT_EQ(asked()[0].text, QStringLiteral("Print Anyway?"));
+    EXPECT_EQ(asked()[0].title, QStringLiteral("Duplicate label!"));
+    EXPECT_EQ(asked()[0].buttons, platform::MsgButtons::YesNo);
+
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 2);
+
+    // Any of the snapshot's items, even a check box, changed during the wait.
+    QTimer::singleShot(0, [] { main().Chk_Scratched->setValue(1); });
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 3);
+    EXPECT_EQ(asked().size(), 2u);
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+TEST_F(PrintCommandTest, ClearedOrRenumberedDuringTheWaitPrintsNothing)
+{
+    keyPair();
+    main().Cmd_PrintSelection_Click();
+    ASSERT_EQ(jobCount(), 1);
+
+    QTimer::singleShot(0, [] {
+        main().Txt_SphereL->clear();
+        main().Txt_SphereR->clear();
+    });
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("===> Too Soon. Try Printing Again <==="));
+    EXPECT_EQ(BackColor(main().Txt_Status), QColor(255, 255, 0));
+
+    // The wait saw another pair come on screen: nobody confirmed it.
+    keyPair();
+    main().SaveLastReading();
+    // A stored pair comes on screen with the new number; an empty slot would
+    // clear the screen and be refused as too soon.
+    main().InventoryTable[124].Occupied = true;
+    QTimer::singleShot(0, [] { main().Txt_InventoryNr->setText(QStringLiteral("00124")); });
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+    EXPECT_EQ(main().Txt_Status->text(),
+        QStringLiteral("Label 00123 NOT printed: the inventory number changed while it waited."));
+}
+
+TEST_F(PrintCommandTest, APrintAskedForDuringAWaitIsIgnored)
+{
+    QTimer::singleShot(0, [] {
+        keyPair();
+        main().Cmd_PrintSelection_Click(); // from the automatic print, say
+    });
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+    EXPECT_FALSE(main().PrintBusy.isSet());
+}
+
+TEST_F(PrintCommandTest, WarningsAskBeforePrinting)
+{
+    const QString rule = QString(36, u'=') + u'\r';
+    const QString addDifference = QStringLiteral("Left & right add difference should not be greater than .75\r"
+                                                 " Ideally the difference should be .25 or no greater than .50\r"
+                                                 "  You should remeasure these glasses to verify.\r")
+        + rule;
+    const QString lowAdd = QStringLiteral("Left or right add should not be less than or equal to .75.\r"
+                                          " Optometrists never prescribe glasses with this low an add.\r"
+                                          "  These may not be Progressive or BiFocal glasses.\r"
+                                          "   You should remeasure these glasses to verify.\r")
+        + rule;
+    const QString clearGlass = QStringLiteral("Glasses are clear glass and cannot be useful in an optical clinic.\r"
+                                              " Set these glasses aside to be evaluated.\r")
+        + rule;
+    struct Case {
+        const char* behaviour;
+        const char *sphere, *addR, *addL;
+        bool biTrifocal;
+        QString warning; // empty: printed without a question
+    };
+    const std::vector<Case> cases = {
+        { "difference and an add at the minimum", "-1.25", "2.00", "0.75", true, addDifference + lowAdd },
+        { "a difference of .75 raises nothing", "-1.25", "2.00", "1.25", true, {} },
+        { "a difference of 1.00", "-1.25", "2.25", "1.25", true, addDifference },
+        { "a missing add is too low", "-1.25", "2.00", "", true, addDifference + lowAdd },
+        { "clear glass replaces the add warnings", "0.25", "2.00", "0.75", false, clearGlass },
+        { "bifocal clear glass is no clear glass", "0.25", "", "", true, {} },
+        { "a sphere of 0.26 is no clear glass", "0.26", "", "", false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        ScriptedDialogs::instance().reset();
+        platform::startRecordingJobs();
+        main().FirstTimePrint = true;
+        main().LastPrinted = 7;
+        for (TextBox* box : { main().Txt_CylinderR, main().Txt_CylinderL, main().Txt_AxisR, main().Txt_AxisL })
+            box->clear();
+        main().Txt_SphereR->setText(QString::fromLatin1(c.sphere));
+        main().Txt_SphereL->setText(QStringLiteral("0"));
+        main().Txt_AddR->setText(QString::fromLatin1(c.addR));
+        main().Txt_AddL->setText(QString::fromLatin1(c.addL));
+        main().Chk_Bi_Trifocal->setValue(c.biTrifocal ? 1 : 0);
+        if (!c.warning.isEmpty())
+            ScriptedDialogs::instance().answer(MsgAnswer::Cancel);
+        main().Cmd_PrintSelection_Click();
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(asked().empty());
+            EXPECT_EQ(jobCount(), 1);
+            continue;
+        }
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, c.warning + QStringLiteral(" Click OK to print anyway and CANCEL to remeasure."));
+        EXPECT_EQ(asked()[0].title, QStringLiteral("Warning! Glasses may have been measured improperly."));
+        EXPECT_EQ(asked()[0].buttons, platform::MsgButtons::OkCancel);
+        EXPECT_EQ(jobCount(), 0);
+        EXPECT_EQ(main().LastPrinted, 7);
+        EXPECT_TRUE(main().Txt_Status->text().isEmpty());
+        EXPECT_EQ(BackColor(main().Txt_Status), QColor(255, 255, 255));
+    }
+}
+
+TEST_F(PrintCommandTest, VisionXAsksWhetherProgressive)
+{
+    main().TypeLensmeter = QStringLiteral("VISIONX VX40");
+    main().Txt_Reading->setText(QStringLiteral("reading"));
+    keyPair();
+    main().Chk_Bi_Trifocal->setValue(0);
+    main().LtypPosition = 5;
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    main().Cmd_PrintSelection_Click();
+    ASSERT_EQ(asked().size(), 1u);
+    EXPECT_EQ(asked()[0].text, QStringLiteral("Are these progressive glasses?\r(Look at lensmeter screen icon)"));
+    EXPECT_EQ(asked()[0].title, QStringLiteral("Take notice!"));
+    EXPECT_EQ(main().Chk_Progressive->value(), 1);
+    // Ticked, the add stays on the label and in its code.
+    EXPECT_EQ(job(0).value(5), QStringLiteral("D15|  *D-1.3/-.5/90/2./22*"));
+
+    // The lens type the reading carried.
+    main().Chk_Progressive->setValue(0);
+    main().RawReading[main().ParseIndex] = QStringLiteral("xxLTYP=PRO");
+    main().LtypPosition = 8;
+    main().FirstTimePrint = true;
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(main().Chk_Progressive->value(), 1);
+    EXPECT_EQ(asked().size(), 1u);
+
+    // With print after measurement on, nothing is asked or read.
+    main().Chk_Progressive->setValue(0);
+    main().LtypPosition = 5;
+    options().Opt_AfterON->setValue(true);
+    main().FirstTimePrint = true;
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(main().Chk_Progressive->value(), 0);
+    EXPECT_EQ(asked().size(), 1u);
+}
+
+TEST_F(PrintCommandTest, PaperOfTheStockOrAsItWas)
+{
+    keyPair();
+    main().PrinterFormName.clear();
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+    EXPECT_FALSE(platform::currentPaperSize().has_value());
+    EXPECT_EQ(main().PaperID, -1);
+
+    main().PrinterFormName = QStringLiteral("30252 Address");
+    main().FirstTimePrint = true;
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(platform::currentPaper()->name, QStringLiteral("30252 Address"));
+    EXPECT_EQ(main().PaperID, platform::currentPaperSize());
+}
+
+TEST_F(PrintCommandTest, RefusedLabelIsReportedAndARetryIsNoDuplicate)
+{
+    ASSERT_TRUE(platform::setCurrentPrinter(kRefuser));
+    keyPair();
+    main().Cmd_PrintSelection_Click();
+    const QString failure
+        = QStringLiteral("00123 NOT printed: the printer \"Jammed LabelWriter\" did not take the label.");
+    EXPECT_EQ(main().Lbl_PrintSuccess->text(), failure);
+    EXPECT_EQ(main().Txt_Status->text(), failure);
+    EXPECT_TRUE(main().FirstTimePrint);
+    EXPECT_TRUE(main().SaveTxt_InventoryNr.isEmpty());
+    // The automatic print does not try it again at every parse.
+    EXPECT_EQ(main().LastPrinted, 123);
+
+    ASSERT_TRUE(platform::setCurrentPrinter(kLabelWriter));
+    main().Cmd_PrintSelection_Click();
+    EXPECT_TRUE(asked().empty());
+    EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 printed successfully..."));
+
+    platform::setInstalledPrintersForTest({});
+    main().FirstTimePrint = true;
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 NOT printed: no printer is chosen."));
+}
+
+TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)
+{
+    keyPair();
+    main().Txt_PD->setText(QStringLiteral("62,5"));
+    main().Txt_comment->clear();
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 0);
+    EXPECT_EQ(main().Txt_Status->text(),
+        QStringLiteral("Label NOT printed: a bar code cannot carry the PD \"62,5\". Correct the PD box."));
+    EXPECT_TRUE(main().FirstTimePrint);
+    // Nothing was tagged either.
+    EXPECT_TRUE(main().Txt_comment->text().isEmpty());
+
+    // The text-only label has no bar code to refuse it.
+    options().Opt_PrintBriefOnly->setValue(true);
+    main().Cmd_PrintSelection_Click();
+    EXPECT_EQ(jobCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_replace.h"
+#include "platform/print_job.h"
+#include "platform/printers.h"
+#include "printing/Frm_PrintVacancyLabels.h"
+#include "store/Frm_MaximumEntries.h"
+#include "support/scripted_dialogs.h"
+#include "support/window_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using platform::MsgAnswer;
+
+const QString kLabelWriter = QStringLiteral("LabelWriter 450");
+
+class VacancyDialogsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        platform::setInstalledPrintersForTest(
+            { { kLabelWriter, platform::labelPrinterPapers(), platform::PrinterOutput::Discard },
+                { QStringLiteral("Jammed"), platform::labelPrinterPapers(), platform::PrinterOutput::Refuse } },
+            kLabelWriter);
+        platform::startRecordingJobs();
+        m_folder = m_root.filePath(QStringLiteral("Inventory")) + u'/';
+        QDir().mkpath(m_folder);
+        Forms::GetOptions().Txt_FilePath->setText(m_folder);
+        Frm_Vistrel& main = Forms::Vistrel();
+        main.LanguageNumber = 1;
+        main.DataFileLocation = m_root.filePath(QStringLiteral("Data"));
+        QDir().mkpath(main.DataFileLocation);
+        for (int n = 1; n <= 10; ++n)
+            main.InventoryTable[n].Occupied = n != 5 && n != 7 && n != 9;
+        main.Txt_HighestNrRead->setText(QStringLiteral("10"));
+    }
+    void TearDown() override
+    {
+        platform::setReplaceFailureForTest(false);
+        platform::stopRecordingJobs();
+        platform::useRealPrinters();
+        WindowTest::TearDown();
+    }
+
+    static Frm_Vistrel& main() { return Forms::Vistrel(); }
+    static const std::vector<platform::MessageRequest>& asked() { return ScriptedDialogs::instance().messages(); }
+
+    // Runs `operate` once the dialog the command shows is up.
+    static void whileShown(const std::function<void()>& operate, const std::function<void()>& command)
+    {
+        QTimer::singleShot(0, operate);
+        command();
+    }
+
+    QByteArray vacancies(const QString& folder) const
+    {
+        QFile file(QDir(folder).filePath(QStringLiteral("Vacancies.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+    QString m_folder;
+};
+
+TEST_F(VacancyDialogsTest, VacancyListUpToTheConfirmedMaximum)
+{
+    struct Case {
+        const char* behaviour;
+        const char* maximum; // nullptr: as proposed
+        QByteArray content;
+    };
+    const std::vector<Case> cases = {
+        { "the highest number read", nullptr, "5\r\n7\r\n9\r\n" }, { "a maximum below the lowest number", "0", "" },
+        { "not beyond the last slot", "32405", "" }, // content checked below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        whileShown(
+            [&c] {
+                Frm_MaximumEntries& dialog = Forms::MaximumEntries();
+                EXPECT_TRUE(dialog.isModal());
+                EXPECT_EQ(dialog.Txt_MaximumOpenings->text(), QStringLiteral("10"));
+                if (c.maximum)
+                    dialog.Txt_MaximumOpenings->setText(QString::fromLatin1(c.maximum));
+                dialog.Cmd_Continue->click();
+            },
+            [] { main().CreateVacancyListFile_Click(); });
+        EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Vacancies.txt file created for labels."));
+        if (c.maximum && QByteArray(c.maximum) == "32405") {
+            const QList<QByteArray> lines = vacancies(m_folder).split('\n');
+            EXPECT_EQ(lines.size(), 32401 - 10 + 3 + 1);
+            EXPECT_EQ(lines.value(lines.size() - 2), QByteArray("32401\r"));
+        } else {
+            EXPECT_EQ(vacancies(m_folder), c.content);
+        }
+    }
+}
+
+TEST_F(VacancyDialogsTest, CancelOrClosingWritesNothing)
+{
+    main().Txt_Status->setText(QStringLiteral("before"));
+    for (const bool byCloseBox : { false, true }) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
+        whileShown(
+            [byCloseBox] {
+                Frm_MaximumEntries& dialog = Forms::MaximumEntries();
+                if (byCloseBox)
+                    dialog.close();
+                else
+                    dialog.Cmd_Cancel->click();
+            },
+            [] { main().CreateVacancyListFile_Click(); });
+        EXPECT_FALSE(main().LoadMaxEntriesContinue);
+        EXPECT_EQ(vacancies(m_folder), QByteArray("(none)"));
+        EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("before"));
+    }
+}
+
+TEST_F(VacancyDialogsTest, FailedWriteKeepsTheOldListAndSaysSo)
+{
+    QFile old(m_folder + QStringLiteral("Vacancies.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("3\r\n");
+    old.close();
+    platform::setReplaceFailureForTest(true);
+    whileShown([] { Forms::MaximumEntries().Cmd_Continue->click(); }, [] { main().CreateVacancyListFile_Click(); });
+    EXPECT_EQ(vacancies(m_folder), QByteArray("3\r\n"));
+    EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("Vacancies.txt NOT written (")));
+    EXPECT_TRUE(main().Txt_Status->text().endsWith(QStringLiteral("). The previous list is kept.")));
+}
+
+TEST_F(VacancyDialogsTest, WithoutFileOutputTheListGoesToTheDataFolderInSpanishCaptions)
+{
+    Forms::GetOptions().Txt_FilePath->setText(QStringLiteral("NOFILE"));
+    main().LanguageNumber = 2;
+    whileShown(
+        [] {
+            Frm_MaximumEntries& dialog = Forms::MaximumEntries();
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Configurar el máximo número de entradas"));
+            EXPECT_EQ(dialog.Cmd_Continue->text(), QStringLiteral("Continuar"));
+            EXPECT_EQ(dialog.Cmd_Cancel->text(), QStringLiteral("Cancelar"));
+            dialog.Cmd_Continue->click();
+        },
+        [] { main().CreateVacancyListFile_Click(); });
+    EXPECT_EQ(vacancies(main().DataFileLocation), QByteArray("5\r\n7\r\n9\r\n"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("NOFILEVacancies.txt")));
+}
+
+TEST_F(VacancyDialogsTest, LabelDialogCaptionsFollowTheLanguage)
+{
+    for (const int language : { 1, 2 }) {
+        main().LanguageNumber = qint16(language);
+        whileShown(
+            [language] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                EXPECT_TRUE(dialog.isModal());
+                EXPECT_EQ(dialog.windowTitle().size(), 171);
+                EXPECT_TRUE(dialog.windowTitle().startsWith(language == 1
+                        ? QStringLiteral("Print Vacancy and Update Labels.")
+                        : QStringLiteral("Imprimir Etiquetas de Vacantes y Actualizaciones")));
+                EXPECT_EQ(dialog.Txt_UpdateLabels->toolTip(), dialog.Txt_VacancyLabels->toolTip());
+                EXPECT_EQ(dialog.Txt_SkipUPD->toolTip(), dialog.Txt_SkipVacancies->toolTip());
+                EXPECT_EQ(dialog.Cmd_DoLabelPrint->text(),
+                    language == 1 ? QStringLiteral("Start Label Printing")
+                                  : QStringLiteral("Iniciar Impresión de Etiquetas"));
+                EXPECT_EQ(dialog.Label2->text(), QStringLiteral("SKIP NR:"));
+                EXPECT_FALSE(dialog.Opt_InkjetPrinter->isEnabled());
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        EXPECT_FALSE(main().PrintLabelsContinue);
+        EXPECT_FALSE(Forms::PrintVacancyLabels().isVisible());
+    }
+}
+
+TEST_F(VacancyDialogsTest, RunsPrintInsideTheDialogAndItsSettingsStay)
+{
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok); // the range error
+    whileShown(
+        [] {
+            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+            dialog.Txt_First->setText(QStringLiteral("6"));
+            EXPECT_EQ(dialog.Txt_Last->text(), QStringLiteral("85"));
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.Txt_Last->setText(QStringLiteral("3"));
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.reject(); // Escape
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+    ASSERT_EQ(platform::recordedJobs().size(), 2);
+    EXPECT_EQ(platform::recordedJobs()[0].lines.value(1).text, QStringLiteral("   7  "));
+    EXPECT_EQ(platform::recordedJobs()[1].lines.value(3).text, QStringLiteral("   9  "));
+    EXPECT_EQ(platform::currentPaper()->name, QStringLiteral("30333 1/2 in x 1 in (2 up)"));
+    ASSERT_EQ(asked().size(), 1u);
+    EXPECT_EQ(asked()[0].text,
+        QStringLiteral("First Label number cannot be greater than or equal to the last label number.\r\n")
+            + QString(33, u' ') + QStringLiteral("Change the fields and try again."));
+    EXPECT_EQ(asked()[0].title, QStringLiteral("Entry Error!"));
+    EXPECT_FALSE(main().PrintLabelsContinue);
+
+    whileShown(
+        [] {
+            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+            EXPECT_EQ(dialog.Txt_First->text(), QStringLiteral("6"));
+            EXPECT_EQ(dialog.Txt_Last->text(), QStringLiteral("3"));
+            // Typed numbers beyond 16 bits.
+            dialog.Txt_First->setText(QStringLiteral("40000"));
+            EXPECT_EQ(dialog.Txt_Last->text(), QStringLiteral("40079"));
+            dialog.Cmd_Cancel->click();
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+}
+
+TEST_F(VacancyDialogsTest, LabelTypesAndTheirControls)
+{
+    Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+    dialog.Txt_FirstUPD->setText(QStringLiteral("4177"));
+    dialog.Txt_LastUPD->setText(QStringLiteral("4175"));
+    EXPECT_TRUE(Visible(dialog.Lbl_TooLow));
+    dialog.Txt_LastUPD->setText(QStringLiteral("4177"));
+    EXPECT_FALSE(Visible(dialog.Lbl_TooLow));
+
+    dialog.Txt_SkipVacancies->setText(QStringLiteral("3"));
+    dialog.Chk_PrintAll->setValue(1);
+    EXPECT_EQ(dialog.Frm_Label_Range->title(), QStringLiteral("Range of Selected labels (Opt 3) to print."));
+    EXPECT_EQ(dialog.Opt_VacancyLabels->text(), QStringLiteral("3. Selected Labels"));
+    EXPECT_FALSE(Visible(dialog.Txt_SkipVacancies));
+    EXPECT_EQ(dialog.Txt_SkipVacancies->text(), QStringLiteral("0"));
+
+    // Choosing another type passes through the vacancy captions and unticks.
+    dialog.Opt_UPDLabels->setValue(true);
+    EXPECT_TRUE(dialog.Opt_UPDLabels->value());
+    EXPECT_EQ(dialog.Chk_PrintAll->value(), 0);
+    EXPECT_EQ(dialog.Opt_VacancyLabels->text(), QStringLiteral("3. Vacancy Labels"));
+    EXPECT_TRUE(Visible(dialog.Txt_SkipVacancies));
+}
+
+TEST_F(VacancyDialogsTest, UpdateListInAnyCaseAndARefusingPrinter)
+{
+    QFile list(m_folder + QStringLiteral("VACANCY_LIST.TXT"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(" 20758, 175\r\n 20759, 176\r\n 20760, 177\r\n");
+    list.close();
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok); // the refusal
+    whileShown(
+        [] {
+            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+            dialog.Opt_UpdateLabels->setValue(true);
+            dialog.Cmd_DoLabelPrint->click();
+            platform::setCurrentPrinter(QStringLiteral("Jammed"));
+            dialog.Opt_UPDLabels->setValue(true);
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.Cmd_Cancel->click();
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+    ASSERT_EQ(platform::recordedJobs().size(), 3);
+    EXPECT_EQ(platform::recordedJobs()[1].lines.value(0).text, QStringLiteral("   177"));
+    EXPECT_FALSE(platform::recordedJobs()[2].taken);
+    ASSERT_EQ(asked().size(), 2u);
+    EXPECT_EQ(asked()[0].text, QStringLiteral("No more to print!"));
+    EXPECT_EQ(asked()[1].text, QStringLiteral("Printing stopped: the printer \"Jammed\" did not take a label."));
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+} // namespace

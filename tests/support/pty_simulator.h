@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// A lensmeter at the far end of a real pseudo-terminal. The program's own
+// serial port opens the terminal's device, which VISTREL_COM<N> names, and
+// the simulator writes a model's message to it: whole, byte by byte, or in
+// chunks with pauses counted in timer ticks that the test runs by hand.
+class PtySimulator {
+public:
+    explicit PtySimulator(int portNumber = 1);
+    ~PtySimulator();
+    PtySimulator(const PtySimulator&) = delete;
+    PtySimulator& operator=(const PtySimulator&) = delete;
+
+    bool isOpen() const { return m_lensmeter >= 0; }
+    QString device() const { return m_device; }
+
+    // Writes the bytes to the line at once.
+    bool write(const QByteArray& bytes);
+
+    // Runs the event loop until `done` holds: bytes reach the port only
+    // through it. Gives up after a few seconds, when the test has failed.
+    static bool waitFor(const std::function<bool()>& done);
+
+    struct Delivery {
+        const char* name;
+        int chunkSize; // bytes per write; 0: the message cut into `pieces`
+        int pieces; // with chunkSize 0; 1 is the whole message at once
+        int ticksBetween; // timer ticks run after each chunk but the last
+    };
+    // The pauses of a reading stay short of completing it: its silent ticks
+    // add up, to 9 at most before the last character.
+    static constexpr std::array<Delivery, 5> deliveries { {
+        { "whole", 0, 1, 0 },
+        { "byte by byte", 1, 0, 0 },
+        { "chunks within one tick", 7, 0, 0 },
+        { "chunks a tick apart", 0, 6, 1 },
+        { "chunks whose pauses add up", 0, 4, 4 },
+    } };
+    // A pause over 3.2 s: the message arrives as two readings.
+    static constexpr Delivery splitByLongPause { "two bursts over 3.2 s apart", 0, 2, 17 };
+
+    // Sends `message` as `delivery` says. After each chunk it waits until
+    // `taken` reports every byte sent so far received by the program, then
+    // runs `tick` the delivery's number of times. False when the line or the wait failed.
+    bool play(const QByteArray& message, const Delivery& delivery, const std::function<qsizetype()>& taken,
+        const std::function<void()>& tick);
+
+private:
+    int m_portNumber;
+    int m_lensmeter = -1;
+    int m_port = -1; // the program's end, held open so the line never hangs up
+    QString m_device;
+    QByteArray m_oldVariable;
+    bool m_hadVariable = false;
+};

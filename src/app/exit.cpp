@@ -57,7 +57,7 @@ bool Frm_Vistrel::unsavedPairOnScreen() const
 
 bool Frm_Vistrel::commandRunning() const
 {
-    return StoreBusy.isSet() || m_saveRunning.isSet() || analysisCounting();
+    return StoreBusy.isSet() || m_saveRunning.isSet() || PrintBusy.isSet() || analysisCounting();
 }
 
 void Frm_Vistrel::Cmd_Exit_Click()

@@ -51,9 +51,11 @@ TEST_F(NavigationTest, TypedTextsAreClampedAndTrimmed)
 {
     for (const TypedCase& c : TypedCases) {
         SCOPED_TRACE(c.behaviour);
+        main.ReaderFlagged = true;
         type(c.typed);
         EXPECT_EQ(box(), c.box);
         EXPECT_EQ(main.InventoryNumber, c.number);
+        EXPECT_FALSE(main.ReaderFlagged) << "each number's pair is judged afresh, also in keypad entry";
     }
 }
 
@@ -127,10 +129,23 @@ TEST_F(NavigationTest, ClearRecordFreesTheSlotShown)
     main.RawReading[main.ParseIndex] = QStringLiteral("half a reading");
     main.Cmd_ClearRecord_Click();
     EXPECT_FALSE(main.InventoryTable[9].Occupied);
+    EXPECT_TRUE(main.InventoryTable[9].HeldThisRun) << "the rewrite drops the file's line, loaded or not";
     EXPECT_TRUE(main.InventoryChanged);
     EXPECT_TRUE(main.RawReading[main.ParseIndex].isEmpty());
     EXPECT_FALSE(main.SuppressAddCheck);
     EXPECT_FALSE(Visible(main.Lbl_LeftAddLow));
+}
+
+TEST_F(NavigationTest, ClearRecordIsRefusedWhileTheStoreIsBusy)
+{
+    occupy({ 9 });
+    type("9");
+    {
+        platform::BusyGuard loading(main.StoreBusy);
+        main.Cmd_ClearRecord_Click();
+    }
+    EXPECT_TRUE(main.InventoryTable[9].Occupied) << "refused while the store is busy";
+    EXPECT_EQ(BackColor(main.Txt_Status), QColor(255, 255, 128));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/serial_port.h"
 #include "support/pty_simulator.h"
 #include "support/scripted_dialogs.h"
+#include "texts/string_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,23 @@ TEST_F(StartUpSequenceTest, StartUpRunsItsStepsUpToWhereTheLoadLetsIt)
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
     }
+}
+
+TEST_F(StartUpSequenceTest, BoxesAskedAtAFirstSetUpComeInEnglish)
+{
+    // No options file: the language is not chosen yet.
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::No);
+    QString question;
+    QTimer::singleShot(0, &options(), [&question] {
+        Frm_GetOptions& dialog = OptionsStartTest::options();
+        dialog.cmd_ClickAndRebuild->click();
+        if (!ScriptedDialogs::instance().messages().empty())
+            question = ScriptedDialogs::instance().messages()[0].text;
+        dialog.Cmd_Continue->click();
+    });
+    start();
+    EXPECT_TRUE(question.startsWith(Translate(1, 330))) << question.toStdString();
+    EXPECT_FALSE(Translate(1, 330).isEmpty());
 }
 
 TEST_F(StartUpSequenceTest, FolderThatCannotBeMadeIsNamedAndTheStartGoesOn)

@@ -4,7 +4,6 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "options/instrument_table.h"
-#include "platform/geometry.h"
 #include "platform/serial_port.h"
 
 #include <QGuiApplication>
@@ -114,7 +113,8 @@ void Frm_Vistrel::Cmd_BarCapture_Click()
             area.y() + (area.height() - frameGeometry().height()) / 2);
     }
     reader.exec();
-    reader.resize(platform::twips(kBarReaderWidth), platform::twips(kBarReaderHeight));
+    // Kept in twips by the window itself: Expand Window reads the height.
+    reader.setSizeTwips(kBarReaderWidth, kBarReaderHeight);
 }
 
 void Frm_Vistrel::connectInputSelection()

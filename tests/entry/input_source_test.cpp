@@ -50,7 +50,6 @@ TEST_F(InputSourceTest, BarCodeCaptureShowsItsWindowModallyAfterSettingUpTheScre
     Frm_GetOptions& options = Forms::GetOptions();
     options.Chk_FlagReaders->setValue(1);
     main.Chk_Enter->setValue(1);
-    main.resize(800, 600);
     struct Seen {
         bool modal = false, flagReaders = true, showing = false, manual = true, barReader = false;
         QString expandCaption;
@@ -63,7 +62,7 @@ TEST_F(InputSourceTest, BarCodeCaptureShowsItsWindowModallyAfterSettingUpTheScre
         seen.manual = main.Chk_Enter->value() == 1;
         seen.barReader = options.Opt_BarReader->value();
         seen.expandCaption = reader.Cmd_ExpandWindow->text();
-        reader.done(0);
+        reader.Cmd_BarReaderHide->click();
     });
     main.Cmd_BarCapture->show();
     main.Cmd_BarCapture->click();
@@ -71,11 +70,12 @@ TEST_F(InputSourceTest, BarCodeCaptureShowsItsWindowModallyAfterSettingUpTheScre
     EXPECT_FALSE(seen.flagReaders) << "no reading-glasses pop-up while scanning, for the rest of the run";
     EXPECT_FALSE(options.Chk_FlagReaders->value());
     EXPECT_TRUE(seen.showing);
+    EXPECT_FALSE(main.BarReaderSbowing) << "its HIDE button closed it";
     EXPECT_FALSE(seen.manual);
     EXPECT_TRUE(seen.barReader);
     EXPECT_EQ(seen.expandCaption, Translate(2, 88));
     EXPECT_EQ(Forms::BarReader().width(), platform::twips(17985)) << "its size for the next time";
-    EXPECT_EQ(Forms::BarReader().height(), platform::twips(1995));
+    EXPECT_EQ(Forms::BarReader().HeightTwips(), 1995) << "Expand Window goes by this height";
 }
 
 } // namespace

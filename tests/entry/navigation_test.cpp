@@ -1,7 +1,11 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/desktop_open.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <string>
 
@@ -146,6 +150,31 @@ TEST_F(NavigationTest, ClearRecordIsRefusedWhileTheStoreIsBusy)
     }
     EXPECT_TRUE(main.InventoryTable[9].Occupied) << "refused while the store is busy";
     EXPECT_EQ(BackColor(main.Txt_Status), QColor(255, 255, 128));
+}
+
+TEST_F(NavigationTest, OptionsAndReportsAreRefusedWhileTheStoreIsBusy)
+{
+    bool optionsShown = false;
+    QTimer::singleShot(0, [&optionsShown] {
+        optionsShown = Forms::GetOptions().isVisible();
+        Forms::GetOptions().done(0);
+    });
+    int viewed = 0;
+    platform::setViewerForTest([&viewed](platform::ViewerKind, const QString&) {
+        ++viewed;
+        return platform::OpenResult { true, false, {} };
+    });
+    {
+        platform::BusyGuard loading(main.StoreBusy);
+        main.Options_Click();
+        main.ErrorReport_Click();
+        main.VacancyReport_Click();
+    }
+    platform::setViewerForTest({});
+    EXPECT_FALSE(optionsShown) << "the settings a load reads stay as they are";
+    EXPECT_EQ(viewed, 0) << "no report of a half-made table";
+    EXPECT_EQ(BackColor(main.Txt_Status), QColor(255, 255, 128));
+    QCoreApplication::processEvents(); // the timer's turn, with nothing to close
 }
 
 } // namespace

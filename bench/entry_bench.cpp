@@ -3,13 +3,14 @@
 // spherical equivalent and readers detection. Beside it, the baseline writes
 // the same eight texts and colours straight into the boxes.
 #include "app/forms.h"
+#include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
 #include "platform/known_folders.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -54,6 +55,11 @@ Frm_Vistrel& screen()
             platform::setKnownFolderOverride(known, folder.path());
         Frm_Vistrel& main = Forms::Vistrel();
         main.LanguageNumber = 1;
+        // The spherical equivalents and the readers detection are part of
+        // what each click does.
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Chk_AddSE->setValue(1);
+        options.Chk_AutoReadingDetect->setValue(1);
         main.show();
         ready = true;
     }
@@ -98,11 +104,5 @@ BENCHMARK(BM_ShowThroughClickHandlers)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::unloadAll();
-    return 0;
+    return runBenchmarksOffscreen(argc, argv);
 }

@@ -2,13 +2,14 @@
 // beside the plain cost of reading a full inventory file's bytes and
 // splitting them on commas.
 #include "app/forms.h"
+#include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "platform/text_file.h"
 #include "reports/Frm_InventoryAnalysis.h"
 #include "store/inventory_record.h"
 #include "store/number_forms.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,33 +17,12 @@
 
 namespace {
 
-RecordValues valuesFor(int number)
-{
-    RecordValues v;
-    v.InventoryNr = QString::number(number);
-    v.LeftSphere = formatNumber(-0.25 * (number % 40), u"##.00");
-    v.LeftCylinder = formatNumber(-0.25 * (number % 9), u"##.00");
-    v.LeftAxis = QString::number(number % 180);
-    v.RightSphere = formatNumber(0.25 * (number % 33), u"##.00");
-    v.RightADD = number % 3 ? QString() : QStringLiteral("2.50");
-    v.Size = QStringLiteral("M");
-    v.GenderCode = number % 4;
-    v.Comment = QStringLiteral("Box 12");
-    v.Tag = QStringLiteral("On AL200 by: AB");
-    v.Date = QStringLiteral("1/17/2022");
-    v.Time = QStringLiteral("3:05:09 PM");
-    return v;
-}
-
 const QString& inventoryFile()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString p = dir.filePath(QStringLiteral("Total_Inventory.txt"));
-        QStringList lines;
-        for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-            lines << buildInventoryRecord(valuesFor(n)).line();
-        platform::writeLines(p, lines, platform::WriteMode::Replace);
+        writeFullInventory(p);
         return p;
     }();
     return path;
@@ -89,11 +69,6 @@ BENCHMARK(BM_InventoryAnalysisInShownWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::unloadAll();
-    return 0;
+    // The file is written before anything is timed.
+    return runBenchmarksOffscreen(argc, argv, [] { inventoryFile(); });
 }

@@ -1,5 +1,12 @@
 // Reading and writing a full inventory, beside the plain cost of reading the
-// same bytes and splitting them on commas.
+// same bytes and splitting them on commas; the program's own load and its
+// start-up on that inventory, windows offscreen.
+#include "app/forms.h"
+#include "bench_support.h"
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "options/options_line.h"
+#include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
@@ -13,36 +20,50 @@
 
 namespace {
 
-RecordValues valuesFor(int number)
-{
-    RecordValues v;
-    v.InventoryNr = QString::number(number);
-    v.LeftSphere = formatNumber(-0.25 * (number % 40), u"##.00");
-    v.LeftCylinder = formatNumber(-0.25 * (number % 9), u"##.00");
-    v.LeftAxis = QString::number(number % 180);
-    v.RightSphere = formatNumber(0.25 * (number % 33), u"##.00");
-    v.RightADD = number % 3 ? QString() : QStringLiteral("2.50");
-    v.Size = QStringLiteral("M");
-    v.GenderCode = number % 4;
-    v.Comment = QStringLiteral("Box 12");
-    v.Tag = QStringLiteral("On AL200 by: AB");
-    v.Date = QStringLiteral("1/17/2022");
-    v.Time = QStringLiteral("3:05:09 PM");
-    return v;
-}
+// The program's folders in a temporary folder: an inventory of every
+// number in the documents folder and an options file that reads it at
+// start-up. Made before anything is timed.
+struct Fixture {
+    QTemporaryDir root;
+    QString inventory;
+
+    Fixture()
+    {
+        using platform::KnownFolder;
+        const QString documents = root.filePath(QStringLiteral("Documents"));
+        const QString allUsers = root.filePath(QStringLiteral("AllUsers"));
+        platform::setKnownFolderOverride(KnownFolder::MyDocuments, documents);
+        platform::setKnownFolderOverride(KnownFolder::AllUsersData, allUsers);
+        platform::setKnownFolderOverride(KnownFolder::ProgramFiles, root.filePath(QStringLiteral("Programs")));
+        for (int port = 1; port <= 18; ++port)
+            qputenv(qPrintable(QStringLiteral("VISTREL_COM%1").arg(port)), QFile::encodeName(root.filePath("none")));
+
+        const QString folder = documents + QStringLiteral("/Glasses_Data/");
+        QDir().mkpath(folder);
+        inventory = folder + QStringLiteral("Total_Inventory.txt");
+        writeFullInventory(inventory);
+
+        OptionsLine options;
+        const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
+            { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
+            { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
+            { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" },
+            { 26, "0" }, { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
+        for (const auto& [number, text] : fields)
+            options.field(number) = QString::fromLatin1(text);
+        options.dataFolder = QDir::toNativeSeparators(folder);
+        const QString optionsFolder = allUsers + QStringLiteral("/Application Data/Vistrel");
+        QDir().mkpath(optionsFolder);
+        platform::writeLines(
+            optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
+    }
+};
+
+Fixture* fixture = nullptr;
 
 const QString& inventoryFile()
 {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("Total_Inventory.txt"));
-        QStringList lines;
-        for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-            lines << buildInventoryRecord(valuesFor(n)).line();
-        platform::writeLines(p, lines, platform::WriteMode::Replace);
-        return p;
-    }();
-    return path;
+    return fixture->inventory;
 }
 
 void BM_Baseline_ReadAndSplit(benchmark::State& state)
@@ -82,7 +103,7 @@ void BM_BuildAndWriteLines(benchmark::State& state)
     const QString out = dir.filePath(QStringLiteral("out.txt"));
     std::vector<RecordValues> pairs;
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-        pairs.push_back(valuesFor(n));
+        pairs.push_back(benchmarkPair(n));
     for (auto _ : state) {
         QStringList lines;
         lines.reserve(InventoryTable::MaxEntries);
@@ -93,6 +114,41 @@ void BM_BuildAndWriteLines(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAndWriteLines)->Unit(benchmark::kMillisecond);
 
+// The program's loader on the full inventory, merging into a table already
+// filled, as a second load does.
+void BM_ReadInventoryIntoMemory(benchmark::State& state)
+{
+    Frm_Vistrel& window = Forms::Vistrel();
+    window.Form_Load();
+    for (auto _ : state)
+        window.ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
+    state.counters["Loaded"] = window.Txt_Status->text().contains(QStringLiteral("32401")) ? 1 : 0;
+    Forms::unloadAll();
+}
+BENCHMARK(BM_ReadInventoryIntoMemory)->Unit(benchmark::kMillisecond);
+
+// From the start of the main window's load to the end of its start-up load,
+// with the first slot shown; the windows are made afresh each time.
+void BM_StartUpWithFullInventory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Forms::unloadAll();
+        Frm_Vistrel& window = Forms::Vistrel();
+        state.ResumeTiming();
+        window.Form_Load();
+    }
+    state.counters["Occupied"] = Forms::Vistrel().InventoryTable[InventoryTable::MaxEntries].Occupied ? 1 : 0;
+    Forms::unloadAll();
+}
+BENCHMARK(BM_StartUpWithFullInventory)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return runBenchmarksOffscreen(argc, argv, [] {
+        static Fixture built;
+        fixture = &built;
+    });
+}

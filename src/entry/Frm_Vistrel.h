@@ -445,52 +445,6 @@ private:
     void buildNavigation(QWidget* form);
     void buildReadingsAndCommands(QWidget* form);
     void buildMenus();
-
-    // ---- Reports and the inventory analysis (src/reports/) -----------------
-public:
-    void ErrorReport_Click();
-    void RejectedItemReport_Click();
-    void VacancyReport_Click();
-    void GenderReport_Click();
-    void ClearGlassReport_Click();
-    void InventoryAnalysisReport_Click();
-    void DisplayListOfReadersInInventory_Click();
-    // `Source` with the clock's stamp in its file name, before the first ".".
-    QString AppendDateTime(const QString& Source) const;
-    // Fills ReaderList 1 to ReaderCount with the reading glasses in stock, in
-    // ascending order; the removal of readers acts on the same list.
-    void FindReadersInInventory();
-    void WriteReaderInventoryReport();
-    // Counts the stock into the analysis window and sets the clear marks.
-    void InventoryAnalysis();
-    // True while InventoryAnalysis runs; its window's Print and notice wait.
-    bool analysisCounting() const { return m_analysisCounting.isSet(); }
-    void writeAnalysisPrintout(const Frm_InventoryAnalysis& window);
-
-    std::vector<qint16> ReaderList; // entries 1 to ReaderCount; element 0 unused
-    // Clear lenses the last analysis found, by inventory number.
-    std::vector<bool> ClearLensLeft, ClearLensRight;
-    // The seconds of a running analysis; hidden otherwise.
-    Label* Lbl_Timer = nullptr;
-
-private:
-    void setUpReports();
-    void countInto(Frm_InventoryAnalysis& window);
-    // Writes the file whole and opens it in the text viewer; a failure is
-    // reported and opens nothing. True when the file was written.
-    bool writeReport(const QString& path, const QStringList& lines);
-    // Where the error and rejected-item reports go: the inventory folder, or
-    // the data folder when file output is off.
-    QString inventoryReportFolder() const;
-    platform::BusyFlag m_analysisCounting;
-    platform::BusyFlag m_analysisOpening;
-    platform::BusyFlag m_readersListing;
-    // ---- Help labels and the Spanish menu -------------------------------------
-    void Lbl_HelpManual_Click();
-    void Lbl_BarcodeHelp_Click();
-    void Lbl_HelpLensmeter_Click();
-    void Lbl_PrinterHelp_Click();
-    void connectHelpAndSpanishMenu();
     // ---- Entry screen: keypad, lens boxes, checks, flags, comment ----------
 public:
     // LensSide: exactly "LEFT" is the left lens, any other text the right one
@@ -557,6 +511,8 @@ private:
     // Grey for a value of 0 or more, light yellow below 0.
     void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
@@ -616,10 +572,12 @@ private:
     // Flags, gender, size, comment and initials.
     void Chk_Progressive_Click();
     void Chk_Bi_Trifocal_Click();
-    void Chk_Male_Click();
-    void Chk_Female_Click();
-    void Chk_Either_Click();
-    void Chk_Child_Click();
+    enum class Gender { Male, Female, Either, Child };
+    void Chk_Male_Click() { genderClicked(Gender::Male); }
+    void Chk_Female_Click() { genderClicked(Gender::Female); }
+    void Chk_Either_Click() { genderClicked(Gender::Either); }
+    void Chk_Child_Click() { genderClicked(Gender::Child); }
+    void genderClicked(Gender clicked);
     void Chk_Small_Click() { sizeTicked(Chk_Small); }
     void Chk_Medium_Click() { sizeTicked(Chk_Medium); }
     void Chk_Large_Click() { sizeTicked(Chk_Large); }
@@ -755,5 +713,50 @@ private:
     ReadingBuffers readingBuffers();
     // The log discarded the reading during this parse: no automatic print.
     bool m_readingDiscarded = false;
-};
 
+    // ---- Reports and the inventory analysis (src/reports/) -----------------
+public:
+    void ErrorReport_Click();
+    void RejectedItemReport_Click();
+    void VacancyReport_Click();
+    void GenderReport_Click();
+    void ClearGlassReport_Click();
+    void InventoryAnalysisReport_Click();
+    void DisplayListOfReadersInInventory_Click();
+    // `Source` with the clock's stamp in its file name, before the first ".".
+    QString AppendDateTime(const QString& Source) const;
+    // Fills ReaderList 1 to ReaderCount with the reading glasses in stock, in
+    // ascending order; the removal of readers acts on the same list.
+    void FindReadersInInventory();
+    void WriteReaderInventoryReport();
+    // Counts the stock into the analysis window and sets the clear marks.
+    void InventoryAnalysis();
+    // True while InventoryAnalysis runs; its window's Print and notice wait.
+    bool analysisCounting() const { return m_analysisCounting.isSet(); }
+    void writeAnalysisPrintout(const Frm_InventoryAnalysis& window);
+
+    std::vector<qint16> ReaderList; // entries 1 to ReaderCount; element 0 unused
+    // Clear lenses the last analysis found, by inventory number.
+    std::vector<bool> ClearLensLeft, ClearLensRight;
+    // The seconds of a running analysis; hidden otherwise.
+    Label* Lbl_Timer = nullptr;
+
+private:
+    void setUpReports();
+    void countInto(Frm_InventoryAnalysis& window);
+    // Writes the file whole and opens it in the text viewer; a failure is
+    // reported and opens nothing. True when the file was written.
+    bool writeReport(const QString& path, const QStringList& lines);
+    // Where the error and rejected-item reports go: the inventory folder, or
+    // the data folder when file output is off.
+    QString inventoryReportFolder() const;
+    platform::BusyFlag m_analysisCounting;
+    platform::BusyFlag m_analysisOpening;
+    platform::BusyFlag m_readersListing;
+    // ---- Help labels and the Spanish menu -------------------------------------
+    void Lbl_HelpManual_Click();
+    void Lbl_BarcodeHelp_Click();
+    void Lbl_HelpLensmeter_Click();
+    void Lbl_PrinterHelp_Click();
+    void connectHelpAndSpanishMenu();
+};

@@ -4,88 +4,42 @@
 
 #include <QTextCursor>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
-namespace {
-
-// Sets the guards of the other gender boxes while their values change, so
-// only the box clicked decides.
-class GuardOthers {
-public:
-    GuardOthers(bool* first, bool* second, bool* third)
-        : m_guards { first, second, third }
-    {
-        for (bool* guard : m_guards)
-            *guard = true;
-    }
-    ~GuardOthers()
-    {
-        for (bool* guard : m_guards)
-            *guard = false;
-    }
-
-private:
-    std::array<bool*, 3> m_guards;
-};
-
-void untick(std::initializer_list<CheckBox*> boxes)
+void Frm_Vistrel::genderClicked(Gender clicked)
 {
-    for (CheckBox* box : boxes)
-        box->setValue(0);
-}
-
-} // namespace
-
-void Frm_Vistrel::Chk_Male_Click()
-{
-    if (IgnoreMaleClick)
+    const std::array<CheckBox*, 4> boxes { Chk_Male, Chk_Female, Chk_Either, Chk_Child };
+    const std::array<bool*, 4> guards { &IgnoreMaleClick, &IgnoreFemaleClick, &IgnoreEitherClick, &IgnoreChildClick };
+    const auto index = static_cast<std::size_t>(clicked);
+    if (*guards[index])
         return;
-    const GuardOthers guard { &IgnoreFemaleClick, &IgnoreEitherClick, &IgnoreChildClick };
-    if (Chk_Male->value() == 1) {
-        untick({ Chk_Female, Chk_Either, Chk_Child });
-    } else {
-        Chk_Female->setValue(1);
-        untick({ Chk_Child });
+    // The other boxes' handlers stand still while this one sets them.
+    for (std::size_t i = 0; i < guards.size(); ++i) {
+        if (i != index)
+            *guards[i] = true;
     }
-}
-
-void Frm_Vistrel::Chk_Female_Click()
-{
-    if (IgnoreFemaleClick)
-        return;
-    const GuardOthers guard { &IgnoreMaleClick, &IgnoreEitherClick, &IgnoreChildClick };
-    if (Chk_Female->value() == 1) {
-        untick({ Chk_Male, Chk_Either, Chk_Child });
+    if (boxes[index]->value() == 1) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (i != index)
+                boxes[i]->setValue(0);
+        }
     } else {
-        Chk_Male->setValue(1);
-        untick({ Chk_Child });
+        // Unticked, the tick moves to Male, or to Female from Male itself.
+        const Gender next = clicked == Gender::Male ? Gender::Female : Gender::Male;
+        boxes[static_cast<std::size_t>(next)]->setValue(1);
+        Chk_Child->setValue(0);
+        if (clicked == Gender::Either)
+            Chk_Female->setValue(0);
+        if (clicked == Gender::Child) {
+            Chk_Female->setValue(0);
+            Chk_Either->setValue(0);
+        }
     }
-}
-
-void Frm_Vistrel::Chk_Either_Click()
-{
-    if (IgnoreEitherClick)
-        return;
-    const GuardOthers guard { &IgnoreMaleClick, &IgnoreFemaleClick, &IgnoreChildClick };
-    if (Chk_Either->value() == 1) {
-        untick({ Chk_Male, Chk_Female, Chk_Child });
-    } else {
-        Chk_Male->setValue(1);
-        untick({ Chk_Female, Chk_Child });
-    }
-}
-
-void Frm_Vistrel::Chk_Child_Click()
-{
-    if (IgnoreChildClick)
-        return;
-    const GuardOthers guard { &IgnoreMaleClick, &IgnoreFemaleClick, &IgnoreEitherClick };
-    if (Chk_Child->value() == 1) {
-        untick({ Chk_Male, Chk_Female, Chk_Either });
-    } else {
-        Chk_Male->setValue(1);
-        untick({ Chk_Female, Chk_Either });
+    for (std::size_t i = 0; i < guards.size(); ++i) {
+        if (i != index)
+            *guards[i] = false;
     }
 }
 

@@ -46,7 +46,6 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 {
     TextBox* target = lensBox(box);
     const LensField field = entry::fieldOf(box);
-    const bool left = entry::isLeft(box);
     const Frm_GetOptions& options = Forms::GetOptions();
     const auto signRule = [&] {
         if (rules == SignRules::Apply)
@@ -71,8 +70,16 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
     if (field == LensField::Add)
         Chk_Bi_Trifocal->setValue(1);
 
-    const QString side = lensSideOf(left);
-    switch (field) {
+    checkField(box);
+    // For an add the change handler ran the readers detection.
+    if (field != LensField::Add)
+        ReadingFinder();
+}
+
+void Frm_Vistrel::checkField(LensBox box)
+{
+    const QString side = lensSideOf(entry::isLeft(box));
+    switch (entry::fieldOf(box)) {
     case LensField::Sphere:
         CheckSphere(side);
         break;
@@ -84,9 +91,8 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
         break;
     case LensField::Add:
         CheckAdd(side);
-        return; // the change handler ran the readers detection
+        break;
     }
-    ReadingFinder();
 }
 
 void Frm_Vistrel::undoClickBefore(TextBox* box)
@@ -113,21 +119,7 @@ void Frm_Vistrel::emptyLensBox(LensBox box)
     target->setText(QString());
     lensVariable(box).clear();
     setBackColor(target, LightGrey());
-    const QString side = lensSideOf(entry::isLeft(box));
-    switch (entry::fieldOf(box)) {
-    case LensField::Sphere:
-        CheckSphere(side);
-        break;
-    case LensField::Cylinder:
-        CheckCylinder(side);
-        break;
-    case LensField::Axis:
-        CheckAxis(side);
-        break;
-    case LensField::Add:
-        CheckAdd(side);
-        break;
-    }
+    checkField(box);
 }
 
 void Frm_Vistrel::ClearLeftAdd()

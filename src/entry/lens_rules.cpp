@@ -2,19 +2,13 @@
 
 #include "store/number_forms.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace entry {
 
 namespace {
-
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 // "##.00" with "+" in front of a positive value.
 QString signedDioptres(double value)
@@ -37,7 +31,7 @@ QString signRuleText(LensField field, const QString& text, bool addMinus, bool a
     if (!std::isfinite(value))
         return text;
     if (field == LensField::Cylinder && addMinus && value > 0)
-        return u'-' + withoutLeadingBlanks(text);
+        return u'-' + text.mid(text.indexOf(QRegularExpression(QStringLiteral("[^ ]"))));
     if (field == LensField::Add && addPlus)
         return formatNumber(std::fabs(value), u"##.00");
     return text;

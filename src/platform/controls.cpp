@@ -58,7 +58,9 @@ void setBackColor(QWidget* control, const QColor& color)
 {
     // Applying a palette is costly, and the entry screen sets the same colours
     // over and over while it shows stored records.
-    if (const QVariant stored = control->property("backColor"); stored.isValid() && stored.value<QColor>() == color)
+    const QPalette& current = control->palette();
+    if (control->autoFillBackground() && current.color(QPalette::Base) == color
+        && current.color(QPalette::Window) == color && control->property("backColor").value<QColor>() == color)
         return;
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, color);

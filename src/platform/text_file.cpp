@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include "platform/file_replace.h"
 #include "platform/line_append.h"
 
 #include <QFile>
@@ -13,10 +14,38 @@ namespace {
 // control of the same value, as Windows itself decodes them, so a file read
 // and written back keeps every byte.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 char encodeOne(char32_t c)
@@ -57,7 +86,11 @@ std::optional<QString> readTextFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decodeWindows1252(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // Half a file read as the whole would pass for a shorter one.
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return decodeWindows1252(bytes);
 }
 
 QByteArray encodeLines(const QStringList& lines)
@@ -74,11 +107,8 @@ bool writeLines(const QString& path, const QStringList& lines, WriteMode mode)
 {
     if (mode == WriteMode::Append)
         return appendLines(path, lines).ok;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = encodeLines(lines);
-    return file.write(bytes) == bytes.size() && file.flush();
+    // A truncate in place would leave a half-written file after a failure.
+    return replaceFile(path, encodeLines(lines)).ok;
 }
 
 } // namespace platform

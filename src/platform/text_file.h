@@ -22,7 +22,9 @@ std::optional<QString> readTextFile(const QString& path);
 QByteArray encodeLines(const QStringList& lines);
 
 enum class WriteMode { Replace, Append };
-// Writes the lines, each ended by CR LF. False when the file cannot be written.
+// Writes the lines, each ended by CR LF: Replace through replaceFile, Append
+// through appendLines. False when the file cannot be written; the file is
+// then as it was.
 bool writeLines(const QString& path, const QStringList& lines, WriteMode mode);
 
 } // namespace platform

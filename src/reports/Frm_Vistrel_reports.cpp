@@ -49,8 +49,9 @@ QString Frm_Vistrel::inventoryReportFolder() const
 {
     const QString separator = platform::folderSeparator();
     QString folder = Forms::GetOptions().Txt_FilePath->text();
-    // With file output off the word "NOFILE" is no folder.
-    if (folder == u"NOFILE" || folder.isEmpty())
+    // With file output off the word "NOFILE", in any letter case as the save
+    // reads it, is no folder.
+    if (folder.compare(u"NOFILE", Qt::CaseInsensitive) == 0 || folder.isEmpty())
         return DataFileLocation + separator;
     if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
         folder += separator;

@@ -1,11 +1,10 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
-#include "entry/check_rules.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "store/display_forms.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 
 #include <QScopeGuard>
 
@@ -77,12 +76,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         Txt_AxisR->clear();
     }
 
-    const bool equivalents = Forms::GetOptions().Chk_AddSE->value() == 1;
-    if (equivalents) {
-        Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
-        Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
-    }
-    showSphericalEquivalents(equivalents);
+    ReCalcSE();
 
     enter(slot.LeftAdd, false, &Frm_Vistrel::Txt_AddL_Click);
     enter(slot.RightAdd, false, &Frm_Vistrel::Txt_AddR_Click);

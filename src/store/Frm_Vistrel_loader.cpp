@@ -13,6 +13,7 @@
 #include "store/torn_tail.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -35,13 +36,16 @@ constexpr qint64 kYieldSliceMs = 100;
 // field count, the first field included.
 int foreignFieldCount(const QString& firstField)
 {
-    const QString kind = firstField.toUpper();
-    if (kind == u"READING" || kind == u"FRAMES" || kind == u"FRAMESCHILD")
-        return 3;
-    if (kind == u"LENS" || kind == u"LENSCHILD")
-        return 4;
-    if (kind == u"MEASUREMENT")
-        return 11;
+    static const std::pair<QString, int> kinds[] = { { QStringLiteral("READING"), 3 }, { QStringLiteral("LENS"), 4 },
+        { QStringLiteral("LENSCHILD"), 4 }, { QStringLiteral("FRAMES"), 3 }, { QStringLiteral("FRAMESCHILD"), 3 },
+        { QStringLiteral("MEASUREMENT"), 11 } };
+    // Nearly every record starts with a number.
+    if (firstField.isEmpty() || !firstField[0].isLetter())
+        return 0;
+    for (const auto& [kind, fields] : kinds) {
+        if (firstField.compare(kind, Qt::CaseInsensitive) == 0)
+            return fields;
+    }
     return 0;
 }
 
@@ -127,6 +131,12 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
     if (!m_inputFile.open(path)) {
+        // Read whole before any record is placed: a file that is there but
+        // fails to read, at its start or part-way, has loaded nothing.
+        if (QFileInfo::exists(path))
+            addNote(LanguageNumber == 2
+                    ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
+                    : QStringLiteral("The file is there but could not be read whole; no record was loaded."));
         Txt_Status->setText(Translate(LanguageNumber, kOpenErrorText) + notes);
         Txt_DateTime->setText(Translate(LanguageNumber, kFileMissingText));
         return;
@@ -164,6 +174,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             } else if (update && lowestUpdate > RecordNr) {
                 SkipInventoryRecord();
             } else if (update && !FindInventoryNr()) {
+                showProgress();
                 DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
                 LoadedCount = countOccupied();
                 setFontSize(Txt_Status, 10);

@@ -1,13 +1,15 @@
 #include "store/torn_tail.h"
 
 #include "platform/clock.h"
-#include "platform/file_attributes.h"
+#include "platform/file_replace.h"
 #include "platform/line_append.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,11 +58,12 @@ TailRepair repairTornTail(const QString& path)
     file.close();
     if (content.size() != size)
         return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)) };
-    const qsizetype tailStart = content.lastIndexOf('\n') + 1;
-    QByteArray tail = content.mid(tailStart);
-    const bool endsInCr = tail.endsWith('\r');
-    if (endsInCr)
-        tail.chop(1);
+    const bool endsInCr = content.endsWith('\r');
+    const QByteArray body = endsInCr ? content.chopped(1) : content;
+    // The reader also ends a line at a lone CR: a file of such lines has
+    // only its last line to judge, not the whole file.
+    const qsizetype tailStart = std::max(body.lastIndexOf('\n'), body.lastIndexOf('\r')) + 1;
+    const QByteArray tail = body.mid(tailStart);
     if (!tail.contains('\0') && !tail.contains('\r') && tail.count(',') + 1 == kRecordFields) {
         // The record is whole; only its line end is missing. A CR without
         // its LF goes first, so that the one append writes the whole end.

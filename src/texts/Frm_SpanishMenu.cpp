@@ -56,10 +56,10 @@ const std::vector<SpanishMenuItem>& spanishMenuItems()
     using V = Frm_Vistrel;
     // A command built later takes its place here, which enables both items.
     static const std::vector<SpanishMenuItem> items = {
-        { &M::SpanishLoadInventoryFile, &V::LoadInventoryFile, nullptr },
-        { &M::SpanishBrouseLoadInventoryFile, &V::BrouseLoadInventoryFile, nullptr },
+        { &M::SpanishLoadInventoryFile, &V::LoadInventoryFile, &V::LoadInventoryFile_Click },
+        { &M::SpanishBrouseLoadInventoryFile, &V::BrouseLoadInventoryFile, &V::BrouseLoadInventoryFile_Click },
         { &M::SpanishLoadDeletedInventory, &V::LoadDeletedInventory, nullptr },
-        { &M::SpanishLoadUpdateInventory, &V::LoadUpdateInventory, nullptr },
+        { &M::SpanishLoadUpdateInventory, &V::LoadUpdateInventory, &V::LoadUpdateInventory_Click },
         { &M::SpanishTransferToTallyra, &V::TransferToTallyra, nullptr },
         { &M::SpanishCreateVacancyListFile, &V::CreateVacancyListFile, nullptr },
         { &M::SpanishPrintUpdateAndOrdinaryVacancyLabels, &V::PrintUpdateAndOrdinaryVacancyLabels, nullptr },

@@ -427,7 +427,15 @@ TEST_F(EntryScreenTest, ClearRightEmptiesTheLensAndLeavesItsCylinderStar)
     EXPECT_TRUE(m->RightCylinder.isEmpty());
     EXPECT_TRUE(star(false, 1));
     EXPECT_FALSE(star(false, 0));
+    EXPECT_EQ(status(), "NO ERRORS.") << "the axis and add checks after the cylinder's";
+    EXPECT_FALSE(yellowStatus());
     EXPECT_EQ(m->Txt_SphereL->text(), u"-2.00");
+
+    // With the adds made equal, the other lens's add comes straight back.
+    m->Txt_AddL->setText(QStringLiteral("2.00"));
+    click(m->Cmd_ClearR);
+    EXPECT_EQ(m->Txt_AddR->text(), u"2.00");
+    EXPECT_EQ(m->RightADD, u"2.00");
 }
 
 TEST_F(EntryScreenTest, TransposeWorksFromTheVariables)

@@ -2,8 +2,16 @@
 #include "platform/geometry.h"
 #include "support/scripted_dialogs.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +44,42 @@ TEST(Geometry, TwipsAndStoredColours)
     EXPECT_EQ(platform::colorFromBgr(0x0080FFFF), QColor(255, 255, 128));
     EXPECT_EQ(platform::colorFromBgr(0x00E0E0E0), QColor(224, 224, 224));
     EXPECT_EQ(platform::colorFromBgr(0x000000FF), QColor(255, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// The chooser offers files whatever the letter case of their name: the
+// program's file names ignore case on every system.
+TEST(Dialogs, FileChooserFilterIgnoresLetterCase)
+{
+    QTemporaryDir dir;
+    for (const char* name : { "x.txt", "y.dat" }) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<QFileDialog> dialog(platform::makeOpenFileDialog(
+        { QStringLiteral("Pick"), dir.path(), QStringLiteral("Text (*.Txt)"), QStringLiteral("x.txt") }));
+    dialog->show();
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    // The folder is read on a thread of the chooser's own: a bounded number
+    // of rounds on the event loop, not a time.
+    const auto offered = [&](const QString& name) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            if (index.data().toString() == name)
+                return bool(model->flags(index) & Qt::ItemIsEnabled);
+        }
+        return false;
+    };
+    for (int round = 0; round < 2000 && !offered(QStringLiteral("x.txt")); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(offered(QStringLiteral("x.txt")));
+    EXPECT_FALSE(offered(QStringLiteral("y.dat")));
+    dialog->hide();
 }
 
 } // namespace

@@ -99,17 +99,19 @@ TEST(LineAppend, ReadOnlyFileIsRefused)
     EXPECT_EQ(bytesOf(path), QByteArray("1,a\r\n"));
 }
 
-// A process killed at any moment leaves only whole lines behind.
-TEST(LineAppend, KilledWriterLeavesOnlyWholeLines)
+// A process killed at any moment leaves every acknowledged line whole; at
+// most the line it was writing is cut short, and only at the very end, where
+// the readers and writers of the inventory mend it before use.
+TEST(LineAppend, KilledWriterLosesNoAcknowledgedLine)
 {
     std::random_device seedSource;
     const unsigned seed = seedSource();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> acknowledgements(0, 40);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
     for (int round = 0; round < 15; ++round) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
         QProcess child;
         child.start(QStringLiteral(APPEND_CHILD), { path });
         ASSERT_TRUE(child.waitForStarted());
@@ -121,13 +123,12 @@ TEST(LineAppend, KilledWriterLeavesOnlyWholeLines)
         child.kill();
         child.waitForFinished();
 
-        const QByteArray content = bytesOf(path);
-        ASSERT_TRUE(content.isEmpty() || content.endsWith("\r\n")) << "round " << round;
-        for (const QByteArray& line : content.split('\n')) {
-            if (line.isEmpty())
-                continue;
-            ASSERT_TRUE(line.endsWith(",end\r")) << "round " << round << ": " << line.left(40).constData();
-        }
+        QList<QByteArray> lines = bytesOf(path).split('\n');
+        lines.removeLast(); // what follows the last line end: empty, or the cut line
+        ASSERT_GE(int(lines.size()), seen) << "round " << round;
+        for (int n = 0; n < int(lines.size()); ++n)
+            ASSERT_TRUE(lines[n].startsWith(QByteArray::number(n + 1) + ',') && lines[n].endsWith(",end\r"))
+                << "round " << round << ": " << lines[n].left(40).constData();
     }
 }
 

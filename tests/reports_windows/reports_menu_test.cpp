@@ -111,15 +111,23 @@ TEST_F(ReportsMenu, FileThatCannotBeWrittenIsReportedOpensNothingAndKeepsTheOldO
 
 TEST_F(ReportsMenu, WithFileOutputOffTheInventoryReportsGoToTheDataFolder)
 {
-    Forms::GetOptions().Txt_FilePath->setText("NOFILE");
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(m_root.path());
-    m_main->ErrorReport->trigger();
-    m_main->RejectedItemReport->trigger();
-    QDir::setCurrent(before);
-    EXPECT_EQ(namesIn(m_data),
-        QStringList({ stamped("Total_Inventory_Errors_Report.txt"), stamped("Total_Inventory_Rejected_Report.txt") }));
-    EXPECT_TRUE(QDir(m_root.path()).entryList({ "NOFILE*" }, QDir::AllEntries).isEmpty());
+    // The save takes the word in any letter case; so do the reports.
+    for (const char* word : { "NOFILE", "nofile" }) {
+        SCOPED_TRACE(word);
+        for (const QString& name : namesIn(m_data))
+            QFile::remove(m_data + u'/' + name);
+        Forms::GetOptions().Txt_FilePath->setText(word);
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_root.path());
+        m_main->ErrorReport->trigger();
+        m_main->RejectedItemReport->trigger();
+        QDir::setCurrent(before);
+        EXPECT_EQ(namesIn(m_data),
+            QStringList(
+                { stamped("Total_Inventory_Errors_Report.txt"), stamped("Total_Inventory_Rejected_Report.txt") }));
+        // The name filter is blind to letter case.
+        EXPECT_TRUE(QDir(m_root.path()).entryList({ "NOFILE*" }, QDir::AllEntries).isEmpty());
+    }
 }
 
 TEST_F(ReportsMenu, RerunWithinTheSameSecondReplacesTheFile)

@@ -76,6 +76,8 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
         { "19 fields with NUL bytes", kWhole + QByteArray(tail19).replace(3, 2, QByteArray(2, '\0')), TailRepair::Cut,
             kWhole },
         { "only a fragment", "57,-2", TailRepair::Cut, {} },
+        { "lines ended by CR alone", tail19 + "\r" + tail19 + "\r", TailRepair::Completed, tail19 + "\r" + kWhole },
+        { "CR-ended lines cut mid-record", tail19 + "\r" + "58,-1.00", TailRepair::Cut, tail19 + "\r" },
     };
     platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
     for (const Case& c : cases) {

@@ -104,6 +104,21 @@ TEST_F(LoaderTest, UnopenableFileStopsTheStartUp)
     EXPECT_FALSE(window.LowAddPopupFlag);
 }
 
+// A file that is there but cannot be read whole is not taken for a missing
+// one, and the table keeps what it held.
+TEST_F(LoaderTest, UnreadableFileLoadsNothingAndSaysSo)
+{
+    writeFile(inventoryPath(), crlf({ record("5", "-1.00") }));
+    Frm_Vistrel& window = startWith();
+    const QString unreadable = m_root.filePath(QStringLiteral("unreadable.txt"));
+    ASSERT_TRUE(QDir().mkpath(unreadable));
+    window.ReadInventoryIntoMemory(unreadable, QStringLiteral("MERGE"));
+    EXPECT_TRUE(window.InputFileOpenError);
+    EXPECT_EQ(window.Txt_Status->text(),
+        QStringLiteral("Input File Open Error.  The file is there but could not be read whole; no record was loaded."));
+    EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+}
+
 TEST_F(LoaderTest, TornTailIsMendedBeforeTheLoadAndTheStatusNamesTheCopy)
 {
     platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));

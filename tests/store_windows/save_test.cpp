@@ -3,7 +3,9 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
+#include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "store/torn_tail.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCoreApplication>
@@ -211,6 +213,25 @@ TEST_F(SaveTest, WithoutReadingIntoMemoryTheLineIsWrittenAndTheTableLeftAlone)
     EXPECT_FALSE(window.InventoryTable[57].Occupied);
 }
 
+// The sorted rewrite re-saves a slot: its first date and time stay, and so
+// does the error the showing found.
+TEST_F(SaveTest, RewriteModeKeepsTheStoredDateTimeAndError)
+{
+    Frm_Vistrel& window = startOn57();
+    InventorySlot& slot = window.InventoryTable[57];
+    slot.Occupied = true;
+    slot.ErrorFlag = true;
+    slot.Date = QStringLiteral("17.01.2021");
+    slot.Time = QStringLiteral("15:05:09");
+    window.RewriteMode = true;
+    window.RewriteInventoryInProgress = true;
+    window.Lbl_StarL[0]->show();
+    EXPECT_EQ(window.saveDuringRewrite(), SaveOutcome::Saved);
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,17.01.2021,15:05:09\r\n");
+    EXPECT_TRUE(window.InventoryTable[57].ErrorFlag);
+    EXPECT_EQ(window.InventoryTable[57].Date, QStringLiteral("17.01.2021"));
+}
+
 TEST_F(SaveTest, TheFirstRequestsAfterStartUpEndSilently)
 {
     Frm_Vistrel& window = startOn57();
@@ -276,14 +297,28 @@ TEST_F(SaveTest, WriteFailuresLoseNothingAndRetryWritesOneWholeLine)
     }
 }
 
-TEST_F(SaveTest, AMissingFolderAsksAndAbortKeepsTheEntry)
+TEST_F(SaveTest, AMissingFolderOrAReadOnlyFileAsksAndAbortKeepsTheEntry)
 {
-    Frm_Vistrel& window = startOn57();
-    window.Filepath = m_root.filePath(QStringLiteral("gone")) + QDir::separator();
-    ScriptedDialogs::instance().answer(MsgAnswer::Abort);
-    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::WriteFailed);
-    EXPECT_FALSE(QFileInfo::exists(window.Filepath));
-    EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+    for (const bool missingFolder : { true, false }) {
+        SCOPED_TRACE(missingFolder ? "missing folder" : "read-only file");
+        Frm_Vistrel& window = startOn57();
+        if (missingFolder)
+            window.Filepath = m_root.filePath(QStringLiteral("gone")) + QDir::separator();
+        else
+            ASSERT_TRUE(platform::setReadOnly(inventoryPath()));
+        ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+        EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::WriteFailed);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+        EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("ERROR! No save directory."));
+        if (missingFolder) {
+            EXPECT_FALSE(QFileInfo::exists(window.Filepath));
+        } else {
+            platform::clearReadOnly(inventoryPath());
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        }
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppend)
@@ -356,6 +391,7 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VISTREL_SAVE_CHILD_FOLDER"), folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    int savedBefore = 0;
     for (int round = 0; round < 8; ++round) {
         QProcess child;
         child.setProcessEnvironment(environment);
@@ -373,15 +409,20 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
         }
         child.kill();
         child.waitForFinished();
-        const QByteArray content = bytesOf(folder + QStringLiteral("Total_inventory.txt"));
-        if (wanted > 0)
-            ASSERT_FALSE(content.isEmpty()) << "round " << round;
-        ASSERT_TRUE(content.isEmpty() || content.endsWith("\r\n")) << "round " << round;
-        for (const QByteArray& line : content.split('\n')) {
-            if (!line.isEmpty())
-                ASSERT_EQ(line.count(','), 18) << "round " << round << ": " << line.left(60).constData();
-        }
+        // Only the line being written can be cut, at the very end; the next
+        // save or load mends it, as the next round's first save does here.
+        const QString file = folder + QStringLiteral("Total_inventory.txt");
+        savedBefore += seen;
+        QList<QByteArray> lines = bytesOf(file).split('\n');
+        lines.removeLast();
+        ASSERT_GE(int(lines.size()), savedBefore) << "round " << round;
+        for (const QByteArray& line : lines)
+            ASSERT_TRUE(line.count(',') == 18 && line.endsWith('\r'))
+                << "round " << round << ": " << line.left(60).constData();
+        savedBefore = int(lines.size());
     }
+    ASSERT_NE(repairTornTail(folder + QStringLiteral("Total_inventory.txt")).kind, TailRepair::Failed);
+    EXPECT_TRUE(bytesOf(folder + QStringLiteral("Total_inventory.txt")).endsWith("\r\n"));
 }
 
 } // namespace

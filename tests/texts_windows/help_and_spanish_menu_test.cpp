@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -37,7 +38,7 @@ protected:
         }
         main().ProgramFilesLocation = QDir::toNativeSeparators(m_programs);
         platform::setViewerForTest([this](platform::ViewerKind kind, const QString& path) {
-            EXPECT_EQ(kind, platform::ViewerKind::Document);
+            EXPECT_EQ(kind, m_expectedKind);
             m_opened.push_back(path);
             return m_viewerResult;
         });
@@ -70,6 +71,8 @@ protected:
     QString m_programs;
     std::vector<QString> m_opened;
     platform::OpenResult m_viewerResult { true, false, {} };
+    // Help opens documents; the reports the Spanish menu runs open text files.
+    platform::ViewerKind m_expectedKind = platform::ViewerKind::Document;
 };
 
 struct Opener {
@@ -161,6 +164,7 @@ struct SpanishItem {
     const char* caption;
     const char* twin; // the main-menu item whose command it runs
     const char* topic; // the help document that command opens; nullptr: none
+    const char* report = nullptr; // the start of the report file it opens in the text viewer
 };
 
 const SpanishItem kSpanishItems[] = {
@@ -179,14 +183,16 @@ const SpanishItem kSpanishItems[] = {
         "PrintUpdateAndOrdinaryVacancyLabels", nullptr },
     { "SpanishRemoveReadersFromInventory", "Eliminar todos los lentes para leer del inventario.",
         "RemoveReadersFromInventory", nullptr },
-    { "SpanishErrorReport", "Reporte de Error", "ErrorReport", nullptr },
-    { "SpanishRejectedItemReport", "Reporte de Artículo Rechazado", "RejectedItemReport", nullptr },
-    { "SpanishVacancyReport", "Reporte de Vacante", "VacancyReport", nullptr },
-    { "SpanishGenderReport", "Reporte de Genero", "GenderReport", nullptr },
+    { "SpanishErrorReport", "Reporte de Error", "ErrorReport", nullptr, "Total_Inventory_Errors_Report" },
+    { "SpanishRejectedItemReport", "Reporte de Artículo Rechazado", "RejectedItemReport", nullptr,
+        "Total_Inventory_Rejected_Report" },
+    { "SpanishVacancyReport", "Reporte de Vacante", "VacancyReport", nullptr, "Inventory_report" },
+    { "SpanishGenderReport", "Reporte de Genero", "GenderReport", nullptr, "Gender_report" },
     { "SpanishInventoryAnalysisReport", "Reporte de Análisis de Inventario", "InventoryAnalysisReport", nullptr },
     { "SpanishClearGlassReport", "Limpiar Reporte de Lente (Ejecutar después de la opción de arriba)",
         "ClearGlassReport", nullptr },
-    { "SpanishDisplayListOfReadersInInventory", "Enlistar todos Vistrel", "DisplayListOfReadersInInventory", nullptr },
+    { "SpanishDisplayListOfReadersInInventory", "Enlistar todos Vistrel", "DisplayListOfReadersInInventory", nullptr,
+        "Reader_Inventory_Report" },
     { "SpanishOptions", "&Opciones", "Options", nullptr },
     { "SpanishHelpBuildInventory", "Ayúdame a construir mi Inventario", "HelpBuildInventory", "Build_Inventory_Help" },
     { "SpanishFileOptionsHelp", "Opciones de Archivo", "FileOptionsHelp", "File_Options_Help" },
@@ -264,6 +270,23 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             });
             item->trigger();
             EXPECT_TRUE(shown);
+        } else if (expected.report) {
+            m_expectedKind = platform::ViewerKind::TextFile;
+            EXPECT_TRUE(QFileInfo(openedBy([item] { item->trigger(); }))
+                            .fileName()
+                            .startsWith(QString::fromLatin1(expected.report)));
+            m_expectedKind = platform::ViewerKind::Document;
+        } else if (item->objectName() == u"SpanishInventoryAnalysisReport"
+            || item->objectName() == u"SpanishClearGlassReport") {
+            EXPECT_TRUE(item->isEnabled());
+        } else if (item->objectName() == u"SpanishLoadInventoryFile") {
+            Forms::GetOptions().Chk_NOPATH->setValue(0);
+            main().Txt_Status->clear();
+            item->trigger();
+            EXPECT_FALSE(main().Txt_Status->text().isEmpty()) << "the default load ran";
+        } else if (item->objectName() == u"SpanishBrouseLoadInventoryFile"
+            || item->objectName() == u"SpanishLoadUpdateInventory") {
+            EXPECT_TRUE(item->isEnabled());
         } else {
             // The reports are built; the File menu's commands come later.
             EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))

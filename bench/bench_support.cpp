@@ -1,0 +1,64 @@
+#include "bench_support.h"
+
+#include "app/forms.h"
+#include "platform/text_file.h"
+#include "store/inventory_table.h"
+#include "store/number_forms.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+RecordValues benchmarkPair(int number)
+{
+    RecordValues v;
+    v.InventoryNr = QString::number(number);
+    v.LeftSphere = formatNumber(-0.25 * (number % 40), u"##.00");
+    v.LeftCylinder = formatNumber(-0.25 * (number % 9), u"##.00");
+    v.LeftAxis = QString::number(number % 180);
+    v.RightSphere = formatNumber(0.25 * (number % 33), u"##.00");
+    v.RightADD = number % 3 ? QString() : QStringLiteral("2.50");
+    v.Size = QStringLiteral("M");
+    v.GenderCode = number % 4;
+    v.Comment = QStringLiteral("Box 12");
+    v.Tag = QStringLiteral("On AL200 by: AB");
+    v.Date = QStringLiteral("1/17/2022");
+    v.Time = QStringLiteral("3:05:09 PM");
+    return v;
+}
+
+void writeFullInventory(const QString& path)
+{
+    QStringList lines;
+    lines.reserve(InventoryTable::MaxEntries);
+    for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
+        lines << buildInventoryRecord(benchmarkPair(n)).line();
+    platform::writeLines(path, lines, platform::WriteMode::Replace);
+}
+
+int runBenchmarksOffscreen(int argc, char** argv, const std::function<void()>& prepare)
+{
+#ifdef __GLIBC__
+    // One heap layout for every run: without this a baseline's cost swings
+    // several-fold with what earlier runs left on the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
+    if (prepare)
+        prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Forms::unloadAll();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/inventory_record.h"
+
+#include <QString>
+
+#include <functional>
+
+// What every benchmark of the program shares: the full inventory it reads,
+// and a main that runs the windows offscreen on a pinned heap.
+
+// The pair stored under `number` in the benchmarks' full inventory.
+RecordValues benchmarkPair(int number);
+
+// Writes a Total_Inventory.txt holding every number, 1 to the last slot.
+void writeFullInventory(const QString& path);
+
+// Runs the registered benchmarks offscreen. `prepare` runs before any is
+// timed (fixtures are built there, never in a timed iteration).
+int runBenchmarksOffscreen(int argc, char** argv, const std::function<void()>& prepare = {});

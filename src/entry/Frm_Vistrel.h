@@ -343,9 +343,9 @@ public:
     void SpanishMenu_Click();
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // Hands the inventory over to Tallyra and to the network folder its
-    // options name. True when it was done; false when refused or a step failed
-    // (the status line, or in an unattended run a box, says which).
-    bool TransferToTallyra_Click();
+    // options name; the status line, or in an unattended run a box, says
+    // what was refused or failed.
+    void TransferToTallyra_Click();
     // The run was started for the unattended hand-over: no notice is shown,
     // and every refusal and failure is also shown in a box before the end.
     bool TransferRun = false;
@@ -416,6 +416,9 @@ private:
 
 private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // The hand-over itself: true when it was done, false when refused or a
+    // step failed.
+    bool handOverToTallyra();
     QString GetNetworkInventoryFolder();
     StepResult WriteNullJournalFile(const QString& stamp);
     // Start-up: InventoryChanged from the marker; the unattended hand-over and

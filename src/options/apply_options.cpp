@@ -210,7 +210,8 @@ void Frm_GetOptions::cmd_ClickAndRebuild_Click()
         return;
     // The marker is a copy of the options file, so it comes first. It stays
     // until a sorted rewrite removes it, whatever the answer.
-    main.offerSortBeforeEnd();
+    if (main.offerSortBeforeEnd())
+        main.Cmd_ReWriteInventory_Click();
     deleteOptionsFile(optionsFilePath(main.OptionsFileLocation));
     platform::endProgram(kExitNormally);
 }

@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace platform {
 
 bool startBatchFileDetached(const QString& path)
@@ -24,6 +28,11 @@ bool startBatchFileDetached(const QString& path)
     const QString interpreter = environment.value(QStringLiteral("ComSpec"), QStringLiteral("cmd.exe"));
     process.setProgram(interpreter);
     process.setNativeArguments(QStringLiteral("/d /s /c \"\"%VISTREL_BATCH_FILE%\"\""));
+    // A console of its own that comes to the front: the batch waits for a key.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+        arguments->flags &= ~DWORD(CREATE_NO_WINDOW | DETACHED_PROCESS);
+        arguments->flags |= CREATE_NEW_CONSOLE;
+    });
 #else
     if (!batch.isExecutable())
         return false;

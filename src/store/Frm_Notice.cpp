@@ -9,6 +9,8 @@ Frm_Notice::Frm_Notice(QWidget* parent)
             QRect(240, 600, 7815, 495), QRect(1200, 3375, 1575, 495), QRect(4560, 3375, 1575, 495), false },
         parent)
 {
+    // A fixed border, unlike the hand-over's notice.
+    setFixedSize(size());
     setWindowTitle(QStringLiteral("Warning: Inventory file Replacement Notice."));
     Lbl_NoticeHeading->setText(QStringLiteral("NOTICE"));
     Lbl_SelectOptions->setText(QStringLiteral("Read the information below.  Cancel if necessary."));

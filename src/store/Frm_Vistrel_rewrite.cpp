@@ -145,8 +145,11 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         if (InventoryTable[number].Occupied)
             last = number;
     }
-    if (last > 0 && failure.isEmpty())
-        Txt_InventoryNr->setText(RemSpace(strForm(std::min(last + 1, int(::InventoryTable::MaxEntries)))));
+    if (last > 0 && failure.isEmpty()) {
+        const int next = std::min(last + 1, int(::InventoryTable::MaxEntries));
+        Txt_InventoryNr->setText(RemSpace(strForm(next)));
+        DisplayRecord(next);
+    }
 
     if (!failure.isEmpty()) {
         showStatusRefusal(failure);
@@ -168,7 +171,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 void Frm_Vistrel::connectRewriteCommands()
 {
     connect(Cmd_ReWriteInventory, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_ReWriteInventory_Click);
-    connect(TransferToTallyra, &QAction::triggered, this, [this] { TransferToTallyra_Click(); });
+    connect(TransferToTallyra, &QAction::triggered, this, &Frm_Vistrel::TransferToTallyra_Click);
     connect(LoadDeletedInventory, &QAction::triggered, this, &Frm_Vistrel::LoadDeletedInventory_Click);
     connect(RemoveReadersFromInventory, &QAction::triggered, this, &Frm_Vistrel::RemoveReadersFromInventory_Click);
 }

@@ -8,3 +8,6 @@
 // number (a row of "*" would read as 0).
 QString displayLensText(double value);
 QString displayAxisText(double value);
+// The same without the blanks that align them: what a saved field holds.
+QString displayLensValue(double value);
+QString displayAxisValue(double value);

@@ -29,20 +29,21 @@ struct LensTexts {
 LensTexts showLens(double sphere, double cylinder, double axis, bool left, const RewriteSettings& settings,
     entry::LensStars& stars, bool& error)
 {
+    // The boxes' alignment blanks change no check and no saved field.
     LensTexts lens;
-    lens.sphere = displayLensText(sphere);
+    lens.sphere = displayLensValue(sphere);
     auto result = entry::checkSphere(lens.sphere, settings.maxSphere);
     stars[0] = result.fault;
     error |= result.fault;
 
     lens.cylinder
-        = entry::signRuleText(LensField::Cylinder, displayLensText(cylinder), settings.addMinus, settings.addPlus);
+        = entry::signRuleText(LensField::Cylinder, displayLensValue(cylinder), settings.addMinus, settings.addPlus);
     stars[1] = false;
     result = entry::checkCylinder(lens.cylinder, settings.maxCylinder, stars);
     stars[1] = result.fault;
     error |= result.fault;
 
-    lens.axis = displayAxisText(axis);
+    lens.axis = displayAxisValue(axis);
     result = entry::checkAxis(lens.axis, left, stars);
     stars[2] = result.fault;
     error |= result.fault;
@@ -53,13 +54,15 @@ LensTexts showLens(double sphere, double cylinder, double axis, bool left, const
 QString showAdd(double add, const RewriteSettings& settings, const entry::LensStars& stars, bool& error)
 {
     const QString box = entry::addWithoutBlanks(
-        entry::signRuleText(LensField::Add, displayLensText(add), settings.addMinus, settings.addPlus));
+        entry::signRuleText(LensField::Add, displayLensValue(add), settings.addMinus, settings.addPlus));
     error |= entry::checkAdd(box, settings.maxAdd, settings.minAdd, stars).fault;
     return box;
 }
 
 QString sizeText(const QString& stored)
 {
+    if (stored == u"S" || stored == u"M" || stored == u"L")
+        return stored;
     if (wholeTextNumber(stored))
         return stored;
     for (const char* size : { "S", "M", "L" }) {
@@ -69,10 +72,10 @@ QString sizeText(const QString& stored)
     return {};
 }
 
-QByteArray firstField(const QByteArray& line)
+QByteArrayView firstField(QByteArrayView line)
 {
     const qsizetype comma = line.indexOf(',');
-    return comma < 0 ? line : line.left(comma);
+    return comma < 0 ? line : line.first(comma);
 }
 
 } // namespace
@@ -137,7 +140,8 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
             *errorText = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    old.bytes = file.readAll();
+    const QByteArray& bytes = old.bytes;
     if (file.error() != QFileDevice::NoError) {
         if (errorText)
             *errorText = file.errorString();
@@ -149,13 +153,14 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        const QByteArray line = bytes.mid(start, end - start);
+        const OldInventory::Line line { start, end - start };
+        const QByteArrayView text(bytes.constData() + start, end - start);
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
             ++end;
         start = end + 1;
-        if (line.trimmed().isEmpty())
+        if (text.trimmed().isEmpty())
             continue;
-        const auto number = recordNumber(platform::decodeWindows1252(firstField(line)));
+        const auto number = recordNumber(platform::decodeWindows1252(firstField(text).toByteArray()));
         if (number && InventoryTable::isSlot(*number))
             old.lastLine[*number] = line;
         else
@@ -168,12 +173,17 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
     bool refreshSlots, const std::function<void()>& pace)
 {
     SortedInventory sorted;
-    const auto carry = [&](int number) {
-        const QByteArray& line = old.lastLine[number];
-        if (line.isEmpty())
-            return false;
-        sorted.bytes += line;
+    // About the size of a full inventory, so the bytes are not moved as they grow.
+    sorted.bytes.reserve(InventoryTable::MaxEntries * 96);
+    const auto append = [&](const OldInventory::Line& line) {
+        sorted.bytes.append(old.bytes.constData() + line.start, line.size);
         sorted.bytes += "\r\n";
+    };
+    const auto carry = [&](int number) {
+        const OldInventory::Line& line = old.lastLine[number];
+        if (line.size == 0)
+            return false;
+        append(line);
         return true;
     };
     int paced = 0;
@@ -185,8 +195,7 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
         if (!(slot.SupersededByFile && carry(number))) {
             if (slot.Occupied) {
                 const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
-                sorted.bytes += platform::encodeWindows1252(rewritten.record.line());
-                sorted.bytes += "\r\n";
+                rewritten.record.appendLineTo(sorted.bytes);
                 if (rewritten.error)
                     ++sorted.errors;
                 if (refreshSlots) {
@@ -204,10 +213,8 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
                 pace();
         }
     }
-    for (const QByteArray& line : old.otherLines) {
-        sorted.bytes += line;
-        sorted.bytes += "\r\n";
-    }
+    for (const OldInventory::Line& line : old.otherLines)
+        append(line);
     return sorted;
 }
 

@@ -30,9 +30,13 @@ RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSe
 
 // The inventory file as it was before the rewrite.
 struct OldInventory {
+    struct Line {
+        qsizetype start = 0, size = 0; // in `bytes`, without the line end; size 0 for none
+    };
     bool exists = false;
-    std::vector<QByteArray> lastLine; // by number: its last line, without line end; empty when none
-    std::vector<QByteArray> otherLines; // lines whose first field is no inventory number, in file order
+    QByteArray bytes; // the whole old file
+    std::vector<Line> lastLine; // by number: its last line
+    std::vector<Line> otherLines; // lines whose first field is no inventory number, in file order
 
     // No file at all, or none consulted.
     static OldInventory none();

@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "store/Frm_NoticeCopy.h"
 #include "store/dated_backup.h"
+#include "store/inventory_file.h"
 #include "store/tallyra_handover.h"
 
 #include <QStringList>
@@ -30,7 +31,12 @@ QString inLanguage(int language, const char* english, const char* spanish)
 
 } // namespace
 
-bool Frm_Vistrel::TransferToTallyra_Click()
+void Frm_Vistrel::TransferToTallyra_Click()
+{
+    handOverToTallyra();
+}
+
+bool Frm_Vistrel::handOverToTallyra()
 {
     if (refuseWhileStoreBusy()) {
         if (TransferRun)
@@ -54,7 +60,7 @@ bool Frm_Vistrel::TransferToTallyra_Click()
     InventoryCopyContinue = true;
 
     const QString folder = Forms::GetOptions().Txt_FilePath->text();
-    const HandOverPlaces places { platform::resolvePath(folder + QStringLiteral("Total_Inventory.txt")),
+    const HandOverPlaces places { resolveInventoryFile(folder).path,
         InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     switch (handOverRefusal(folder, InventoryChanged, places)) {
@@ -157,7 +163,7 @@ bool Frm_Vistrel::takeSortMarkerAndTransferRequest()
     if (!isTransferCommandLine(platform::commandLineArguments()))
         return false;
     TransferRun = true;
-    const bool done = TransferToTallyra_Click();
+    const bool done = handOverToTallyra();
     platform::endProgram(done ? kExitNormally : kExitTransferNotDone);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "store/sorted_rewrite.h"
 
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -143,16 +144,44 @@ TEST_F(SortedRewrite, BackupComesFirstAndNeverOverwrites)
     EXPECT_EQ(contentOf(m_path), kExpected);
 }
 
-TEST_F(SortedRewrite, FailedReplacementLeavesTheOldFile)
+TEST_F(SortedRewrite, AnyFailingStepLeavesTheOldFileAndNoNewOne)
 {
+    using platform::FileFault;
+    using platform::FileStep;
     const QByteArray before = contentOf(m_path);
-    platform::setReplaceFailureForTest(true);
-    const RewriteFileResult result = replaceInventoryFile(m_path, m_path, false, kExpected, QStringLiteral("S"));
-    platform::setReplaceFailureForTest(false);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.errorText.isEmpty());
-    EXPECT_EQ(contentOf(m_path), before);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("Total_Inventory.txt")));
+    const QString inventory = QStringLiteral("Total_Inventory.txt");
+    const QString backup = QStringLiteral("total_Inventory-S.txt");
+    const struct {
+        const char* name;
+        FileFault fault;
+    } cases[] = {
+        { "backup_cannot_open", { FileStep::Open, 0, backup } },
+        { "backup_disk_full", { FileStep::Write, 100, backup } },
+        { "backup_not_synced", { FileStep::Sync, 0, backup } },
+        { "new_file_cannot_open", { FileStep::Open, 0, inventory } },
+        { "new_file_disk_full", { FileStep::Write, 100, inventory } },
+        { "new_file_not_flushed", { FileStep::Flush, 0, inventory } },
+        { "new_file_not_synced", { FileStep::Sync, 0, inventory } },
+        { "rename_refused", { FileStep::Rename, 0, inventory } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::ScopedFileFault fault(c.fault);
+        const RewriteFileResult result = replaceInventoryFile(
+            m_path, m_dir.filePath(QStringLiteral("total_Inventory.txt")), true, kExpected, QStringLiteral("S"));
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.errorText.isEmpty());
+        EXPECT_EQ(contentOf(m_path), before);
+        // Only the complete backup of a failed replacement may stay.
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            if (name != inventory)
+                EXPECT_EQ(contentOf(m_dir.filePath(name)), before) << name.toStdString();
+        }
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            if (name != inventory)
+                QFile::remove(m_dir.filePath(name));
+        }
+    }
 }
 
 TEST_F(SortedRewrite, UnreadableOldFileIsAFailureAndAMissingOneIsNone)

@@ -1,6 +1,7 @@
 #include "rewrite_window_test.h"
 
 #include "entry/Frm_Vistrel.h"
+#include "platform/geometry.h"
 #include "store/Frm_Notice.h"
 #include "store/Frm_NoticeCopy.h"
 
@@ -71,6 +72,25 @@ TEST_F(NoticeWindows, CheckBoxesTickThemselvesAgain)
         ASSERT_EQ(box->value(), 1) << box->objectName().toStdString();
         box->click();
         EXPECT_EQ(box->value(), 1) << box->objectName().toStdString();
+    }
+}
+
+TEST_F(NoticeWindows, LongNoticesWidenTheirLabelsInSpanish)
+{
+    const struct {
+        int text;
+        Label* label;
+        int english, spanish;
+    } cases[] = {
+        { 441, Forms::NoticeCopy().Lbl_Notice, 6495, 8300 },
+        { 444, Forms::NoticeCopy().Lbl_Notice2, 6375, 8300 },
+        { 452, Forms::Notice().Lbl_Notice, 6495, 7000 },
+    };
+    for (const auto& c : cases) {
+        main().Translate(2, c.text);
+        EXPECT_EQ(c.label->width(), platform::twips(c.spanish)) << c.text;
+        main().Translate(1, c.text);
+        EXPECT_EQ(c.label->width(), platform::twips(c.english)) << c.text;
     }
 }
 

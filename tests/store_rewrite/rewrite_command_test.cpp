@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 const QByteArray kOld = "7,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,first7,1/1/2022,1:00:01 PM\r\n"
@@ -133,6 +135,30 @@ TEST_F(RewriteCommand, NoFileOutputTouchesNoFile)
     EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
 }
 
+TEST_F(RewriteCommand, ASaveWithTheTableOffIsNotLostToTheOlderSlot)
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    // Unticking the table ticks "no file"; the save must reach the file.
+    options.Chk_ReadFileIntoMemory->setValue(0);
+    options.Chk_NOPATH->setValue(0);
+    Frm_Vistrel& window = main();
+    window.InventoryTable[3].LeftSphere = window.InventoryTable[3].RightSphere = -2;
+    window.DisplayRecord(3);
+    window.Txt_InventoryNr->setText(QStringLiteral("3"));
+    window.Txt_comment->setText(QStringLiteral("newer"));
+    window.FormStartup = false;
+    window.KeyboardNoSave = false;
+    ASSERT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    EXPECT_TRUE(window.InventoryTable[3].SupersededByFile);
+
+    options.Chk_ReadFileIntoMemory->setValue(1);
+    rewrite(true);
+    const QList<QByteArray> lines = contentOf(inventory()).split('\n');
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("3,-2.00,")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(",newer")) << lines[0].toStdString();
+}
+
 TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)
 {
     bool secondContinued = true;
@@ -145,6 +171,30 @@ TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)
     main().Cmd_ReWriteInventory_Click();
     EXPECT_FALSE(secondContinued);
     EXPECT_FALSE(main().InventoryChanged);
+}
+
+TEST_F(RewriteCommand, ItsYieldsAdmitNoSaveDeletionOrRemoval)
+{
+    std::optional<SaveOutcome> save;
+    QString afterDeletion, afterReaders;
+    QTimer::singleShot(0, &Forms::Notice(), [&] {
+        Forms::Notice().Cmd_Continue->click();
+        // Runs at the rewrite's first yield.
+        QTimer::singleShot(0, [&] {
+            save = main().Cmd_SaveClear_Click();
+            main().DeleteInventoryRecords(QString());
+            afterDeletion = main().Txt_Status->text();
+            main().RemoveReadersFromInventory_Click();
+            afterReaders = main().Txt_Status->text();
+        });
+    });
+    main().Cmd_ReWriteInventory_Click();
+    EXPECT_EQ(save, SaveOutcome::Busy);
+    // Both refused with the busy text, before the deletion could fail on its missing list.
+    EXPECT_FALSE(afterDeletion.isEmpty());
+    EXPECT_NE(afterDeletion, QStringLiteral("Input File Open Error."));
+    EXPECT_EQ(afterReaders, afterDeletion);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
 }
 
 } // namespace

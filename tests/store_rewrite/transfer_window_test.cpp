@@ -39,7 +39,8 @@ protected:
             m_noticeShown = true;
             (continueOnNotice ? notice.Cmd_Continue : notice.Cmd_Cancel)->click();
         });
-        const bool done = main().TransferToTallyra_Click();
+        main().TransferToTallyra_Click();
+        const bool done = main().Txt_Status->text() == QStringLiteral("Inventory Copied.  Journal written.");
         QCoreApplication::processEvents(); // the shot above, when nothing was shown
         return done;
     }

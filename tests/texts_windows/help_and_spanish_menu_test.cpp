@@ -285,8 +285,14 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             item->trigger();
             EXPECT_FALSE(main().Txt_Status->text().isEmpty()) << "the default load ran";
         } else if (item->objectName() == u"SpanishBrouseLoadInventoryFile"
-            || item->objectName() == u"SpanishLoadUpdateInventory") {
+            || item->objectName() == u"SpanishLoadUpdateInventory"
+            || item->objectName() == u"SpanishLoadDeletedInventory"
+            || item->objectName() == u"SpanishTransferToTallyra") {
             EXPECT_TRUE(item->isEnabled());
+        } else if (item->objectName() == u"SpanishRemoveReadersFromInventory") {
+            main().Txt_Status->clear();
+            item->trigger();
+            EXPECT_EQ(main().Txt_Status->text(), main().Translate(main().LanguageNumber, 252));
         } else {
             // The reports are built; the File menu's commands come later.
             EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))

@@ -18,8 +18,8 @@
 #include <QString>
 
 #include <array>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class Frm_InventoryAnalysis;
 class QAction;

@@ -28,7 +28,6 @@ bool ticked(const CheckBox* box)
 
 void Frm_Vistrel::connectInstrumentInput()
 {
-    // Lbl_Timer, the seconds count, is made with the reports' controls.
     // Ticks count time: a coarse timer would let them drift.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Frm_Vistrel::Timer1_Timer);

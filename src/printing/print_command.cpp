@@ -89,9 +89,9 @@ bool Frm_Vistrel::stillOnNumber(const QString& number)
 
 void Frm_Vistrel::logPrintWarning(const QString& ErrorValue)
 {
-    // PENDING LogErrorValue(ErrorValue) (instruments): the diagnostic log keeps
-    // the warning with the reading on screen, which it then discards.
-    Q_UNUSED(ErrorValue);
+    // The diagnostic log keeps the warning with the reading on screen, which
+    // it then discards.
+    LogErrorValue(ErrorValue);
 }
 
 void Frm_Vistrel::Cmd_PrintSelection_Click()

@@ -145,6 +145,18 @@ TEST_F(SerialWindowTest, EachPairShowsInTimeAndTheNextOneSavesIt)
     }
 }
 
+// A keyed or scanned entry never reaches the log: without an instrument
+// reading shown, nothing is written and nothing discarded.
+TEST_F(SerialWindowTest, LogWithoutAReadingShownDoesNothing)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(u"LL -1.25"_qs);
+    ASSERT_TRUE(window.Txt_Reading->text().isEmpty());
+    window.LogErrorValue(u"Glasses were measured as clear glass.  "_qs);
+    EXPECT_FALSE(QFile::exists(diagnosticLogPath()));
+    EXPECT_EQ(window.RawReading[2], u"LL -1.25");
+}
+
 TEST_F(SerialWindowTest, OneLensPrintOutIsDiscardedAtTheSixthParse)
 {
     Frm_Vistrel& window = startOn("TOMEY TL-900");
@@ -221,6 +233,82 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     window.Cmd_SaveClear_Click();
     EXPECT_TRUE(inventoryText().startsWith(u"57,"_qs)) << inventoryText().toStdString();
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
+}
+
+// A pair whose label was printed keeps its number's label: when the log has
+// discarded its reading, the next reading saves it before taking the screen.
+TEST_F(SerialWindowTest, PrintedPairWhoseReadingWasLoggedIsSavedBeforeTheNext)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    window.LastPrinted = 57; // its label came out
+    window.LogErrorValue(u"Left & right add difference should not be greater than .75 .  "_qs);
+    ASSERT_TRUE(window.RawReading[window.ParseIndex].isEmpty());
+
+    play(tl900(u" -3.00", u" -2.50"));
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00");
+}
+
+TEST_F(SerialWindowTest, WhileTheBarCodeWindowShowsAOneLensReadingIsNotCounted)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    window.BarReaderSbowing = true;
+    const QString oneLens = tl900(u" -1.25", u" +0.75").left(30);
+    play(oneLens);
+    for (int i = 0; i < 80; ++i)
+        tick();
+    EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_EQ(window.RawReading[window.ParseIndex], QString(oneLens).replace(u'\r', u' '));
+    EXPECT_TRUE(logText().isEmpty());
+}
+
+// While the first reading arrives the parse reads the empty other buffer: it
+// must leave what the operator ticked and keyed alone.
+TEST_F(SerialWindowTest, ParseOfAnEmptyBufferChangesNothingOnScreen)
+{
+    Frm_Vistrel& window = startOn("HUMPHREY LA360");
+    window.Chk_Bi_Trifocal->setValue(1);
+    window.Chk_Progressive->setValue(1);
+    window.LeftADD = QStringLiteral("2.00");
+    play(sampleReading(u"HUMPHREY LA360").left(50));
+    for (int i = 0; i < 12; ++i)
+        tick();
+    EXPECT_EQ(window.Chk_Progressive->value(), 1);
+    EXPECT_EQ(window.Chk_Bi_Trifocal->value(), 1);
+    EXPECT_EQ(window.LeftADD, u"2.00");
+}
+
+// Two adds other than 0 with Progressive unticked end the parse with
+// Bi-Trifocal ticked, whatever the parser did; with diagnostic recording a
+// VX40 progressive type without adds is reported and logged.
+TEST_F(SerialWindowTest, AfterTheDisplayTwoAddsTickBiTrifocal)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-3000");
+    play(sampleReading(u"TOMEY TL-3000"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    EXPECT_EQ(window.pd, u"63.5");
+    window.Chk_Bi_Trifocal->setValue(0);
+    for (int i = 0; i < 6; ++i)
+        tick();
+    EXPECT_EQ(window.Chk_Bi_Trifocal->value(), 1);
+}
+
+TEST_F(SerialWindowTest, VX40ProgressiveTypeWithoutAddsIsReportedAndLogged)
+{
+    Frm_Vistrel& window = startOn("VISIONX VX40");
+    Forms::GetOptions().Chk_Diagnostic->setValue(1);
+    const QString reading
+        = sampleReading(u"VISIONX VX40").replace(u"AD1="_qs, u"XXX="_qs).replace(u"LTYP=BIF"_qs, u"LTYP=PRO"_qs);
+    play(reading);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    ASSERT_GT(ticksUntilShown(u"-1.25"_qs), 0);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages().front().title, window.Translate(1, 369));
+    EXPECT_TRUE(logText().startsWith(u"PRO Received in Error. By:AB on "_qs)) << logText().toStdString();
+    EXPECT_TRUE(logText().contains(reading.left(20))) << "the line carries the reading just parsed";
+    EXPECT_TRUE(window.Txt_Reading->text().isEmpty());
 }
 
 TEST_F(SerialWindowTest, NoiseUnderKeypadEntryIsReadAndDropped)

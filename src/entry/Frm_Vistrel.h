@@ -325,6 +325,22 @@ public:
     // whether to sort the inventory now. True only for Yes.
     bool offerSortBeforeEnd();
 
+    // ---- Help documents and the Spanish menu ---------------------------------
+    // Each opens its topic's document in the language in force.
+    void HelpBuildInventory_Click();
+    void FileOptionsHelp_Click();
+    void ReportsOptionHelp_Click();
+    void PrintVacancy_Click();
+    // These four run the click handler of the matching help label.
+    void ManualDataEntryHelp_Click();
+    void BarcodeDataEntryHelp_Click();
+    void LensmeterDataEntryHelp_Click();
+    void PrinterHelp_Click();
+    // The document whose name is text StringNumber, in the desktop's viewer;
+    // a box names it and the reason when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    // Shows Frm_SpanishMenu modally until its close box ends it.
+    void SpanishMenu_Click();
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // Hands the inventory over to Tallyra and to the network folder its
     // options name; the status line, or in an unattended run a box, says
@@ -343,22 +359,6 @@ public:
     void DeleteInventoryRecords(const QString& Inputfile);
     // Frees the slots of every reading glasses the readers search finds.
     void RemoveReadersFromInventory_Click();
-    // ---- Help documents and the Spanish menu ---------------------------------
-    // Each opens its topic's document in the language in force.
-    void HelpBuildInventory_Click();
-    void FileOptionsHelp_Click();
-    void ReportsOptionHelp_Click();
-    void PrintVacancy_Click();
-    // These four run the click handler of the matching help label.
-    void ManualDataEntryHelp_Click();
-    void BarcodeDataEntryHelp_Click();
-    void LensmeterDataEntryHelp_Click();
-    void PrinterHelp_Click();
-    // The document whose name is text StringNumber, in the desktop's viewer;
-    // a box names it and the reason when it cannot be shown.
-    void openHelpDocument(int StringNumber);
-    // Shows Frm_SpanishMenu modally until its close box ends it.
-    void SpanishMenu_Click();
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
@@ -366,6 +366,53 @@ public:
     void showPrintingControls(bool shown);
     void showPdAndGenderBoxes();
     void placeLensFrames(bool rightFirst);
+
+    // ---- Start-up, exit and inventory-number navigation ---------------------
+    // Before the options set a language, messages are English.
+    int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
+    void Cmd_Exit_Click();
+    void copyOptionsFileToMarker();
+    void Txt_InventoryNr_Change();
+    void Cmd_UpInvNr10000_Click() { stepInventoryNr(10000); }
+    void Cmd_UpInvNr1000_Click() { stepInventoryNr(1000); }
+    void Cmd_UpInvNr100_Click() { stepInventoryNr(100); }
+    void Cmd_UpInvNr10_Click() { stepInventoryNr(10); }
+    void Cmd_UpInvNr1_Click() { stepInventoryNr(1); }
+    void Cmd_DownInvNr10000_Click() { stepInventoryNr(-10000); }
+    void Cmd_DownInvNr1000_Click() { stepInventoryNr(-1000); }
+    void Cmd_DownInvNr100_Click() { stepInventoryNr(-100); }
+    void Cmd_DownInvNr10_Click() { stepInventoryNr(-10); }
+    void Cmd_DownInvNr1_Click() { stepInventoryNr(-1); }
+    void Cmd_LastBlank_Click();
+    void Cmd_NextBlank_Click();
+    void Cmd_ClearRecord_Click();
+    void Chk_Lensmeter_Click();
+    void Chk_BarcodeDataEntry_Click();
+    void Cmd_BarCapture_Click();
+    // The reading box, the prior reading box and their labels.
+    std::array<QWidget*, 4> readingControls() const;
+    void showReadingControls(bool shown);
+    // The eight lens texts of a slot just shown or a screen just cleared: a
+    // pair that differs from them at exit is not saved.
+    void notePairShown();
+    bool unsavedPairOnScreen() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    double inventoryNrValue() const;
+    void stepInventoryNr(int step);
+    void forgetParseBuffer();
+    // Start-up goes on without it, after saying which folder is missing.
+    void makeFolderIfMissing(const QString& folder);
+    void connectNavigation();
+    void connectInputSelection();
+    // A load, rewrite or print is under way; the exit waits for it.
+    bool commandRunning() const;
+    bool m_exitPending = false;
+    platform::BusyFlag m_exitBusy;
+    std::array<QString, 8> m_pairShown;
 
 private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
@@ -383,8 +430,6 @@ private:
 
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
-    // Before the options set a language, messages are English.
-    int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     // Ends the program, after saying so, when another copy was running when
     // this one started; true then, and the caller returns at once.
     bool endIfAnotherCopyRuns();

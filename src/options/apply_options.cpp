@@ -183,6 +183,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
 
     if (SaveOptionsFlag) {
         const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
+        LastSaveError = written.ok ? QString() : written.errorText;
         if (!written.ok) {
             main.showStatusRefusal(written.errorText);
         }
@@ -202,7 +203,7 @@ void Frm_GetOptions::Cmd_Save_Click()
 void Frm_GetOptions::cmd_ClickAndRebuild_Click()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
+    const auto text = [&main](int number) { return main.Translate(main.languageInForce(), number); };
     const platform::MsgAnswer answer = platform::messageBox(text(330) + main.CRLF + text(331) + main.CRLF + text(332),
         platform::MsgButtons::YesNo, platform::MsgIcon::Question, text(333));
     if (answer != platform::MsgAnswer::Yes)

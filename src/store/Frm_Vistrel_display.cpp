@@ -1,9 +1,12 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
 #include "store/display_forms.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -14,6 +17,9 @@ constexpr int kDateTimeText = 35;
 
 void Frm_Vistrel::DisplayRecord(int InventoryNr)
 {
+    // What it leaves on screen is stored or empty: the exit asks only about a
+    // pair entered after it.
+    const auto shown = qScopeGuard([this] { notePairShown(); });
     if (!::InventoryTable::isSlot(InventoryNr))
         return;
     // A copy: a pop-up of the checks lets events run, and they may change the table.

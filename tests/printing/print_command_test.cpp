@@ -210,6 +210,9 @@ TEST_F(PrintCommandTest, ClearedOrRenumberedDuringTheWaitPrintsNothing)
     // The wait saw another pair come on screen: nobody confirmed it.
     keyPair();
     main().SaveLastReading();
+    // A stored pair comes on screen with the new number; an empty slot would
+    // clear the screen and be refused as too soon.
+    main().InventoryTable[124].Occupied = true;
     QTimer::singleShot(0, [] { main().Txt_InventoryNr->setText(QStringLiteral("00124")); });
     main().Cmd_PrintSelection_Click();
     EXPECT_EQ(jobCount(), 1);

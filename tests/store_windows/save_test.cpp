@@ -184,11 +184,14 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
         const QByteArray expected
             = kOld + (c.line ? QString::fromLatin1(c.line).replace("{stamp}", stamp()).toLatin1() + "\r\n" : "");
         EXPECT_EQ(bytesOf(inventoryPath()), expected);
-        EXPECT_EQ(window.Txt_Status->text(), *c.status ? QString::fromUtf8(c.status) : statusBefore);
+        const bool taken = pairTaken(outcome);
+        // A pair taken moves to the next number, whose empty slot shown
+        // leaves the status line empty.
+        EXPECT_EQ(
+            window.Txt_Status->text(), taken ? QString() : (*c.status ? QString::fromUtf8(c.status) : statusBefore));
         EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
         EXPECT_EQ(window.Lbl_Success->text(), QString::fromLatin1(c.success));
         EXPECT_EQ(window.InventoryChanged, c.line != nullptr);
-        const bool taken = pairTaken(outcome);
         EXPECT_EQ(window.LeftSphere.isEmpty(), taken || QString::fromLatin1(c.behaviour) == "left sphere blank");
         EXPECT_EQ(window.InventoryTable[57].Occupied,
             taken && window.Filepath.toUpper() != u"NOFILE"

@@ -308,7 +308,9 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             item->trigger();
             EXPECT_EQ(main().Txt_Status->text(), main().Translate(main().LanguageNumber, 252));
         } else {
-            EXPECT_FALSE(item->isEnabled()) << "its command is not built yet";
+            // The reports are built; the File menu's commands come later.
+            EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))
+                << "enabled exactly when its command is built";
         }
     }
 }

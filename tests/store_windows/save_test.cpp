@@ -186,9 +186,12 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
         EXPECT_EQ(bytesOf(inventoryPath()), expected);
         const bool taken = pairTaken(outcome);
         // A pair taken moves to the next number, whose empty slot shown
-        // leaves the status line empty.
-        EXPECT_EQ(
-            window.Txt_Status->text(), taken ? QString() : (*c.status ? QString::fromUtf8(c.status) : statusBefore));
+        // leaves the status line empty, or which is itself too low.
+        const bool nextTooLow
+            = Forms::GetOptions().Txt_LowestAllowedNumber->text().toInt() > QString::fromLatin1(c.number).toInt();
+        const QString statusAfterMove = nextTooLow ? QStringLiteral("Inventory Number too low!") : QString();
+        EXPECT_EQ(window.Txt_Status->text(),
+            taken ? statusAfterMove : (*c.status ? QString::fromUtf8(c.status) : statusBefore));
         EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
         EXPECT_EQ(window.Lbl_Success->text(), QString::fromLatin1(c.success));
         EXPECT_EQ(window.InventoryChanged, c.line != nullptr);

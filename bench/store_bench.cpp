@@ -11,6 +11,7 @@
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
 #include "store/number_forms.h"
+#include "store/sorted_rewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,40 @@ void BM_StartUpWithFullInventory(benchmark::State& state)
     Forms::unloadAll();
 }
 BENCHMARK(BM_StartUpWithFullInventory)->Unit(benchmark::kMillisecond);
+
+// After the notice: the old file read, the dated backup, the new file in place.
+void BM_SortedRewrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    QFile::copy(inventoryFile(), path);
+    InventoryTable table;
+    {
+        SequentialInput in(path);
+        bool eof = false;
+        while (!eof) {
+            InventoryRecord record;
+            for (auto& field : record.fields)
+                field = Get_Record(in, eof);
+            const auto number = recordNumber(record.fields[0]);
+            if (number && InventoryTable::isSlot(*number)) {
+                if (auto slot = slotFromRecord(record))
+                    table[*number] = std::move(*slot);
+            }
+        }
+    }
+    int round = 0;
+    for (auto _ : state) {
+        const auto old = readOldInventory(path);
+        const SortedInventory sorted = buildSortedInventory(table, *old, { 20, 6, 4, 0.75, true, true }, true);
+        const RewriteFileResult written
+            = replaceInventoryFile(path, path, old->exists, sorted.bytes, QString::number(++round));
+        state.PauseTiming();
+        QFile::remove(written.backupPath);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SortedRewrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "options/Frm_GetOptions.h"
 #include "printing/Frm_PrintVacancyLabels.h"
 #include "store/Frm_MaximumEntries.h"
+#include "store/Frm_Notice.h"
+#include "store/Frm_NoticeCopy.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "reports/Frm_InventoryAnalysis.h"
@@ -22,6 +24,9 @@ struct Loaded {
     std::unique_ptr<Frm_About> about;
     std::unique_ptr<Frm_MaximumEntries> maximumEntries;
     std::unique_ptr<Frm_PrintVacancyLabels> printVacancyLabels;
+    // Sorted rewrite and hand-over.
+    std::unique_ptr<Frm_Notice> notice;
+    std::unique_ptr<Frm_NoticeCopy> noticeCopy;
     std::unique_ptr<Frm_LoadRange> loadRange;
     std::unique_ptr<Frm_LoadUpdate> loadUpdate;
     std::unique_ptr<Frm_InventoryAnalysis> inventoryAnalysis;
@@ -53,6 +58,9 @@ Frm_About& About() { return load(loaded().about); }
 Frm_MaximumEntries& MaximumEntries() { return load(loaded().maximumEntries); }
 Frm_PrintVacancyLabels& PrintVacancyLabels() { return load(loaded().printVacancyLabels); }
 
+// Sorted rewrite and hand-over.
+Frm_Notice& Notice() { return load(loaded().notice); }
+Frm_NoticeCopy& NoticeCopy() { return load(loaded().noticeCopy); }
 Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
 Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
 
@@ -80,6 +88,8 @@ void unloadAll()
 {
     loaded().spanishMenu.reset();
     // The main window last: the others' destructors may still read it.
+    loaded().noticeCopy.reset();
+    loaded().notice.reset();
     loaded().loadUpdate.reset();
     loaded().loadRange.reset();
     loaded().about.reset();

@@ -6,6 +6,8 @@ class Frm_BarReader;
 class Frm_About;
 class Frm_MaximumEntries;
 class Frm_PrintVacancyLabels;
+class Frm_Notice;
+class Frm_NoticeCopy;
 class Frm_LoadRange;
 class Frm_LoadUpdate;
 class Frm_InventoryAnalysis;
@@ -29,6 +31,9 @@ bool isBarReaderLoaded();
 bool isGetOptionsLoaded();
 bool isAboutLoaded();
 
+// Sorted rewrite and hand-over: their replacement notices.
+Frm_Notice& Notice();
+Frm_NoticeCopy& NoticeCopy();
 // The store's range dialogs.
 Frm_LoadRange& LoadRange();
 Frm_LoadUpdate& LoadUpdate();

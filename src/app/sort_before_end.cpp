@@ -14,23 +14,25 @@ namespace {
 constexpr int kRecordsChangedText = 125;
 constexpr int kWarningTitle = 126;
 
-// Only the marker's existence counts; its content is the options file's.
-void copyOptionsFileTo(const QString& optionsFile, const QString& marker)
-{
-    QFile options(platform::resolvePath(optionsFile));
-    if (options.open(QIODevice::ReadOnly))
-        platform::replaceFile(platform::resolvePath(marker), options.readAll());
-}
-
 } // namespace
+
+// Only the marker's existence counts; its content is the options file's, as
+// a plain file, so the rewrite can delete it.
+void Frm_Vistrel::copyOptionsFileToMarker()
+{
+    QFile options(platform::resolvePath(optionsFilePath(OptionsFileLocation)));
+    if (options.open(QIODevice::ReadOnly))
+        platform::replaceFile(
+            platform::resolvePath(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg")),
+            options.readAll());
+}
 
 bool Frm_Vistrel::offerSortBeforeEnd()
 {
     if (!InventoryChanged || Filepath.toUpper() == u"NOFILE")
         return false;
-    copyOptionsFileTo(optionsFilePath(OptionsFileLocation),
-        Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
-    return platform::messageBox(Translate(LanguageNumber, kRecordsChangedText), platform::MsgButtons::YesNo,
-               platform::MsgIcon::Question, Translate(LanguageNumber, kWarningTitle))
+    copyOptionsFileToMarker();
+    return platform::messageBox(Translate(languageInForce(), kRecordsChangedText), platform::MsgButtons::YesNo,
+               platform::MsgIcon::Question, Translate(languageInForce(), kWarningTitle))
         == platform::MsgAnswer::Yes;
 }

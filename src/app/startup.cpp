@@ -1,8 +1,11 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
+#include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
 #include "platform/file_lookup.h"
+#include "platform/geometry.h"
 #include "platform/known_folders.h"
 #include "platform/serial_port.h"
 #include "store/number_forms.h"
@@ -16,7 +19,10 @@
 namespace {
 
 constexpr int kWindowTitleText = 1;
+constexpr int kNoErrorsText = 34;
 constexpr int kReceiveBufferSize = 1024;
+constexpr int kWindowHeight = 10715;
+constexpr int kMoveDown = 200;
 
 QString underAllUsersData(const QString& program)
 {
@@ -49,6 +55,7 @@ void Frm_Vistrel::Form_Load()
     LastPrinted = -1;
     BarReaderSbowing = false;
     RewriteInventoryInProgress = false;
+    setHeight(this, kWindowHeight);
     WriteSortedFlag = false;
     LowAddPopupFlag = false;
     LastLeftFlagNumber = LastRightFlagNumber = 0;
@@ -57,6 +64,7 @@ void Frm_Vistrel::Form_Load()
     ReceiveIndex = 2;
     LastLength = {};
     StableTicks = {};
+    move(x(), y() + platform::twips(kMoveDown));
     MaxEntriesPub = ::InventoryTable::MaxEntries;
     MaxCommPortsPub = 18;
 
@@ -66,11 +74,9 @@ void Frm_Vistrel::Form_Load()
     // The first use of the options dialog loads it, and its own load runs here.
     Frm_GetOptions& options = Forms::GetOptions();
     DataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Glasses_Data");
-    if (!DirectoryExists(DataFileLocation))
-        QDir().mkpath(DataFileLocation + separator);
+    makeFolderIfMissing(DataFileLocation);
     InventoryDataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Tallyra");
-    if (!DirectoryExists(InventoryDataFileLocation))
-        QDir().mkpath(InventoryDataFileLocation + separator);
+    makeFolderIfMissing(InventoryDataFileLocation);
     ProgramFilesLocation = platform::knownFolder(platform::KnownFolder::ProgramFiles);
     InventoryOptionsFileLocation = underAllUsersData(QStringLiteral("Tallyra"));
     OptionsFileLocation = underAllUsersData(QStringLiteral("Vistrel"));
@@ -102,6 +108,7 @@ void Frm_Vistrel::Form_Load()
     MSComm1->setRTSEnable(true);
     ParseTicks = 0;
     IncompleteReadingTicks = 0;
+    SaveAsLast();
     // The lensmeter line is served from here on, for the whole run.
     Timer1->start();
 
@@ -120,15 +127,33 @@ void Frm_Vistrel::Form_Load()
         if (InputFileOpenError)
             return;
     }
-    // The operator is to see what the load found, as after any other load.
     const QString loadSummary = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
-    if (loading)
+    Txt_InventoryNr->setText(options.Txt_LowestAllowedNumber->text());
+    // The number shown empties the status line; the load's counts and its
+    // notes (a mended tail and its copy, several spellings of the file) are
+    // the only report of what it did.
+    const QString shownStatus = Txt_Status->text();
+    if (loading && (shownStatus.isEmpty() || shownStatus == Translate(LanguageNumber, kNoErrorsText))) {
         Txt_Status->setText(loadSummary);
+        setBackColor(Txt_Status, White());
+    }
 
+    if (takeSortMarkerAndTransferRequest())
+        return;
     LowAddPopupFlag = true;
     setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
     Lbl_BarcodeHelp->hide();
+}
+
+void Frm_Vistrel::makeFolderIfMissing(const QString& folder)
+{
+    if (DirectoryExists(folder) || QDir().mkpath(folder + platform::folderSeparator()))
+        return;
+    // The options are not read yet, so no language is chosen.
+    platform::messageBox(QStringLiteral("The folder %1 cannot be made; files that belong there cannot be saved.")
+                             .arg(QDir::toNativeSeparators(folder)),
+        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
 bool Frm_Vistrel::DirectoryExists(const QString& folder) const
@@ -143,5 +168,8 @@ QString Frm_Vistrel::GetMyDocumentsDirectory() const
 
 void Frm_Vistrel::Options_Click()
 {
+    // Continue would apply settings under a load or rewrite that reads them.
+    if (refuseWhileStoreBusy())
+        return;
     Forms::GetOptions().exec();
 }

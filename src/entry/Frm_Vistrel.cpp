@@ -110,12 +110,15 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connect(Help_About, &QAction::triggered, this, &Frm_Vistrel::Help_About_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);
+    connectNavigation();
+    connectInputSelection();
+    setUpReports();
+    connectHelpAndSpanishMenu();
     connectEntryHandlers();
     setUpPrinting();
     connectStoreCommands();
+    connectRewriteCommands();
     connectInstrumentInput();
-    setUpReports();
-    connectHelpAndSpanishMenu();
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -27,6 +27,7 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 class PrinterSink;
+struct StepResult;
 
 namespace platform {
 class SerialPort;
@@ -340,6 +341,24 @@ public:
     void openHelpDocument(int StringNumber);
     // Shows Frm_SpanishMenu modally until its close box ends it.
     void SpanishMenu_Click();
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // Hands the inventory over to Tallyra and to the network folder its
+    // options name; the status line, or in an unattended run a box, says
+    // what was refused or failed.
+    void TransferToTallyra_Click();
+    // The run was started for the unattended hand-over: no notice is shown,
+    // and every refusal and failure is also shown in a box before the end.
+    bool TransferRun = false;
+    // The inventory file rewritten from the table, sorted, with a dated
+    // backup and a count of the slots in error; the notice asks first.
+    void Cmd_ReWriteInventory_Click();
+    // Tallyra's deleted-and-rejected list applied to the table: the file
+    // chooser, then DeleteInventoryRecords.
+    void LoadDeletedInventory_Click();
+    // "" reads the default list of the inventory folder.
+    void DeleteInventoryRecords(const QString& Inputfile);
+    // Frees the slots of every reading glasses the readers search finds.
+    void RemoveReadersFromInventory_Click();
 
     // What the options set on this window.
     void applySerialProfile(const SerialProfile& profile);
@@ -348,11 +367,69 @@ public:
     void showPdAndGenderBoxes();
     void placeLensFrames(bool rightFirst);
 
-private:
-    // The instrument row of TypeLensmeter: serial profile, banner, layout.
-    void applyLensmeterProfile();
+    // ---- Start-up, exit and inventory-number navigation ---------------------
     // Before the options set a language, messages are English.
     int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
+    void Cmd_Exit_Click();
+    void copyOptionsFileToMarker();
+    void Txt_InventoryNr_Change();
+    void Cmd_UpInvNr10000_Click() { stepInventoryNr(10000); }
+    void Cmd_UpInvNr1000_Click() { stepInventoryNr(1000); }
+    void Cmd_UpInvNr100_Click() { stepInventoryNr(100); }
+    void Cmd_UpInvNr10_Click() { stepInventoryNr(10); }
+    void Cmd_UpInvNr1_Click() { stepInventoryNr(1); }
+    void Cmd_DownInvNr10000_Click() { stepInventoryNr(-10000); }
+    void Cmd_DownInvNr1000_Click() { stepInventoryNr(-1000); }
+    void Cmd_DownInvNr100_Click() { stepInventoryNr(-100); }
+    void Cmd_DownInvNr10_Click() { stepInventoryNr(-10); }
+    void Cmd_DownInvNr1_Click() { stepInventoryNr(-1); }
+    void Cmd_LastBlank_Click();
+    void Cmd_NextBlank_Click();
+    void Cmd_ClearRecord_Click();
+    void Chk_Lensmeter_Click();
+    void Chk_BarcodeDataEntry_Click();
+    void Cmd_BarCapture_Click();
+    // The reading box, the prior reading box and their labels.
+    std::array<QWidget*, 4> readingControls() const;
+    void showReadingControls(bool shown);
+    // The eight lens texts of a slot just shown or a screen just cleared: a
+    // pair that differs from them at exit is not saved.
+    void notePairShown();
+    bool unsavedPairOnScreen() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    double inventoryNrValue() const;
+    void stepInventoryNr(int step);
+    void forgetParseBuffer();
+    // Start-up goes on without it, after saying which folder is missing.
+    void makeFolderIfMissing(const QString& folder);
+    void connectNavigation();
+    void connectInputSelection();
+    // A load, rewrite or print is under way; the exit waits for it.
+    bool commandRunning() const;
+    bool m_exitPending = false;
+    platform::BusyFlag m_exitBusy;
+    std::array<QString, 8> m_pairShown;
+
+private:
+    // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
+    // The hand-over itself: true when it was done, false when refused or a
+    // step failed.
+    bool handOverToTallyra();
+    QString GetNetworkInventoryFolder();
+    StepResult WriteNullJournalFile(const QString& stamp);
+    // Start-up: InventoryChanged from the marker; the unattended hand-over and
+    // the end for the command line "TRANSFER". True when the program ended.
+    bool takeSortMarkerAndTransferRequest();
+    // A refusal or failure of the hand-over; in an unattended run also a box.
+    void reportHandOverProblem(const QString& text);
+    void connectRewriteCommands();
+
+    // The instrument row of TypeLensmeter: serial profile, banner, layout.
+    void applyLensmeterProfile();
     // Ends the program, after saying so, when another copy was running when
     // this one started; true then, and the caller returns at once.
     bool endIfAnotherCopyRuns();
@@ -553,8 +630,6 @@ private:
     PrinterSink& labelSink();
     // Ends the print unprinted when the screen moved on to another number.
     bool stillOnNumber(const QString& number);
-    // The two warnings the diagnostic log keeps.
-    void logPrintWarning(const QString& ErrorValue);
     // Lbl_PrintSuccess and the handlers of the print button and menu items.
     void setUpPrinting();
     std::unique_ptr<PrinterSink> m_labelSink;

@@ -103,7 +103,6 @@ private:
     void connectHandlers();
     // The copy box passes its value on, then unticks its partners when ticked.
     void copyBoxClick(CheckBox* box);
-    void stepInventoryNumber(int step);
 
     // The parser's steps.
     void applyCommand(bardata::ScanKind kind);

@@ -4,7 +4,6 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
-#include "store/number_forms.h"
 
 #include <QTimer>
 
@@ -55,20 +54,21 @@ void Frm_BarReader::connectHandlers()
     connect(Cmd_ExpandWindow, &QPushButton::clicked, this, &Frm_BarReader::Cmd_ExpandWindow_Click);
     connect(Cmd_LastBlank, &QPushButton::clicked, this, &Frm_BarReader::Cmd_LastBlank_Click);
     connect(Cmd_NextBlank, &QPushButton::clicked, this, &Frm_BarReader::Cmd_NextBlank_Click);
-    const std::pair<CommandButton*, int> steps[] = {
-        { Cmd_UpInvNr1, 1 },
-        { Cmd_UpInvNr10, 10 },
-        { Cmd_UpInvNr100, 100 },
-        { Cmd_UpInvNr1000, 1000 },
-        { Cmd_UpInvNr10000, 10000 },
-        { Cmd_DownInvNr1, -1 },
-        { Cmd_DownInvNr10, -10 },
-        { Cmd_DownInvNr100, -100 },
-        { Cmd_DownInvNr1000, -1000 },
-        { Cmd_DownInvNr10000, -10000 },
+    // The number steps are the main window's own.
+    const std::pair<CommandButton*, void (Frm_Vistrel::*)()> steps[] = {
+        { Cmd_UpInvNr1, &Frm_Vistrel::Cmd_UpInvNr1_Click },
+        { Cmd_UpInvNr10, &Frm_Vistrel::Cmd_UpInvNr10_Click },
+        { Cmd_UpInvNr100, &Frm_Vistrel::Cmd_UpInvNr100_Click },
+        { Cmd_UpInvNr1000, &Frm_Vistrel::Cmd_UpInvNr1000_Click },
+        { Cmd_UpInvNr10000, &Frm_Vistrel::Cmd_UpInvNr10000_Click },
+        { Cmd_DownInvNr1, &Frm_Vistrel::Cmd_DownInvNr1_Click },
+        { Cmd_DownInvNr10, &Frm_Vistrel::Cmd_DownInvNr10_Click },
+        { Cmd_DownInvNr100, &Frm_Vistrel::Cmd_DownInvNr100_Click },
+        { Cmd_DownInvNr1000, &Frm_Vistrel::Cmd_DownInvNr1000_Click },
+        { Cmd_DownInvNr10000, &Frm_Vistrel::Cmd_DownInvNr10000_Click },
     };
     for (const auto& [button, step] : steps)
-        connect(button, &QPushButton::clicked, this, [this, step = step] { stepInventoryNumber(step); });
+        connect(button, &QPushButton::clicked, this, [step = step] { (Forms::Vistrel().*step)(); });
 }
 
 void Frm_BarReader::Form_Load()
@@ -193,12 +193,6 @@ void Frm_BarReader::copyBoxClick(CheckBox* box)
     }
 }
 
-void Frm_BarReader::stepInventoryNumber(int step)
-{
-    TextBox* number = Forms::Vistrel().Txt_InventoryNr;
-    number->setText(strForm(leadingNumber(number->text()) + step).trimmed());
-}
-
 void Frm_BarReader::Cmd_Save_Click()
 {
     if (CheckBeforeSave())
@@ -215,7 +209,7 @@ void Frm_BarReader::Cmd_BarReaderHide_Click()
 
 void Frm_BarReader::Cmd_ClearRecord_Click()
 {
-    // PENDING Forms::Vistrel().Cmd_ClearRecord_Click();
+    Forms::Vistrel().Cmd_ClearRecord_Click();
 }
 
 void Frm_BarReader::Cmd_Print_Click()
@@ -225,12 +219,12 @@ void Frm_BarReader::Cmd_Print_Click()
 
 void Frm_BarReader::Cmd_LastBlank_Click()
 {
-    // PENDING Forms::Vistrel().Cmd_LastBlank_Click();
+    Forms::Vistrel().Cmd_LastBlank_Click();
 }
 
 void Frm_BarReader::Cmd_NextBlank_Click()
 {
-    // PENDING Forms::Vistrel().Cmd_NextBlank_Click();
+    Forms::Vistrel().Cmd_NextBlank_Click();
 }
 
 void Frm_BarReader::Cmd_SwitchKeyboard_Click()

@@ -155,6 +155,9 @@ public:
     TextBox* Txt_LowestAllowedNumber = nullptr;
     CommandButton* Cmd_Continue = nullptr;
 
+    // Why the last save of the options file failed; empty when it worked.
+    QString LastSaveError;
+
 private:
     void Form_Load();
     void connectHandlers();

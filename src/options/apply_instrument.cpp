@@ -59,6 +59,11 @@ void Frm_Vistrel::applyLensmeterProfile()
         Lbl_HelpLensmeter->show();
         setHeight(Frm_ManualOrBarcode, kSerialInputFrameHeight);
         Chk_Lensmeter->setText(row.boxCaption);
+        {
+            // Ticked to say the lensmeter is the input; that is no click.
+            const QSignalBlocker held(Chk_Lensmeter);
+            Chk_Lensmeter->setValue(1);
+        }
         Chk_Lensmeter->show();
         return;
     case InputLayout::Keypad:
@@ -66,7 +71,9 @@ void Frm_Vistrel::applyLensmeterProfile()
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
         Cmd_BarCapture->hide();
         Lbl_HelpManual->show();
+        // A tick that changes nothing runs no handler; the layout needs it run.
         Chk_Enter->setValue(1);
+        Chk_Enter_Click();
         selectKeepingInstrumentLanguage(options.Opt_KeyboardInput);
         if (row.barcodeHelp)
             Lbl_BarcodeHelp->show();
@@ -79,6 +86,7 @@ void Frm_Vistrel::applyLensmeterProfile()
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Cmd_BarCapture->show();
         Chk_Enter->setValue(0);
+        Chk_Enter_Click();
         selectKeepingInstrumentLanguage(options.Opt_BarReader);
         Lbl_BarcodeHelp->show();
         break;

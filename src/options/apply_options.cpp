@@ -183,6 +183,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
 
     if (SaveOptionsFlag) {
         const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
+        LastSaveError = written.ok ? QString() : written.errorText;
         if (!written.ok) {
             main.showStatusRefusal(written.errorText);
         }
@@ -202,14 +203,15 @@ void Frm_GetOptions::Cmd_Save_Click()
 void Frm_GetOptions::cmd_ClickAndRebuild_Click()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
+    const auto text = [&main](int number) { return main.Translate(main.languageInForce(), number); };
     const platform::MsgAnswer answer = platform::messageBox(text(330) + main.CRLF + text(331) + main.CRLF + text(332),
         platform::MsgButtons::YesNo, platform::MsgIcon::Question, text(333));
     if (answer != platform::MsgAnswer::Yes)
         return;
     // The marker is a copy of the options file, so it comes first. It stays
     // until a sorted rewrite removes it, whatever the answer.
-    main.offerSortBeforeEnd();
+    if (main.offerSortBeforeEnd())
+        main.Cmd_ReWriteInventory_Click();
     deleteOptionsFile(optionsFilePath(main.OptionsFileLocation));
     platform::endProgram(kExitNormally);
 }

@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 bool Visible(const QWidget* control)
 {
@@ -90,6 +91,30 @@ void setFontBold(QWidget* control, bool bold)
     control->setFont(font);
 }
 
+void fitFontToHeight(QLabel* label, double points, double smallest)
+{
+    setFontSize(label, points);
+    while (label->heightForWidth(label->width()) > label->height() && points > smallest) {
+        points -= 0.25;
+        setFontSize(label, points);
+    }
+}
+
+int captionRoom(const QPushButton* button)
+{
+    return button->contentsRect().width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+}
+
+void fitFontToWidth(QPushButton* button, double points, double smallest)
+{
+    setFontSize(button, points);
+    while (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > captionRoom(button)
+        && points > smallest) {
+        points -= 0.25;
+        setFontSize(button, points);
+    }
+}
+
 double FontSize(const QWidget* control)
 {
     return control->font().pointSizeF();
@@ -104,6 +129,12 @@ TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+    // A locked box only shows what code puts there: a text longer than the
+    // box (a status with a file path) is to be read from its start.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isReadOnly())
+            setCursorPosition(0);
+    });
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

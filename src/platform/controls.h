@@ -44,10 +44,17 @@ void setFontSize(QWidget* control, double points);
 void setFontBold(QWidget* control, bool bold);
 double FontSize(const QWidget* control);
 bool FontBold(const QWidget* control);
+// A wrapped label laid out for a narrow design font: its font is `points`,
+// or a quarter point smaller at a time down to `smallest`, until its text
+// takes no more lines than the label is high.
+void fitFontToHeight(QLabel* label, double points, double smallest);
+// The same for a button's one-line caption and the button's width.
+void fitFontToWidth(QPushButton* button, double points, double smallest);
+// The width a button's face leaves its caption.
+int captionRoom(const QPushButton* button);
 
 // Creates a control named `name` (its objectName) as a child of `parent`.
-template <typename Control, typename... Args>
-Control* makeControl(QWidget* parent, const char* name, Args&&... args)
+template <typename Control, typename... Args> Control* makeControl(QWidget* parent, const char* name, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(QString::fromLatin1(name));
@@ -67,7 +74,7 @@ template <typename Control, typename... Args>
 Control* placed(QWidget* parent, const char* name, const QRect& twipsPlace, Args&&... args)
 {
     return placed<Control>(parent, name, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height(),
-                           std::forward<Args>(args)...);
+        std::forward<Args>(args)...);
 }
 
 // A single-line text box.

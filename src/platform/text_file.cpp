@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -74,6 +75,9 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 QByteArray encodeWindows1252(QStringView text)
 {
+    // Records are plain ASCII nearly always.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text.toUcs4())

@@ -66,9 +66,9 @@ Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
     Opt_DymoLabelwriter->setValue(true);
     // Full-size sheets are not offered.
     Opt_InkjetPrinter->setEnabled(false);
-    Lbl_Dymo30333 = note(Frm_PrintDevice, "Lbl_Dymo30333", QRect(4440, 300, 3600, 300),
+    Lbl_Dymo30333 = note(Frm_PrintDevice, "Lbl_Dymo30333", QRect(4440, 240, 3600, 390),
         QStringLiteral("Use Dymo 30333 labels with a Dymo labelwriter printer"));
-    Lbl_Avery8168 = note(Frm_PrintDevice, "Lbl_Avery8168", QRect(4440, 660, 3600, 300),
+    Lbl_Avery8168 = note(Frm_PrintDevice, "Lbl_Avery8168", QRect(4440, 630, 3600, 390),
         QStringLiteral("Use Avery 8167 labels with a Full size printer"));
     Lbl_SelectPrinter = note(Frm_PrintDevice, "Lbl_SelectPrinter", QRect(8160, 240, 3600, 720),
         QStringLiteral("Choose actual printer under under \"Printing Control\" in the Options window."));
@@ -118,10 +118,10 @@ void Frm_PrintVacancyLabels::buildLabelTypes()
 
     Opt_UPDLabels = placed<OptionButton>(
         types, "Opt_UPDLabels", QRect(upd, 300, width, 300), QStringLiteral("1. Update (UPD) Numbers Labels."));
-    Label1 = note(types, "Label1", QRect(upd, 660, width, 1080),
+    Label1 = note(types, "Label1", QRect(upd, 660, width, 900),
         QStringLiteral("Has update numbers (in large print) with UPD below it in red (black on DYMO).  These are "
                        "overlaid later with actual \"Update Inventory Labels\" printed with option to the right."));
-    Lbl_UPDLabelsPrior = note(types, "Lbl_UPDLabelsPrior", QRect(upd, 1800, width, 720),
+    Lbl_UPDLabelsPrior = note(types, "Lbl_UPDLabelsPrior", QRect(upd, 1620, width, 900),
         QStringLiteral("NOTE: This can be run at any time so that you can label glasses which you plan to use as "
                        "update inventory."));
     Txt_UPDLabels = sample(types, "Txt_UPDLabels", QRect(upd + 600, 2580, 2400, 480), QStringLiteral("4175"), 18);
@@ -137,16 +137,19 @@ void Frm_PrintVacancyLabels::buildLabelTypes()
 
     Opt_UpdateLabels = placed<OptionButton>(
         types, "Opt_UpdateLabels", QRect(update, 300, width, 300), QStringLiteral("2. Update Inventory Labels."));
-    Lbl_UpdateLabels = note(types, "Lbl_UpdateLabels", QRect(update, 660, width, 1080),
+    Lbl_UpdateLabels = note(types, "Lbl_UpdateLabels", QRect(update, 660, width, 900),
         QStringLiteral("With inventory number (in large print) to be placed over UPD labels.  Update number is "
                        "retained in small print as you see below."));
-    Lbl_UpdateLabelsPrior = note(types, "Lbl_UpdateLabelsPrior", QRect(update, 1800, width, 720),
+    Lbl_UpdateLabelsPrior = note(types, "Lbl_UpdateLabelsPrior", QRect(update, 1620, width, 900),
         QStringLiteral("NOTE: This is driven by the \"Vacancy_List\" text file so you should first run the \"Load "
                        "Update inventory into vacant locations\" option before running this option."));
     Txt_UpdateLabels = placed<TextArea>(types, "Txt_UpdateLabels", QRect(update + 600, 2580, 2400, 480));
     Txt_UpdateLabels->setText(QString(8, u' ') + QStringLiteral("175\r\n"));
     Txt_UpdateLabels->setLocked(true);
     Txt_UpdateLabels->setFrameShape(QFrame::NoFrame);
+    Txt_UpdateLabels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Txt_UpdateLabels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFontSize(Txt_UpdateLabels, 12);
     Opt_InkjetPrinterNr = sample(types, "Opt_InkjetPrinterNr", QRect(update + 600, 3060, 2400, 300),
         QString(14, u' ') + QStringLiteral("(20758)"), 8.25);
     Label2 = placed<Label>(types, "Label2", QRect(update, 3480, 1140, 300), QStringLiteral("SKIP NR:"));
@@ -160,9 +163,9 @@ void Frm_PrintVacancyLabels::buildLabelTypes()
     Opt_VacancyLabels = placed<OptionButton>(
         types, "Opt_VacancyLabels", QRect(vacancy, 300, width, 300), QStringLiteral("3. Vacancy Labels"));
     Opt_VacancyLabels->setValue(true);
-    Lbl_VacancyLabels = note(types, "Lbl_VacancyLabels", QRect(vacancy, 660, width, 1080),
+    Lbl_VacancyLabels = note(types, "Lbl_VacancyLabels", QRect(vacancy, 660, width, 900),
         QStringLiteral("With the inventory number (in large print) centered on the label."));
-    Lbl_VacancyLabelsPrior = note(types, "Lbl_VacancyLabelsPrior", QRect(vacancy, 1800, width, 720),
+    Lbl_VacancyLabelsPrior = note(types, "Lbl_VacancyLabelsPrior", QRect(vacancy, 1620, width, 900),
         QStringLiteral("NOTE: There is no need to run the \"Create vacancies list file for label generation\" option "
                        "before running this option as it is driven by the inventory file."));
     Txt_VacancyLabels

@@ -133,5 +133,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.shortAddressStock
         = style == LabelStyle::BriefOnly && options.Cmb_PrintBriefOnly->text() == kShortAddressStock;
     LabelValues = labelValues(input);
+    // A label starts a job of its own, whatever was left unsent before it.
+    m_labelSink.reset();
     return printLabel(labelSink(), input) ? LabelOutcome::Printed : LabelOutcome::NotTaken;
 }

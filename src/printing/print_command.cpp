@@ -27,9 +27,9 @@ QString warningBlock(std::initializer_list<QString> lines)
     return block + QString(36, u'=') + u'\r';
 }
 
-double valueOf(const QWidget* box)
+double valueOf(const TextBox* box)
 {
-    return leadingNumber(static_cast<const QLineEdit*>(box)->text());
+    return leadingNumber(box->text());
 }
 
 } // namespace
@@ -87,13 +87,6 @@ bool Frm_Vistrel::stillOnNumber(const QString& number)
     return false;
 }
 
-void Frm_Vistrel::logPrintWarning(const QString& ErrorValue)
-{
-    // The diagnostic log keeps the warning with the reading on screen, which
-    // it then discards.
-    LogErrorValue(ErrorValue);
-}
-
 void Frm_Vistrel::Cmd_PrintSelection_Click()
 {
     platform::BusyGuard guard(PrintBusy);
@@ -149,7 +142,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
             warning = warningBlock({ QStringLiteral("Left & right add difference should not be greater than .75"),
                 QStringLiteral(" Ideally the difference should be .25 or no greater than .50"),
                 QStringLiteral("  You should remeasure these glasses to verify.") });
-            logPrintWarning(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
+            LogErrorValue(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
         }
         const double minimum = leadingNumber(options.Txt_MinAdd->text());
         if (minimum >= valueOf(Txt_AddL) || minimum >= valueOf(Txt_AddR)) {
@@ -166,7 +159,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     if (clearGlass) {
         warning = warningBlock({ QStringLiteral("Glasses are clear glass and cannot be useful in an optical clinic."),
             QStringLiteral(" Set these glasses aside to be evaluated.") });
-        logPrintWarning(QStringLiteral("Glasses were measured as clear glass.  "));
+        LogErrorValue(QStringLiteral("Glasses were measured as clear glass.  "));
     }
     if (!warning.isEmpty()) {
         if (platform::messageBox(warning + text(127), platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation,

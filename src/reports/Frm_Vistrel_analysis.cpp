@@ -22,6 +22,9 @@ constexpr qint64 AnalysisSliceMs = 40;
 
 void Frm_Vistrel::InventoryAnalysisReport_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     const platform::BusyGuard guard(m_analysisOpening);
     if (!guard || analysisCounting())
         return;

@@ -74,6 +74,9 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
 
 void Frm_Vistrel::ErrorReport_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     const QDateTime when = platform::now();
     writeReport(::AppendDateTime(inventoryReportFolder() + QString::fromLatin1(ErrorReportName), when),
         errorReportLines(InventoryTable, languageInForce(), when));
@@ -81,6 +84,9 @@ void Frm_Vistrel::ErrorReport_Click()
 
 void Frm_Vistrel::RejectedItemReport_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     const QDateTime when = platform::now();
     writeReport(::AppendDateTime(inventoryReportFolder() + QString::fromLatin1(RejectedItemReportName), when),
         rejectedItemReportLines(InventoryTable, languageInForce(), when));
@@ -88,6 +94,9 @@ void Frm_Vistrel::RejectedItemReport_Click()
 
 void Frm_Vistrel::VacancyReport_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(VacancyReportName);
     writeReport(::AppendDateTime(path, when),
@@ -97,6 +106,9 @@ void Frm_Vistrel::VacancyReport_Click()
 
 void Frm_Vistrel::GenderReport_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(GenderReportName);
     writeReport(::AppendDateTime(path, when),
@@ -106,6 +118,9 @@ void Frm_Vistrel::GenderReport_Click()
 
 void Frm_Vistrel::ClearGlassReport_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     if (!AnalysisDone) {
         platform::messageBox(Translate(languageInForce(), 343), platform::MsgButtons::Ok,
             platform::MsgIcon::Exclamation, Translate(languageInForce(), 344));
@@ -138,6 +153,9 @@ void Frm_Vistrel::WriteReaderInventoryReport()
 
 void Frm_Vistrel::DisplayListOfReadersInInventory_Click()
 {
+    // A load or rewrite under way leaves the table half made.
+    if (refuseWhileStoreBusy())
+        return;
     const platform::BusyGuard guard(m_readersListing);
     if (!guard)
         return;

@@ -44,6 +44,10 @@ Frm_MaximumEntries::Frm_MaximumEntries(QWidget* parent)
     Lbl_Message->setFrameShape(QFrame::Box);
     setBackColor(Lbl_Message, QColor(192, 255, 255));
     setFontBold(Lbl_Message, true);
+    // Narrower letters keep the design's four lines inside the label.
+    QFont narrow = Lbl_Message->font();
+    narrow.setStretch(QFont::SemiCondensed);
+    Lbl_Message->setFont(narrow);
 
     Cmd_Continue = placed<CommandButton>(this, "Cmd_Continue", 480, 1560, 1575, 615, QStringLiteral("&Continue"));
     Cmd_Cancel = placed<CommandButton>(this, "Cmd_Cancel", 2640, 1560, 1695, 615, QStringLiteral("C&ancel"));

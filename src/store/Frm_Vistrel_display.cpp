@@ -1,20 +1,25 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "store/display_forms.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+
+#include <QScopeGuard>
 
 namespace {
 
 constexpr int kNoErrorsText = 34;
 constexpr int kDateTimeText = 35;
-constexpr int kValueWidth = 6;
-constexpr int kAxisWidth = 3;
 
 } // namespace
 
 void Frm_Vistrel::DisplayRecord(int InventoryNr)
 {
+    // What it leaves on screen is stored or empty: the exit asks only about a
+    // pair entered after it.
+    const auto shown = qScopeGuard([this] { notePairShown(); });
     if (!::InventoryTable::isSlot(InventoryNr))
         return;
     // A copy: a pop-up of the checks lets events run, and they may change the table.
@@ -50,8 +55,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     int errors = 0;
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
-        Txt_Value->setText(axis ? FixLength(formatNumber(value, u"##0"), kAxisWidth)
-                                : FixLength(formatNumber(value, u"##.00"), kValueWidth));
+        Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));
         (this->*click)();
         if (Txt_Status->text() != Translate(LanguageNumber, kNoErrorsText))
             ++errors;

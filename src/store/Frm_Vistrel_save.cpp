@@ -34,6 +34,7 @@ constexpr int kDirectoryRequest = 328;
 
 const QString kSaved = QStringLiteral(" saved successfully...");
 const QString kProcessed = QStringLiteral(" Processed successfully...");
+const QString kNumberTooLow = QStringLiteral("Inventory Number too low!");
 
 bool withinQuarter(const QString& text)
 {
@@ -93,6 +94,13 @@ SaveOutcome Frm_Vistrel::saveRecord()
                 return refuse(kRightStarShown);
             if (Visible(Lbl_StarL[i]))
                 return refuse(kLeftStarShown);
+        }
+        // The loader skips a number below the lowest allowed one, so a line
+        // written under it would vanish at the next load and rewrite.
+        const double number = leadingNumber(Txt_InventoryNr->text());
+        if (number < 1 || number < leadingNumber(options.Txt_LowestAllowedNumber->text())) {
+            showStatusRefusal(kNumberTooLow);
+            return SaveOutcome::Refused;
         }
     }
 
@@ -196,6 +204,10 @@ SaveOutcome Frm_Vistrel::saveRecord()
                 slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
                 stored = std::move(*slot);
             }
+        } else if (lineWritten && slotNumber && ::InventoryTable::isSlot(*slotNumber)) {
+            // The slot keeps an older record, or none: the sorted rewrite must
+            // take this number's line from the file.
+            InventoryTable[*slotNumber].SupersededByFile = true;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "store/inventory_record.h"
 
+#include "platform/text_file.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
@@ -24,6 +25,9 @@ QString lensField(const QString& text)
 
 QString flagDigit(int value)
 {
+    static const QString digits[] = { QStringLiteral("0"), QStringLiteral("1") };
+    if (value == 0 || value == 1)
+        return digits[value];
     return withoutLeadingBlanks(strForm(value));
 }
 
@@ -31,8 +35,43 @@ QString flagDigit(int value)
 
 QString InventoryRecord::line() const
 {
-    QStringList parts(fields.begin(), fields.end());
-    return parts.join(u',');
+    qsizetype size = FieldCount - 1;
+    for (const QString& field : fields)
+        size += field.size();
+    QString text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += u',';
+        text += fields[i];
+    }
+    return text;
+}
+
+void InventoryRecord::appendLineTo(QByteArray& bytes) const
+{
+    qsizetype size = FieldCount - 1 + 2;
+    for (const QString& field : fields)
+        size += field.size();
+    const qsizetype start = bytes.size();
+    bytes.resize(start + size);
+    char* out = bytes.data() + start;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            *out++ = ',';
+        for (const QChar c : fields[i]) {
+            if (c.unicode() >= 0x80) {
+                // Rare: the code page's own letters go the general way.
+                bytes.resize(start);
+                bytes += platform::encodeWindows1252(line());
+                bytes += "\r\n";
+                return;
+            }
+            *out++ = static_cast<char>(c.unicode());
+        }
+    }
+    *out++ = '\r';
+    *out = '\n';
 }
 
 InventoryRecord buildInventoryRecord(const RecordValues& v)
@@ -79,6 +118,8 @@ std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)
         return std::nullopt;
     InventorySlot s;
     s.Occupied = true;
+    // Only a slot about to be stored is made from a record.
+    s.HeldThisRun = true;
     s.LeftSphere = leadingNumber(f[1]);
     s.LeftCylinder = leadingNumber(f[2]);
     s.LeftAxis = leadingNumber(f[3]);

@@ -2,6 +2,7 @@
 
 #include "store/inventory_table.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,8 @@ struct InventoryRecord {
     std::array<QString, FieldCount> fields;
 
     QString line() const;
+    // The same line in the file's code page, with CR LF, added to `bytes`.
+    void appendLineTo(QByteArray& bytes) const;
 };
 
 // What the record save takes from the entry screen.

@@ -26,6 +26,8 @@ void InventoryTable::clear()
     for (InventorySlot& slot : m_slots) {
         slot.Occupied = false;
         slot.ErrorFlag = false;
+        slot.HeldThisRun = false;
+        slot.SupersededByFile = false;
     }
 }
 

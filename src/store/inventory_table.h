@@ -28,6 +28,12 @@ struct InventorySlot {
     QString Comment;
     QString Date;
     QString Time;
+    // What the sorted rewrite needs to lose no line of the file: the slot
+    // held a record in this run (a freed slot is not carried over from the
+    // file), and a later line of the file is newer than what it holds (a save
+    // made while the table was not kept up to date).
+    bool HeldThisRun = false;
+    bool SupersededByFile = false;
 };
 
 // The inventory by number: slot n holds inventory number n, 1 to MaxEntries.

@@ -67,6 +67,19 @@ Label* makeNote(QWidget* frame, const char* name, int top, int width, int height
     return note;
 }
 
+// The notes' design font is narrow; a wider one would wrap them to more lines
+// than they are high and cut off their first and last lines.
+void fitNoteToHeight(Label* note)
+{
+    fitFontToHeight(note, 8.25, 6);
+}
+
+// The Spanish captions are longer than the buttons' design font allows.
+void fitButtonToWidth(CommandButton* button)
+{
+    fitFontToWidth(button, 12, 8);
+}
+
 CommandButton* makeButton(
     QWidget* parent, const char* name, int left, int top, int width, const char* caption, const QColor& colour)
 {
@@ -150,6 +163,10 @@ void Frm_LoadRange::Form_Load()
         + main.Translate(language, 303));
     Cmd_Exit->setText(main.Translate(language, 304));
     Cmd_Continue->setText(main.Translate(language, 305));
+    for (Label* note : { Lbl_LowestNr, Lbl_LowestNrCont, Lbl_HighestNr })
+        fitNoteToHeight(note);
+    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
+        fitButtonToWidth(button);
 }
 
 void Frm_LoadRange::Txt_LowestNr_Change()
@@ -246,6 +263,10 @@ void Frm_LoadUpdate::Form_Load()
     Cmd_Continue->setText(main.Translate(language, 305));
     Txt_MaxNrLocations->setText(withoutLeadingBlanks(options.Txt_MaxNrLocations->text()));
     Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(options.Txt_LastUpdateNr->text()) + 1)));
+    for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })
+        fitNoteToHeight(note);
+    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
+        fitButtonToWidth(button);
 }
 
 void Frm_LoadUpdate::Txt_LowestNr_Change()

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,8 +81,58 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
 
 } // namespace
 
+namespace {
+
+// Up to 15 digits and no exponent, the value straight from the text; nullopt
+// for anything else, which takes the general way.
+std::optional<double> plainLeadingNumber(QStringView text)
+{
+    static constexpr double kPowers[]
+        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    const auto skip = [&] {
+        while (i < size && isSkipped(text[i]))
+            ++i;
+    };
+    skip();
+    bool negative = false;
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    qint64 mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (skip(); i < size; skip()) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15)
+                return std::nullopt;
+            mantissa = mantissa * 10 + (c.unicode() - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < size && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd'))
+        return std::nullopt;
+    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
+} // namespace
+
 double leadingNumber(QStringView text)
 {
+    if (const auto plain = plainLeadingNumber(text))
+        return *plain;
     std::string number;
     qsizetype i = 0;
     const auto next = [&]() -> QChar {
@@ -137,6 +189,15 @@ QString strForm(double value)
     // Whole numbers are most of what is written: flags, codes, numbers.
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         const auto whole = static_cast<qint64>(value);
+        // Flags and gender codes, made once and shared.
+        static const std::vector<QString> small = [] {
+            std::vector<QString> texts;
+            for (int n = 0; n < 100; ++n)
+                texts.push_back(u' ' + QString::number(n));
+            return texts;
+        }();
+        if (whole >= 0 && whole < qint64(small.size()))
+            return small[static_cast<std::size_t>(whole)];
         return whole < 0 ? QString::number(whole) : u' ' + QString::number(whole);
     }
     const Decimal d = toDecimal(value);
@@ -192,7 +253,44 @@ std::optional<qint32> toInteger32(double value)
     return static_cast<qint32>(rounded);
 }
 
+namespace {
+
+QString formatAnyNumber(double value, QStringView pattern);
+
+} // namespace
+
 QString formatNumber(double value, QStringView pattern)
+{
+    // The lens values are quarter steps and the axes whole degrees: their
+    // texts in the forms the screen uses are made once and shared.
+    constexpr int kQuarters = 4 * 100;
+    constexpr int kDegrees = 360;
+    if (pattern == u"##.00") {
+        static const std::vector<QString> quarters = [] {
+            std::vector<QString> texts;
+            for (int i = -kQuarters; i <= kQuarters; ++i)
+                texts.push_back(formatAnyNumber(i / 4.0, u"##.00"));
+            return texts;
+        }();
+        const double steps = value * 4;
+        if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
+            return quarters[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
+    } else if (pattern == u"##0") {
+        static const std::vector<QString> degrees = [] {
+            std::vector<QString> texts;
+            for (int i = 0; i <= kDegrees; ++i)
+                texts.push_back(formatAnyNumber(i, u"##0"));
+            return texts;
+        }();
+        if (value == std::trunc(value) && value >= 0 && value <= kDegrees)
+            return degrees[static_cast<std::size_t>(value)];
+    }
+    return formatAnyNumber(value, pattern);
+}
+
+namespace {
+
+QString formatAnyNumber(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(u'.');
     const QStringView wholePattern = point < 0 ? pattern : pattern.left(point);
@@ -217,3 +315,5 @@ QString formatNumber(double value, QStringView pattern)
         text += "." + fraction;
     return QString::fromLatin1(text);
 }
+
+} // namespace

@@ -114,6 +114,15 @@ void Frm_About::Form_Load()
     Img_Man->setPixmap(drawManPortrait(Img_Man->size()));
 }
 
+void Frm_About::showEvent(QShowEvent* event)
+{
+    // The headings keep their one line in every language, whatever the
+    // re-captioning put there.
+    fitFontToHeight(Lbl_About0, 24, 12);
+    fitFontToHeight(Lbl_ClickPictures, 9.75, 6);
+    QDialog::showEvent(event);
+}
+
 void Frm_About::Img_Lady_Click()
 {
     setLeft(Frm_Lady, 6660);

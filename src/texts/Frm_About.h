@@ -33,6 +33,9 @@ public:
     Frame* Frm_Man = nullptr;
     Label* Lbl_Man = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Form_Load();
     void Img_Lady_Click();

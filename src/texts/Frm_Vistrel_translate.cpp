@@ -2,6 +2,8 @@
 
 #include "app/forms.h"
 #include "instruments/Frm_BarReader.h"
+#include "store/Frm_Notice.h"
+#include "store/Frm_NoticeCopy.h"
 #include "texts/string_table.h"
 
 namespace {
@@ -67,6 +69,16 @@ QString Frm_Vistrel::Translate(int Number, int StringNumber)
     case 249:
     case 250:
         setFontSize(Txt_Status, english ? 10 : 8);
+        break;
+    // The notices' long texts need wider labels in Spanish.
+    case 441:
+        setWidth(Forms::NoticeCopy().Lbl_Notice, english ? 6495 : 8300);
+        break;
+    case 444:
+        setWidth(Forms::NoticeCopy().Lbl_Notice2, english ? 6375 : 8300);
+        break;
+    case 452:
+        setWidth(Forms::Notice().Lbl_Notice, english ? 6495 : 7000);
         break;
     default:
         break;

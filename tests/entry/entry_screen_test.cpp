@@ -713,7 +713,7 @@ TEST_F(EntryScreenTest, AKeyedPairIsSavedAndRecalled)
     EXPECT_EQ(m->Chk_Sunglasses->value(), 1);
     EXPECT_EQ(m->Chk_Scratched->value(), 1);
     EXPECT_EQ(m->Chk_Bi_Trifocal->value(), 1);
-    EXPECT_EQ(ticked(), "Female Medium") << "the size is not part of the snapshot";
+    EXPECT_EQ(ticked(), "Female Large") << "the size is not part of the snapshot: it comes from the slot shown";
     EXPECT_EQ(m->Txt_comment->text(), u"arm bent--case- -old-");
     EXPECT_EQ(status(), "NO ERRORS.");
 

@@ -85,4 +85,29 @@ TEST_F(BarFlowTest, TheNextPairWithTheSamePdIsSavedWithIt)
     }
 }
 
+TEST_F(BarFlowTest, TheCaptureButtonOpensTheWindowForAWholePair)
+{
+    Frm_Vistrel& window = startForBarCodes();
+    ASSERT_TRUE(Visible(window.Cmd_BarCapture));
+    Frm_BarReader& bar = Forms::BarReader();
+    bool shown = false;
+    whenModal([&] {
+        shown = bar.isVisible() && window.BarReaderSbowing;
+        scan("D-1.3/-.5/180/2./84");
+        scan("S-1.8/0/0/2./SM");
+        scan("SAVE");
+        bar.Cmd_BarReaderHide->click();
+    });
+    window.Cmd_BarCapture->click();
+
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_FALSE(window.BarReaderSbowing);
+    EXPECT_EQ(bar.HeightTwips(), 1995);
+    const QStringList fields = storedLine().split(u',');
+    ASSERT_EQ(fields.size(), 19) << storedLine().toStdString();
+    EXPECT_EQ(fields.mid(0, 16).join(u','), QStringLiteral("57,-1.75,,,2.00,-1.25,-.50,180,2.00, 1,0,0,0,0,SM, 2"))
+        << storedLine().toStdString();
+}
+
 } // namespace

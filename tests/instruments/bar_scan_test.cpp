@@ -6,6 +6,7 @@
 #include "platform/geometry.h"
 #include "printing/label_bar_code.h"
 #include "printing/label_values.h"
+#include "store/number_forms.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
@@ -225,6 +226,14 @@ TEST_F(BarScanTest, NumberStepsWriteTheMainNumberBackAsANumber)
     EXPECT_EQ(main->Txt_InventoryNr->text(), QStringLiteral("219"));
     bar->Cmd_UpInvNr10000->click();
     EXPECT_EQ(main->Txt_InventoryNr->text(), QStringLiteral("10219"));
+
+    // The main number box keeps the number within 1 to 32401.
+    for (int step = 0; step < 3; ++step)
+        bar->Cmd_UpInvNr10000->click();
+    EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 32401);
+    main->Txt_InventoryNr->setText(QStringLiteral("5"));
+    bar->Cmd_DownInvNr10->click();
+    EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 1);
 }
 
 TEST_F(BarScanTest, ARightLensCodeFillsTheLensWithItsFlagsAndGender)
@@ -584,6 +593,30 @@ TEST_F(BarScanTest, EachTypedCharacterRunsTheReadingGlassesDetection)
         QTest::keyClicks(bar->Txt_BarData, QString::fromLatin1(key));
         EXPECT_EQ(main->Chk_Reading->value(), 1) << key;
     }
+}
+
+TEST_F(BarScanTest, NavigationButtonsAndCommandsFindAndFreeSlots)
+{
+    for (int slot : { 8, 9, 11, 12 })
+        main->InventoryTable[slot].Occupied = true;
+    main->Txt_InventoryNr->setText(QStringLiteral("10"));
+    bar->Cmd_LastBlank->click();
+    EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 7);
+    bar->Cmd_NextBlank->click();
+    EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 10);
+    scan("NEXT");
+    EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 13);
+    scan("LAST");
+    EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 10);
+
+    // Clear Record frees the slot of the number shown.
+    main->Txt_InventoryNr->setText(QStringLiteral("9"));
+    bar->Cmd_ClearRecord->click();
+    EXPECT_FALSE(main->InventoryTable[9].Occupied);
+    main->Txt_InventoryNr->setText(QStringLiteral("11"));
+    scan("CLEAR");
+    EXPECT_FALSE(main->InventoryTable[11].Occupied);
+    EXPECT_TRUE(main->InventoryTable[12].Occupied);
 }
 
 } // namespace

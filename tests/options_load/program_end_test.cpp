@@ -5,11 +5,13 @@
 #include "platform/file_lookup.h"
 #include "platform/process.h"
 #include "platform/single_instance.h"
+#include "store/Frm_Notice.h"
 #include "support/scripted_dialogs.h"
 #include "texts/string_table.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -85,7 +87,8 @@ TEST_F(ProgramEndTest, RebuildDeletesTheOptionsAndKeepsTheSortQuestion)
             false, 0 },
         { "changed records leave the marker and ask to sort, answered No", true, "{docs}{sep}Glasses_Data{sep}",
             { MsgAnswer::Yes, MsgAnswer::No }, false, true, 0 },
-        { "changed records answered Yes keep the marker for the next exit", true, "{docs}{sep}Glasses_Data{sep}",
+        { "changed records answered Yes run the rewrite, whose cancel keeps the marker", true,
+            "{docs}{sep}Glasses_Data{sep}",
             { MsgAnswer::Yes, MsgAnswer::Yes }, false, true, 0 },
         { "without file output no marker and no question", true, "NOFILE", { MsgAnswer::Yes }, false, false, 0 },
     };
@@ -98,6 +101,12 @@ TEST_F(ProgramEndTest, RebuildDeletesTheOptionsAndKeepsTheSortQuestion)
             ScriptedDialogs::instance().answer(answer);
         m_endCode = -1;
         catchEnd();
+        if (c.answers.size() > 1 && c.answers[1] == MsgAnswer::Yes) {
+            QTimer::singleShot(0, [] {
+                if (Forms::Notice().isVisible())
+                    Forms::Notice().Cmd_Cancel->click();
+            });
+        }
         options().cmd_ClickAndRebuild->click();
 
         ScriptedDialogs::instance().expectAllUsed();

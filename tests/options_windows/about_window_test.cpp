@@ -1,3 +1,4 @@
+#include "entry/Frm_Vistrel.h"
 #include "support/window_test.h"
 #include "texts/Frm_About.h"
 
@@ -35,6 +36,23 @@ TEST_F(AboutWindowTest, LoadFitsBothPicturesSideBySide)
     EXPECT_FALSE(about.Img_Man->pixmap().isNull());
     EXPECT_FALSE(Visible(about.Frm_Lady));
     EXPECT_FALSE(Visible(about.Frm_Man));
+}
+
+// The Spanish headings are longer than the English ones; each stays whole.
+TEST_F(AboutWindowTest, EveryTextFitsItsPlaceInEitherLanguage)
+{
+    Frm_About& about = Forms::About();
+    for (const qint16 language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        Forms::Vistrel().LanguageNumber = language;
+        Forms::Vistrel().TranslateOptionsWindow();
+        about.show();
+        for (const Label* text : { about.Lbl_About0, about.Lbl_ClickPictures, about.Label3, about.Label4 }) {
+            SCOPED_TRACE(text->objectName().toStdString());
+            EXPECT_LE(text->heightForWidth(text->width()), text->height());
+        }
+        about.hide();
+    }
 }
 
 TEST_F(AboutWindowTest, EitherTestimonyShowsAloneAtTheRightOfTheBottomRow)

@@ -24,4 +24,22 @@ TEST(BackColor, AColourIsAppliedOnceAndAgainAfterThePaletteWasReplaced)
     EXPECT_EQ(BackColor(&box), grey);
 }
 
+TEST(TextBox, ALockedBoxShowsTheStartOfALongTextAndATypedBoxItsEnd)
+{
+    const QString text = QStringLiteral("Report written to: ") + QString(200, u'x') + QStringLiteral(".txt");
+    TextBox status;
+    status.resize(120, 24);
+    status.setLocked(true);
+    status.show();
+    status.setText(text);
+    EXPECT_EQ(status.cursorPosition(), 0);
+    EXPECT_EQ(status.text(), text);
+
+    TextBox typed;
+    typed.resize(120, 24);
+    typed.show();
+    typed.setText(text);
+    EXPECT_EQ(typed.cursorPosition(), text.size());
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "pdf_read_back.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
 #include "printing/label_layouts.h"
@@ -5,56 +6,17 @@
 #include "printing/printer_sink.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-// Labels printed to PDF are read back as an operator's scanner would: the
-// page rasterized at 600 dpi and the bar codes decoded by an independent
-// decoder. The tools come from poppler-utils and zbar-tools.
+// Labels printed to PDF are read back as an operator's scanner would.
 namespace {
 
 const QString kPdfPrinter = QStringLiteral("LabelWriter PDF");
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        ADD_FAILURE() << program.toStdString() << " is missing";
-        return {};
-    }
-    process.waitForFinished(-1);
-    return QString::fromLatin1(process.readAllStandardOutput());
-}
-
-struct PdfPage {
-    QSizeF points;
-    std::set<QString> codes;
-};
-
-PdfPage readBack(const QString& pdf)
-{
-    PdfPage page;
-    const QString info = run(QStringLiteral("pdfinfo"), { pdf });
-    const QRegularExpressionMatch size
-        = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    if (size.hasMatch())
-        page.points = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    const QString png = pdf + QStringLiteral(".png");
-    run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-            pdf });
-    const QString decoded = run(QStringLiteral("zbarimg"), { QStringLiteral("-q"), QStringLiteral("--raw"), png });
-    for (const QString& line : decoded.split(u'\n', Qt::SkipEmptyParts))
-        page.codes.insert(line.trimmed());
-    return page;
-}
 
 class LabelRoundTrip : public ::testing::Test {
 protected:

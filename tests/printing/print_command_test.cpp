@@ -1,4 +1,5 @@
 #include "entry/Frm_Vistrel.h"
+#include "instruments/reading_checks.h"
 #include "line_text.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
@@ -7,6 +8,9 @@
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -206,6 +210,9 @@ TEST_F(PrintCommandTest, ClearedOrRenumberedDuringTheWaitPrintsNothing)
     // The wait saw another pair come on screen: nobody confirmed it.
     keyPair();
     main().SaveLastReading();
+    // A stored pair comes on screen with the new number; an empty slot would
+    // clear the screen and be refused as too soon.
+    main().InventoryTable[124].Occupied = true;
     QTimer::singleShot(0, [] { main().Txt_InventoryNr->setText(QStringLiteral("00124")); });
     main().Cmd_PrintSelection_Click();
     EXPECT_EQ(jobCount(), 1);
@@ -284,6 +291,31 @@ TEST_F(PrintCommandTest, WarningsAskBeforePrinting)
         EXPECT_TRUE(main().Txt_Status->text().isEmpty());
         EXPECT_EQ(BackColor(main().Txt_Status), QColor(255, 255, 255));
     }
+}
+
+TEST_F(PrintCommandTest, TheFirstWarningLogsTheReadingOnScreenEvenOnCancel)
+{
+    QDir().mkpath(QFileInfo(diagnosticLogPath()).path());
+    main().Txt_Reading->setText(QStringLiteral("the instrument's reading"));
+    // Clear glass with an add difference: the add line is logged, which
+    // discards the reading, so the clear-glass line finds none to log.
+    main().Txt_SphereR->setText(QStringLiteral("0.25"));
+    main().Txt_SphereL->setText(QStringLiteral("0"));
+    main().Txt_AddR->setText(QStringLiteral("2.00"));
+    main().Txt_AddL->setText(QStringLiteral("0.75"));
+    ScriptedDialogs::instance().answer(MsgAnswer::Cancel);
+    main().Cmd_PrintSelection_Click();
+
+    ASSERT_EQ(asked().size(), 1u);
+    EXPECT_TRUE(asked()[0].text.startsWith(QStringLiteral("Glasses are clear glass")));
+    EXPECT_EQ(jobCount(), 0);
+    EXPECT_TRUE(main().Txt_Reading->text().isEmpty());
+    QFile log(diagnosticLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2); // one line and its end
+    EXPECT_TRUE(lines[0].startsWith("Left & right add difference should not be greater than .75 .  By:"));
+    EXPECT_TRUE(lines[0].contains("the instrument's reading"));
 }
 
 TEST_F(PrintCommandTest, VisionXAsksWhetherProgressive)

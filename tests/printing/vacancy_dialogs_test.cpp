@@ -1,3 +1,4 @@
+#include "../entry/layout_check.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/file_replace.h"
@@ -217,6 +218,15 @@ TEST_F(VacancyDialogsTest, RunsPrintInsideTheDialogAndItsSettingsStay)
             dialog.Cmd_Cancel->click();
         },
         [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+}
+
+TEST_F(VacancyDialogsTest, NoControlOverlapsAnother)
+{
+    for (QWidget* dialog : std::initializer_list<QWidget*> { &Forms::PrintVacancyLabels(), &Forms::MaximumEntries() }) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        showAllControls(dialog);
+        EXPECT_EQ(layoutFaults(dialog).join(QStringLiteral("; ")), QString());
+    }
 }
 
 TEST_F(VacancyDialogsTest, LabelTypesAndTheirControls)

@@ -15,6 +15,9 @@ TEST_F(EndToEndTest, LoadSaveAndLoadAgain)
     Frm_Vistrel& first = start();
     EXPECT_EQ(first.Txt_Status->text(), QStringLiteral("  Loaded:  2  Skipped:  0 records."));
     EXPECT_EQ(first.Txt_HighestNrRead->text(), QStringLiteral("2"));
+    // The start shows the lowest allowed number; the first empty one is 3.
+    first.Cmd_NextBlank->click();
+    ASSERT_EQ(first.Txt_InventoryNr->text(), QStringLiteral("3"));
 
     const auto key = [](TextBox* box) { emit box->clicked(); };
     first.Cmd_Minus->click();

@@ -70,6 +70,31 @@ TEST_F(LoadDialogsTest, EachShowingReadsTheBoxesAndCaptionsInTheLanguage)
     dialog.hide();
 }
 
+// Each note's wrapped text stays within the note and each button's caption
+// within the button, in either language.
+TEST_F(LoadDialogsTest, EveryNoteAndButtonShowsItsWholeText)
+{
+    for (const char* language : { "1", "2" }) {
+        SCOPED_TRACE(language);
+        startWith({ { 31, language } });
+        for (QDialog* dialog : std::initializer_list<QDialog*> { &Forms::LoadRange(), &Forms::LoadUpdate() }) {
+            dialog->show();
+            for (const Label* note : dialog->findChildren<Label*>()) {
+                SCOPED_TRACE(note->objectName().toStdString());
+                EXPECT_FALSE(note->text().isEmpty());
+                EXPECT_LE(note->heightForWidth(note->width()), note->height());
+            }
+            for (const CommandButton* button : dialog->findChildren<CommandButton*>()) {
+                SCOPED_TRACE(button->text().toStdString());
+                EXPECT_LE(
+                    button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width(), captionRoom(button));
+            }
+            dialog->hide();
+        }
+        Forms::unloadAll();
+    }
+}
+
 // Escape does nothing; the window system's close is the Exit button.
 TEST_F(LoadDialogsTest, DialogsAreLeftOnlyThroughTheirButtons)
 {

@@ -126,6 +126,16 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
             },
             {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
             "57 saved successfully..." },
+        { "a number below the lowest allowed is refused",
+            [](Frm_Vistrel&) { Forms::GetOptions().Txt_LowestAllowedNumber->setText(QStringLiteral("100")); }, {},
+            SaveOutcome::Refused, nullptr, "Inventory Number too low!", "57", "" },
+        { "the rewrite saves a slot below the lowest allowed number",
+            [](Frm_Vistrel& w) {
+                Forms::GetOptions().Txt_LowestAllowedNumber->setText(QStringLiteral("100"));
+                w.RewriteInventoryInProgress = true;
+            },
+            {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
+            "57 saved successfully..." },
         { "clear glass declined keeps the entry", values({ ".25", "", "", "", "-.25", "", "", "" }), { MsgAnswer::No },
             SaveOutcome::Declined, nullptr, "", "57", "" },
         { "clear glass confirmed", values({ ".25", "", "", "", "-.25", "", "", "" }), { MsgAnswer::Yes },
@@ -174,11 +184,17 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
         const QByteArray expected
             = kOld + (c.line ? QString::fromLatin1(c.line).replace("{stamp}", stamp()).toLatin1() + "\r\n" : "");
         EXPECT_EQ(bytesOf(inventoryPath()), expected);
-        EXPECT_EQ(window.Txt_Status->text(), *c.status ? QString::fromUtf8(c.status) : statusBefore);
+        const bool taken = pairTaken(outcome);
+        // A pair taken moves to the next number, whose empty slot shown
+        // leaves the status line empty, or which is itself too low.
+        const bool nextTooLow
+            = Forms::GetOptions().Txt_LowestAllowedNumber->text().toInt() > QString::fromLatin1(c.number).toInt();
+        const QString statusAfterMove = nextTooLow ? QStringLiteral("Inventory Number too low!") : QString();
+        EXPECT_EQ(window.Txt_Status->text(),
+            taken ? statusAfterMove : (*c.status ? QString::fromUtf8(c.status) : statusBefore));
         EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
         EXPECT_EQ(window.Lbl_Success->text(), QString::fromLatin1(c.success));
         EXPECT_EQ(window.InventoryChanged, c.line != nullptr);
-        const bool taken = pairTaken(outcome);
         EXPECT_EQ(window.LeftSphere.isEmpty(), taken || QString::fromLatin1(c.behaviour) == "left sphere blank");
         EXPECT_EQ(window.InventoryTable[57].Occupied,
             taken && window.Filepath.toUpper() != u"NOFILE"

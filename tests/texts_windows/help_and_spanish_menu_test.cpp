@@ -1,6 +1,8 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
+#include "printing/Frm_PrintVacancyLabels.h"
+#include "store/Frm_MaximumEntries.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 #include "texts/Frm_About.h"
@@ -284,11 +286,31 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             main().Txt_Status->clear();
             item->trigger();
             EXPECT_FALSE(main().Txt_Status->text().isEmpty()) << "the default load ran";
+        } else if (item->objectName() == u"SpanishCreateVacancyListFile"
+            || item->objectName() == u"SpanishPrintUpdateAndOrdinaryVacancyLabels") {
+            const bool vacancyList = item->objectName() == u"SpanishCreateVacancyListFile";
+            QDialog* dialog = vacancyList ? static_cast<QDialog*>(&Forms::MaximumEntries())
+                                          : static_cast<QDialog*>(&Forms::PrintVacancyLabels());
+            bool shown = false;
+            QTimer::singleShot(0, [dialog, &shown] {
+                shown = dialog->isVisible() && dialog->isModal();
+                dialog->reject();
+            });
+            item->trigger();
+            EXPECT_TRUE(shown);
         } else if (item->objectName() == u"SpanishBrouseLoadInventoryFile"
-            || item->objectName() == u"SpanishLoadUpdateInventory") {
+            || item->objectName() == u"SpanishLoadUpdateInventory"
+            || item->objectName() == u"SpanishLoadDeletedInventory"
+            || item->objectName() == u"SpanishTransferToTallyra") {
             EXPECT_TRUE(item->isEnabled());
+        } else if (item->objectName() == u"SpanishRemoveReadersFromInventory") {
+            main().Txt_Status->clear();
+            item->trigger();
+            EXPECT_EQ(main().Txt_Status->text(), main().Translate(main().LanguageNumber, 252));
         } else {
-            EXPECT_FALSE(item->isEnabled()) << "its command is not built yet";
+            // The reports are built; the File menu's commands come later.
+            EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))
+                << "enabled exactly when its command is built";
         }
     }
 }

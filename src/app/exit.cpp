@@ -1,0 +1,121 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/exit_codes.h"
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "options/options_line.h"
+#include "platform/dialogs.h"
+#include "platform/process.h"
+#include "store/number_forms.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRetryExitMs = 100;
+constexpr int kWarningTitle = 126;
+
+// The string table has no entry for this question.
+QString unsavedPairQuestion(int language)
+{
+    return language == 2 ? QStringLiteral("El par de la pantalla no está guardado.\r\n¿Guardarlo antes de salir?")
+                         : QStringLiteral("The pair on the screen is not saved.\r\nSave it before exit?");
+}
+
+std::array<QString, 8> lensTexts(const Frm_Vistrel& main)
+{
+    return { main.Txt_SphereL->text(), main.Txt_CylinderL->text(), main.Txt_AxisL->text(), main.Txt_AddL->text(),
+        main.Txt_SphereR->text(), main.Txt_CylinderR->text(), main.Txt_AxisR->text(), main.Txt_AddR->text() };
+}
+
+// The options keep a plain whole number, whatever else the box holds.
+QString nextNumberToKeep(const QString& current, const QString& stored)
+{
+    const double value = leadingNumber(current);
+    if (!(value > leadingNumber(stored)))
+        return stored;
+    const auto whole = toInteger32(value);
+    return whole ? QString::number(*whole) : stored;
+}
+
+} // namespace
+
+void Frm_Vistrel::notePairShown()
+{
+    m_pairShown = lensTexts(*this);
+}
+
+bool Frm_Vistrel::unsavedPairOnScreen() const
+{
+    const auto now = lensTexts(*this);
+    const bool empty = std::all_of(now.begin(), now.end(), [](const QString& text) { return text.isEmpty(); });
+    return !empty && now != m_pairShown;
+}
+
+bool Frm_Vistrel::commandRunning() const
+{
+    return StoreBusy.isSet() || m_saveRunning.isSet() || PrintBusy.isSet() || analysisCounting();
+}
+
+void Frm_Vistrel::Cmd_Exit_Click()
+{
+    // Inside a load, a rewrite or a print wait the exit would end the program
+    // under a half-made table: it is asked again once that command returned.
+    if (commandRunning()) {
+        if (!m_exitPending) {
+            m_exitPending = true;
+            QTimer::singleShot(kRetryExitMs, this, [this] {
+                m_exitPending = false;
+                Cmd_Exit_Click();
+            });
+        }
+        return;
+    }
+    platform::BusyGuard exiting(m_exitBusy);
+    if (!exiting)
+        return;
+
+    if (unsavedPairOnScreen()) {
+        const platform::MsgAnswer answer
+            = platform::messageBox(unsavedPairQuestion(languageInForce()), platform::MsgButtons::YesNoCancel,
+                platform::MsgIcon::Question, Translate(languageInForce(), kWarningTitle));
+        if (answer == platform::MsgAnswer::Cancel)
+            return;
+        if (answer == platform::MsgAnswer::Yes && !pairTaken(Cmd_SaveClear_Click()))
+            return;
+    }
+
+    Frm_GetOptions& options = Forms::GetOptions();
+    SuppressAddCheck = true;
+    const QString maxLocations = options.Txt_MaxNrLocations->text();
+    const QString lastUpdate = options.Txt_LastUpdateNr->text();
+    const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), options.Txt_NextNumber->text());
+    const QString initials = Txt_Initials->text();
+    LoadOptions();
+    Txt_Initials->setText(initials);
+    options.Txt_NextNumber->setText(nextNumber);
+    options.Txt_MaxNrLocations->setText(maxLocations);
+    options.Txt_LastUpdateNr->setText(lastUpdate);
+    options.Cmd_Save_Click();
+    // The status line of a window about to close would hide it.
+    if (!options.LastSaveError.isEmpty())
+        platform::messageBox(options.LastSaveError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+
+    if (offerSortBeforeEnd()) {
+        Cmd_ReWriteInventory_Click();
+        if (!InventoryUpdateContinue)
+            copyOptionsFileToMarker();
+    }
+    platform::endProgram(kExitNormally);
+}
+
+void Frm_Vistrel::closeEvent(QCloseEvent* event)
+{
+    // The exit sequence ends the program itself, or stays when the operator
+    // cancels; the window never just closes.
+    event->ignore();
+    Cmd_Exit_Click();
+}

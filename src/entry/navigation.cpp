@@ -1,0 +1,184 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "store/number_forms.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kHighestNumber = ::InventoryTable::MaxEntries;
+
+const QColor Yellow = platform::colorFromBgr(0x0000FFFF);
+
+// A slot number from a value already kept within 1..32401; halves to even.
+int slotOf(double value)
+{
+    return std::clamp(int(std::nearbyint(std::clamp(value, 1.0, double(kHighestNumber)))), 1, kHighestNumber);
+}
+
+bool isWhole(double value)
+{
+    return std::isfinite(value) && value == std::floor(value);
+}
+
+} // namespace
+
+double Frm_Vistrel::inventoryNrValue() const
+{
+    return leadingNumber(Txt_InventoryNr->text());
+}
+
+void Frm_Vistrel::Txt_InventoryNr_Change()
+{
+    LastLeftFlagNumber = LastRightFlagNumber = 0;
+    const double value = inventoryNrValue();
+    // Each rewrite of the box runs this handler again at once for the new
+    // text, and that run leaves the screen as this one would.
+    if (!(value >= 1)) {
+        Txt_InventoryNr->setText(QStringLiteral("1"));
+        return;
+    }
+    Txt_Reading->setText(QString());
+    forgetParseBuffer();
+    // In keypad entry the reading box never changes, so its handler alone
+    // would keep the reading-glasses verdict for the whole run.
+    ReaderFlagged = false;
+
+    if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value) {
+        Txt_Status->setText(QStringLiteral("Inventory Number too low!"));
+        setBackColor(Txt_Status, Yellow);
+        for (TextBox* box :
+            { Txt_SphereL, Txt_SphereR, Txt_CylinderL, Txt_CylinderR, Txt_AxisL, Txt_AxisR, Txt_AddL, Txt_AddR })
+            box->setText(QString());
+        Txt_DateTime->setText(QString());
+        Chk_Either->setValue(1);
+        Chk_Medium->setValue(1);
+        Txt_PD->setText(QString());
+        Txt_comment->setText(QString());
+        for (CheckBox* box : { Chk_Sunglasses, Chk_Reading, Chk_Progressive, Chk_Bi_Trifocal, Chk_Scratched })
+            box->setValue(0);
+        // A Save & Clear now must not write a pair that is no longer on screen.
+        LeftSphere.clear(), LeftCylinder.clear(), LeftAxis.clear(), LeftADD.clear();
+        RightSphere.clear(), RightCylinder.clear(), RightAxis.clear(), RightADD.clear();
+        return;
+    }
+
+    Txt_Status->setText(QString());
+    setBackColor(Txt_Status, White());
+    if (value > kHighestNumber) {
+        Txt_InventoryNr->setText(QStringLiteral(" 32401"));
+        return;
+    }
+    const int number = slotOf(value);
+    // A fractional number would show one slot, be saved as another text and
+    // labelled as a third: the box takes the number the slot has.
+    if (!isWhole(value)) {
+        Txt_InventoryNr->setText(QString::number(number));
+        return;
+    }
+    InventoryNumber = qint16(number);
+    const QString text = Txt_InventoryNr->text();
+    const qsizetype firstNonBlank
+        = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
+    if (firstNonBlank > 0) {
+        Txt_InventoryNr->setText(text.mid(firstNonBlank));
+        return;
+    }
+    Txt_RightSE->setText(QString());
+    Txt_LeftSE->setText(QString());
+    DisplayRecord(InventoryNumber);
+}
+
+void Frm_Vistrel::forgetParseBuffer()
+{
+    if (ParseIndex >= 1 && ParseIndex <= 2) {
+        RawReading[ParseIndex].clear();
+        StableTicks[ParseIndex] = 0;
+    }
+}
+
+void Frm_Vistrel::stepInventoryNr(int step)
+{
+    const double value = inventoryNrValue();
+    // Far outside the table the step means nothing; the handler clamps.
+    Txt_InventoryNr->setText(strForm(std::isfinite(value) ? value + step : value));
+}
+
+void Frm_Vistrel::Cmd_LastBlank_Click()
+{
+    const double n = inventoryNrValue();
+    if (!(n - 1 > 1))
+        return;
+    for (int i = std::min(slotOf(n - 1), kHighestNumber); i >= 1; --i) {
+        if (!InventoryTable[i].Occupied) {
+            Txt_InventoryNr->setText(strForm(i));
+            return;
+        }
+    }
+}
+
+void Frm_Vistrel::Cmd_NextBlank_Click()
+{
+    const double n = inventoryNrValue();
+    if (!(n + 1 < kHighestNumber))
+        return;
+    for (int i = slotOf(n + 1); i <= kHighestNumber; ++i) {
+        if (!InventoryTable[i].Occupied) {
+            Txt_InventoryNr->setText(strForm(i));
+            return;
+        }
+    }
+}
+
+void Frm_Vistrel::Cmd_ClearRecord_Click()
+{
+    if (refuseWhileStoreBusy())
+        return;
+    const double value = inventoryNrValue();
+    // Below the lowest allowed number the screen shows no slot: freeing one
+    // there would drop a pair the operator never saw.
+    if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value || !(value >= 1)) {
+        showStatusRefusal(QStringLiteral("Inventory Number too low!"));
+        return;
+    }
+    InventoryChanged = true;
+    InventoryNumber = qint16(slotOf(value));
+    forgetParseBuffer();
+    Txt_Reading->setText(QString());
+    ReaderFlagged = false;
+    InventoryTable[InventoryNumber].Occupied = false;
+    // The rewrite then drops the file's line too, even when nothing was
+    // loaded into the slot.
+    InventoryTable[InventoryNumber].HeldThisRun = true;
+    SuppressAddCheck = true;
+    DisplayRecord(InventoryNumber);
+    Lbl_LeftAddLow->hide();
+    Lbl_RightAddLow->hide();
+    SuppressAddCheck = false;
+}
+
+void Frm_Vistrel::connectNavigation()
+{
+    connect(Txt_InventoryNr, &TextBox::changed, this, &Frm_Vistrel::Txt_InventoryNr_Change);
+    const std::pair<CommandButton*, int> steps[] = {
+        { Cmd_UpInvNr10000, 10000 },
+        { Cmd_UpInvNr1000, 1000 },
+        { Cmd_UpInvNr100, 100 },
+        { Cmd_UpInvNr10, 10 },
+        { Cmd_UpInvNr1, 1 },
+        { Cmd_DownInvNr10000, -10000 },
+        { Cmd_DownInvNr1000, -1000 },
+        { Cmd_DownInvNr100, -100 },
+        { Cmd_DownInvNr10, -10 },
+        { Cmd_DownInvNr1, -1 },
+    };
+    for (const auto& [button, step] : steps)
+        connect(button, &QPushButton::clicked, this, [this, step = step] { stepInventoryNr(step); });
+    connect(Cmd_LastBlank, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_LastBlank_Click);
+    connect(Cmd_NextBlank, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_NextBlank_Click);
+    connect(Cmd_ClearRecord, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_ClearRecord_Click);
+}

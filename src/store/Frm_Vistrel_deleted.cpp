@@ -1,0 +1,94 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
+#include "platform/dialogs.h"
+#include "platform/file_lookup.h"
+#include "store/deleted_list.h"
+#include "store/number_forms.h"
+#include "store/reader_removal.h"
+
+#include <QCoreApplication>
+
+#include <span>
+
+namespace {
+
+constexpr int kLeftText = 131;
+constexpr int kReadersRemovedText = 251;
+constexpr int kNoReadersText = 252;
+constexpr int kSkippedText = 383;
+constexpr int kRecordsText = 384;
+constexpr int kDeletedText = 386;
+constexpr int kDeletingText = 387;
+
+} // namespace
+
+void Frm_Vistrel::LoadDeletedInventory_Click()
+{
+    platform::FileRequest request;
+    request.title = QStringLiteral("Load Deleted and Rejected list file from Tallyra. (Click OPEN for default)");
+    request.folder = InventoryDataFileLocation;
+    request.fileName = InventoryDataFileLocation + platform::folderSeparator()
+        + QStringLiteral("Total_Inventory_Deleted_Rejected.txt");
+    request.filter = QStringLiteral("Text Files (*.Txt)");
+    const std::optional<QString> chosen = platform::chooseOpenFile(request);
+    if (!chosen)
+        return;
+    Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(1);
+    InventoryChanged = true;
+    DeleteInventoryRecords(*chosen);
+}
+
+void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
+{
+    if (refuseWhileStoreBusy())
+        return;
+    // It lets events run after every record: no save, load or rewrite meanwhile.
+    platform::BusyGuard busy(StoreBusy);
+    Lbl_Status->show();
+    Txt_Status->show();
+    const QString path = Inputfile.isEmpty()
+        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
+        : Inputfile;
+    Txt_Status->setText(Translate(LanguageNumber, kDeletingText));
+    QCoreApplication::processEvents();
+
+    const DeletedListResult result = applyDeletedList(InventoryTable, path, [this](int freedSlot) {
+        if (freedSlot > 0)
+            Txt_Status->setText(Translate(LanguageNumber, kDeletingText) + strForm(freedSlot));
+        QCoreApplication::processEvents();
+    });
+    if (result.end == DeletedListEnd::Failure) {
+        Txt_Status->setText(QStringLiteral("Input File Open Error."));
+        Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
+        return;
+    }
+    if (result.end == DeletedListEnd::Summary) {
+        setFontSize(Txt_Status, 10);
+        LoadedCount = countOccupied();
+        Txt_Status->setText(Translate(LanguageNumber, kDeletedText) + strForm(result.deleted)
+            + Translate(LanguageNumber, kSkippedText) + strForm(result.skipped) + QStringLiteral(" -")
+            + Translate(LanguageNumber, kLeftText) + strForm(LoadedCount) + Translate(LanguageNumber, kRecordsText));
+        QCoreApplication::processEvents();
+    }
+    const QString kept = Txt_Status->text();
+    DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
+    Txt_Status->setText(kept);
+}
+
+void Frm_Vistrel::RemoveReadersFromInventory_Click()
+{
+    if (refuseWhileStoreBusy())
+        return;
+    FindReadersInInventory();
+    const qint16 count = ReaderCount;
+    if (count > 0) {
+        InventoryChanged = true;
+        removeReaderSlots(InventoryTable, std::span<const qint16>(ReaderList).subspan(1, count));
+        Txt_Status->setText(QString::number(count) + Translate(LanguageNumber, kReadersRemovedText));
+    } else {
+        Txt_Status->setText(Translate(LanguageNumber, kNoReadersText));
+    }
+}

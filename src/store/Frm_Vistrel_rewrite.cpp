@@ -1,0 +1,177 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/forms.h"
+#include "entry/screen_colors.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/file_lookup.h"
+#include "store/Frm_Notice.h"
+#include "store/dated_backup.h"
+#include "store/inventory_file.h"
+#include "store/number_forms.h"
+#include "store/sorted_rewrite.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kRecordsWrittenText = 321;
+constexpr int kErrorsText = 322;
+constexpr int kWritingText = 323;
+constexpr int kWarningTitle = 365;
+
+QString inLanguage(int language, const char* english, const char* spanish)
+{
+    return QString::fromUtf8(language == 2 ? spanish : english);
+}
+
+double setting(const TextBox* box)
+{
+    return leadingNumber(box->text());
+}
+
+} // namespace
+
+void Frm_Vistrel::Cmd_ReWriteInventory_Click()
+{
+    if (refuseWhileStoreBusy()) {
+        InventoryUpdateContinue = false;
+        return;
+    }
+    // Its yields must not let a save, a load or a second rewrite in.
+    platform::BusyGuard busy(StoreBusy);
+
+    InventoryUpdateContinue = true;
+    Frm_Notice& notice = Forms::Notice();
+    notice.setWindowTitle(Translate(LanguageNumber, 447));
+    notice.Lbl_NoticeHeading->setText(Translate(LanguageNumber, 448));
+    notice.Lbl_SelectOptions->setText(Translate(LanguageNumber, 449));
+    notice.Frm_InventoryFileProcessing->setTitle(Translate(LanguageNumber, 450));
+    notice.Chk_WriteInventory->setText(Translate(LanguageNumber, 451));
+    notice.Lbl_Notice->setText(Translate(LanguageNumber, 452));
+    notice.Cmd_Continue->setText(Translate(LanguageNumber, 453));
+    notice.Cmd_Cancel->setText(Translate(LanguageNumber, 454));
+    WriteSortedFlag = true;
+    notice.exec();
+    if (!InventoryUpdateContinue) {
+        WriteSortedFlag = false;
+        return;
+    }
+
+    RewriteInventoryInProgress = true;
+    ExtendCommentOK = false;
+    LowAddPopupFlag = false;
+    RewriteMode = true;
+    setFontSize(Txt_Status, 10);
+    Txt_Status->setText(Translate(LanguageNumber, kWritingText));
+    QCoreApplication::processEvents();
+
+    Frm_GetOptions& options = Forms::GetOptions();
+    const bool fileOutput = Filepath.toUpper() != u"NOFILE" && options.Chk_NOPATH->value() == 0;
+    const QString folder = options.Txt_FilePath->text();
+    const QString path = resolveInventoryFile(folder).path;
+    const auto problem = [this](const QString& reason) {
+        return inLanguage(LanguageNumber, "The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.",
+            "El inventario no fue reescrito: %1. Total_Inventory.txt no cambió.")
+            .arg(reason);
+    };
+    // One box for the run: the operator may free space or a lock and retry.
+    const auto retry = [this](const QString& text) {
+        return platform::messageBox(text + CRLF + CRLF
+                       + inLanguage(LanguageNumber, "Click Retry to try again.",
+                           "Haga clic en Reintentar para intentarlo de nuevo."),
+                   platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
+                   Translate(LanguageNumber, kWarningTitle))
+            == platform::MsgAnswer::Retry;
+    };
+
+    QString failure;
+    std::optional<OldInventory> old;
+    if (fileOutput) {
+        // Read whole before anything changes: lines the table lacks come from it.
+        for (;;) {
+            QString reason;
+            old = readOldInventory(path, &reason);
+            if (old || !retry(problem(reason))) {
+                if (!old)
+                    failure = problem(reason);
+                break;
+            }
+        }
+    }
+
+    SortedInventory sorted;
+    if (failure.isEmpty()) {
+        const RewriteSettings settings { setting(options.Txt_MaxSphere), setting(options.Txt_MaxCylinder),
+            setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd), options.Chk_AddMinus->value() == 1,
+            options.Chk_AddPlus->value() == 1 };
+        sorted = buildSortedInventory(InventoryTable, old ? *old : OldInventory::none(), settings,
+            options.Chk_ReadFileIntoMemory->value() == 1, [this] {
+                Txt_Status->setText(Translate(LanguageNumber, kWritingText));
+                QCoreApplication::processEvents();
+            });
+    }
+
+    QString markerNote;
+    if (failure.isEmpty() && fileOutput) {
+        const QString stamp = regionalBackupStamp(platform::now());
+        bool backupDone = !old->exists;
+        for (;;) {
+            const RewriteFileResult written = replaceInventoryFile(
+                path, folder + QStringLiteral("total_Inventory.txt"), !backupDone, sorted.bytes, stamp);
+            backupDone = backupDone || !written.backupPath.isEmpty();
+            if (written.ok)
+                break;
+            if (!retry(problem(written.errorText))) {
+                failure = problem(written.errorText);
+                break;
+            }
+        }
+        QString reason;
+        if (failure.isEmpty() && !deleteSortMarker(folder + QStringLiteral("Need_sort.flg"), &reason))
+            markerNote = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
+                " No se pudo borrar el marcador Need_sort.flg (%1).")
+                             .arg(reason);
+    }
+
+    QCoreApplication::processEvents();
+    RewriteMode = false;
+    setFontSize(Txt_Status, 12);
+    // The screen as saving the last slot leaves it: on the next number.
+    int last = 0;
+    for (int number = ::InventoryTable::MaxEntries; number >= 1 && last == 0; --number) {
+        if (InventoryTable[number].Occupied)
+            last = number;
+    }
+    if (last > 0 && failure.isEmpty()) {
+        const int next = std::min(last + 1, int(::InventoryTable::MaxEntries));
+        Txt_InventoryNr->setText(RemSpace(strForm(next)));
+        DisplayRecord(next);
+    }
+
+    if (!failure.isEmpty()) {
+        showStatusRefusal(failure);
+    } else if (sorted.errors > 0) {
+        setBackColor(Txt_Status, QColor(255, 255, 128));
+        Txt_Status->setText(strForm(sorted.errors) + Translate(LanguageNumber, kErrorsText) + markerNote);
+    } else {
+        setBackColor(Txt_Status, QColor(255, 255, 255));
+        Txt_Status->setText(strForm(sorted.written) + Translate(LanguageNumber, kRecordsWrittenText) + markerNote);
+    }
+    RewriteInventoryInProgress = false;
+    ExtendCommentOK = true;
+    if (failure.isEmpty())
+        InventoryChanged = false;
+    LowAddPopupFlag = true;
+    WriteSortedFlag = false;
+}
+
+void Frm_Vistrel::connectRewriteCommands()
+{
+    connect(Cmd_ReWriteInventory, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_ReWriteInventory_Click);
+    connect(TransferToTallyra, &QAction::triggered, this, &Frm_Vistrel::TransferToTallyra_Click);
+    connect(LoadDeletedInventory, &QAction::triggered, this, &Frm_Vistrel::LoadDeletedInventory_Click);
+    connect(RemoveReadersFromInventory, &QAction::triggered, this, &Frm_Vistrel::RemoveReadersFromInventory_Click);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/inventory_table.h"
+
+#include <QString>
+
+#include <functional>
+
+// Tallyra's deleted-and-rejected list, in the record layout of the inventory:
+// a positive number is a pair Tallyra deleted, a negative one a pair it
+// rejected (its field 16 then holds the pair's new gender and rejections). A
+// record acts on a slot only when number, both spheres, date and time match
+// the slot's stored pair.
+
+enum class DeletedListEnd {
+    Summary, // the list was read to its end
+    EmptyNumber, // a record with an empty first field ended the run
+    Failure, // the list cannot be read, or holds a number or code that is none
+};
+
+struct DeletedListResult {
+    DeletedListEnd end = DeletedListEnd::Failure;
+    int deleted = 0;
+    int skipped = 0;
+};
+
+// Applies the list at `path` record by record, in file order; records before
+// a failure stay applied. `afterRecord` runs after each record with the slot
+// the record freed, or 0, so the caller can show progress and let events run.
+DeletedListResult applyDeletedList(
+    InventoryTable& table, const QString& path, const std::function<void(int freedSlot)>& afterRecord = {});

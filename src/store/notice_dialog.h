@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QDialog>
+
+// What the two replacement notices share: a heading between two stop-lights,
+// a red line, check boxes that cannot be unticked, and Continue and Cancel as
+// the only ways out. Escape does nothing; the window system's close is Cancel.
+class NoticeDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    Label* Lbl_NoticeHeading = nullptr;
+    PictureBox* Img_Stoplight1 = nullptr;
+    PictureBox* Img_Stoplight2 = nullptr;
+    Label* Lbl_SelectOptions = nullptr;
+    CommandButton* Cmd_Continue = nullptr;
+    CommandButton* Cmd_Cancel = nullptr;
+
+    void reject() override { Cmd_Cancel_Click(); }
+
+protected:
+    struct Layout {
+        QRect heading, stoplight1, stoplight2, selectOptions, continueButton, cancelButton;
+        bool centreSelectOptions = false;
+    };
+    NoticeDialog(const char* name, int widthTwips, int heightTwips, const Layout& layout, QWidget* parent);
+
+    // The answer goes to the main window's flag, then the window hides.
+    virtual void answer(bool continueChosen) = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    Frame* makeFrame(const char* name, const QRect& twipsPlace);
+    CheckBox* makeAlwaysTicked(Frame* frame, const char* name, const QRect& twipsPlace);
+    // An untick is undone at once.
+    static void tickAgain(CheckBox* box);
+    Label* makeNotice(Frame* frame, const char* name, const QRect& twipsPlace);
+
+private:
+    void Cmd_Continue_Click() { answer(true); }
+    void Cmd_Cancel_Click() { answer(false); }
+};

@@ -1,0 +1,254 @@
+#include "store/sorted_rewrite.h"
+
+#include "entry/check_rules.h"
+#include "entry/lens_rules.h"
+#include "platform/file_attributes.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+#include "store/dated_backup.h"
+#include "store/display_forms.h"
+#include "store/number_forms.h"
+#include "store/text_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using entry::LensField;
+
+namespace {
+
+constexpr int kPaceNumbers = 100;
+
+struct LensTexts {
+    QString sphere, cylinder, axis;
+};
+
+// One lens as its sphere, cylinder and axis boxes take the stored values; a
+// zero cylinder empties the boxes but keeps the texts saved.
+LensTexts showLens(double sphere, double cylinder, double axis, bool left, const RewriteSettings& settings,
+    entry::LensStars& stars, bool& error)
+{
+    // The boxes' alignment blanks change no check and no saved field.
+    LensTexts lens;
+    lens.sphere = displayLensValue(sphere);
+    auto result = entry::checkSphere(lens.sphere, settings.maxSphere);
+    stars[0] = result.fault;
+    error |= result.fault;
+
+    lens.cylinder
+        = entry::signRuleText(LensField::Cylinder, displayLensValue(cylinder), settings.addMinus, settings.addPlus);
+    stars[1] = false;
+    result = entry::checkCylinder(lens.cylinder, settings.maxCylinder, stars);
+    stars[1] = result.fault;
+    error |= result.fault;
+
+    lens.axis = displayAxisValue(axis);
+    result = entry::checkAxis(lens.axis, left, stars);
+    stars[2] = result.fault;
+    error |= result.fault;
+    return lens;
+}
+
+// An add box as its click, its check and its change handler leave it.
+QString showAdd(double add, const RewriteSettings& settings, const entry::LensStars& stars, bool& error)
+{
+    const QString box = entry::addWithoutBlanks(
+        entry::signRuleText(LensField::Add, displayLensValue(add), settings.addMinus, settings.addPlus));
+    error |= entry::checkAdd(box, settings.maxAdd, settings.minAdd, stars).fault;
+    return box;
+}
+
+QString sizeText(const QString& stored)
+{
+    if (stored == u"S" || stored == u"M" || stored == u"L")
+        return stored;
+    if (wholeTextNumber(stored))
+        return stored;
+    for (const char* size : { "S", "M", "L" }) {
+        if (stored.contains(QLatin1StringView(size)))
+            return QString::fromLatin1(size);
+    }
+    return {};
+}
+
+QByteArrayView firstField(QByteArrayView line)
+{
+    const qsizetype comma = line.indexOf(',');
+    return comma < 0 ? line : line.first(comma);
+}
+
+} // namespace
+
+RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSettings& settings)
+{
+    RewrittenSlot result;
+    entry::LensStars leftStars {}, rightStars {};
+    const LensTexts left
+        = showLens(slot.LeftSphere, slot.LeftCylinder, slot.LeftAxis, true, settings, leftStars, result.error);
+    const LensTexts right
+        = showLens(slot.RightSphere, slot.RightCylinder, slot.RightAxis, false, settings, rightStars, result.error);
+    QString leftAdd = showAdd(slot.LeftAdd, settings, leftStars, result.error);
+    QString rightAdd = showAdd(slot.RightAdd, settings, rightStars, result.error);
+    const bool noAdds = leadingNumber(leftAdd) == 0 && leadingNumber(rightAdd) == 0;
+    if (noAdds) {
+        leftAdd.clear();
+        rightAdd.clear();
+    }
+
+    RecordValues values;
+    values.InventoryNr = QString::number(number);
+    values.LeftSphere = left.sphere;
+    values.LeftCylinder = left.cylinder;
+    values.LeftAxis = left.axis;
+    values.LeftADD = leftAdd;
+    values.RightSphere = right.sphere;
+    values.RightCylinder = right.cylinder;
+    values.RightAxis = right.axis;
+    values.RightADD = rightAdd;
+    values.Sunglasses = slot.Sunglasses;
+    values.Reading = slot.Reading;
+    values.Scratched = slot.Scratched;
+    values.Progressive = slot.Progressive;
+    values.BiTrifocal = slot.BiTrifocal && !noAdds;
+    values.Size = sizeText(slot.Size);
+    // The screen has boxes for genders 0 to 3 only; any other shows as "either".
+    const int gender = slot.Gender >= 1 && slot.Gender <= 3 ? slot.Gender : 0;
+    values.GenderCode = gender + 10 * slot.Rejections;
+    values.Comment = cleanFieldText(slot.Comment);
+    values.Date = slot.Date;
+    values.Time = slot.Time;
+    result.record = buildInventoryRecord(values);
+    return result;
+}
+
+OldInventory OldInventory::none()
+{
+    OldInventory old;
+    old.lastLine.resize(InventoryTable::MaxEntries + 1);
+    return old;
+}
+
+std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
+{
+    OldInventory old = OldInventory::none();
+    QFile file(platform::resolvePath(path));
+    if (!file.exists())
+        return old;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    old.bytes = file.readAll();
+    const QByteArray& bytes = old.bytes;
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    old.exists = true;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const OldInventory::Line line { start, end - start };
+        const QByteArrayView text(bytes.constData() + start, end - start);
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+        if (text.trimmed().isEmpty())
+            continue;
+        const auto number = recordNumber(platform::decodeWindows1252(firstField(text).toByteArray()));
+        if (number && InventoryTable::isSlot(*number))
+            old.lastLine[*number] = line;
+        else
+            old.otherLines.push_back(line);
+    }
+    return old;
+}
+
+SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
+    bool refreshSlots, const std::function<void()>& pace)
+{
+    SortedInventory sorted;
+    // About the size of a full inventory, so the bytes are not moved as they grow.
+    sorted.bytes.reserve(InventoryTable::MaxEntries * 96);
+    const auto append = [&](const OldInventory::Line& line) {
+        sorted.bytes.append(old.bytes.constData() + line.start, line.size);
+        sorted.bytes += "\r\n";
+    };
+    const auto carry = [&](int number) {
+        const OldInventory::Line& line = old.lastLine[number];
+        if (line.size == 0)
+            return false;
+        append(line);
+        return true;
+    };
+    int paced = 0;
+    for (int number = 1; number <= InventoryTable::MaxEntries; ++number) {
+        InventorySlot& slot = table[number];
+        if (slot.Occupied)
+            ++sorted.written;
+        // A save that went to the file only is newer than the slot.
+        if (!(slot.SupersededByFile && carry(number))) {
+            if (slot.Occupied) {
+                const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
+                rewritten.record.appendLineTo(sorted.bytes);
+                if (rewritten.error)
+                    ++sorted.errors;
+                if (refreshSlots) {
+                    if (auto fresh = slotFromRecord(rewritten.record))
+                        slot = std::move(*fresh);
+                }
+                slot.ErrorFlag = rewritten.error;
+            } else if (!slot.HeldThisRun) {
+                carry(number);
+            }
+        }
+        if (++paced == kPaceNumbers) {
+            paced = 0;
+            if (pace)
+                pace();
+        }
+    }
+    for (const OldInventory::Line& line : old.otherLines)
+        append(line);
+    return sorted;
+}
+
+RewriteFileResult replaceInventoryFile(
+    const QString& path, const QString& backupNamedAs, bool oldExists, const QByteArray& bytes, const QString& stamp)
+{
+    RewriteFileResult result;
+    if (oldExists) {
+        const BackupResult backup = makeDatedBackup(path, backupNamedAs, stamp);
+        if (!backup.ok) {
+            result.errorText
+                = QDir::toNativeSeparators(stampedPath(backupNamedAs, stamp)) + QStringLiteral(": ") + backup.errorText;
+            return result;
+        }
+        result.backupPath = backup.backupPath;
+    }
+    const platform::ReplaceResult replaced = platform::replaceFile(platform::resolvePath(path), bytes);
+    result.ok = replaced.ok;
+    if (!replaced.ok)
+        result.errorText = QDir::toNativeSeparators(path) + QStringLiteral(": ") + replaced.errorText;
+    return result;
+}
+
+bool deleteSortMarker(const QString& path, QString* errorText)
+{
+    const QString marker = platform::resolvePath(path);
+    if (!QFileInfo::exists(marker))
+        return true;
+    // A copy of the options file keeps its read-only mark.
+    platform::clearReadOnly(marker);
+    QFile file(marker);
+    if (file.remove())
+        return true;
+    if (errorText)
+        *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + file.errorString();
+    return false;
+}

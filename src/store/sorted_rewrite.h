@@ -1,0 +1,72 @@
+#pragma once
+
+#include "store/inventory_record.h"
+#include "store/inventory_table.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The sorted rewrite of the inventory file from the table, without the entry
+// screen: each occupied slot gives the line and error mark that showing it
+// on the screen and saving it back would give, by the same display forms,
+// sign rules and checks.
+
+// The options the screen's checks and sign rules read.
+struct RewriteSettings {
+    double maxSphere = 0, maxCylinder = 0, maxAdd = 0, minAdd = 0;
+    bool addMinus = false; // a plus cylinder gets a "-"
+    bool addPlus = false; // an add becomes its absolute value
+};
+
+struct RewrittenSlot {
+    InventoryRecord record;
+    bool error = false; // a value failed its check
+};
+RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSettings& settings);
+
+// The inventory file as it was before the rewrite.
+struct OldInventory {
+    struct Line {
+        qsizetype start = 0, size = 0; // in `bytes`, without the line end; size 0 for none
+    };
+    bool exists = false;
+    QByteArray bytes; // the whole old file
+    std::vector<Line> lastLine; // by number: its last line
+    std::vector<Line> otherLines; // lines whose first field is no inventory number, in file order
+
+    // No file at all, or none consulted.
+    static OldInventory none();
+};
+// nullopt, with the reason, when the file exists but cannot be read.
+std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText = nullptr);
+
+struct SortedInventory {
+    QByteArray bytes; // the new file
+    int written = 0; // occupied slots met
+    int errors = 0; // of them, slots in error
+};
+// The new file: by ascending number, the rewritten line of each slot the
+// table holds, or the old file's last line where the table never held the
+// number or a later save went to the file only; then the other old lines.
+// Sets ErrorFlag of every rewritten slot, and with `refreshSlots` its values
+// as read back from its new line. `pace` runs after every 100 numbers.
+SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
+    bool refreshSlots, const std::function<void()>& pace = {});
+
+struct RewriteFileResult {
+    bool ok = false;
+    QString backupPath;
+    QString errorText; // why the old file is still in place
+};
+// The dated backup of the old file (when there is one), complete before the
+// new file takes its place; on any failure the old file stays as it was.
+RewriteFileResult replaceInventoryFile(
+    const QString& path, const QString& backupNamedAs, bool oldExists, const QByteArray& bytes, const QString& stamp);
+
+// Deletes the marker Need_sort.flg, read-only or not. False, with the reason,
+// when a marker is left behind.
+bool deleteSortMarker(const QString& path, QString* errorText = nullptr);

@@ -1,0 +1,177 @@
+#include "store/tallyra_handover.h"
+
+#include "platform/file_attributes.h"
+#include "platform/file_identity.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+#include "store/dated_backup.h"
+#include "store/field_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+const QString kInventoryName = QStringLiteral("Total_Inventory.txt");
+const QString kJournalName = QStringLiteral("JournalFile.txt");
+const QString kBatchName = QStringLiteral("MoveNetworkInventory.bat");
+constexpr int kNetworkSwitchField = 45;
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return platform::resolveInFolder(folder, name);
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+struct ReadResult {
+    std::optional<QByteArray> bytes;
+    QString errorText;
+};
+
+ReadResult readWhole(const QString& path)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return { std::nullopt, shown(file.fileName()) + QStringLiteral(": ") + file.errorString() };
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return { std::nullopt, shown(file.fileName()) + QStringLiteral(": ") + file.errorString() };
+    return { std::move(bytes), {} };
+}
+
+StepResult put(const QString& path, const QByteArray& bytes)
+{
+    const platform::ReplaceResult written = platform::replaceFile(path, bytes);
+    if (!written.ok)
+        return { false, shown(path) + QStringLiteral(": ") + written.errorText };
+    return { true, {} };
+}
+
+// A backup of `path` when it exists, then `bytes` in its place.
+StepResult backUpAndReplace(const QString& path, const QByteArray& bytes, const QString& stamp)
+{
+    if (platform::fileExistsAnyCase(path)) {
+        const BackupResult backup = makeDatedBackup(path, stamp);
+        if (!backup.ok)
+            return { false, shown(stampedPath(path, stamp)) + QStringLiteral(": ") + backup.errorText };
+    }
+    return put(path, bytes);
+}
+
+} // namespace
+
+bool isTransferCommandLine(const QStringList& arguments)
+{
+    return arguments.size() == 1 && arguments.front().toUpper() == u"TRANSFER";
+}
+
+HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryChanged, const HandOverPlaces& places)
+{
+    const QString folder = inventoryFolder.toUpper();
+    if (folder == u"C:" || folder == u"C:\\")
+        return HandOverRefusal::RootFolder;
+    if (folder == u"NOFILE")
+        return HandOverRefusal::NoFileOutput;
+    if (inventoryChanged)
+        return HandOverRefusal::RecordsChanged;
+    if (!platform::fileExistsAnyCase(places.ownInventory))
+        return HandOverRefusal::NoInventory;
+    if (platform::isSameFile(
+            platform::resolvePath(places.ownInventory), inFolder(places.tallyraFolder, kInventoryName)))
+        return HandOverRefusal::SameFile;
+    return HandOverRefusal::None;
+}
+
+StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& stamp)
+{
+    const ReadResult own = readWhole(places.ownInventory);
+    if (!own.bytes)
+        return { false, own.errorText };
+    return backUpAndReplace(inFolder(places.tallyraFolder, kInventoryName), *own.bytes, stamp);
+}
+
+StepResult writeNullJournal(const QString& tallyraFolder, const QString& stamp)
+{
+    return backUpAndReplace(inFolder(tallyraFolder, kJournalName), QByteArray(), stamp);
+}
+
+QString GetNetworkInventoryFolder(const QString& optionsFile)
+{
+    SequentialInput options;
+    if (!options.open(optionsFile))
+        return {};
+    bool endOfFile = false;
+    QString field;
+    for (int number = 1; number <= kNetworkSwitchField; ++number) {
+        field = Get_Record(options, endOfFile);
+        if (endOfFile)
+            return {};
+    }
+    QString folder;
+    if (field == u"YES")
+        folder = Get_Record(options, endOfFile);
+    options.close();
+    return folder;
+}
+
+QByteArray moveNetworkInventoryBatch()
+{
+    // Only fixed text: the variables are expanded by the PC that runs it.
+    static const QStringList lines = {
+        QStringLiteral("@ECHO OFF"),
+        QStringLiteral("CLS"),
+        QStringLiteral("ECHO NOTICE:"),
+        QStringLiteral("ECHO This will overwrite your local copy of the Tallyra."),
+        QStringLiteral("ECHO Close this window if you do not want to do this."),
+        QStringLiteral("Pause"),
+        QStringLiteral("ECHO Transferring Network Inventory to Local Vistrel..."),
+        QStringLiteral("If NOT exist \"%USERPROFILE%\\DOCUMENTS\" GOTO WinXP"),
+        QStringLiteral("Copy /Y Total_Inventory.txt \"%USERPROFILE%\\Documents\\Glasses_Data\\Total_Inventory.txt\""),
+        QStringLiteral("Goto Transfer"),
+        QStringLiteral(":WinXP"),
+        QStringLiteral(
+            "Copy /Y Total_Inventory.txt \"%USERPROFILE%\\My Documents\\Glasses_Data\\Total_Inventory.txt\""),
+        QStringLiteral(":Transfer"),
+        QStringLiteral(
+            "If Exist \"%ProgramFiles%\\Vistrel\\Vistrel.exe\" \"%ProgramFiles%\\Vistrel\\Vistrel.exe\" TRANSFER"),
+        QStringLiteral(
+            "If Exist \"%ProgramFiles(x86)%\\Vistrel\\Vistrel.exe\" \"%ProgramFiles(x86)%\\Vistrel\\Vistrel.exe\" "
+            "TRANSFER"),
+        QStringLiteral("Pause"),
+    };
+    return platform::encodeLines(lines);
+}
+
+NetworkCopyResult copyToNetworkFolder(const HandOverPlaces& places, const QString& networkFolder)
+{
+    NetworkCopyResult result;
+    const QString target = inFolder(networkFolder, kInventoryName);
+    if (platform::isSameFile(platform::resolvePath(places.ownInventory), target)) {
+        result.skipped = true;
+        result.step.ok = true;
+        return result;
+    }
+    const ReadResult own = readWhole(places.ownInventory);
+    if (!own.bytes) {
+        result.step = { false, own.errorText };
+        return result;
+    }
+    const ReadResult journal = readWhole(inFolder(places.tallyraFolder, kJournalName));
+    if (!journal.bytes) {
+        result.step = { false, journal.errorText };
+        return result;
+    }
+    result.step = put(target, *own.bytes);
+    if (result.step.ok)
+        result.step = put(inFolder(networkFolder, kJournalName), *journal.bytes);
+    if (result.step.ok)
+        result.step = put(inFolder(networkFolder, kBatchName), moveNetworkInventoryBatch());
+    return result;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Handing the inventory over to the stock program Tallyra: its inventory and
+// journal in its data folder, and a network folder another PC takes them from.
+
+// The command line asks for the unattended hand-over: its one argument is
+// "TRANSFER" in any case. `arguments` excludes the program's own name.
+bool isTransferCommandLine(const QStringList& arguments);
+
+struct HandOverPlaces {
+    QString ownInventory; // the inventory folder + "Total_Inventory.txt"
+    QString tallyraFolder; // Tallyra's data folder, without a final separator
+    QString tallyraOptionsFile; // Tallyra-Options.txt
+};
+
+// Why a hand-over does not start; tested in this order before any file is
+// touched.
+enum class HandOverRefusal {
+    None,
+    RootFolder, // the inventory folder is the root of drive C
+    NoFileOutput, // the inventory folder is "NOFILE"
+    RecordsChanged, // records changed since the last sorted rewrite
+    NoInventory, // there is no own inventory to hand over
+    SameFile, // Tallyra's inventory is the own inventory itself
+};
+HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryChanged, const HandOverPlaces& places);
+
+struct StepResult {
+    bool ok = false;
+    QString errorText; // what failed, for the operator; empty on success
+};
+
+// Backs Tallyra's inventory up (when there is one) and puts a copy of the own
+// inventory in its place. When the backup or the copy fails, Tallyra's
+// inventory stays as it was.
+StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& stamp);
+
+// Backs Tallyra's journal up (when there is one) and replaces it by an empty
+// one, which tells Tallyra that no pair was removed. On failure the old
+// journal stays.
+StepResult writeNullJournal(const QString& tallyraFolder, const QString& stamp);
+
+// The network folder named by fields 45 ("YES" exactly) and 46 of
+// Tallyra-Options.txt; empty when the network copy is off or the file is
+// missing or short.
+QString GetNetworkInventoryFolder(const QString& optionsFile);
+
+// The batch file another PC runs from the network folder: it copies the
+// network inventory into its own data folder and starts this program there
+// for an unattended hand-over. Sixteen fixed lines, CR LF after each.
+QByteArray moveNetworkInventoryBatch();
+
+struct NetworkCopyResult {
+    bool skipped = false; // the network folder holds the own inventory itself
+    StepResult step;
+};
+
+// Puts the own inventory, Tallyra's (empty) journal and the batch file into
+// `networkFolder`, the batch last, so that it never starts a take-over of
+// files that did not arrive. Stops at the first failure.
+NetworkCopyResult copyToNetworkFolder(const HandOverPlaces& places, const QString& networkFolder);

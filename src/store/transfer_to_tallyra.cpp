@@ -1,0 +1,169 @@
+#include "entry/Frm_Vistrel.h"
+
+#include "app/exit_codes.h"
+#include "app/forms.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
+#include "platform/clock.h"
+#include "platform/command_line.h"
+#include "platform/dialogs.h"
+#include "platform/file_lookup.h"
+#include "platform/launch.h"
+#include "platform/process.h"
+#include "store/Frm_NoticeCopy.h"
+#include "store/dated_backup.h"
+#include "store/inventory_file.h"
+#include "store/tallyra_handover.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kNoFileText = 435;
+constexpr int kInventoryCopiedText = 462;
+constexpr int kJournalWrittenText = 463;
+constexpr int kWarningTitle = 365;
+
+QString inLanguage(int language, const char* english, const char* spanish)
+{
+    return QString::fromUtf8(language == 2 ? spanish : english);
+}
+
+} // namespace
+
+void Frm_Vistrel::TransferToTallyra_Click()
+{
+    handOverToTallyra();
+}
+
+bool Frm_Vistrel::handOverToTallyra()
+{
+    if (refuseWhileStoreBusy()) {
+        if (TransferRun)
+            reportHandOverProblem(Txt_Status->text());
+        return false;
+    }
+    // The inventory it copies must not change while its notice is up.
+    platform::BusyGuard busy(StoreBusy);
+    Frm_NoticeCopy& notice = Forms::NoticeCopy();
+    notice.setWindowTitle(Translate(LanguageNumber, 436));
+    notice.Lbl_NoticeHeading->setText(Translate(LanguageNumber, 437));
+    notice.Lbl_SelectOptions->setText(Translate(LanguageNumber, 438));
+    notice.Frm_InventoryFileCopy->setTitle(Translate(LanguageNumber, 439));
+    notice.Chk_CopyInventory->setText(Translate(LanguageNumber, 440));
+    notice.Lbl_Notice->setText(Translate(LanguageNumber, 441));
+    notice.Frm_JournalFileProcessing->setTitle(Translate(LanguageNumber, 442));
+    notice.Chk_WriteJournal->setText(Translate(LanguageNumber, 443));
+    notice.Lbl_Notice2->setText(Translate(LanguageNumber, 444));
+    notice.Cmd_Continue->setText(Translate(LanguageNumber, 445));
+    notice.Cmd_Cancel->setText(Translate(LanguageNumber, 446));
+    InventoryCopyContinue = true;
+
+    const QString folder = Forms::GetOptions().Txt_FilePath->text();
+    const HandOverPlaces places { resolveInventoryFile(folder).path,
+        InventoryDataFileLocation,
+        InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
+    switch (handOverRefusal(folder, InventoryChanged, places)) {
+    case HandOverRefusal::None:
+        break;
+    case HandOverRefusal::RootFolder: {
+        const QString upper = folder.toUpper();
+        reportHandOverProblem(
+            QStringLiteral("Error: Cannot Xfer from ") + upper + QStringLiteral(" to ") + upper + QStringLiteral(" !"));
+        return false;
+    }
+    case HandOverRefusal::NoFileOutput:
+    case HandOverRefusal::NoInventory:
+        reportHandOverProblem(Translate(LanguageNumber, kNoFileText));
+        return false;
+    case HandOverRefusal::RecordsChanged: {
+        QStringList lines;
+        for (int number = 357; number <= 364; ++number)
+            lines << Translate(LanguageNumber, number);
+        platform::messageBox(lines.join(CRLF), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            Translate(LanguageNumber, kWarningTitle));
+        return false;
+    }
+    case HandOverRefusal::SameFile:
+        reportHandOverProblem(inLanguage(LanguageNumber,
+            "Error: Tallyra's inventory is this program's own inventory file. Nothing was copied.",
+            "Error: el inventario del Tallyra es el propio archivo de inventario de este programa. No se copió nada."));
+        return false;
+    }
+
+    if (!TransferRun) {
+        notice.exec();
+        if (!InventoryCopyContinue)
+            return false;
+    }
+
+    const QString stamp = fixedBackupStamp(platform::now());
+    const StepResult inventory = replaceTallyraInventory(places, stamp);
+    if (!inventory.ok) {
+        reportHandOverProblem(inLanguage(LanguageNumber,
+            "Transfer failed: Tallyra's inventory was not replaced (%1). Tallyra's files are unchanged.",
+            "Falló la transferencia: el inventario del Tallyra no fue reemplazado (%1). Los archivos del Tallyra "
+            "no cambiaron.")
+                                  .arg(inventory.errorText));
+        return false;
+    }
+    QString status = Translate(LanguageNumber, kInventoryCopiedText);
+    // The journal is emptied only once the inventory it belongs to is in place.
+    const StepResult journal = WriteNullJournalFile(stamp);
+    if (!journal.ok) {
+        reportHandOverProblem(status
+            + inLanguage(LanguageNumber, "The journal was not emptied (%1); Tallyra's old journal was kept.",
+                "El diario no fue vaciado (%1); se conservó el diario anterior del Tallyra.")
+                  .arg(journal.errorText));
+        return false;
+    }
+    status += Translate(LanguageNumber, kJournalWrittenText);
+    platform::startBatchFileDetached(
+        platform::resolveInFolder(InventoryDataFileLocation, QStringLiteral("MoveInventory.bat")));
+
+    const QString network = GetNetworkInventoryFolder();
+    if (!network.isEmpty()) {
+        const NetworkCopyResult copied = copyToNetworkFolder(places, network);
+        if (!copied.step.ok) {
+            reportHandOverProblem(status
+                + inLanguage(LanguageNumber, " The copy to the network folder %1 failed (%2).",
+                    " Falló la copia a la carpeta de red %1 (%2).")
+                      .arg(network, copied.step.errorText));
+            return false;
+        }
+    }
+    Txt_Status->setText(status);
+    return true;
+}
+
+QString Frm_Vistrel::GetNetworkInventoryFolder()
+{
+    return ::GetNetworkInventoryFolder(
+        InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt"));
+}
+
+StepResult Frm_Vistrel::WriteNullJournalFile(const QString& stamp)
+{
+    return writeNullJournal(InventoryDataFileLocation, stamp);
+}
+
+void Frm_Vistrel::reportHandOverProblem(const QString& text)
+{
+    showStatusRefusal(text);
+    // Nobody watches the status line of a run that ends at once.
+    if (TransferRun)
+        platform::messageBox(
+            text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, Translate(LanguageNumber, kWarningTitle));
+}
+
+bool Frm_Vistrel::takeSortMarkerAndTransferRequest()
+{
+    InventoryChanged
+        = platform::fileExistsAnyCase(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
+    if (!isTransferCommandLine(platform::commandLineArguments()))
+        return false;
+    TransferRun = true;
+    const bool done = handOverToTallyra();
+    platform::endProgram(done ? kExitNormally : kExitTransferNotDone);
+    return true;
+}

@@ -1,0 +1,232 @@
+#include "options_start.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+#include "platform/command_line.h"
+#include "platform/file_lookup.h"
+#include "platform/known_folders.h"
+#include "platform/process.h"
+#include "platform/serial_port.h"
+#include "support/pty_simulator.h"
+#include "support/scripted_dialogs.h"
+#include "texts/string_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <optional>
+#include <set>
+
+namespace {
+
+QString dataFolder()
+{
+    return platform::knownFolder(platform::KnownFolder::MyDocuments) + platform::folderSeparator()
+        + QStringLiteral("Glasses_Data") + platform::folderSeparator();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray record(int number, const char* leftSphere)
+{
+    return QByteArray::number(number) + ',' + leftSphere
+        + ",-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n";
+}
+
+class StartUpSequenceTest : public OptionsStartTest {
+protected:
+    void SetUp() override
+    {
+        OptionsStartTest::SetUp();
+        platform::setEndProgramHookForTest([this](int code) { m_endCode = code; });
+    }
+    void TearDown() override
+    {
+        platform::setEndProgramHookForTest({});
+        platform::setCommandLineForTest(std::nullopt);
+        OptionsStartTest::TearDown();
+    }
+
+    std::set<int> occupied() const
+    {
+        std::set<int> numbers;
+        for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
+            if (main().InventoryTable[n].Occupied)
+                numbers.insert(n);
+        }
+        return numbers;
+    }
+
+    std::optional<int> m_endCode;
+};
+
+struct StartCase {
+    const char* behaviour;
+    bool optionsFile;
+    const char* readIntoMemory; // options field 16
+    bool inventory;
+    bool marker;
+    const char* commandLine;
+    // What the start-up leaves.
+    bool firstSetUpShown;
+    std::set<int> table;
+    const char* numberShown;
+    const char* status;
+    bool inventoryChanged;
+    bool ranToTheEnd; // LowAddPopupFlag set, Lbl_BarcodeHelp hidden
+};
+
+TEST_F(StartUpSequenceTest, StartUpRunsItsStepsUpToWhereTheLoadLetsIt)
+{
+    const StartCase cases[] = {
+        { "a load shows the lowest allowed number and keeps its report", true, "YES", true, false, "", false, { 5, 12 },
+            "00005", "  Loaded:  2  Skipped:  0 records.", false, true },
+        { "a marker marks the inventory changed", true, "YES", true, true, "", false, { 5, 12 }, "00005",
+            "  Loaded:  2  Skipped:  0 records.", true, true },
+        { "without reading into memory the file is left alone", true, "NO", true, true, "", false, {}, "00005", "",
+            true, true },
+        { "a missing inventory ends the start-up: no marker, no hand-over", true, "YES", false, true, "transfer", false,
+            {}, "00012", "Input File Open Error.", false, false },
+        { "a first set-up, then the missing inventory ends the start-up", false, "YES", false, false, "", true, {},
+            "000001", "Input File Open Error.", false, false },
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QFile::remove(optionsFile());
+        QFile::remove(dataFolder() + QStringLiteral("Total_Inventory.txt"));
+        QFile::remove(dataFolder() + QStringLiteral("Need_sort.flg"));
+        if (c.optionsFile)
+            writeOptions(lineWith({ { 13, "00012" }, { 16, c.readIntoMemory }, { 24, "00005" } }));
+        if (c.inventory)
+            writeFile(dataFolder() + QStringLiteral("Total_Inventory.txt"), record(12, "-1.75") + record(5, "-2.25"));
+        if (c.marker)
+            writeFile(dataFolder() + QStringLiteral("Need_sort.flg"), "options");
+        platform::setCommandLineForTest(QStringList { QString::fromLatin1(c.commandLine) });
+        bool firstSetUp = false;
+        QTimer::singleShot(0, &options(), [&firstSetUp] {
+            Frm_GetOptions& dialog = OptionsStartTest::options();
+            if (!dialog.isVisible())
+                return;
+            firstSetUp = dialog.isModal();
+            dialog.Cmd_Continue->click();
+        });
+        m_endCode.reset();
+
+        Frm_Vistrel& window = start();
+        EXPECT_EQ(firstSetUp, c.firstSetUpShown);
+        EXPECT_FALSE(m_endCode) << "nothing here ends the program";
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(occupied(), c.table);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.numberShown));
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(window.InventoryChanged, c.inventoryChanged);
+        EXPECT_EQ(window.LowAddPopupFlag, c.ranToTheEnd);
+        EXPECT_EQ(Visible(window.Lbl_BarcodeHelp), !c.ranToTheEnd);
+        // The Recall Last snapshot is taken before the load, on the number
+        // the options left in the box.
+        EXPECT_EQ(window.LastEntry.InventoryNr, c.optionsFile ? QStringLiteral("00012") : QStringLiteral("000001"));
+        if (c.table.count(5)) {
+            EXPECT_EQ(window.Txt_SphereL->text().trimmed(), QStringLiteral("-2.25")) << "slot 5 is on screen";
+            EXPECT_EQ(window.InventoryNumber, 5);
+        }
+        if (!c.inventory && QString::fromLatin1(c.readIntoMemory) == u"YES")
+            EXPECT_EQ(window.Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(StartUpSequenceTest, BoxesAskedAtAFirstSetUpComeInEnglish)
+{
+    // No options file: the language is not chosen yet.
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::No);
+    QString question;
+    QTimer::singleShot(0, &options(), [&question] {
+        Frm_GetOptions& dialog = OptionsStartTest::options();
+        dialog.cmd_ClickAndRebuild->click();
+        if (!ScriptedDialogs::instance().messages().empty())
+            question = ScriptedDialogs::instance().messages()[0].text;
+        dialog.Cmd_Continue->click();
+    });
+    start();
+    EXPECT_TRUE(question.startsWith(Translate(1, 330))) << question.toStdString();
+    EXPECT_FALSE(Translate(1, 330).isEmpty());
+}
+
+TEST_F(StartUpSequenceTest, FolderThatCannotBeMadeIsNamedAndTheStartGoesOn)
+{
+    // A plain file where the folder should be.
+    writeFile(platform::knownFolder(platform::KnownFolder::MyDocuments) + QStringLiteral("/Tallyra"), "in the way");
+    writeOptions(lineWith({ { 16, "NO" } }));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    Frm_Vistrel& window = start();
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.contains(
+        QDir::toNativeSeparators(window.InventoryDataFileLocation)));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.LowAddPopupFlag) << "the start-up ran to its end";
+}
+
+TEST_F(StartUpSequenceTest, InventoryFolderIsCompletedOrMarkedAsNoFileOutput)
+{
+    const struct {
+        const char* field;
+        const char* folder;
+        int noPath;
+    } cases[] = {
+        { "NOFILE", "NOFILE", 1 },
+        { "{docs}{sep}Stock", "{docs}{sep}Stock{sep}", 0 },
+        { "{docs}{sep}Stock{sep}", "{docs}{sep}Stock{sep}", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        // File output off and reading into memory exclude each other.
+        writeOptions(lineWith({ { 3, c.field }, { 16, c.noPath ? "NO" : "YES" } }));
+        Frm_Vistrel& window = start();
+        EXPECT_EQ(window.Filepath, expandPlaceholders(c.folder));
+        EXPECT_EQ(options().Txt_FilePath->text(), expandPlaceholders(c.folder));
+        EXPECT_EQ(options().Chk_NOPATH->value(), c.noPath);
+        Forms::unloadAll();
+    }
+}
+
+// The lensmeter's port is a pseudo-terminal named through VISTREL_COM3.
+TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
+{
+    PtySimulator lensmeter(3);
+    ASSERT_TRUE(lensmeter.isOpen());
+    writeOptions(lineWith({ { 1, "REICHERT AL200" }, { 2, " 3" }, { 16, "NO" } }));
+
+    Frm_Vistrel& window = start();
+    window.Timer1->stop(); // the reading stays in its buffer
+    ASSERT_TRUE(window.MSComm1->PortOpen());
+    const int terminal = ::open(QFile::encodeName(lensmeter.device()).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    termios line {};
+    ASSERT_EQ(::tcgetattr(terminal, &line), 0);
+    ::close(terminal);
+    EXPECT_EQ(::cfgetispeed(&line), speed_t(B9600));
+    EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(line.c_cflag & PARENB, tcflag_t(0));
+
+    const QByteArray reading = "SPH -1.25 CYL -0.50\r";
+    ASSERT_TRUE(lensmeter.write(reading));
+    const auto received = [&window] { return window.RawReading[1] + window.RawReading[2]; };
+    EXPECT_TRUE(PtySimulator::waitFor([&] { return received().size() >= reading.size(); }));
+    EXPECT_EQ(received(), QString::fromLatin1(reading)) << "every character arrives, in order";
+}
+
+} // namespace

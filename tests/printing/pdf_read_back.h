@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <set>
+
+// A printed PDF read back as an operator's scanner would: its page size, and
+// the bar codes an independent decoder finds on the page rasterized at
+// 600 dpi (poppler-utils and zbar-tools; a missing tool fails the test).
+struct PdfPage {
+    QSizeF points;
+    std::set<QString> codes;
+};
+PdfPage readBack(const QString& pdf);

@@ -1,0 +1,99 @@
+#include "rewrite_window_test.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+
+namespace {
+
+class DeletedAndReaders : public StoreWindowTest {
+protected:
+    void SetUp() override
+    {
+        StoreWindowTest::SetUp();
+        Forms::GetOptions().Txt_MinReader->setText(QStringLiteral("1.00"));
+        Forms::GetOptions().Txt_MaxReader->setText(QStringLiteral("4.00"));
+    }
+
+    InventorySlot& occupy(int number, double sphere)
+    {
+        InventorySlot& slot = main().InventoryTable[number];
+        slot.Occupied = slot.HeldThisRun = true;
+        slot.LeftSphere = slot.RightSphere = sphere;
+        slot.Date = QStringLiteral("1/17/2022");
+        slot.Time = QStringLiteral("3:05:09 PM");
+        return slot;
+    }
+};
+
+TEST_F(DeletedAndReaders, ListIsChosenAppliedAndSummed)
+{
+    occupy(57, -2.25);
+    occupy(58, -1.0);
+    occupy(59, -3.0);
+    const QString list = path(QStringLiteral("list.txt"));
+    writeFile(list,
+        "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n"
+        "-58,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 12,x,1/17/2022,3:05:09 PM\r\n"
+        "59,-3.00,,,,-3.00,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:10 PM\r\n");
+    Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(0);
+    ScriptedDialogs::instance().chooseFile(list);
+    main().LoadDeletedInventory_Click();
+
+    const platform::FileRequest& asked = ScriptedDialogs::instance().fileRequests().at(0);
+    EXPECT_EQ(
+        asked.title, QStringLiteral("Load Deleted and Rejected list file from Tallyra. (Click OPEN for default)"));
+    EXPECT_TRUE(asked.fileName.endsWith(QStringLiteral("Total_Inventory_Deleted_Rejected.txt")));
+    EXPECT_EQ(Forms::GetOptions().Chk_ReadFileIntoMemory->value(), 1);
+    EXPECT_TRUE(main().InventoryChanged);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Deleted: 1  Skipped:  1 -Left:  2 records."));
+    EXPECT_FALSE(main().InventoryTable[57].Occupied);
+    EXPECT_EQ(main().InventoryTable[58].Gender, 2);
+    EXPECT_EQ(main().InventoryTable[58].Rejections, 1);
+    EXPECT_FALSE(main().StoreBusy.isSet());
+}
+
+TEST_F(DeletedAndReaders, CancelledChooserChangesNothingAndAFailureSaysSo)
+{
+    Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(0);
+    ScriptedDialogs::instance().chooseFile(std::nullopt);
+    main().LoadDeletedInventory_Click();
+    EXPECT_EQ(Forms::GetOptions().Chk_ReadFileIntoMemory->value(), 0);
+    EXPECT_FALSE(main().InventoryChanged);
+
+    main().LanguageNumber = 2; // the two failure texts are English in either language
+    main().DeleteInventoryRecords(path(QStringLiteral("none.txt")));
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Input File Open Error."));
+    EXPECT_EQ(main().Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+}
+
+TEST_F(DeletedAndReaders, ReadersAreRemovedUpToTheHighestOccupiedNumber)
+{
+    for (const int number : { 4, 9, 120 })
+        occupy(number, 1.5);
+    occupy(10, -2.0);
+    // Saved in this run above the highest number loaded.
+    main().MaximumInventoryNr = 120;
+    occupy(500, 2.0);
+    main().RemoveReadersFromInventory_Click();
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("4 Readers removed."));
+    for (const int number : { 4, 9, 120, 500 }) {
+        const InventorySlot& slot = main().InventoryTable[number];
+        EXPECT_FALSE(slot.Occupied) << number;
+        EXPECT_EQ(slot.LeftSphere, 0) << number;
+        EXPECT_EQ(slot.Date, QStringLiteral("1/17/2022")) << number;
+    }
+    EXPECT_TRUE(main().InventoryTable[10].Occupied);
+    EXPECT_TRUE(main().InventoryChanged);
+    EXPECT_EQ(main().InventoryNumber, 0);
+
+    main().InventoryChanged = false;
+    main().LanguageNumber = 2;
+    main().RemoveReadersFromInventory_Click();
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("No hay lectores para eliminar."));
+    EXPECT_FALSE(main().InventoryChanged);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "rewrite_window_test.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_attributes.h"
+#include "store/Frm_Notice.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+const QByteArray kOld = "7,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,first7,1/1/2022,1:00:01 PM\r\n"
+                        "11,-4.00,,,,-4.00,,,, 0,0,0,0,0,L, 0,never11,1/1/2022,1:00:06 PM\r\n"
+                        "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n";
+
+class RewriteCommand : public StoreWindowTest {
+protected:
+    void SetUp() override
+    {
+        StoreWindowTest::SetUp();
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Txt_MaxSphere->setText(QStringLiteral("20"));
+        options.Txt_MaxCylinder->setText(QStringLiteral("6"));
+        options.Txt_MaxAdd->setText(QStringLiteral("4"));
+        options.Txt_MinAdd->setText(QStringLiteral(".75"));
+        options.Chk_ReadFileIntoMemory->setValue(1);
+        options.Chk_NOPATH->setValue(0);
+        options.Txt_FilePath->setText(inventoryFolder());
+        writeFile(inventory(), kOld);
+        writeFile(marker(), "options");
+        // The exit command copies the options file, which is read-only.
+        platform::setReadOnly(marker());
+        Frm_Vistrel& window = main();
+        window.InventoryChanged = true;
+        for (const auto& [number, sphere] : { std::pair { 3, -1.0 }, { 7, -100.0 } }) {
+            InventorySlot& slot = window.InventoryTable[number];
+            slot.Occupied = slot.HeldThisRun = true;
+            slot.LeftSphere = slot.RightSphere = sphere;
+            slot.Gender = 2;
+            slot.Date = QStringLiteral("1/1/2022");
+            slot.Time = QStringLiteral("1:00:00 PM");
+        }
+    }
+
+    QString inventory() const { return inventoryFolder() + QStringLiteral("Total_Inventory.txt"); }
+    QString marker() const { return inventoryFolder() + QStringLiteral("Need_sort.flg"); }
+    QStringList files() const { return QDir(inventoryFolder()).entryList(QDir::Files, QDir::Name); }
+
+    // The rewrite with the notice answered by `button`.
+    void rewrite(bool continueOnNotice)
+    {
+        QTimer::singleShot(0, &Forms::Notice(), [continueOnNotice] {
+            Frm_Notice& notice = Forms::Notice();
+            EXPECT_TRUE(notice.isVisible());
+            EXPECT_TRUE(Forms::Vistrel().WriteSortedFlag);
+            (continueOnNotice ? notice.Cmd_Continue : notice.Cmd_Cancel)->click();
+        });
+        main().Cmd_ReWriteInventory_Click();
+    }
+};
+
+TEST_F(RewriteCommand, ContinueBacksUpReplacesAndDeletesTheMarker)
+{
+    rewrite(true);
+    EXPECT_EQ(contentOf(inventory()),
+        "3,-1.00,.00,0,,-1.00,.00,0,, 0,0,0,0,0,, 2,,1/1/2022,1:00:00 PM\r\n"
+        "7,-100.00,.00,0,,-100.00,.00,0,, 0,0,0,0,0,, 2,,1/1/2022,1:00:00 PM\r\n"
+        "11,-4.00,,,,-4.00,,,, 0,0,0,0,0,L, 0,never11,1/1/2022,1:00:06 PM\r\n");
+    EXPECT_EQ(files(),
+        QStringList(
+            { QStringLiteral("Total_Inventory.txt"), QStringLiteral("total_Inventory-3-7-2024-3-05-09-PM.txt") }));
+    EXPECT_EQ(contentOf(inventoryFolder() + QStringLiteral("total_Inventory-3-7-2024-3-05-09-PM.txt")), kOld);
+    Frm_Vistrel& window = main();
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
+    EXPECT_EQ(BackColor(window.Txt_Status), QColor(255, 255, 128));
+    EXPECT_TRUE(window.InventoryTable[7].ErrorFlag);
+    EXPECT_FALSE(window.InventoryChanged);
+    EXPECT_TRUE(window.InventoryUpdateContinue);
+    EXPECT_FALSE(window.WriteSortedFlag);
+    EXPECT_FALSE(window.RewriteInventoryInProgress);
+    EXPECT_TRUE(window.ExtendCommentOK);
+    EXPECT_TRUE(window.LowAddPopupFlag);
+    EXPECT_FALSE(window.StoreBusy.isSet());
+}
+
+TEST_F(RewriteCommand, WithoutErrorsTheCountOfRecordsIsShownOnWhite)
+{
+    main().InventoryTable[7].LeftSphere = main().InventoryTable[7].RightSphere = -2;
+    rewrite(true);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 2 Records written. No errors."));
+    EXPECT_EQ(BackColor(main().Txt_Status), QColor(255, 255, 255));
+}
+
+TEST_F(RewriteCommand, CancelChangesNothing)
+{
+    main().Txt_Status->setText(QStringLiteral("untouched"));
+    rewrite(false);
+    EXPECT_EQ(contentOf(inventory()), kOld);
+    EXPECT_EQ(files(), QStringList({ QStringLiteral("Need_sort.flg"), QStringLiteral("Total_Inventory.txt") }));
+    EXPECT_FALSE(main().InventoryUpdateContinue);
+    EXPECT_FALSE(main().WriteSortedFlag);
+    EXPECT_TRUE(main().InventoryChanged);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("untouched"));
+}
+
+TEST_F(RewriteCommand, FailedReplacementKeepsFileAndMarkerWithOneBox)
+{
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Retry);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Cancel);
+    platform::setReplaceFailureForTest(true);
+    rewrite(true);
+    platform::setReplaceFailureForTest(false);
+    // One box, asked again for the retry, never one per record.
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 2u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages().front().buttons, platform::MsgButtons::RetryCancel);
+    EXPECT_EQ(contentOf(inventory()), kOld);
+    EXPECT_TRUE(QFileInfo::exists(marker()));
+    EXPECT_TRUE(main().InventoryChanged);
+    EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("The inventory was not rewritten: ")));
+    EXPECT_TRUE(main().Txt_Status->text().endsWith(QStringLiteral("Total_Inventory.txt is unchanged.")));
+}
+
+TEST_F(RewriteCommand, NoFileOutputTouchesNoFile)
+{
+    Forms::GetOptions().Chk_NOPATH->setValue(1);
+    main().Filepath = QStringLiteral("NOFILE");
+    rewrite(true);
+    EXPECT_EQ(contentOf(inventory()), kOld);
+    EXPECT_EQ(files(), QStringList({ QStringLiteral("Need_sort.flg"), QStringLiteral("Total_Inventory.txt") }));
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
+}
+
+TEST_F(RewriteCommand, ASaveWithTheTableOffIsNotLostToTheOlderSlot)
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    // Unticking the table ticks "no file"; the save must reach the file.
+    options.Chk_ReadFileIntoMemory->setValue(0);
+    options.Chk_NOPATH->setValue(0);
+    Frm_Vistrel& window = main();
+    window.InventoryTable[3].LeftSphere = window.InventoryTable[3].RightSphere = -2;
+    window.DisplayRecord(3);
+    window.Txt_InventoryNr->setText(QStringLiteral("3"));
+    window.Txt_comment->setText(QStringLiteral("newer"));
+    window.FormStartup = false;
+    window.KeyboardNoSave = false;
+    ASSERT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    EXPECT_TRUE(window.InventoryTable[3].SupersededByFile);
+
+    options.Chk_ReadFileIntoMemory->setValue(1);
+    rewrite(true);
+    const QList<QByteArray> lines = contentOf(inventory()).split('\n');
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("3,-2.00,")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(",newer")) << lines[0].toStdString();
+}
+
+TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)
+{
+    bool secondContinued = true;
+    QTimer::singleShot(0, &Forms::Notice(), [&] {
+        main().Cmd_ReWriteInventory_Click(); // from a yield of the first
+        secondContinued = main().InventoryUpdateContinue;
+        main().InventoryUpdateContinue = true;
+        Forms::Notice().Cmd_Continue->click();
+    });
+    main().Cmd_ReWriteInventory_Click();
+    EXPECT_FALSE(secondContinued);
+    EXPECT_FALSE(main().InventoryChanged);
+}
+
+TEST_F(RewriteCommand, ItsYieldsAdmitNoSaveDeletionOrRemoval)
+{
+    std::optional<SaveOutcome> save;
+    QString afterDeletion, afterReaders;
+    QTimer::singleShot(0, &Forms::Notice(), [&] {
+        Forms::Notice().Cmd_Continue->click();
+        // Runs at the rewrite's first yield.
+        QTimer::singleShot(0, [&] {
+            save = main().Cmd_SaveClear_Click();
+            main().DeleteInventoryRecords(QString());
+            afterDeletion = main().Txt_Status->text();
+            main().RemoveReadersFromInventory_Click();
+            afterReaders = main().Txt_Status->text();
+        });
+    });
+    main().Cmd_ReWriteInventory_Click();
+    EXPECT_EQ(save, SaveOutcome::Busy);
+    // Both refused with the busy text, before the deletion could fail on its missing list.
+    EXPECT_FALSE(afterDeletion.isEmpty());
+    EXPECT_NE(afterDeletion, QStringLiteral("Input File Open Error."));
+    EXPECT_EQ(afterReaders, afterDeletion);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "rewrite_window_test.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_attributes.h"
+#include "platform/text_file.h"
+#include "store/Frm_Notice.h"
+#include "store/sorted_rewrite.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <random>
+
+namespace {
+
+struct Options {
+    const char* name;
+    bool addMinus, addPlus;
+};
+
+void PrintTo(const Options& options, std::ostream* os)
+{
+    *os << options.name;
+}
+
+class RewriteScreen : public StoreWindowTest, public ::testing::WithParamInterface<Options> {
+protected:
+    void SetUp() override
+    {
+        StoreWindowTest::SetUp();
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Txt_MaxSphere->setText(QStringLiteral("20"));
+        options.Txt_MaxCylinder->setText(QStringLiteral("6"));
+        options.Txt_MaxAdd->setText(QStringLiteral("4"));
+        options.Txt_MinAdd->setText(QStringLiteral(".75"));
+        options.Txt_LowestAllowedNumber->setText(QStringLiteral("1"));
+        // Unticking the table ticks "no file"; the saves must reach the file.
+        options.Chk_ReadFileIntoMemory->setValue(0);
+        options.Chk_NOPATH->setValue(0);
+    }
+
+    RewriteSettings settings() const { return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus }; }
+};
+
+// A spread of stored values, signs and codes the screen treats each its own way.
+InventorySlot randomSlot(std::mt19937& random)
+{
+    const auto pick = [&random](const auto& pool) { return pool[random() % std::size(pool)]; };
+    const double spheres[] = { -100, -20.25, -2.5, -0.125, 0, 0.25, 2.675, 21 };
+    const double cylinders[] = { 0, -0.5, -2.25, 1.25, 7, -0.004 };
+    const double axes[] = { 0, 1, 90, 180, 181, 45.5 };
+    const double adds[] = { 0, 0, 1.5, -1.25, 0.5, 3.75, 5 };
+    const qint16 genders[] = { 0, 1, 2, 3, 7, -1 };
+    const qint16 rejections[] = { 0, 1, 3 };
+    const char* sizes[] = { "S", "M", "L", "63", "", "XL", "62.5" };
+    const char* comments[] = { "", "a,b", "x\\y", "ok" };
+    InventorySlot slot;
+    slot.Occupied = true;
+    slot.LeftSphere = pick(spheres);
+    slot.LeftCylinder = pick(cylinders);
+    slot.LeftAxis = pick(axes);
+    slot.LeftAdd = pick(adds);
+    slot.RightSphere = pick(spheres);
+    slot.RightCylinder = pick(cylinders);
+    slot.RightAxis = pick(axes);
+    slot.RightAdd = pick(adds);
+    slot.Sunglasses = random() % 2;
+    slot.Reading = random() % 2;
+    slot.Scratched = random() % 2;
+    slot.Progressive = random() % 2;
+    slot.BiTrifocal = random() % 2;
+    slot.Size = QString::fromLatin1(pick(sizes));
+    slot.Gender = pick(genders);
+    slot.Rejections = pick(rejections);
+    slot.Comment = QString::fromLatin1(pick(comments));
+    slot.Date = QStringLiteral("1/17/2022");
+    slot.Time = QStringLiteral("3:05:09 PM");
+    return slot;
+}
+
+TEST_P(RewriteScreen, PlainLinesAreWhatShowingAndSavingEachSlotGives)
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
+    options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
+    Frm_Vistrel& window = main();
+    std::mt19937 random(7);
+    constexpr int kSlots = 40;
+    for (int n = 1; n <= kSlots; ++n)
+        window.InventoryTable[n] = randomSlot(random);
+
+    window.RewriteInventoryInProgress = true;
+    window.ExtendCommentOK = false;
+    window.LowAddPopupFlag = false;
+    window.WriteSortedFlag = true;
+    window.RewriteMode = true;
+    window.FormStartup = false;
+    QStringList screenLines;
+    std::vector<bool> screenErrors;
+    for (int n = 1; n <= kSlots; ++n) {
+        window.Txt_InventoryNr->setText(QString::number(n));
+        window.DisplayRecord(n);
+        window.KeyboardNoSave = false;
+        ASSERT_EQ(window.saveDuringRewrite(), SaveOutcome::Saved) << n;
+        screenErrors.push_back(window.InventoryTable[n].ErrorFlag);
+    }
+    const auto text = platform::readTextFile(inventoryFolder() + QStringLiteral("Total_inventory.txt"));
+    ASSERT_TRUE(text);
+    screenLines = text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(screenLines.size(), kSlots);
+
+    for (int n = 1; n <= kSlots; ++n) {
+        const RewrittenSlot plain = rewriteSlot(n, window.InventoryTable[n], settings());
+        EXPECT_EQ(plain.record.line(), screenLines[n - 1]) << "slot " << n;
+        EXPECT_EQ(plain.error, screenErrors[n - 1]) << "slot " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SignRules, RewriteScreen,
+    ::testing::Values(Options { "minus_and_plus_rules", true, true }, Options { "no_sign_rules", false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

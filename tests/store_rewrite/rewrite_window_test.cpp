@@ -1,0 +1,68 @@
+#include "rewrite_window_test.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+
+void StoreWindowTest::SetUp()
+{
+    WindowTest::SetUp();
+    QDir().mkpath(path(QStringLiteral("Documents/Glasses_Data")));
+    QDir().mkpath(path(QStringLiteral("Documents/Tallyra")));
+    QDir().mkpath(path(QStringLiteral("AllUsers/Tallyra")));
+    platform::setClockForTest(QDateTime(QDate(2024, 3, 7), QTime(15, 5, 9)));
+    Frm_Vistrel& window = main();
+    window.LanguageNumber = 1;
+    window.CRLF = QStringLiteral("\r\n");
+    window.InventoryDataFileLocation = tallyraFolder();
+    window.InventoryOptionsFileLocation = tallyraOptionsFolder();
+    window.Filepath = inventoryFolder();
+    Forms::GetOptions().Txt_FilePath->setText(inventoryFolder());
+}
+
+void StoreWindowTest::TearDown()
+{
+    platform::setClockForTest({});
+    WindowTest::TearDown();
+}
+
+Frm_Vistrel& StoreWindowTest::main()
+{
+    return Forms::Vistrel();
+}
+
+QString StoreWindowTest::inventoryFolder() const
+{
+    return path(QStringLiteral("Documents/Glasses_Data/"));
+}
+
+QString StoreWindowTest::tallyraFolder() const
+{
+    return path(QStringLiteral("Documents/Tallyra"));
+}
+
+QString StoreWindowTest::tallyraOptionsFolder() const
+{
+    return path(QStringLiteral("AllUsers/Tallyra"));
+}
+
+QString StoreWindowTest::path(const QString& relative) const
+{
+    return QDir(m_root.path()).filePath(relative);
+}
+
+void StoreWindowTest::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray StoreWindowTest::contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}

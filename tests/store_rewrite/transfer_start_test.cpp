@@ -1,0 +1,147 @@
+#include "../options_load/options_start.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "platform/command_line.h"
+#include "platform/process.h"
+#include "store/Frm_NoticeCopy.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+const QByteArray kOwn = "7,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n";
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// Start-up with a command line: the end it asks for is caught, so the test
+// sees the exit code.
+class TransferStart : public OptionsStartTest {
+protected:
+    void SetUp() override
+    {
+        OptionsStartTest::SetUp();
+        writeOptions(lineWith({ { 16, "NO" } }));
+        writeFile(inventory(), kOwn);
+        platform::setEndProgramHookForTest([this](int code) { m_exitCode = code; });
+    }
+    void TearDown() override
+    {
+        platform::setEndProgramHookForTest({});
+        platform::setCommandLineForTest(std::nullopt);
+        OptionsStartTest::TearDown();
+    }
+
+    QString inventory() const { return m_root.filePath(QStringLiteral("Documents/Glasses_Data/Total_Inventory.txt")); }
+    QString tallyraInventory() const
+    {
+        return m_root.filePath(QStringLiteral("Documents/Tallyra/Total_Inventory.txt"));
+    }
+
+    // Start-up; a notice that comes is cancelled and noted.
+    void startWith(const QStringList& arguments)
+    {
+        platform::setCommandLineForTest(arguments);
+        m_noticeShown = false;
+        QTimer::singleShot(0, [this] {
+            if (Forms::NoticeCopy().isVisible()) {
+                m_noticeShown = true;
+                Forms::NoticeCopy().Cmd_Cancel->click();
+            }
+        });
+        start();
+    }
+
+    std::optional<int> m_exitCode;
+    bool m_noticeShown = false;
+};
+
+TEST_F(TransferStart, MarkerSetsInventoryChanged)
+{
+    startWith({});
+    EXPECT_FALSE(main().InventoryChanged);
+    Forms::unloadAll();
+    writeFile(m_root.filePath(QStringLiteral("Documents/Glasses_Data/need_SORT.flg")), "options");
+    startWith({});
+    EXPECT_TRUE(main().InventoryChanged);
+    EXPECT_FALSE(m_exitCode);
+}
+
+TEST_F(TransferStart, TransferInAnyCaseHandsOverWithoutTheNoticeAndEnds)
+{
+    startWith({ QStringLiteral("transfer") });
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_FALSE(m_noticeShown);
+    EXPECT_EQ(contentOf(tallyraInventory()), kOwn);
+    // Ended before the rest of the start-up.
+    EXPECT_FALSE(main().LowAddPopupFlag);
+}
+
+TEST_F(TransferStart, RefusedTransferIsBoxedAndEndsWithItsOwnCode)
+{
+    writeFile(m_root.filePath(QStringLiteral("Documents/Glasses_Data/Need_sort.flg")), "options");
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    startWith({ QStringLiteral("TRANSFER") });
+    EXPECT_EQ(m_exitCode, 2);
+    EXPECT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(contentOf(tallyraInventory()), "<missing>");
+}
+
+TEST_F(TransferStart, OtherArgumentsStartAsUsual)
+{
+    startWith({ QStringLiteral("TRANSFER2") });
+    EXPECT_FALSE(m_exitCode);
+    EXPECT_FALSE(m_noticeShown);
+    EXPECT_EQ(contentOf(tallyraInventory()), "<missing>");
+}
+
+// The program itself, started by the batch file of another PC.
+TEST_F(TransferStart, ProgramStartedWithTransferEndsOnItsOwnWithCodeZero)
+{
+    QTemporaryDir home;
+    const QString options = home.filePath(QStringLiteral("AllUsers/Application Data/Vistrel/Vistrel-Options.txt"));
+    QStringList fields = lineWith({ { 16, "NO" } }).split(u',');
+    fields[2] = home.filePath(QStringLiteral("Documents/Glasses_Data/"));
+    writeFile(options, (fields.join(u',') + QStringLiteral("\r\n")).toUtf8());
+    writeFile(home.filePath(QStringLiteral("Documents/Glasses_Data/Total_Inventory.txt")), kOwn);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("ALLUSERSPROFILE"), home.filePath(QStringLiteral("AllUsers")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VISTREL_PROGRAM), { QStringLiteral("TRANSFER") });
+    ASSERT_TRUE(program.waitForStarted());
+    // A notice or box would wait for a click that never comes.
+    if (!program.waitForFinished(30000)) {
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        program.waitForFinished();
+        FAIL() << "the unattended hand-over waited for the operator";
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(contentOf(home.filePath(QStringLiteral("Documents/Tallyra/Total_Inventory.txt"))), kOwn);
+    EXPECT_EQ(contentOf(home.filePath(QStringLiteral("Documents/Tallyra/JournalFile.txt"))), QByteArray());
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "rewrite_window_test.h"
+
+#include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/file_attributes.h"
+#include "store/Frm_NoticeCopy.h"
+#include "store/tallyra_handover.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kOwn = "7,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n";
+const QString kDone = QStringLiteral("Inventory Copied.  Journal written.");
+
+class TransferTest : public StoreWindowTest {
+protected:
+    void SetUp() override
+    {
+        StoreWindowTest::SetUp();
+        writeFile(inventoryFolder() + QStringLiteral("Total_Inventory.txt"), kOwn);
+        main().Txt_Status->setText(QStringLiteral("untouched"));
+    }
+
+    // Runs the hand-over; the notice, when it comes, gets `answer` clicked.
+    bool transfer(bool continueOnNotice = true)
+    {
+        m_noticeShown = false;
+        QTimer::singleShot(0, &Forms::NoticeCopy(), [this, continueOnNotice] {
+            Frm_NoticeCopy& notice = Forms::NoticeCopy();
+            if (!notice.isVisible())
+                return;
+            m_noticeShown = true;
+            (continueOnNotice ? notice.Cmd_Continue : notice.Cmd_Cancel)->click();
+        });
+        main().TransferToTallyra_Click();
+        const bool done = main().Txt_Status->text() == QStringLiteral("Inventory Copied.  Journal written.");
+        QCoreApplication::processEvents(); // the shot above, when nothing was shown
+        return done;
+    }
+
+    QString tallyra(const QString& name) const { return tallyraFolder() + QStringLiteral("/") + name; }
+    QStringList tallyraFiles() const { return QDir(tallyraFolder()).entryList(QDir::Files, QDir::Name); }
+
+    void networkOn(const QString& folder)
+    {
+        QStringList fields;
+        for (int i = 1; i <= 44; ++i)
+            fields << QStringLiteral("f");
+        fields << QStringLiteral("YES") << folder;
+        writeFile(
+            tallyraOptionsFolder() + QStringLiteral("/Tallyra-Options.txt"), fields.join(u',').toLatin1() + "\r\n");
+    }
+
+    // An executable stand-in for Tallyra's batch file that leaves a mark.
+    QString fakeMoveInventory()
+    {
+        const QString batch = tallyra(QStringLiteral("MoveInventory.bat"));
+        writeFile(batch, "#!/bin/sh\necho ran > started.txt\n");
+        QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::ExeOwner);
+        return tallyra(QStringLiteral("started.txt"));
+    }
+
+    static bool appears(const QString& file)
+    {
+        for (int round = 0; round < 500 && !QFileInfo::exists(file); ++round)
+            QThread::msleep(20);
+        return QFileInfo::exists(file);
+    }
+
+    bool m_noticeShown = false;
+};
+
+TEST_F(TransferTest, RefusalsComeBeforeTheNoticeAndTouchNoFile)
+{
+    writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
+    struct Case {
+        const char* name;
+        std::function<void(Frm_Vistrel&)> arrange;
+        QString status;
+    };
+    const Case cases[] = {
+        { "root_folder", [](Frm_Vistrel&) { Forms::GetOptions().Txt_FilePath->setText(QStringLiteral("c:\\")); },
+            QStringLiteral("Error: Cannot Xfer from C:\\ to C:\\ !") },
+        { "no_file_output", [](Frm_Vistrel&) { Forms::GetOptions().Txt_FilePath->setText(QStringLiteral("nofile")); },
+            QStringLiteral("Error: No file to transfer!") },
+        { "no_own_inventory",
+            [this](Frm_Vistrel&) { QFile::remove(inventoryFolder() + QStringLiteral("Total_Inventory.txt")); },
+            QStringLiteral("Error: No file to transfer!") },
+        { "own_folder_as_tallyras", [this](Frm_Vistrel& w) { w.InventoryDataFileLocation = inventoryFolder(); },
+            QStringLiteral("Error: Tallyra's inventory is this program's own inventory file. Nothing was copied.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryFolder() + QStringLiteral("Total_Inventory.txt"), kOwn);
+        Forms::GetOptions().Txt_FilePath->setText(inventoryFolder());
+        main().InventoryDataFileLocation = tallyraFolder();
+        c.arrange(main());
+        EXPECT_FALSE(transfer());
+        EXPECT_FALSE(m_noticeShown);
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+        EXPECT_EQ(tallyraFiles(), QStringList(QStringLiteral("Total_Inventory.txt")));
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), "Tallyra's");
+        EXPECT_EQ(contentOf(inventoryFolder() + QStringLiteral("Total_Inventory.txt")),
+            QString(c.name) == u"no_own_inventory" ? QByteArray("<missing>") : kOwn);
+    }
+}
+
+TEST_F(TransferTest, ChangedRecordsGetTheWarningBoxAndTheStatusStays)
+{
+    main().InventoryChanged = true;
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    EXPECT_FALSE(transfer());
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    const platform::MessageRequest& box = ScriptedDialogs::instance().messages().front();
+    EXPECT_EQ(box.text,
+        QStringLiteral("Records have changed.\r\nYou must save before inventory transfer.\r\n"
+                       "By clicking on button identified as:\r\n   .=====================. \r\n"
+                       "   | Write Sorted Inventory + Empty   |\r\n   | Journal files & check for errors     |\r\n"
+                       "   `====================='\r\non the main window."));
+    EXPECT_EQ(box.title, QStringLiteral("Warning!"));
+    EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("untouched"));
+    EXPECT_TRUE(tallyraFiles().isEmpty());
+}
+
+TEST_F(TransferTest, CancelChangesNothing)
+{
+    writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
+    const QString started = fakeMoveInventory();
+    EXPECT_FALSE(transfer(false));
+    EXPECT_TRUE(m_noticeShown);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("untouched"));
+    EXPECT_EQ(
+        tallyraFiles(), QStringList({ QStringLiteral("MoveInventory.bat"), QStringLiteral("Total_Inventory.txt") }));
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), "Tallyra's");
+}
+
+TEST_F(TransferTest, ContinueReplacesWithBackupsCopiesToTheNetworkAndStartsTheBatch)
+{
+    writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
+    writeFile(tallyra(QStringLiteral("JournalFile.txt")), "removed 12");
+    const QString network = path(QStringLiteral("Network"));
+    QDir().mkpath(network);
+    networkOn(network);
+    const QString started = fakeMoveInventory();
+
+    EXPECT_TRUE(transfer());
+    EXPECT_TRUE(m_noticeShown);
+    EXPECT_EQ(main().Txt_Status->text(), kDone);
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), QByteArray());
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory-3-7-2024-3-05-09-PM.txt"))), "Tallyra's");
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile-3-7-2024-3-05-09-PM.txt"))), "removed 12");
+    EXPECT_EQ(contentOf(network + QStringLiteral("/Total_Inventory.txt")), kOwn);
+    EXPECT_EQ(contentOf(network + QStringLiteral("/JournalFile.txt")), QByteArray());
+    EXPECT_EQ(contentOf(network + QStringLiteral("/MoveNetworkInventory.bat")), moveNetworkInventoryBatch());
+    EXPECT_TRUE(appears(started));
+    EXPECT_FALSE(main().InventoryChanged);
+}
+
+TEST_F(TransferTest, AFailingStepIsNamedAndWhatFollowsItIsNotDone)
+{
+    const QString network = path(QStringLiteral("Network"));
+    QDir().mkpath(network);
+    networkOn(network);
+    const QString started = fakeMoveInventory();
+
+    // Tallyra's inventory cannot be replaced: its journal stays too.
+    writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
+    writeFile(tallyra(QStringLiteral("JournalFile.txt")), "removed 12");
+    platform::setReadOnly(tallyra(QStringLiteral("Total_Inventory.txt")));
+    EXPECT_FALSE(transfer());
+    EXPECT_TRUE(main().Txt_Status->text().startsWith(
+        QStringLiteral("Transfer failed: Tallyra's inventory was not replaced (")));
+    EXPECT_TRUE(main().Txt_Status->text().endsWith(QStringLiteral("). Tallyra's files are unchanged.")));
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), "Tallyra's");
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), "removed 12");
+
+    // The journal cannot be emptied: the inventory is in place, the old journal kept.
+    platform::clearReadOnly(tallyra(QStringLiteral("Total_Inventory.txt")));
+    platform::setReadOnly(tallyra(QStringLiteral("JournalFile.txt")));
+    EXPECT_FALSE(transfer());
+    EXPECT_TRUE(
+        main().Txt_Status->text().startsWith(QStringLiteral("Inventory Copied. The journal was not emptied (")));
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), "removed 12");
+
+    // Neither run went on to the batch or the network folder.
+    EXPECT_FALSE(QFileInfo::exists(started));
+    EXPECT_TRUE(QDir(network).isEmpty());
+
+    // An unreachable network folder: the local hand-over stands and the status says so.
+    platform::clearReadOnly(tallyra(QStringLiteral("JournalFile.txt")));
+    networkOn(path(QStringLiteral("Unreachable")));
+    EXPECT_FALSE(transfer());
+    EXPECT_TRUE(main().Txt_Status->text().startsWith(kDone + QStringLiteral(" The copy to the network folder ")));
+    EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), QByteArray());
+}
+
+TEST_F(TransferTest, UnattendedRunShowsNoNoticeAndBoxesEveryRefusal)
+{
+    main().TransferRun = true;
+    EXPECT_TRUE(transfer());
+    EXPECT_FALSE(m_noticeShown);
+    EXPECT_EQ(main().Txt_Status->text(), kDone);
+
+    Forms::GetOptions().Txt_FilePath->setText(QStringLiteral("NOFILE"));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    EXPECT_FALSE(transfer());
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages().front().text, QStringLiteral("Error: No file to transfer!"));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,13 +57,10 @@ QString StoreWindowTest::path(const QString& relative) const
 
 void StoreWindowTest::writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
+    testfiles::writeFile(path, bytes);
 }
 
 QByteArray StoreWindowTest::contentOf(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return testfiles::contentOf(path);
 }

@@ -55,6 +55,15 @@ QString StoreWindowTest::path(const QString& relative) const
     return QDir(m_root.path()).filePath(relative);
 }
 
+void StoreWindowTest::setRewriteLimits()
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Txt_MaxSphere->setText(QStringLiteral("20"));
+    options.Txt_MaxCylinder->setText(QStringLiteral("6"));
+    options.Txt_MaxAdd->setText(QStringLiteral("4"));
+    options.Txt_MinAdd->setText(QStringLiteral(".75"));
+}
+
 void StoreWindowTest::writeFile(const QString& path, const QByteArray& bytes)
 {
     testfiles::writeFile(path, bytes);

@@ -86,12 +86,7 @@ void readIntoTable(const QString& path, InventoryTable& table)
 
 void BM_Baseline_ReadAndSplit(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QFile file(inventoryFile());
-        file.open(QIODevice::ReadOnly);
-        const QByteArrayList fields = file.readAll().split(',');
-        benchmark::DoNotOptimize(fields.size());
-    }
+    readAndSplitBaseline(state, inventoryFile());
 }
 BENCHMARK(BM_Baseline_ReadAndSplit)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "store/number_forms.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,16 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+void readAndSplitBaseline(benchmark::State& state, const QString& path)
+{
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArrayList fields = file.readAll().split(',');
+        benchmark::DoNotOptimize(fields.size());
+    }
+}
 
 RecordValues benchmarkPair(int number)
 {

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace benchmark {
+class State;
+}
+
 // What every benchmark of the program shares: the full inventory it reads,
 // and a main that runs the windows offscreen on a pinned heap.
 
@@ -14,6 +18,10 @@ RecordValues benchmarkPair(int number);
 
 // Writes a Total_Inventory.txt holding every number, 1 to the last slot.
 void writeFullInventory(const QString& path);
+
+// The baseline the figures are ratios against: the file's bytes read and
+// split on commas, nothing parsed.
+void readAndSplitBaseline(benchmark::State& state, const QString& path);
 
 // Runs the registered benchmarks offscreen. `prepare` runs before any is
 // timed (fixtures are built there, never in a timed iteration).

@@ -10,7 +10,6 @@
 #include "store/number_forms.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,12 +29,7 @@ const QString& inventoryFile()
 
 void BM_Baseline_ReadAndSplit(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QFile file(inventoryFile());
-        file.open(QIODevice::ReadOnly);
-        const QByteArrayList fields = file.readAll().split(',');
-        benchmark::DoNotOptimize(fields.size());
-    }
+    readAndSplitBaseline(state, inventoryFile());
 }
 BENCHMARK(BM_Baseline_ReadAndSplit)->Unit(benchmark::kMillisecond);
 

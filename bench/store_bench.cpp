@@ -67,34 +67,34 @@ const QString& inventoryFile()
     return fixture->inventory;
 }
 
+// Every record of the file whose number names a slot, read field by field.
+void readIntoTable(const QString& path, InventoryTable& table)
+{
+    SequentialInput in(path);
+    bool eof = false;
+    while (!eof) {
+        InventoryRecord record;
+        for (auto& field : record.fields)
+            field = Get_Record(in, eof);
+        const auto number = recordNumber(record.fields[0]);
+        if (number && InventoryTable::isSlot(*number)) {
+            if (auto slot = slotFromRecord(record))
+                table[*number] = std::move(*slot);
+        }
+    }
+}
+
 void BM_Baseline_ReadAndSplit(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QFile file(inventoryFile());
-        file.open(QIODevice::ReadOnly);
-        const QByteArrayList fields = file.readAll().split(',');
-        benchmark::DoNotOptimize(fields.size());
-    }
+    readAndSplitBaseline(state, inventoryFile());
 }
 BENCHMARK(BM_Baseline_ReadAndSplit)->Unit(benchmark::kMillisecond);
 
 void BM_ReadIntoTable(benchmark::State& state)
 {
     InventoryTable table;
-    for (auto _ : state) {
-        SequentialInput in(inventoryFile());
-        bool eof = false;
-        while (!eof) {
-            InventoryRecord record;
-            for (auto& field : record.fields)
-                field = Get_Record(in, eof);
-            const auto number = recordNumber(record.fields[0]);
-            if (number && InventoryTable::isSlot(*number)) {
-                if (auto slot = slotFromRecord(record))
-                    table[*number] = std::move(*slot);
-            }
-        }
-    }
+    for (auto _ : state)
+        readIntoTable(inventoryFile(), table);
 }
 BENCHMARK(BM_ReadIntoTable)->Unit(benchmark::kMillisecond);
 
@@ -151,20 +151,7 @@ void BM_SortedRewrite(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
     QFile::copy(inventoryFile(), path);
     InventoryTable table;
-    {
-        SequentialInput in(path);
-        bool eof = false;
-        while (!eof) {
-            InventoryRecord record;
-            for (auto& field : record.fields)
-                field = Get_Record(in, eof);
-            const auto number = recordNumber(record.fields[0]);
-            if (number && InventoryTable::isSlot(*number)) {
-                if (auto slot = slotFromRecord(record))
-                    table[*number] = std::move(*slot);
-            }
-        }
-    }
+    readIntoTable(path, table);
     int round = 0;
     for (auto _ : state) {
         const auto old = readOldInventory(path);

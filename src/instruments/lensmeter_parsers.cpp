@@ -116,6 +116,15 @@ void emptyZeroCylinder(LensTexts& l)
     }
 }
 
+// An add that reads as zero is no add; one that stays ticks the box.
+void keepNonZeroAdd(LensmeterParse& p, LensTexts& l)
+{
+    if (value(l.ADD) == 0)
+        l.ADD.clear();
+    if (!l.ADD.isEmpty())
+        p.tickBiTrifocal();
+}
+
 // --- Reichert LensChek -------------------------------------------------------
 
 // Reads the block at `b`; the position the next block is reckoned from, 0
@@ -171,11 +180,8 @@ bool parseBracketLayout(LensmeterParse& p, bool left, const BracketLayout& layou
     emptyZeroCylinder(l);
     if (const int a = find(b, u"ADD:"); a > 0) {
         l.ADD = layout.clean(cut(b, a + layout.addOffset, 6));
-        if (value(l.ADD) == 0)
-            l.ADD.clear();
+        keepNonZeroAdd(p, l);
     }
-    if (!l.ADD.isEmpty())
-        p.tickBiTrifocal();
     return true;
 }
 
@@ -263,11 +269,8 @@ bool parseAL200(LensmeterParse& p, bool left)
     emptyZeroCylinder(l);
     if (const int a = find(b, u"Add:"); a > 0) {
         l.ADD = trimBlanks(cut(b, a + 4, 5));
-        if (value(l.ADD) == 0)
-            l.ADD.clear();
+        keepNonZeroAdd(p, l);
     }
-    if (!l.ADD.isEmpty())
-        p.tickBiTrifocal();
     return true;
 }
 
@@ -333,10 +336,7 @@ bool parseHuvitz(LensmeterParse& p, bool left, bool& pdRead)
     emptyZeroCylinder(l);
     if (const int a = find(b, u"ADD="); a > 0) {
         l.ADD = patterned(noBlanks(cut(b, a + 5, 6)), u"##.00");
-        if (value(l.ADD) == 0)
-            l.ADD.clear();
-        if (!l.ADD.isEmpty())
-            p.tickBiTrifocal();
+        keepNonZeroAdd(p, l);
     }
     // A reading without an add still carries the PD.
     l.PD = QStringLiteral("MD");
@@ -780,10 +780,7 @@ bool parseLM1000(LensmeterParse& p, bool left)
 void readVL3000Add(LensmeterParse& p, LensTexts& l, int at)
 {
     l.ADD = patternedIfNumber(cut(p.text, at, 6), u"##.00");
-    if (value(l.ADD) == 0)
-        l.ADD.clear();
-    if (!l.ADD.isEmpty())
-        p.tickBiTrifocal();
+    keepNonZeroAdd(p, l);
 }
 
 bool parseVL3000(LensmeterParse& p, bool left)

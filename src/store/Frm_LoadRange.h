@@ -1,19 +1,15 @@
 #pragma once
 
 #include "platform/controls.h"
-
-#include <QDialog>
+#include "store/load_dialog.h"
 
 // Asks for the range of inventory numbers a merge takes from the file. Left
 // only through its two buttons; it stays loaded, so its boxes keep their text.
-class Frm_LoadRange : public QDialog {
+class Frm_LoadRange : public LoadDialog {
     Q_OBJECT
 
 public:
     explicit Frm_LoadRange(QWidget* parent = nullptr);
-
-    // The window system's close is the Exit button; Escape does nothing.
-    void reject() override { Cmd_Exit_Click(); }
 
     Frame* Frm_LowestNr = nullptr;
     TextBox* Txt_LowestNr = nullptr;
@@ -26,8 +22,8 @@ public:
     CommandButton* Cmd_Continue = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void activated() override { Form_Activate(); }
+    void exitChosen() override { Cmd_Exit_Click(); }
 
 private:
     void Form_Load();

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "platform/controls.h"
-
-#include <QDialog>
+#include "store/load_dialog.h"
 
 // Asks where an update load begins in the update file and how many places
 // the inventory has. Left only through its two buttons; it stays loaded.
-class Frm_LoadUpdate : public QDialog {
+class Frm_LoadUpdate : public LoadDialog {
     Q_OBJECT
 
 public:
     explicit Frm_LoadUpdate(QWidget* parent = nullptr);
-
-    // The window system's close is the Exit button; Escape does nothing.
-    void reject() override { Cmd_Exit_Click(); }
 
     Frame* Frm_NextUpdateNr = nullptr;
     TextBox* Txt_LowestNr = nullptr;
@@ -25,8 +21,8 @@ public:
     CommandButton* Cmd_Continue = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void activated() override { Form_Activate(); }
+    void exitChosen() override { Cmd_Exit_Click(); }
 
 private:
     void Form_Load();

@@ -12,6 +12,7 @@
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/sorted_rewrite.h"
+#include "store/text_helpers.h"
 
 #include <QCoreApplication>
 
@@ -21,11 +22,6 @@ constexpr int kRecordsWrittenText = 321;
 constexpr int kErrorsText = 322;
 constexpr int kWritingText = 323;
 constexpr int kWarningTitle = 365;
-
-QString inLanguage(int language, const char* english, const char* spanish)
-{
-    return QString::fromUtf8(language == 2 ? spanish : english);
-}
 
 double setting(const TextBox* box)
 {

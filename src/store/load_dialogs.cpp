@@ -94,17 +94,26 @@ CommandButton* makeButton(
     return button;
 }
 
-bool isEscape(QKeyEvent* event)
+} // namespace
+
+// ---- LoadDialog -------------------------------------------------------------
+
+void LoadDialog::showEvent(QShowEvent* event)
 {
-    return event->key() == Qt::Key_Escape;
+    QDialog::showEvent(event);
+    activated();
 }
 
-} // namespace
+void LoadDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
+}
 
 // ---- Frm_LoadRange ---------------------------------------------------------
 
 Frm_LoadRange::Frm_LoadRange(QWidget* parent)
-    : QDialog(parent)
+    : LoadDialog(parent)
 {
     styleDialog(*this, "Frm_LoadRange", 7320, 3330);
     setWindowTitle(QStringLiteral("Enter the Inventory Number Load Range:"));
@@ -130,18 +139,6 @@ Frm_LoadRange::Frm_LoadRange(QWidget* parent)
     connect(Txt_HighestNr, &TextBox::changed, this, &Frm_LoadRange::Txt_HighestNr_Change);
     connect(Cmd_Continue, &QPushButton::clicked, this, &Frm_LoadRange::Cmd_Continue_Click);
     connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_LoadRange::Cmd_Exit_Click);
-}
-
-void Frm_LoadRange::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    Form_Activate();
-}
-
-void Frm_LoadRange::keyPressEvent(QKeyEvent* event)
-{
-    if (!isEscape(event))
-        QDialog::keyPressEvent(event);
 }
 
 void Frm_LoadRange::Form_Load()
@@ -211,7 +208,7 @@ void Frm_LoadRange::Cmd_Exit_Click()
 // ---- Frm_LoadUpdate --------------------------------------------------------
 
 Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
-    : QDialog(parent)
+    : LoadDialog(parent)
 {
     styleDialog(*this, "Frm_LoadUpdate", 8745, 2865);
     setWindowTitle(QStringLiteral("Load Update Inventory beginning at Next Available Number."));
@@ -234,18 +231,6 @@ Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
     connect(Txt_MaxNrLocations, &TextBox::changed, this, &Frm_LoadUpdate::Txt_MaxNrLocations_Change);
     connect(Cmd_Continue, &QPushButton::clicked, this, &Frm_LoadUpdate::Cmd_Continue_Click);
     connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_LoadUpdate::Cmd_Exit_Click);
-}
-
-void Frm_LoadUpdate::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    Form_Activate();
-}
-
-void Frm_LoadUpdate::keyPressEvent(QKeyEvent* event)
-{
-    if (!isEscape(event))
-        QDialog::keyPressEvent(event);
 }
 
 void Frm_LoadUpdate::Form_Load()

@@ -52,3 +52,8 @@ QString cleanLensText(const QString& text)
     }
     return result;
 }
+
+QString inLanguage(int language, const char* english, const char* spanish)
+{
+    return QString::fromUtf8(language == 2 ? spanish : english);
+}

@@ -23,3 +23,7 @@ QString cleanFieldText(QString text);
 // ends before any other control character, comma or double quote, so its
 // leading number stays what it was.
 QString cleanLensText(const QString& text);
+
+// A message written here rather than in the string table: the Spanish text
+// for language 2, the English one for any other. Both are UTF-8.
+QString inLanguage(int language, const char* english, const char* spanish);

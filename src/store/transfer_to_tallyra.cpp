@@ -14,6 +14,7 @@
 #include "store/dated_backup.h"
 #include "store/inventory_file.h"
 #include "store/tallyra_handover.h"
+#include "store/text_helpers.h"
 
 #include <QStringList>
 
@@ -23,11 +24,6 @@ constexpr int kNoFileText = 435;
 constexpr int kInventoryCopiedText = 462;
 constexpr int kJournalWrittenText = 463;
 constexpr int kWarningTitle = 365;
-
-QString inLanguage(int language, const char* english, const char* spanish)
-{
-    return QString::fromUtf8(language == 2 ? spanish : english);
-}
 
 } // namespace
 
@@ -60,8 +56,7 @@ bool Frm_Vistrel::handOverToTallyra()
     InventoryCopyContinue = true;
 
     const QString folder = Forms::GetOptions().Txt_FilePath->text();
-    const HandOverPlaces places { resolveInventoryFile(folder).path,
-        InventoryDataFileLocation,
+    const HandOverPlaces places { resolveInventoryFile(folder).path, InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     switch (handOverRefusal(folder, InventoryChanged, places)) {
     case HandOverRefusal::None:

@@ -10,6 +10,7 @@
 #include "platform/serial_port.h"
 #include "support/pty_simulator.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 #include "texts/string_table.h"
 
 #include <QDir>
@@ -25,18 +26,12 @@
 
 namespace {
 
+using testfiles::writeFile;
+
 QString dataFolder()
 {
     return platform::knownFolder(platform::KnownFolder::MyDocuments) + platform::folderSeparator()
         + QStringLiteral("Glasses_Data") + platform::folderSeparator();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 QByteArray record(int number, const char* leftSphere)

@@ -3,6 +3,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "platform/text_file.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testfiles::contentOf;
+using testfiles::writeFile;
 
 const RewriteSettings kSettings { 20, 6, 4, 0.75, true, true };
 
@@ -25,19 +29,6 @@ InventorySlot slotOf(double leftSphere, double rightSphere, const char* comment)
     slot.Date = QStringLiteral("1/17/2022");
     slot.Time = QStringLiteral("3:05:09 PM");
     return slot;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // The old file and the table of one run: 3, 7, 5 and 7 again saved; 9 freed;

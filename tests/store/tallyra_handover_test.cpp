@@ -2,6 +2,7 @@
 
 #include "platform/file_attributes.h"
 #include "platform/text_file.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,10 @@
 
 namespace {
 
+using testfiles::contentOf;
+using testfiles::writeFile;
+
 const QString kStamp = QStringLiteral("3-7-2024-3-05-09-PM");
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class HandOver : public ::testing::Test {
 protected:

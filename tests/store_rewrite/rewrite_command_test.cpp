@@ -23,11 +23,8 @@ protected:
     void SetUp() override
     {
         StoreWindowTest::SetUp();
+        setRewriteLimits();
         Frm_GetOptions& options = Forms::GetOptions();
-        options.Txt_MaxSphere->setText(QStringLiteral("20"));
-        options.Txt_MaxCylinder->setText(QStringLiteral("6"));
-        options.Txt_MaxAdd->setText(QStringLiteral("4"));
-        options.Txt_MinAdd->setText(QStringLiteral(".75"));
         options.Chk_ReadFileIntoMemory->setValue(1);
         options.Chk_NOPATH->setValue(0);
         options.Txt_FilePath->setText(inventoryFolder());

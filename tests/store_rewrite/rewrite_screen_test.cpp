@@ -31,11 +31,8 @@ protected:
     void SetUp() override
     {
         StoreWindowTest::SetUp();
+        setRewriteLimits();
         Frm_GetOptions& options = Forms::GetOptions();
-        options.Txt_MaxSphere->setText(QStringLiteral("20"));
-        options.Txt_MaxCylinder->setText(QStringLiteral("6"));
-        options.Txt_MaxAdd->setText(QStringLiteral("4"));
-        options.Txt_MinAdd->setText(QStringLiteral(".75"));
         options.Txt_LowestAllowedNumber->setText(QStringLiteral("1"));
         // Unticking the table ticks "no file"; the saves must reach the file.
         options.Chk_ReadFileIntoMemory->setValue(0);

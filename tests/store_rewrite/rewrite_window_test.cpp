@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,15 +55,21 @@ QString StoreWindowTest::path(const QString& relative) const
     return QDir(m_root.path()).filePath(relative);
 }
 
+void StoreWindowTest::setRewriteLimits()
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Txt_MaxSphere->setText(QStringLiteral("20"));
+    options.Txt_MaxCylinder->setText(QStringLiteral("6"));
+    options.Txt_MaxAdd->setText(QStringLiteral("4"));
+    options.Txt_MinAdd->setText(QStringLiteral(".75"));
+}
+
 void StoreWindowTest::writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
+    testfiles::writeFile(path, bytes);
 }
 
 QByteArray StoreWindowTest::contentOf(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return testfiles::contentOf(path);
 }

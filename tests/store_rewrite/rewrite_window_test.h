@@ -21,6 +21,10 @@ protected:
     QString tallyraOptionsFolder() const;
     QString path(const QString& relative) const; // below the temporary root
 
+    // The options' sphere, cylinder and add limits a rewrite checks against:
+    // 20, 6, 4 and .75.
+    static void setRewriteLimits();
+
     static void writeFile(const QString& path, const QByteArray& bytes);
     static QByteArray contentOf(const QString& path); // "<missing>" when there is none
 };

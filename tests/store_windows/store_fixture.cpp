@@ -5,6 +5,7 @@
 #include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/known_folders.h"
+#include "support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +33,7 @@ QString StoreTest::inventoryPath()
 
 void StoreTest::writeFile(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    testfiles::writeFile(path, bytes);
 }
 
 QByteArray StoreTest::bytesOf(const QString& path)

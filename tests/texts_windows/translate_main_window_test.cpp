@@ -4,11 +4,8 @@
 #include "support/window_test.h"
 #include "texts/string_table.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -33,13 +30,7 @@ QString propertyOf(const QWidget* control, Property property)
         return control->toolTip();
     if (control->isWindow())
         return control->windowTitle();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(control))
-        return frame->title();
-    return {};
+    return captionOf(control);
 }
 
 struct RecaptionCase {

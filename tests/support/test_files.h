@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace testfiles {
+
+// Writes the bytes whole, making the folders on the way; a failure fails the
+// calling test.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// The file's bytes, or "<missing>" when it cannot be read, so an absent file
+// never compares equal to an empty one.
+QByteArray contentOf(const QString& path);
+
+} // namespace testfiles

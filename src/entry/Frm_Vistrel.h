@@ -403,6 +403,7 @@ protected:
 private:
     double inventoryNrValue() const;
     void stepInventoryNr(int step);
+    // Drops the reading being parsed: a save, a log line, a new number.
     void forgetParseBuffer();
     // Start-up goes on without it, after saying which folder is missing.
     void makeFolderIfMissing(const QString& folder);

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/screen_colors.h"
+#include "instruments/reading_buffers.h"
 #include "options/Frm_GetOptions.h"
 #include "store/number_forms.h"
 
@@ -95,10 +96,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
 
 void Frm_Vistrel::forgetParseBuffer()
 {
-    if (ParseIndex >= 1 && ParseIndex <= 2) {
-        RawReading[ParseIndex].clear();
-        StableTicks[ParseIndex] = 0;
-    }
+    readingBuffers().emptyCurrentReading();
 }
 
 void Frm_Vistrel::stepInventoryNr(int step)

@@ -224,8 +224,7 @@ void Frm_Vistrel::CheckBothReadings()
     const bool both = LeftFound && RightFound;
     if (countIncompleteReading(IncompleteReadingTicks, !Txt_Reading->text().isEmpty(), both)) {
         LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
-        RawReading[ParseIndex].clear();
-        StableTicks[ParseIndex] = 0;
+        forgetParseBuffer();
         Txt_Reading->setText(QString());
         Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
         Lbl_ReadingInvalid->show();
@@ -243,8 +242,7 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
     DateTime = CombineDateTime(QString());
     appendDiagnosticLine(diagnosticLine(ErrorValue, Txt_Initials->text(), DateTime, Txt_Reading->text()));
     Txt_Reading->setText(QString());
-    RawReading[ParseIndex].clear();
-    StableTicks[ParseIndex] = 0;
+    forgetParseBuffer();
     m_readingDiscarded = true;
 }
 

@@ -242,10 +242,7 @@ SaveOutcome Frm_Vistrel::saveRecord()
     // Only a line on the disk is reported as saved.
     Lbl_Success->setText(Txt_InventoryNr->text() + (lineWritten ? kSaved : kProcessed));
     Txt_Reading->setText(QString());
-    if (ParseIndex >= 1 && ParseIndex < qint16(RawReading.size())) {
-        RawReading[ParseIndex].clear();
-        StableTicks[ParseIndex] = 0;
-    }
+    forgetParseBuffer();
 
     Txt_InventoryNr->setText(RemSpace(strForm(leadingNumber(Txt_InventoryNr->text()) + 1)));
     LeftSphere.clear();

@@ -25,12 +25,6 @@ QString unsavedPairQuestion(int language)
                          : QStringLiteral("The pair on the screen is not saved.\r\nSave it before exit?");
 }
 
-std::array<QString, 8> lensTexts(const Frm_Vistrel& main)
-{
-    return { main.Txt_SphereL->text(), main.Txt_CylinderL->text(), main.Txt_AxisL->text(), main.Txt_AddL->text(),
-        main.Txt_SphereR->text(), main.Txt_CylinderR->text(), main.Txt_AxisR->text(), main.Txt_AddR->text() };
-}
-
 // The options keep a plain whole number, whatever else the box holds.
 QString nextNumberToKeep(const QString& current, const QString& stored)
 {
@@ -43,14 +37,22 @@ QString nextNumberToKeep(const QString& current, const QString& stored)
 
 } // namespace
 
+std::array<QString, 8> Frm_Vistrel::lensTexts() const
+{
+    std::array<QString, 8> texts;
+    for (int box = 0; box < int(texts.size()); ++box)
+        texts[box] = lensBox(static_cast<entry::LensBox>(box))->text();
+    return texts;
+}
+
 void Frm_Vistrel::notePairShown()
 {
-    m_pairShown = lensTexts(*this);
+    m_pairShown = lensTexts();
 }
 
 bool Frm_Vistrel::unsavedPairOnScreen() const
 {
-    const auto now = lensTexts(*this);
+    const auto now = lensTexts();
     const bool empty = std::all_of(now.begin(), now.end(), [](const QString& text) { return text.isEmpty(); });
     return !empty && now != m_pairShown;
 }

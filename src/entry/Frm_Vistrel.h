@@ -413,6 +413,7 @@ private:
     bool commandRunning() const;
     bool m_exitPending = false;
     platform::BusyFlag m_exitBusy;
+    std::array<QString, 8> lensTexts() const;
     std::array<QString, 8> m_pairShown;
 
 private:

@@ -55,8 +55,10 @@ DeletedListResult applyDeletedList(
             return result;
 
         InventorySlot& slot = table[slotNumber];
-        const bool matches = leadingNumber(fields[1]) == slot.LeftSphere && leadingNumber(fields[5]) == slot.RightSphere
-            && fields[17] == slot.Date && fields[18] == slot.Time;
+        // A freed slot keeps its old values; matching it again would count a
+        // pair twice or give a pair no longer stored a new gender.
+        const bool matches = slot.Occupied && leadingNumber(fields[1]) == slot.LeftSphere
+            && leadingNumber(fields[5]) == slot.RightSphere && fields[17] == slot.Date && fields[18] == slot.Time;
         int freed = 0;
         if (!matches) {
             ++result.skipped;

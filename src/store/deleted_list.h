@@ -9,8 +9,8 @@
 // Tallyra's deleted-and-rejected list, in the record layout of the inventory:
 // a positive number is a pair Tallyra deleted, a negative one a pair it
 // rejected (its field 16 then holds the pair's new gender and rejections). A
-// record acts on a slot only when number, both spheres, date and time match
-// the slot's stored pair.
+// record acts on a slot only when the slot is occupied and number, both
+// spheres, date and time match its stored pair.
 
 enum class DeletedListEnd {
     Summary, // the list was read to its end

@@ -111,12 +111,14 @@ void removeTemporary(const QString& path)
     QFile::remove(path);
 }
 
-void removeLeftovers(const QString& folder, const QString& fileName)
+// Of every file, not only this one: a dated backup, a report or a Tallyra
+// backup has a new name each time, so its leftover would otherwise stay.
+void removeLeftovers(const QString& folder)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (isReplaceTemporaryOf(name, fileName) && !QFileInfo(dir.filePath(name)).isSymLink())
+        if (isReplaceTemporary(name) && !QFileInfo(dir.filePath(name)).isSymLink())
             removeTemporary(dir.filePath(name));
     }
 }
@@ -128,11 +130,9 @@ ReplaceResult failure(const QString& reason)
 
 } // namespace
 
-bool isReplaceTemporaryOf(const QString& candidate, const QString& fileName)
+bool isReplaceTemporary(const QString& candidate)
 {
-    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.vistrel-[a-z0-9]{%2}\\.tmp$")
-                                         .arg(QRegularExpression::escape(fileName))
-                                         .arg(kRandomLength),
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.vistrel-[a-z0-9]{%1}\\.tmp$").arg(kRandomLength),
         QRegularExpression::CaseInsensitiveOption);
     return pattern.match(candidate).hasMatch();
 }
@@ -147,7 +147,7 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceM
         return failure(QStringLiteral("%1 is read-only").arg(nativeName(path)));
 
     const QString folder = target.absolutePath();
-    removeLeftovers(folder, target.fileName());
+    removeLeftovers(folder);
 
     if (const auto reason = injectedFileFault(FileStep::Open, path))
         return failure(*reason);

@@ -23,13 +23,13 @@ struct ReplaceMarks {
 // function makes, checks every write, the flush and the sync, then renames it
 // over `path`. When any step fails the old file stays byte for byte as it
 // was, no new file is left behind (none at all where there was none), and
-// the reason comes back. Leftover new files of an earlier, killed replace of
-// the same file are removed first. Without `marks.readOnly` a read-only
+// the reason comes back. Leftover new files of earlier, killed replaces in
+// that folder, of any file, are removed first. Without `marks.readOnly` a read-only
 // `path` is refused like any other failure.
 ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceMarks marks = {});
 
-// True for the names replaceFile gives its new files of `fileName`.
-bool isReplaceTemporaryOf(const QString& candidate, const QString& fileName);
+// True for the names replaceFile gives its new files, of any file.
+bool isReplaceTemporary(const QString& candidate);
 
 // Tests make every replacement fail at the rename until called with false
 // (which disarms every armed file fault, see file_faults.h).

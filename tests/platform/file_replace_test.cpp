@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,31 +108,42 @@ TEST_F(Replace, RealRefusedWriteIsCaught)
     EXPECT_EQ(entries(), QStringList { QStringLiteral("Total_Inventory.txt") });
 }
 
-TEST_F(Replace, LeftoverTemporariesOfTheFileGoOthersStay)
+TEST_F(Replace, LeftoverTemporariesInTheFolderGoOthersStay)
 {
     const QStringList ours = {
         QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0qa.tmp"),
         QStringLiteral(".total_inventory.TXT.vistrel-00000000.tmp"),
+        // a dated backup's, a report's and a Tallyra backup's: each has a new
+        // name every time, so only a sweep of the folder removes them
+        QStringLiteral(".total_Inventory-1-17-2022 3-05-09-PM.txt.vistrel-a1b2c3d4.tmp"),
+        QStringLiteral(".ErrorReport 1-17-2022.txt.vistrel-zzzzzzzz.tmp"),
+        QStringLiteral(".Other.txt.vistrel-k3f9x0qa.tmp"),
     };
     const QStringList notOurs = {
-        QStringLiteral(".Other.txt.vistrel-k3f9x0qa.tmp"), // another file's
         QStringLiteral("Total_Inventory.txt.backup"), // the operator's
         QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0q.tmp"), // not a name we make
         QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0qa.tmp~"), // not a name we make
+        QStringLiteral("Other.txt.vistrel-k3f9x0qa.tmp"), // not a name we make
+        QStringLiteral("..vistrel-k3f9x0qa.tmp"), // not a name we make
     };
     for (const QString& name : ours + notOurs)
         writeRaw(m_dir.filePath(name), "x");
     ASSERT_TRUE(platform::setReadOnly(m_dir.filePath(ours[0])));
+    // Another folder's leftovers are that folder's business.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+    const QString elsewhere = m_dir.filePath(QStringLiteral("sub/.Other.txt.vistrel-k3f9x0qa.tmp"));
+    writeRaw(elsewhere, "x");
 
     ASSERT_TRUE(platform::replaceFile(target(), "new").ok);
     QStringList expected = notOurs;
-    expected.append(QStringLiteral("Total_Inventory.txt"));
+    expected << QStringLiteral("Total_Inventory.txt") << QStringLiteral("sub");
     expected.sort();
     QStringList left = entries();
     left.sort();
     EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
     for (const QString& name : ours)
-        EXPECT_TRUE(platform::isReplaceTemporaryOf(name, QStringLiteral("Total_Inventory.txt")));
+        EXPECT_TRUE(platform::isReplaceTemporary(name)) << name.toStdString();
 }
 
 TEST_F(Replace, MarksComeWithTheNewFile)

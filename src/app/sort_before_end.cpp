@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
+#include "store/file_output.h"
 
 #include <QFile>
 
@@ -29,7 +30,7 @@ void Frm_Vistrel::copyOptionsFileToMarker()
 
 bool Frm_Vistrel::offerSortBeforeEnd()
 {
-    if (!InventoryChanged || Filepath.toUpper() == u"NOFILE")
+    if (!InventoryChanged || fileOutputOff(Filepath))
         return false;
     copyOptionsFileToMarker();
     return platform::messageBox(Translate(languageInForce(), kRecordsChangedText), platform::MsgButtons::YesNo,

@@ -8,6 +8,7 @@
 #include "platform/geometry.h"
 #include "platform/known_folders.h"
 #include "platform/serial_port.h"
+#include "store/file_output.h"
 #include "store/number_forms.h"
 
 #include <QDir>
@@ -94,10 +95,13 @@ void Frm_Vistrel::Form_Load()
         options.exec();
     }
 
-    if (!Filepath.endsWith(separator) && Filepath != u"NOFILE")
+    // "nofile" from a hand-edited file is the word too, never a folder.
+    if (fileOutputOff(Filepath))
+        Filepath = kNoFileFolder;
+    else if (!Filepath.endsWith(separator))
         Filepath += separator;
     options.Txt_FilePath->setText(Filepath);
-    if (Filepath == u"NOFILE")
+    if (fileOutputOff(Filepath))
         options.Chk_NOPATH->setValue(1);
 
     // Without a port the program runs on, with keypad and bar-code entry only.

@@ -6,6 +6,7 @@
 #include "platform/file_lookup.h"
 #include "platform/known_folders.h"
 #include "platform/printers.h"
+#include "store/file_output.h"
 #include "store/number_forms.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ void Frm_GetOptions::Chk_NOPATH_Click()
 {
     Frm_Vistrel& main = Forms::Vistrel();
     if (Chk_NOPATH->value() == 1) {
-        Txt_FilePath->setText(QStringLiteral("NOFILE"));
+        Txt_FilePath->setText(kNoFileFolder);
         main.Lbl_NOFILE->show();
         Chk_ReadFileIntoMemory->setValue(0);
     } else {

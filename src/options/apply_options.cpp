@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/serial_port.h"
 #include "printing/paper_lookup.h"
+#include "store/file_output.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
 
@@ -99,10 +100,10 @@ void Frm_GetOptions::Cmd_Continue_Click()
 
     const QString separator = platform::folderSeparator();
     main.Filepath = Txt_FilePath->text();
-    if (Chk_NOPATH->value() == 1) {
-        main.Filepath = QStringLiteral("NOFILE");
+    if (Chk_NOPATH->value() == 1 || fileOutputOff(main.Filepath)) {
+        main.Filepath = kNoFileFolder;
         Txt_FilePath->setText(main.Filepath);
-    } else if (!main.Filepath.endsWith(separator) && main.Filepath != u"NOFILE") {
+    } else if (!main.Filepath.endsWith(separator)) {
         main.Filepath += separator;
         Txt_FilePath->setText(Txt_FilePath->text() + separator);
     }

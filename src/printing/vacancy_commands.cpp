@@ -10,6 +10,7 @@
 #include "printing/vacancy_labels.h"
 #include "printing/vacancy_list.h"
 #include "store/Frm_MaximumEntries.h"
+#include "store/file_output.h"
 
 #include <QAction>
 
@@ -42,7 +43,8 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
     const Frm_GetOptions& options = Forms::GetOptions();
     // With file output off the list goes to the program's own data folder,
     // not to a file named after the word in the working folder.
-    const QString folder = options.Txt_FilePath->text() == u"NOFILE" ? DataFileLocation : options.Txt_FilePath->text();
+    const QString folder
+        = fileOutputOff(options.Txt_FilePath->text()) ? DataFileLocation : options.Txt_FilePath->text();
     const QString path = platform::resolveInFolder(folder, QStringLiteral("Vacancies.txt"));
     const QStringList lines = vacancyListLines(InventoryTable, labelRunNumber(options.Txt_LowestAllowedNumber->text()),
         labelRunNumber(dialog.Txt_MaximumOpenings->text()));

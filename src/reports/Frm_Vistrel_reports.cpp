@@ -15,6 +15,7 @@
 #include "reports/inventory_walk.h"
 #include "reports/reader_search.h"
 #include "reports/report_messages.h"
+#include "store/file_output.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,9 +50,7 @@ QString Frm_Vistrel::inventoryReportFolder() const
 {
     const QString separator = platform::folderSeparator();
     QString folder = Forms::GetOptions().Txt_FilePath->text();
-    // With file output off the word "NOFILE", in any letter case as the save
-    // reads it, is no folder.
-    if (folder.compare(u"NOFILE", Qt::CaseInsensitive) == 0 || folder.isEmpty())
+    if (fileOutputOff(folder) || folder.isEmpty())
         return DataFileLocation + separator;
     if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
         folder += separator;

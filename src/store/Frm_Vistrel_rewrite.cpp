@@ -9,6 +9,7 @@
 #include "platform/file_lookup.h"
 #include "store/Frm_Notice.h"
 #include "store/dated_backup.h"
+#include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/sorted_rewrite.h"
@@ -65,7 +66,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     QCoreApplication::processEvents();
 
     Frm_GetOptions& options = Forms::GetOptions();
-    const bool fileOutput = Filepath.toUpper() != u"NOFILE" && options.Chk_NOPATH->value() == 0;
+    const bool fileOutput = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
     const QString folder = options.Txt_FilePath->text();
     const QString path = resolveInventoryFile(folder).path;
     const auto problem = [this](const QString& reason) {

@@ -7,6 +7,7 @@
 #include "platform/file_lookup.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
+#include "store/file_output.h"
 #include "store/inventory_file.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ void Frm_Vistrel::switchFileInputOn()
     options.Chk_ReadFileIntoMemory->setValue(1);
     // The coupling put a folder back into the options; saves, the vacancy
     // list and the rewrite must use that folder too.
-    if (Filepath.toUpper() == u"NOFILE" && options.Chk_NOPATH->value() == 0)
+    if (fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0)
         Filepath = options.Txt_FilePath->text();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "store/dated_backup.h"
 #include "store/field_reader.h"
+#include "store/file_output.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryCh
     const QString folder = inventoryFolder.toUpper();
     if (folder == u"C:" || folder == u"C:\\")
         return HandOverRefusal::RootFolder;
-    if (folder == u"NOFILE")
+    if (fileOutputOff(folder))
         return HandOverRefusal::NoFileOutput;
     if (inventoryChanged)
         return HandOverRefusal::RecordsChanged;

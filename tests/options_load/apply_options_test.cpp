@@ -56,6 +56,13 @@ const std::vector<SaveCase>& saveCases()
                 { State, "Filepath", Value, "NOFILE" },
                 { Options, "Txt_FilePath", Text, "NOFILE" },
             } },
+        { "a typed nofile in any letter case is file output off, no folder",
+            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_FilePath->setText(QStringLiteral("NoFile")); },
+            { { 3, "NOFILE" } },
+            {
+                { State, "Filepath", Value, "NOFILE" },
+                { Options, "Txt_FilePath", Text, "NOFILE" },
+            } },
         { "a folder without its separator gets one in the line, the box and Filepath",
             [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_FilePath->setText(expandPlaceholders("{docs}{sep}Stock")); },
             { { 3, "{docs}{sep}Stock{sep}" } },

@@ -16,14 +16,6 @@
 namespace {
 
 constexpr int kRetryExitMs = 100;
-constexpr int kWarningTitle = 126;
-
-// The string table has no entry for this question.
-QString unsavedPairQuestion(int language)
-{
-    return language == 2 ? QStringLiteral("El par de la pantalla no está guardado.\r\n¿Guardarlo antes de salir?")
-                         : QStringLiteral("The pair on the screen is not saved.\r\nSave it before exit?");
-}
 
 // The options keep a plain whole number, whatever else the box holds.
 QString nextNumberToKeep(const QString& current, const QString& stored)
@@ -80,15 +72,8 @@ void Frm_Vistrel::Cmd_Exit_Click()
     if (!exiting)
         return;
 
-    if (unsavedPairOnScreen()) {
-        const platform::MsgAnswer answer
-            = platform::messageBox(unsavedPairQuestion(languageInForce()), platform::MsgButtons::YesNoCancel,
-                platform::MsgIcon::Question, Translate(languageInForce(), kWarningTitle));
-        if (answer == platform::MsgAnswer::Cancel)
-            return;
-        if (answer == platform::MsgAnswer::Yes && !pairTaken(Cmd_SaveClear_Click()))
-            return;
-    }
+    if (!mayLeaveUnsavedPair(LeavingPair::Exit))
+        return;
 
     Frm_GetOptions& options = Forms::GetOptions();
     SuppressAddCheck = true;

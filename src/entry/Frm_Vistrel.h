@@ -11,6 +11,7 @@
 #include "store/field_reader.h"
 #include "store/inventory_table.h"
 #include "store/save_outcome.h"
+#include "store/save_rules.h"
 #include "store/text_helpers.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Frm_InventoryAnalysis;
@@ -396,6 +398,10 @@ public:
     // pair that differs from them at exit is not saved.
     void notePairShown();
     bool unsavedPairOnScreen() const;
+    // Before the operator's exit or number change drops an unsaved pair:
+    // Yes saves it, No lets it go, Cancel stays. True when the caller may go
+    // on, which after Yes needs the pair taken by the save.
+    bool mayLeaveUnsavedPair(LeavingPair leaving);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -403,6 +409,15 @@ protected:
 private:
     double inventoryNrValue() const;
     void stepInventoryNr(int step);
+    // The operator's move to the number `text`, after the unsaved-pair question.
+    void moveInventoryNr(const QString& text);
+    // A number the operator typed: asks as a move does, with the box showing
+    // the pair's own number again meanwhile. False when this change handler
+    // run must end (the box was set again, or stays at the old number).
+    bool mayTakeTypedNumber();
+    // The number box's text once its change handler ran.
+    QString m_inventoryNrShown;
+    bool m_restoringInventoryNr = false;
     // Drops the reading being parsed: a save, a log line, a new number.
     void forgetParseBuffer();
     // Start-up goes on without it, after saying which folder is missing.
@@ -641,8 +656,9 @@ public:
     // The record save: the pair on screen into the inventory. Every caller
     // but the sorted rewrite comes here; it is refused while the store is
     // busy or a save is running. The outcome tells a caller whether the pair
-    // was taken (see pairTaken()).
-    SaveOutcome Cmd_SaveClear_Click();
+    // was taken (see pairTaken()). Only the hand-over's requests may end
+    // without a word.
+    SaveOutcome Cmd_SaveClear_Click(SaveRequest request = SaveRequest::Operator);
     // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
     SaveOutcome saveDuringRewrite();
 
@@ -666,7 +682,13 @@ public:
 
 private:
     void SkipInventoryRecord();
-    SaveOutcome saveRecord();
+    SaveOutcome saveRecord(SaveRequest request);
+    // What the save's rules read of this window and the options.
+    SaveState saveState(SaveRequest request) const;
+    // The date and time of the pair stored under `number`, if any.
+    std::optional<QString> storedPairStamp(double number) const;
+    // Says why the append failed; true when the operator chose Retry.
+    bool askRetryAfterWriteFailure(const QString& path, const QString& reason);
     // File input switched on for a load: the options' coupling and this
     // window's folder agree afterwards.
     void switchFileInputOn();

@@ -4,7 +4,12 @@
 #include "entry/screen_colors.h"
 #include "instruments/reading_buffers.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/dialogs.h"
 #include "store/number_forms.h"
+#include "store/save_rules.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +19,7 @@ namespace {
 constexpr int kHighestNumber = ::InventoryTable::MaxEntries;
 
 const QColor Yellow = platform::colorFromBgr(0x0000FFFF);
+constexpr int kWarningTitle = 126;
 
 // A slot number from a value already kept within 1..32401; halves to even.
 int slotOf(double value)
@@ -33,8 +39,51 @@ double Frm_Vistrel::inventoryNrValue() const
     return leadingNumber(Txt_InventoryNr->text());
 }
 
+bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving)
+{
+    if (!unsavedPairOnScreen())
+        return true;
+    const int language = languageInForce();
+    const platform::MsgAnswer answer = platform::messageBox(unsavedPairQuestion(language, leaving),
+        platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Translate(language, kWarningTitle));
+    if (answer == platform::MsgAnswer::Cancel)
+        return false;
+    return answer != platform::MsgAnswer::Yes || pairTaken(Cmd_SaveClear_Click());
+}
+
+void Frm_Vistrel::moveInventoryNr(const QString& text)
+{
+    if (text == Txt_InventoryNr->text() || mayLeaveUnsavedPair(LeavingPair::OtherNumber))
+        Txt_InventoryNr->setText(text);
+}
+
+bool Frm_Vistrel::mayTakeTypedNumber()
+{
+    Txt_InventoryNr->setModified(false);
+    if (!unsavedPairOnScreen())
+        return true;
+    const QString typed = Txt_InventoryNr->text();
+    // The pair belongs to the number it was entered under: the box shows
+    // that one again for the question and the save.
+    {
+        const QScopedValueRollback restoring(m_restoringInventoryNr, true);
+        Txt_InventoryNr->setText(m_inventoryNrShown);
+    }
+    if (!mayLeaveUnsavedPair(LeavingPair::OtherNumber))
+        return false;
+    Txt_InventoryNr->setText(typed);
+    return false;
+}
+
 void Frm_Vistrel::Txt_InventoryNr_Change()
 {
+    if (m_restoringInventoryNr)
+        return;
+    // Only the operator's typing marks the box modified; code's texts do not.
+    if (Txt_InventoryNr->isModified() && !mayTakeTypedNumber())
+        return;
+    // The outermost run ends last, on the text the screen shows.
+    const auto shown = qScopeGuard([this] { m_inventoryNrShown = Txt_InventoryNr->text(); });
     LastLeftFlagNumber = LastRightFlagNumber = 0;
     const double value = inventoryNrValue();
     // Each rewrite of the box runs this handler again at once for the new
@@ -103,7 +152,7 @@ void Frm_Vistrel::stepInventoryNr(int step)
 {
     const double value = inventoryNrValue();
     // Far outside the table the step means nothing; the handler clamps.
-    Txt_InventoryNr->setText(strForm(std::isfinite(value) ? value + step : value));
+    moveInventoryNr(strForm(std::isfinite(value) ? value + step : value));
 }
 
 void Frm_Vistrel::Cmd_LastBlank_Click()
@@ -113,7 +162,7 @@ void Frm_Vistrel::Cmd_LastBlank_Click()
         return;
     for (int i = std::min(slotOf(n - 1), kHighestNumber); i >= 1; --i) {
         if (!InventoryTable[i].Occupied) {
-            Txt_InventoryNr->setText(strForm(i));
+            moveInventoryNr(strForm(i));
             return;
         }
     }
@@ -126,7 +175,7 @@ void Frm_Vistrel::Cmd_NextBlank_Click()
         return;
     for (int i = slotOf(n + 1); i <= kHighestNumber; ++i) {
         if (!InventoryTable[i].Occupied) {
-            Txt_InventoryNr->setText(strForm(i));
+            moveInventoryNr(strForm(i));
             return;
         }
     }
@@ -142,6 +191,13 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value || !(value >= 1)) {
         showStatusRefusal(QStringLiteral("Inventory Number too low!"));
         return;
+    }
+    if (const auto stamp = storedPairStamp(slotOf(value))) {
+        const int language = languageInForce();
+        if (platform::messageBox(clearStoredPairQuestion(language, QString::number(slotOf(value)), *stamp),
+                platform::MsgButtons::YesNo, platform::MsgIcon::Question, clearStoredPairTitle(language))
+            != platform::MsgAnswer::Yes)
+            return;
     }
     InventoryChanged = true;
     InventoryNumber = qint16(slotOf(value));

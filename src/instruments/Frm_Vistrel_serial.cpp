@@ -95,7 +95,8 @@ void Frm_Vistrel::Timer1_Timer()
     if (!guard)
         return;
     ReadingBuffers buffers = readingBuffers();
-    const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(); }, [this] { return printedPairUnsaved(); } };
+    const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(SaveRequest::HandOver); },
+        [this] { return printedPairUnsaved(); } };
     if (buffers.tick(hooks) != ReadingBuffers::Tick::Parse)
         return;
     parseReading();

@@ -6,9 +6,11 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/line_append.h"
+#include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/inventory_record.h"
 #include "store/number_forms.h"
+#include "store/save_rules.h"
 #include "store/torn_tail.h"
 
 #include <cmath>
@@ -18,14 +20,6 @@ namespace {
 constexpr int kNoErrorsText = 34;
 constexpr int kClearGlassQuestion = 129;
 constexpr int kClearGlassTitle = 130;
-constexpr int kLeftSphereBlank = 243;
-constexpr int kRightSphereBlank = 244;
-constexpr int kLeftAxisMissing = 245;
-constexpr int kLeftCylinderMissing = 246;
-constexpr int kRightAxisMissing = 247;
-constexpr int kRightCylinderMissing = 248;
-constexpr int kRightStarShown = 249;
-constexpr int kLeftStarShown = 250;
 constexpr int kNoSaveDirectory = 324;
 constexpr int kNoDirectoryNamed = 325;
 constexpr int kChangePath = 326;
@@ -34,28 +28,53 @@ constexpr int kDirectoryRequest = 328;
 
 const QString kSaved = QStringLiteral(" saved successfully...");
 const QString kProcessed = QStringLiteral(" Processed successfully...");
-const QString kNumberTooLow = QStringLiteral("Inventory Number too low!");
-
-bool withinQuarter(const QString& text)
-{
-    return std::fabs(leadingNumber(text)) <= 0.25;
-}
 
 } // namespace
 
-SaveOutcome Frm_Vistrel::Cmd_SaveClear_Click()
+SaveOutcome Frm_Vistrel::Cmd_SaveClear_Click(SaveRequest request)
 {
     if (refuseWhileStoreBusy())
         return SaveOutcome::Busy;
-    return saveRecord();
+    return saveRecord(request);
 }
 
 SaveOutcome Frm_Vistrel::saveDuringRewrite()
 {
-    return saveRecord();
+    return saveRecord(SaveRequest::Rewrite);
 }
 
-SaveOutcome Frm_Vistrel::saveRecord()
+std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
+{
+    const auto slotNumber = toInteger16(number);
+    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber) || !InventoryTable[*slotNumber].Occupied)
+        return std::nullopt;
+    const InventorySlot& slot = InventoryTable[*slotNumber];
+    return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
+}
+
+SaveState Frm_Vistrel::saveState(SaveRequest request) const
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    SaveState state;
+    state.request = request;
+    state.FormStartup = FormStartup;
+    state.KeyboardNoSave = KeyboardNoSave;
+    state.SingleLensSeen = SingleLensSeen;
+    state.RewriteInventoryInProgress = RewriteInventoryInProgress;
+    state.left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD };
+    state.right = { RightSphere, RightCylinder, RightAxis, RightADD };
+    for (std::size_t i = 0; i < state.leftStars.size(); ++i) {
+        state.leftStars[i] = Visible(Lbl_StarL[i]);
+        state.rightStars[i] = Visible(Lbl_StarR[i]);
+    }
+    state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
+    state.lowestAllowed = leadingNumber(options.Txt_LowestAllowedNumber->text());
+    state.lineWanted = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
+    state.storedPairStamp = storedPairStamp(state.inventoryNr);
+    return state;
+}
+
+SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
 {
     // Its boxes let the timer and the bar-code window ask again meanwhile;
     // a second run would save the same pair twice.
@@ -65,60 +84,40 @@ SaveOutcome Frm_Vistrel::saveRecord()
     Frm_GetOptions& options = Forms::GetOptions();
 
     CommentTagged = false;
-    if (!FormStartup && KeyboardNoSave) {
+    const SaveState state = saveState(request);
+    const SaveDecision decision = decideSave(state);
+    if (decision.clearFormStartup)
+        FormStartup = false;
+    if (decision.clearKeyboardNoSave)
         KeyboardNoSave = false;
+    if (decision.verdict == SaveDecision::Verdict::EndSilently)
         return SaveOutcome::Dropped;
-    }
-    const auto refuse = [this](int text) {
-        showStatusRefusal(Translate(LanguageNumber, text));
+    if (decision.verdict == SaveDecision::Verdict::Refuse) {
+        showStatusRefusal(decision.refusalText ? Translate(LanguageNumber, decision.refusalText) : kNumberTooLow);
         return SaveOutcome::Refused;
-    };
-    if (LeftSphere.isEmpty() || (!SingleLensSeen && RightSphere.isEmpty())) {
-        if (FormStartup) {
-            FormStartup = false;
-            return SaveOutcome::Dropped;
-        }
-        return refuse(LeftSphere.isEmpty() ? kLeftSphereBlank : kRightSphereBlank);
-    }
-    if (!LeftCylinder.isEmpty() && LeftAxis.isEmpty())
-        return refuse(kLeftAxisMissing);
-    if (LeftCylinder.isEmpty() && !LeftAxis.isEmpty())
-        return refuse(kLeftCylinderMissing);
-    if (!RightCylinder.isEmpty() && RightAxis.isEmpty())
-        return refuse(kRightAxisMissing);
-    if (RightCylinder.isEmpty() && !RightAxis.isEmpty())
-        return refuse(kRightCylinderMissing);
-    if (!RewriteInventoryInProgress) {
-        for (std::size_t i = 0; i < Lbl_StarR.size(); ++i) {
-            if (Visible(Lbl_StarR[i]))
-                return refuse(kRightStarShown);
-            if (Visible(Lbl_StarL[i]))
-                return refuse(kLeftStarShown);
-        }
-        // The loader skips a number below the lowest allowed one, so a line
-        // written under it would vanish at the next load and rewrite.
-        const double number = leadingNumber(Txt_InventoryNr->text());
-        if (number < 1 || number < leadingNumber(options.Txt_LowestAllowedNumber->text())) {
-            showStatusRefusal(kNumberTooLow);
-            return SaveOutcome::Refused;
-        }
     }
 
     const QString comment = cleanFieldText(Txt_comment->text());
     Txt_comment->setText(comment);
 
-    if (!RewriteInventoryInProgress && withinQuarter(LeftSphere) && withinQuarter(RightSphere)
-        && withinQuarter(LeftCylinder) && withinQuarter(RightCylinder) && leadingNumber(LeftADD) == 0
-        && leadingNumber(RightADD) == 0) {
+    if (decision.askClearGlass) {
         const auto answer = platform::messageBox(Translate(LanguageNumber, kClearGlassQuestion),
             platform::MsgButtons::YesNo, platform::MsgIcon::Question, Translate(LanguageNumber, kClearGlassTitle));
+        if (answer != platform::MsgAnswer::Yes)
+            return SaveOutcome::Declined;
+    }
+    if (decision.askReplace) {
+        const int language = languageInForce();
+        const QString number = RemSpace(strForm(state.inventoryNr));
+        const auto answer = platform::messageBox(replaceStoredPairQuestion(language, number, *state.storedPairStamp),
+            platform::MsgButtons::YesNo, platform::MsgIcon::Question, replaceStoredPairTitle(language));
         if (answer != platform::MsgAnswer::Yes)
             return SaveOutcome::Declined;
     }
 
     bool lineWritten = false;
     std::optional<InventoryRecord> record;
-    if (Filepath.toUpper() != u"NOFILE") {
+    if (!fileOutputOff(Filepath)) {
         // The tag once: a retry writes the same line, tag included.
         std::optional<QString> tag;
         for (;;) {
@@ -188,12 +187,7 @@ SaveOutcome Frm_Vistrel::saveRecord()
                 InventoryChanged = true;
                 break;
             }
-            Lbl_Success->setText(Translate(LanguageNumber, kNoSaveDirectory));
-            const QString text = Translate(LanguageNumber, kNoDirectoryNamed) + options.Txt_FilePath->text() + CRLF
-                + error + CRLF + Translate(LanguageNumber, kChangePath) + CRLF + Translate(LanguageNumber, kClickRetry);
-            const auto answer = platform::messageBox(text, platform::MsgButtons::AbortRetryIgnore,
-                platform::MsgIcon::Critical, Translate(LanguageNumber, kDirectoryRequest));
-            if (answer != platform::MsgAnswer::Retry)
+            if (!askRetryAfterWriteFailure(path, error))
                 return SaveOutcome::WriteFailed;
         }
 
@@ -247,4 +241,24 @@ SaveOutcome Frm_Vistrel::saveRecord()
     Txt_InventoryNr->setText(RemSpace(strForm(leadingNumber(Txt_InventoryNr->text()) + 1)));
     LeftSphere.clear();
     return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
+}
+
+bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason)
+{
+    const Frm_GetOptions& options = Forms::GetOptions();
+    // Texts 324 to 328 speak of a missing folder; with the folder there the
+    // operator must hear the real reason, a full disk or a locked file.
+    if (DirectoryExists(Filepath)) {
+        const int language = languageInForce();
+        Lbl_Success->setText(pairNotSavedLabel(language));
+        return platform::messageBox(pairNotSavedText(language, path, reason), platform::MsgButtons::AbortRetryIgnore,
+                   platform::MsgIcon::Critical, pairNotSavedTitle(language))
+            == platform::MsgAnswer::Retry;
+    }
+    Lbl_Success->setText(Translate(LanguageNumber, kNoSaveDirectory));
+    const QString text = Translate(LanguageNumber, kNoDirectoryNamed) + options.Txt_FilePath->text() + CRLF + reason
+        + CRLF + Translate(LanguageNumber, kChangePath) + CRLF + Translate(LanguageNumber, kClickRetry);
+    return platform::messageBox(text, platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical,
+               Translate(LanguageNumber, kDirectoryRequest))
+        == platform::MsgAnswer::Retry;
 }

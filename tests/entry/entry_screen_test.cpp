@@ -717,8 +717,11 @@ TEST_F(EntryScreenTest, AKeyedPairIsSavedAndRecalled)
     EXPECT_EQ(m->Txt_comment->text(), u"arm bent--case- -old-");
     EXPECT_EQ(status(), "NO ERRORS.");
 
-    // Saved again, the recalled pair is a second record of 57.
+    // Saved again, the recalled pair is a second record of 57, once the
+    // operator confirms replacing the stored one.
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
     ASSERT_EQ(m->Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    ScriptedDialogs::instance().expectAllUsed();
     file.seek(0);
     EXPECT_EQ(file.readAll().count("\r\n57,-2.25,"), 1);
     platform::setClockForTest({});

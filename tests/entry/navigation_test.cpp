@@ -5,6 +5,7 @@
 #include "support/window_test.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <string>
@@ -131,13 +132,45 @@ TEST_F(NavigationTest, ClearRecordFreesTheSlotShown)
     main.InventoryChanged = false;
     type("9");
     main.RawReading[main.ParseIndex] = QStringLiteral("half a reading");
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // clear the stored pair
     main.Cmd_ClearRecord_Click();
+    ScriptedDialogs::instance().expectAllUsed();
     EXPECT_FALSE(main.InventoryTable[9].Occupied);
     EXPECT_TRUE(main.InventoryTable[9].HeldThisRun) << "the rewrite drops the file's line, loaded or not";
     EXPECT_TRUE(main.InventoryChanged);
     EXPECT_TRUE(main.RawReading[main.ParseIndex].isEmpty());
     EXPECT_FALSE(main.SuppressAddCheck);
     EXPECT_FALSE(Visible(main.Lbl_LeftAddLow));
+}
+
+// One click beside Save & Clear must not drop a stored pair unasked.
+TEST_F(NavigationTest, ClearRecordAsksBeforeFreeingAStoredPair)
+{
+    for (const platform::MsgAnswer answer : { platform::MsgAnswer::No, platform::MsgAnswer::Yes }) {
+        const bool yes = answer == platform::MsgAnswer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        InventorySlot& slot = main.InventoryTable[9];
+        slot.Occupied = true;
+        slot.Date = QStringLiteral("1/17/2022");
+        slot.Time = QStringLiteral("3:05:09 PM");
+        main.InventoryChanged = false;
+        type("9");
+        ScriptedDialogs::instance().answer(answer);
+        QTest::mouseClick(main.Cmd_ClearRecord, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const auto& box = ScriptedDialogs::instance().messages()[0];
+        EXPECT_EQ(box.buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(box.title, u"Clear the stored pair?");
+        EXPECT_TRUE(box.text.contains(u"Number 9 ") && box.text.contains(u"1/17/2022 3:05:09 PM"))
+            << box.text.toStdString();
+        EXPECT_EQ(slot.Occupied, !yes);
+        EXPECT_EQ(main.InventoryChanged, yes);
+        ScriptedDialogs::instance().reset();
+    }
+    type("10");
+    QTest::mouseClick(main.Cmd_ClearRecord, Qt::LeftButton);
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty()) << "a free slot holds nothing to lose";
+    EXPECT_TRUE(main.InventoryChanged);
 }
 
 TEST_F(NavigationTest, ClearRecordIsRefusedWhileTheStoreIsBusy)

@@ -609,7 +609,9 @@ TEST_F(BarScanTest, NavigationButtonsAndCommandsFindAndFreeSlots)
     scan("LAST");
     EXPECT_EQ(leadingNumber(main->Txt_InventoryNr->text()), 10);
 
-    // Clear Record frees the slot of the number shown.
+    // Clear Record frees the slot of the number shown, once confirmed.
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
     main->Txt_InventoryNr->setText(QStringLiteral("9"));
     bar->Cmd_ClearRecord->click();
     EXPECT_FALSE(main->InventoryTable[9].Occupied);
@@ -617,6 +619,7 @@ TEST_F(BarScanTest, NavigationButtonsAndCommandsFindAndFreeSlots)
     scan("CLEAR");
     EXPECT_FALSE(main->InventoryTable[11].Occupied);
     EXPECT_TRUE(main->InventoryTable[12].Occupied);
+    ScriptedDialogs::instance().expectAllUsed();
 }
 
 } // namespace

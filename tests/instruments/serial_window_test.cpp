@@ -235,6 +235,71 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
 }
 
+// A reading taken while the screen shows a stored pair replaces it only when
+// the operator says so: the hand-over asks, and after No the file is as it
+// was, the pair stays and the newer reading waits as for any refused save.
+class StoredPairHandOver : public SerialWindowTest {
+protected:
+    static inline const QByteArray kStored = "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n";
+
+    // Two readings on number 57, the second hand-over answered `answer`.
+    Frm_Vistrel& measureTwiceOverStored57(platform::MsgAnswer answer)
+    {
+        writeFile(inventoryPath(), kStored);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        EXPECT_TRUE(window.InventoryTable[57].Occupied);
+        play(tl900(u" -1.25", u" +0.75"));
+        EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        play(tl900(u" -3.00", u" -2.50"));
+        ScriptedDialogs::instance().answer(answer);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        const auto& boxes = ScriptedDialogs::instance().messages();
+        EXPECT_EQ(boxes.size(), 1u) << "asked once, not at every tick";
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].title, u"Replace the stored pair?");
+            EXPECT_TRUE(boxes[0].text.contains(u"1/2/2022 2:00:00 PM"));
+        }
+        return window;
+    }
+
+    // The line appended after the stored one: the first reading under 57.
+    static void expectFirstReadingAppended()
+    {
+        const QByteArray file = bytesOf(inventoryPath());
+        ASSERT_TRUE(file.startsWith(kStored));
+        const QByteArray added = file.mid(kStored.size());
+        EXPECT_TRUE(added.startsWith("57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00,")) << added.constData();
+        EXPECT_EQ(added.count('\n'), 1);
+        EXPECT_TRUE(added.endsWith("\r\n"));
+    }
+};
+
+TEST_F(StoredPairHandOver, NoKeepsTheFileAndThePairAndTheNewerReadingWaits)
+{
+    Frm_Vistrel& window = measureTwiceOverStored57(platform::MsgAnswer::No);
+    EXPECT_EQ(bytesOf(inventoryPath()), kStored);
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
+    EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25");
+
+    // The operator saves it after all; the waiting reading then follows.
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    expectFirstReadingAppended();
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+TEST_F(StoredPairHandOver, YesReplacesItAndTheNewerReadingFollows)
+{
+    Frm_Vistrel& window = measureTwiceOverStored57(platform::MsgAnswer::Yes);
+    expectFirstReadingAppended();
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+    EXPECT_EQ(window.Txt_SphereL->text(), u" -3.00");
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // A pair whose label was printed keeps its number's label: when the log has
 // discarded its reading, the next reading saves it before taking the screen.
 TEST_F(SerialWindowTest, PrintedPairWhoseReadingWasLoggedIsSavedBeforeTheNext)

@@ -272,16 +272,21 @@ TEST_F(ExitTest, YesToTheUnsavedPairSavesItAndEndsOnlyWhenItWasWritten)
         const char* rightSphere;
         int endCode;
         bool lineWritten;
+        bool asStartedUp = false; // the start-up's silent ends still armed
+        const char* status = "";
     } cases[] = {
         { "a whole pair is saved, then the program ends", "-1.00", 0, true },
-        { "a pair the save refuses keeps the program running", "", -1, false },
+        { "a pair the save refuses keeps the program running", "", -1, false, false,
+            "Cannot SAVE!  Right Sphere blank." },
+        { "right after start-up the refusal is said, not swallowed", "", -1, false, true,
+            "Cannot SAVE!  Right Sphere blank." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
         writeOptions(lineWith({ { 16, "YES" } }));
         Frm_Vistrel& window = start();
-        window.FormStartup = false;
-        window.KeyboardNoSave = false;
+        window.FormStartup = c.asStartedUp;
+        window.KeyboardNoSave = c.asStartedUp;
         window.Txt_InventoryNr->setText(QStringLiteral("7"));
         window.Txt_SphereL->setText(QStringLiteral("-2.25"));
         window.LeftSphere = QStringLiteral("-2.25");
@@ -296,6 +301,9 @@ TEST_F(ExitTest, YesToTheUnsavedPairSavesItAndEndsOnlyWhenItWasWritten)
         QFile inventory(platform::resolvePath(options().Txt_FilePath->text() + "Total_Inventory.txt"));
         const QByteArray content = inventory.open(QIODevice::ReadOnly) ? inventory.readAll() : QByteArray();
         EXPECT_EQ(content.startsWith("7,-2.25,"), c.lineWritten);
+        if (!c.lineWritten) {
+            EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
+        }
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();

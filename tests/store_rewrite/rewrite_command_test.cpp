@@ -145,7 +145,9 @@ TEST_F(RewriteCommand, ASaveWithTheTableOffIsNotLostToTheOlderSlot)
     window.Txt_comment->setText(QStringLiteral("newer"));
     window.FormStartup = false;
     window.KeyboardNoSave = false;
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // replace the stored pair
     ASSERT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    ScriptedDialogs::instance().expectAllUsed();
     EXPECT_TRUE(window.InventoryTable[3].SupersededByFile);
 
     options.Chk_ReadFileIntoMemory->setValue(1);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <functional>
 #include <random>
@@ -33,10 +34,11 @@ class SaveTest : public StoreTest {
 protected:
     // Program started on inventory number 57 with file output on and an
     // inventory of one pair; the entry holds a plain pair and no tag.
-    Frm_Vistrel& startOn57(const std::vector<std::pair<int, const char*>>& fields = {})
+    Frm_Vistrel& startOn57(
+        const std::vector<std::pair<int, const char*>>& fields = {}, const QByteArray& inventory = kOld)
     {
         platform::setClockForTest(kNow);
-        writeFile(inventoryPath(), kOld);
+        writeFile(inventoryPath(), inventory);
         std::vector<std::pair<int, const char*>> all { { 13, "57" } };
         all.insert(all.end(), fields.begin(), fields.end());
         Frm_Vistrel& window = startWith(all);
@@ -63,6 +65,9 @@ protected:
     }
 
     static inline const QByteArray kOld = "1,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n";
+    // Number 57 holds a stored pair: started on it, the screen shows it, and
+    // the entry then overwrites its lens boxes.
+    static inline const QByteArray kStored57 = "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n";
 };
 
 struct SaveCase {
@@ -245,20 +250,160 @@ TEST_F(SaveTest, RewriteModeKeepsTheStoredDateTimeAndError)
     EXPECT_EQ(window.InventoryTable[57].Date, QStringLiteral("17.01.2021"));
 }
 
-TEST_F(SaveTest, TheFirstRequestsAfterStartUpEndSilently)
+// The silent ends absorb the lensmeter line's first requests only.
+TEST_F(SaveTest, TheHandOversFirstRequestsAfterStartUpEndSilently)
 {
     Frm_Vistrel& window = startOn57();
     window.FormStartup = true;
     window.KeyboardNoSave = true;
     enter(window, { "", "", "", "", "", "", "", "" });
     window.Txt_Status->setText(QStringLiteral("before"));
-    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Dropped);
+    EXPECT_EQ(window.Cmd_SaveClear_Click(SaveRequest::HandOver), SaveOutcome::Dropped);
     EXPECT_FALSE(window.FormStartup);
-    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Dropped);
+    EXPECT_EQ(window.Cmd_SaveClear_Click(SaveRequest::HandOver), SaveOutcome::Dropped);
     EXPECT_FALSE(window.KeyboardNoSave);
     EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("before"));
-    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Refused);
+    EXPECT_EQ(window.Cmd_SaveClear_Click(SaveRequest::HandOver), SaveOutcome::Refused);
     EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("Cannot SAVE!  Left Sphere blank."));
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+}
+
+TEST_F(SaveTest, TheOperatorsClickAfterStartUpIsRefusedWithItsReason)
+{
+    Frm_Vistrel& window = startOn57();
+    window.FormStartup = true;
+    window.KeyboardNoSave = true;
+    enter(window, { "-2.25", "", "", "", "", "", "", "" });
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(window.Txt_Status->text(), QStringLiteral("Cannot SAVE!  Right Sphere blank."));
+    EXPECT_EQ(BackColor(window.Txt_Status), QColor(255, 255, 128));
+    enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n")
+        << "the keyboard's drop is the hand-over's, not the operator's";
+}
+
+// A save under a number that holds a stored pair asks first; No writes
+// nothing and keeps the pair on screen.
+TEST_F(SaveTest, ASaveOverAStoredPairAsksFirst)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        MsgAnswer answer;
+        const char* title;
+    } cases[] = {
+        { "Yes replaces it", 1, MsgAnswer::Yes, "Replace the stored pair?" },
+        { "No writes nothing", 1, MsgAnswer::No, "Replace the stored pair?" },
+        { "asked in Spanish", 2, MsgAnswer::No, "¿Reemplazar el par guardado?" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57({}, kOld + kStored57);
+        ASSERT_TRUE(window.InventoryTable[57].Occupied);
+        window.LanguageNumber = c.language;
+        ScriptedDialogs::instance().answer(c.answer);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const auto& box = ScriptedDialogs::instance().messages()[0];
+        EXPECT_EQ(box.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(box.buttons, platform::MsgButtons::YesNo);
+        EXPECT_TRUE(box.text.contains(u"57") && box.text.contains(u"1/2/2022 2:00:00 PM")) << box.text.toStdString();
+        const bool yes = c.answer == MsgAnswer::Yes;
+        // The stored pair's comment stayed on screen with the new lenses.
+        EXPECT_EQ(bytesOf(inventoryPath()),
+            kOld + kStored57 + (yes ? "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,old," + stamp().toLatin1() + "\r\n" : ""));
+        EXPECT_EQ(window.Txt_InventoryNr->text(), yes ? u"58" : u"57");
+        EXPECT_EQ(window.Txt_SphereL->text(), yes ? u"" : u"-2.25");
+        EXPECT_EQ(window.InventoryTable[57].LeftSphere, yes ? -2.25 : -1.5);
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// With an unsaved pair on screen, the operator's number change asks as the
+// exit does: Yes saves and moves only when the save took the pair, No moves,
+// Cancel stays with the number box as it was.
+TEST_F(SaveTest, AnOperatorsNumberChangeAsksBeforeDroppingAnUnsavedPair)
+{
+    const struct {
+        const char* control;
+        std::function<void(Frm_Vistrel&)> fire;
+        const char* target;
+    } controls[] = {
+        { "step up by 10", [](Frm_Vistrel& w) { QTest::mouseClick(w.Cmd_UpInvNr10, Qt::LeftButton); }, "67" },
+        { "last empty", [](Frm_Vistrel& w) { QTest::mouseClick(w.Cmd_LastBlank, Qt::LeftButton); }, "56" },
+        { "a typed number",
+            [](Frm_Vistrel& w) {
+                w.Txt_InventoryNr->selectAll();
+                QTest::keyClick(w.Txt_InventoryNr, Qt::Key_6);
+            },
+            "6" },
+    };
+    const struct {
+        const char* behaviour;
+        MsgAnswer answer;
+        const char* rightCylinder; // "-1.00" without an axis: the save refuses
+        bool moves;
+        bool written;
+    } answers[] = {
+        { "Yes saves, then moves", MsgAnswer::Yes, "", true, true },
+        { "No drops the pair and moves", MsgAnswer::No, "", true, false },
+        { "Cancel stays", MsgAnswer::Cancel, "", false, false },
+        { "Yes with a refused save stays", MsgAnswer::Yes, "-1.00", false, false },
+    };
+    const QByteArray line = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    for (const auto& control : controls) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(control.control) + ": " + a.behaviour);
+            Frm_Vistrel& window = startOn57();
+            enter(window, { "-2.25", "", "", "", "-2.00", a.rightCylinder, "", "" });
+            ScriptedDialogs::instance().answer(a.answer);
+            control.fire(window);
+
+            ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+            const auto& box = ScriptedDialogs::instance().messages()[0];
+            EXPECT_EQ(box.buttons, platform::MsgButtons::YesNoCancel);
+            EXPECT_EQ(box.text,
+                QStringLiteral("The pair on the screen is not saved.\r\nSave it before moving to another number?"));
+            EXPECT_EQ(bytesOf(inventoryPath()), a.written ? kOld + line : kOld);
+            EXPECT_EQ(window.Txt_InventoryNr->text(), a.moves ? QString::fromLatin1(control.target) : u"57"_qs);
+            EXPECT_EQ(window.Txt_SphereL->text(), a.moves ? u""_qs : u"-2.25"_qs);
+            ScriptedDialogs::instance().expectAllUsed();
+            ScriptedDialogs::instance().reset();
+            Forms::unloadAll();
+        }
+    }
+}
+
+// The save, the loader and the start-up change the number themselves and
+// never ask; a pair as shown is no unsaved pair.
+TEST_F(SaveTest, NumberChangesOfTheProgramAndOfAShownPairDoNotAsk)
+{
+    Frm_Vistrel& window = startOn57({}, kOld + kStored57);
+    window.Txt_InventoryNr->setText(QStringLiteral("56"));
+    window.Txt_InventoryNr->setText(QStringLiteral("57"));
+    ASSERT_EQ(window.Txt_SphereL->text(), u" -1.50"_qs);
+    QTest::mouseClick(window.Cmd_UpInvNr1, Qt::LeftButton);
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+    enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"59");
+    window.ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+}
+
+TEST_F(SaveTest, ALowerCaseNofileInTheOptionsWritesNoFileAnywhere)
+{
+    const QString workingFolder = QDir::currentPath();
+    Frm_Vistrel& window = startOn57({ { 3, "nofile" }, { 16, "NO" } });
+    EXPECT_EQ(window.Filepath, u"NOFILE");
+    EXPECT_EQ(Forms::GetOptions().Chk_NOPATH->value(), 1);
+    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::ClearedWithoutFile);
+    EXPECT_EQ(window.Lbl_Success->text(), u"57 Processed successfully...");
+    EXPECT_TRUE(QDir(workingFolder).entryList({ QStringLiteral("nofile*") }, QDir::AllEntries).isEmpty());
     EXPECT_EQ(bytesOf(inventoryPath()), kOld);
 }
 
@@ -293,13 +438,16 @@ TEST_F(SaveTest, WriteFailuresLoseNothingAndRetryWritesOneWholeLine)
         EXPECT_EQ(bytesOf(inventoryPath()), c.written ? kOld + line : kOld);
         ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
         const auto& box = ScriptedDialogs::instance().messages()[0];
-        EXPECT_EQ(box.title, QStringLiteral("Create Directory Request."));
+        // The folder is there: the box says the pair was not saved and why,
+        // not that a folder is missing.
+        EXPECT_EQ(box.title, QStringLiteral("Pair Not Saved."));
         EXPECT_EQ(box.buttons, platform::MsgButtons::AbortRetryIgnore);
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("ERROR! No save directory named: ") + inventoryFolder()));
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The pair was not saved in ") + inventoryPath() + u":\r\n"_qs))
+            << box.text.toStdString();
         if (c.written) {
             EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("57 saved successfully..."));
         } else {
-            EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("ERROR! No save directory."));
+            EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("ERROR! The pair was not saved."));
             EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
             EXPECT_EQ(window.LeftSphere, QStringLiteral("-2.25"));
             EXPECT_EQ(window.Txt_SphereL->text(), QStringLiteral("-2.25"));
@@ -322,7 +470,13 @@ TEST_F(SaveTest, AMissingFolderOrAReadOnlyFileAsksAndAbortKeepsTheEntry)
         ScriptedDialogs::instance().answer(MsgAnswer::Abort);
         EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::WriteFailed);
         EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
-        EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("ERROR! No save directory."));
+        // Texts 324 to 328 are for a missing folder only.
+        EXPECT_EQ(window.Lbl_Success->text(),
+            missingFolder ? QStringLiteral("ERROR! No save directory.")
+                          : QStringLiteral("ERROR! The pair was not saved."));
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages()[0].title,
+            missingFolder ? QStringLiteral("Create Directory Request.") : QStringLiteral("Pair Not Saved."));
         if (missingFolder) {
             EXPECT_FALSE(QFileInfo::exists(window.Filepath));
         } else {

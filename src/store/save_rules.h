@@ -1,0 +1,66 @@
+#pragma once
+
+#include "store/save_outcome.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The record save's decisions, on the values the window gathers for them:
+// whether a request ends silently, is refused, or goes on to its questions.
+
+struct SaveState {
+    SaveRequest request = SaveRequest::Operator;
+    bool FormStartup = false;
+    bool KeyboardNoSave = false;
+    bool SingleLensSeen = false;
+    bool RewriteInventoryInProgress = false;
+    // The lens texts as held: left then right; sphere, cylinder, axis, add.
+    std::array<QString, 4> left, right;
+    // The error stars shown, by field: sphere, cylinder, axis, add.
+    std::array<bool, 4> leftStars {}, rightStars {};
+    double inventoryNr = 0; // the number box's leading number
+    double lowestAllowed = 0; // the options' lowest allowed number
+    // A line would go into the file: a folder, and "No File Output" unticked.
+    bool lineWanted = true;
+    // The number's slot holds a stored pair: its date and time.
+    std::optional<QString> storedPairStamp;
+};
+
+struct SaveDecision {
+    enum class Verdict {
+        Go, // ask what `ask...` says, then write
+        EndSilently, // a start-up or keyboard request: nothing, not a word
+        Refuse, // the status line shows the refusal
+    };
+    Verdict verdict = Verdict::Go;
+    // The refusal: a string-table number, or 0 for the fixed English
+    // "Inventory Number too low!".
+    int refusalText = 0;
+    bool clearFormStartup = false;
+    bool clearKeyboardNoSave = false;
+    bool askClearGlass = false;
+    bool askReplace = false;
+};
+
+SaveDecision decideSave(const SaveState& state);
+
+inline const QString kNumberTooLow = QStringLiteral("Inventory Number too low!");
+
+// The questions and messages the string table has no text for, in the
+// operator's language (2 Spanish, any other English). A pair is named by its
+// number and the date and time it was stored.
+QString replaceStoredPairQuestion(int language, const QString& number, const QString& stamp);
+QString replaceStoredPairTitle(int language);
+QString clearStoredPairQuestion(int language, const QString& number, const QString& stamp);
+QString clearStoredPairTitle(int language);
+
+enum class LeavingPair { Exit, OtherNumber };
+QString unsavedPairQuestion(int language, LeavingPair leaving);
+
+// The append failed although the folder is there (a full disk, a locked or
+// read-only file): what the success label and the Retry box say.
+QString pairNotSavedLabel(int language);
+QString pairNotSavedTitle(int language);
+QString pairNotSavedText(int language, const QString& path, const QString& reason);

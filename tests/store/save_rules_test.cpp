@@ -1,0 +1,168 @@
+#include "store/save_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Verdict = SaveDecision::Verdict;
+
+// A plain pair under number 57, file output on, no stored pair.
+SaveState plainPair()
+{
+    SaveState s;
+    s.left = { QStringLiteral("-2.25"), QString(), QString(), QString() };
+    s.right = { QStringLiteral("-2.00"), QString(), QString(), QString() };
+    s.inventoryNr = 57;
+    s.lowestAllowed = 1;
+    return s;
+}
+
+struct Case {
+    const char* behaviour;
+    std::function<void(SaveState&)> arrange;
+    Verdict verdict;
+    int refusalText = 0;
+    bool clearFormStartup = false;
+    bool clearKeyboardNoSave = false;
+    bool askClearGlass = false;
+    bool askReplace = false;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.behaviour;
+}
+
+class SaveRules : public ::testing::TestWithParam<Case> { };
+
+TEST_P(SaveRules, DecideWhatTheSaveDoes)
+{
+    const Case& c = GetParam();
+    SaveState state = plainPair();
+    if (c.arrange)
+        c.arrange(state);
+    const SaveDecision d = decideSave(state);
+    EXPECT_EQ(d.verdict, c.verdict);
+    EXPECT_EQ(d.refusalText, c.refusalText);
+    EXPECT_EQ(d.clearFormStartup, c.clearFormStartup);
+    EXPECT_EQ(d.clearKeyboardNoSave, c.clearKeyboardNoSave);
+    EXPECT_EQ(d.askClearGlass, c.askClearGlass);
+    EXPECT_EQ(d.askReplace, c.askReplace);
+}
+
+const auto handOver = [](SaveState& s) { s.request = SaveRequest::HandOver; };
+const auto stored = [](SaveState& s) { s.storedPairStamp = QStringLiteral("1/17/2022 3:05:09 PM"); };
+template <typename... F> std::function<void(SaveState&)> all(F... steps)
+{
+    return [=](SaveState& s) { (steps(s), ...); };
+}
+const auto leftSphere = [](const char* text) { return [=](SaveState& s) { s.left[0] = QString::fromLatin1(text); }; };
+const auto rightSphere = [](const char* text) { return [=](SaveState& s) { s.right[0] = QString::fromLatin1(text); }; };
+const auto startUp = [](SaveState& s) {
+    s.FormStartup = true;
+    s.KeyboardNoSave = true;
+};
+const auto keyboardOnly = [](SaveState& s) { s.KeyboardNoSave = true; };
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveRules,
+    ::testing::Values(Case { "a plain pair goes", {}, Verdict::Go },
+        Case { "left sphere blank", leftSphere(""), Verdict::Refuse, 243 },
+        Case { "right sphere blank", rightSphere(""), Verdict::Refuse, 244 },
+        Case { "one lens seen accepts a blank right sphere",
+            all(rightSphere(""), [](SaveState& s) { s.SingleLensSeen = true; }), Verdict::Go },
+        Case { "left cylinder without axis before any star",
+            [](SaveState& s) {
+                s.left[1] = QStringLiteral("-1.00");
+                s.rightStars[0] = true;
+            },
+            Verdict::Refuse, 245 },
+        Case { "left axis without cylinder", [](SaveState& s) { s.left[2] = QStringLiteral("90"); }, Verdict::Refuse,
+            246 },
+        Case { "right cylinder without axis", [](SaveState& s) { s.right[1] = QStringLiteral("-1.00"); },
+            Verdict::Refuse, 247 },
+        Case { "right axis without cylinder", [](SaveState& s) { s.right[2] = QStringLiteral("90"); }, Verdict::Refuse,
+            248 },
+        Case { "left sphere star before right add star",
+            [](SaveState& s) {
+                s.leftStars[0] = true;
+                s.rightStars[3] = true;
+            },
+            Verdict::Refuse, 250 },
+        Case { "right star of the same field first",
+            [](SaveState& s) {
+                s.leftStars[1] = true;
+                s.rightStars[1] = true;
+            },
+            Verdict::Refuse, 249 },
+        Case { "below the lowest allowed number", [](SaveState& s) { s.lowestAllowed = 100; }, Verdict::Refuse, 0 },
+        Case { "the rewrite saves a starred pair below the lowest number",
+            [](SaveState& s) {
+                s.request = SaveRequest::Rewrite;
+                s.RewriteInventoryInProgress = true;
+                s.leftStars[0] = true;
+                s.lowestAllowed = 100;
+            },
+            Verdict::Go },
+        Case {
+            "clear glass is asked", all(leftSphere(".25"), rightSphere("-.25")), Verdict::Go, 0, false, false, true },
+        Case { "an add is no clear glass",
+            all(leftSphere(".25"), rightSphere("-.25"), [](SaveState& s) { s.left[3] = QStringLiteral(".75"); }),
+            Verdict::Go },
+        // The silent ends belong to the hand-over's requests.
+        Case { "start-up: the hand-over's first request with a blank sphere ends silently",
+            all(handOver, startUp, leftSphere("")), Verdict::EndSilently, 0, true },
+        Case { "start-up: the hand-over's next request is dropped", all(handOver, keyboardOnly), Verdict::EndSilently,
+            0, false, true },
+        Case { "start-up: the operator's request with a blank sphere is refused at once", all(startUp, leftSphere("")),
+            Verdict::Refuse, 243 },
+        Case { "keyboard: the operator's request is never dropped", keyboardOnly, Verdict::Go },
+        Case { "start-up: the rewrite's request ends silently as before",
+            all([](SaveState& s) { s.request = SaveRequest::Rewrite; }, startUp, leftSphere("")), Verdict::EndSilently,
+            0, true },
+        // A stored pair under the number is replaced only when confirmed.
+        Case { "the operator's save over a stored pair asks", stored, Verdict::Go, 0, false, false, false, true },
+        Case { "the hand-over's save over a stored pair asks", all(handOver, stored), Verdict::Go, 0, false, false,
+            false, true },
+        Case { "clear glass over a stored pair asks both", all(stored, leftSphere(".25"), rightSphere("-.25")),
+            Verdict::Go, 0, false, false, true, true },
+        Case { "the rewrite never asks",
+            all(stored,
+                [](SaveState& s) {
+                    s.request = SaveRequest::Rewrite;
+                    s.RewriteInventoryInProgress = true;
+                }),
+            Verdict::Go },
+        Case { "with no line written nothing is replaced", all(stored, [](SaveState& s) { s.lineWanted = false; }),
+            Verdict::Go },
+        Case { "a refusal comes before the question", all(stored, leftSphere("")), Verdict::Refuse, 243 }),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.behaviour; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+TEST(SaveRuleTexts, NameTheNumberAndTheStoredPairInTheOperatorsLanguage)
+{
+    const QString stamp = QStringLiteral("1/17/2022 3:05:09 PM");
+    for (int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        for (const QString& text : { replaceStoredPairQuestion(language, QStringLiteral("57"), stamp),
+                 clearStoredPairQuestion(language, QStringLiteral("57"), stamp) }) {
+            EXPECT_TRUE(text.contains(u"57") && text.contains(stamp)) << text.toStdString();
+        }
+        const QString undated = replaceStoredPairQuestion(language, QStringLiteral("57"), QString());
+        EXPECT_TRUE(undated.contains(u"57") && !undated.contains(u" .")) << "a pair stored without a date";
+        EXPECT_TRUE(pairNotSavedText(language, QStringLiteral("/x/Total_Inventory.txt"), QStringLiteral("No space"))
+                        .contains(u"No space"));
+    }
+    EXPECT_NE(replaceStoredPairTitle(1), replaceStoredPairTitle(2));
+    EXPECT_NE(clearStoredPairTitle(1), clearStoredPairTitle(2));
+    EXPECT_NE(unsavedPairQuestion(1, LeavingPair::OtherNumber), unsavedPairQuestion(2, LeavingPair::OtherNumber));
+    EXPECT_NE(unsavedPairQuestion(1, LeavingPair::Exit), unsavedPairQuestion(1, LeavingPair::OtherNumber));
+    EXPECT_NE(pairNotSavedLabel(1), pairNotSavedLabel(2));
+}
+
+} // namespace

@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, NoControlOverlapsAnotherOnA1366By768Screen)
     EXPECT_LE(main.width(), ScreenWidth);
     EXPECT_LE(main.height(), ScreenHeight);
 
-    QWidget* form = main.centralWidget();
+    QWidget* form = main.clientArea();
     // As designed, and with every control shown that any input mode shows.
     EXPECT_EQ(utf8(layoutFaults(form).join(u"; ")), "");
     showAllControls(form);

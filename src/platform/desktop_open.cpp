@@ -49,8 +49,7 @@ std::optional<QString> query(const QString& program, const QStringList& argument
 
 QString openerFailure(QProcess& opener, const QString& type)
 {
-    const QString said
-        = QString::fromLocal8Bit(opener.readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
+    const QString said = QString::fromLocal8Bit(opener.readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
     QString reason = opener.exitStatus() == QProcess::NormalExit
         ? QStringLiteral("no application opens %1 (xdg-open ended with code %2)").arg(type).arg(opener.exitCode())
         : QStringLiteral("no application opens %1 (xdg-open stopped)").arg(type);
@@ -76,7 +75,8 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFai
                    .section(u';', 0, 0)
                    .trimmed();
         if (!type.isEmpty())
-            application = query(mimeTool, { QStringLiteral("query"), QStringLiteral("default"), type }).value_or(QString());
+            application
+                = query(mimeTool, { QStringLiteral("query"), QStringLiteral("default"), type }).value_or(QString());
     }
     const QString shownType = type.isEmpty() ? QStringLiteral("this file") : type + QStringLiteral(" files");
 

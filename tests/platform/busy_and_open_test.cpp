@@ -145,7 +145,8 @@ TEST_F(FakeDesktopOpener, OnlyAViewerThatTookTheFileCountsAsOpened)
             EXPECT_TRUE(result.errorText.contains(QStringLiteral("code 3"))) << qPrintable(result.errorText);
         }
         // Whatever the answer, the opener ran once with the path as its one argument.
-        platform::waitWithEvents(platform::Deadline(20000), [&] { return logged().size() >= 2 && (late || !c.lateFailure); });
+        platform::waitWithEvents(
+            platform::Deadline(20000), [&] { return logged().size() >= 2 && (late || !c.lateFailure); });
         EXPECT_EQ(logged(), QStringList({ QStringLiteral("argc 1"), path }));
         ASSERT_EQ(late.has_value(), c.lateFailure);
         if (late) {

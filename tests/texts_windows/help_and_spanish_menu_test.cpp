@@ -141,8 +141,8 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
             QStringLiteral(" Options_Help-1.pdf no program opened ") + document(QStringLiteral("Options_Help-1.pdf"))
                 + QStringLiteral(" (no viewer here)") },
         { "no viewer opens it, Spanish", 2, false,
-            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ") + document(QStringLiteral("Options_Help-2.pdf"))
-                + QStringLiteral(" (no viewer here)") },
+            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
+                + document(QStringLiteral("Options_Help-2.pdf")) + QStringLiteral(" (no viewer here)") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libzint-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  poppler-utils zbar-tools
+  poppler-utils zbar-tools xdg-utils
 )
 
 missing=()

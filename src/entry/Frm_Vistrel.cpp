@@ -11,7 +11,11 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,10 +89,15 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setObjectName(QStringLiteral("Frm_Vistrel"));
     setWindowTitle(QCoreApplication::applicationName());
 
-    auto* form = new QWidget(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ClientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* form = new QWidget;
     form->setObjectName(QStringLiteral("ClientArea"));
     form->setFixedSize(platform::twips(20160), platform::twips(9660));
-    setCentralWidget(form);
+    scroll->setWidget(form);
+    setCentralWidget(scroll);
+    m_clientArea = form;
 
     buildTopBand(form);
     buildLensFrames(form);
@@ -119,9 +128,30 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectStoreCommands();
     connectRewriteCommands();
     connectInstrumentInput();
+    resize(form->width(), menuBar()->sizeHint().height() + form->height());
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;
+
+void Frm_Vistrel::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (const QScreen* shownOn = screen())
+        fitToScreenArea(shownOn->availableGeometry());
+}
+
+void Frm_Vistrel::fitToScreenArea(const QRect& area)
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = area.size() - frame;
+    if (width() <= room.width() && height() <= room.height())
+        return;
+    resize(size().boundedTo(room));
+    const QSize outer = size() + frame;
+    const int lastLeft = std::max(area.left(), area.left() + area.width() - outer.width());
+    const int lastTop = std::max(area.top(), area.top() + area.height() - outer.height());
+    move(std::clamp(x(), area.left(), lastLeft), std::clamp(y(), area.top(), lastTop));
+}
 
 void Frm_Vistrel::showStatusRefusal(const QString& text)
 {

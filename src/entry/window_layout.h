@@ -47,7 +47,8 @@ template <typename Window> void makeInventorySteps(Window& window, QWidget* fram
     const QIcon downArrow = QApplication::style()->standardIcon(QStyle::SP_ArrowDown);
     int left = 420;
     for (const Step& step : steps) {
-        step.label = placed<Label>(frame, step.labelName, left, 240, 570, 240, QString::fromLatin1(step.caption));
+        // The caption may take the whole column, the gap to the next included.
+        step.label = placed<Label>(frame, step.labelName, left, 240, 600, 240, QString::fromLatin1(step.caption));
         step.label->setAlignment(Qt::AlignCenter);
         step.up = placed<CommandButton>(frame, step.upName, left, Up, 570, 330);
         step.up->setIcon(upArrow);

@@ -42,7 +42,8 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     setAutoFillBackground(true);
     setSizeTwips(17745, 2700);
 
-    Lbl_EntryError = makeBanner(this, "Lbl_EntryError", 4260, 30, 6120, 270,
+    // Centred over the data box, and as wide as the row lets it be.
+    Lbl_EntryError = makeBanner(this, "Lbl_EntryError", 2640, 30, 9360, 270,
         "<--------------------------------ENTRY ERROR!----------------------------->", White, Red);
     Lbl_LeftOK = makeBanner(this, "Lbl_LeftOK", 60, 330, 1380, 405, "Left OK", Red, Yellow);
     Lbl_BarData = placed<Label>(this, "Lbl_BarData", 1500, 360, 2700, 330, QStringLiteral("BarCode Data:"));
@@ -75,11 +76,11 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
               check = placed<CheckBox>(frame, name, left, top, width, 300, QString::fromLatin1(caption));
           };
     const auto flagLeft = [](int index) { return 120 + index * 2060; };
-    box(Frm_Flags, Chk_Sunglasses, "Chk_Sunglasses", "Sunglasses?", flagLeft(0), 270, 2000);
-    box(Frm_Flags, Chk_Progressive, "Chk_Progressive", "Progressive?", flagLeft(1), 270, 2000);
-    box(Frm_Flags, Chk_Reading, "Chk_Reading", "Reading Glasses?", flagLeft(2), 270, 2000);
-    box(Frm_Flags, Chk_Bi_Trifocal, "Chk_Bi_Trifocal", "Bi-Trifocal?", flagLeft(3), 270, 2000);
-    box(Frm_Flags, Chk_Scratched, "Chk_Scratched", "Scratched?", flagLeft(4), 270, 2000);
+    box(Frm_Flags, Chk_Sunglasses, "Chk_Sunglasses", "Sunglasses?", flagLeft(0), 270, 2040);
+    box(Frm_Flags, Chk_Progressive, "Chk_Progressive", "Progressive?", flagLeft(1), 270, 2040);
+    box(Frm_Flags, Chk_Reading, "Chk_Reading", "Reading Glasses?", flagLeft(2), 270, 2040);
+    box(Frm_Flags, Chk_Bi_Trifocal, "Chk_Bi_Trifocal", "Bi-Trifocal?", flagLeft(3), 270, 2040);
+    box(Frm_Flags, Chk_Scratched, "Chk_Scratched", "Scratched?", flagLeft(4), 270, 2040);
     Lin_Split = placed<LineControl>(Frm_Flags, "Lin_Split", 120, 630, 10260, 30);
     const auto genderLeft = [](int index) { return 120 + index * 2580; };
     box(Frm_Flags, Chk_Male, "Chk_Male", "For Male?", genderLeft(0), 720, 2500);

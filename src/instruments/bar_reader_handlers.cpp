@@ -89,6 +89,12 @@ void Frm_BarReader::setSizeTwips(int width, int height)
     m_widthTwips = width;
     m_heightTwips = height;
     resize(platform::twips(width), platform::twips(height));
+    // The flag and size row shows whole or not at all: a box cut in half
+    // takes clicks on a caption the operator cannot read.
+    for (QWidget* frame : { static_cast<QWidget*>(Frm_Flags), static_cast<QWidget*>(Frm_Size) }) {
+        if (frame)
+            frame->setVisible(frame->geometry().bottom() < this->height());
+    }
 }
 
 QString Frm_BarReader::text(int number)

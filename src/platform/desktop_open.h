@@ -15,11 +15,15 @@ struct OpenResult {
     QString errorText; // the platform's reason when not ok
 };
 
+// Where the desktop's opener says only after it has started that nothing
+// opened the file; called from the event loop with the file's full path.
+using LateOpenFailure = std::function<void(const QString& path, const QString& reason)>;
+
 // A document (the help PDFs) in the desktop's viewer for its type.
-OpenResult openDocument(const QString& path);
+OpenResult openDocument(const QString& path, LateOpenFailure onLateFailure = {});
 // A text file: Notepad with the path as its one argument on Windows, the
 // desktop's default application for text elsewhere.
-OpenResult openTextFile(const QString& path);
+OpenResult openTextFile(const QString& path, LateOpenFailure onLateFailure = {});
 
 enum class ViewerKind { Document, TextFile };
 // Tests record the requests instead of starting a viewer; an empty hook puts

@@ -76,6 +76,12 @@ QPageSize pageSizeOf(const PrinterTarget& target, const PrinterPaper& paper)
     return QPageSize(paper.points, QPageSize::Point, paper.name, QPageSize::ExactMatch);
 }
 
+// The paper's margins are given upright; the label is printed across it.
+QMarginsF landscapeMargins(const QMarginsF& upright)
+{
+    return QMarginsF(upright.top(), upright.right(), upright.bottom(), upright.left());
+}
+
 } // namespace
 
 struct PrintJob::State {
@@ -109,12 +115,22 @@ bool PrintJob::State::start()
     } else {
         printer->setPrinterName(target->deviceName);
     }
-    if (const std::optional<PrinterPaper> paper = currentPaper(); paper && !paper->points.isEmpty())
-        printer->setPageSize(pageSizeOf(*target, *paper));
+    // Turned before the paper is set, so the driver gives the margins of the
+    // page as it is printed.
     printer->setPageOrientation(QPageLayout::Landscape);
+    const std::optional<PrinterPaper> paper = currentPaper();
+    if (paper && !paper->points.isEmpty())
+        printer->setPageSize(pageSizeOf(*target, *paper));
     if (target->output == PrinterOutput::PdfFolder)
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    return painter.begin(printer.get());
+        printer->setPageMargins(landscapeMargins(paper ? paper->margins : QMarginsF()), QPageLayout::Point);
+    else
+        printer->setPageMargins(printer->pageLayout().minimumMargins(), printer->pageLayout().units());
+    if (!painter.begin(printer.get()))
+        return false;
+    // The painter starts at the printable area's corner; what does not fit in
+    // it is cut here, as the printer would, rather than printed in the margin.
+    painter.setClipRect(QRectF(QPointF(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size()));
+    return true;
 }
 
 void PrintJob::State::draw(const PrintLine& line)

@@ -10,6 +10,9 @@ namespace {
 // Papers the driver gives no Windows code get one of ours, by their place in
 // the driver's list, above every code a Windows driver uses.
 constexpr int kOwnPaperCodeBase = 20000;
+// A label printer cannot print right up to the edges of its labels; the PDF
+// stand-in keeps the same margin, so what it shows is what would print.
+constexpr QMarginsF kLabelMargins(4.5, 4.5, 4.5, 4.5);
 
 struct PrinterState {
     std::optional<QList<PrinterForTest>> fakes;
@@ -168,7 +171,7 @@ QList<PrinterPaper> labelPrinterPapers()
     QList<PrinterPaper> list;
     for (const auto& paper : papers) {
         list.append({ kOwnPaperCodeBase + static_cast<int>(list.size()), QString::fromLatin1(paper.name),
-            QSizeF(paper.width, paper.height), QString::fromLatin1(paper.key) });
+            QSizeF(paper.width, paper.height), QString::fromLatin1(paper.key), kLabelMargins });
     }
     return list;
 }

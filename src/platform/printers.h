@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ struct PrinterPaper {
     QString name; // as the driver names the paper
     QSizeF points = {}; // upright, width by height; empty when the driver does not say
     QString key = {}; // the driver's own key of the paper, for the print service
+    // Where the printer cannot print, upright, in points; the system's
+    // printers give theirs to the print job themselves.
+    QMarginsF margins = {};
 
     bool operator==(const PrinterPaper&) const = default;
 };

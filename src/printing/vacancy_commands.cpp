@@ -17,7 +17,7 @@
 void Frm_Vistrel::setUpPrinting()
 {
     // Above the save button, as the save reports under it.
-    Lbl_PrintSuccess = placed<Label>(centralWidget(), "Lbl_PrintSuccess", 11040, 6800, 4560, 210);
+    Lbl_PrintSuccess = placed<Label>(clientArea(), "Lbl_PrintSuccess", 11040, 6800, 4560, 210);
     Lbl_PrintSuccess->setAlignment(Qt::AlignCenter);
     setFontBold(Lbl_PrintSuccess, true);
 

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 void Frm_Vistrel::setUpReports()
 {
@@ -26,7 +27,7 @@ void Frm_Vistrel::setUpReports()
     ClearLensLeft.assign(::InventoryTable::MaxEntries + 1, false);
     ClearLensRight.assign(::InventoryTable::MaxEntries + 1, false);
 
-    Lbl_Timer = placed<Label>(centralWidget(), "Lbl_Timer", 60, 1410, 1800, 345, QStringLiteral("0"));
+    Lbl_Timer = placed<Label>(clientArea(), "Lbl_Timer", 60, 1410, 1800, 345, QStringLiteral("0"));
     Lbl_Timer->setAlignment(Qt::AlignCenter);
     setFontBold(Lbl_Timer, true);
     Lbl_Timer->hide();
@@ -66,8 +67,17 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return false;
     }
-    if (!platform::openTextFile(target).ok)
-        showStatusRefusal(reportWhereText(languageInForce(), target));
+    // The operator learns where the file is also when the viewer opens it.
+    const QString fullPath = QFileInfo(target).absoluteFilePath();
+    Txt_Status->setText(reportWhereText(languageInForce(), fullPath));
+    const auto notShown = [this](const QString& path, const QString& reason) {
+        showStatusRefusal(reportWhereText(languageInForce(), path));
+        platform::messageBox(reportNotShownText(languageInForce(), path, reason), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation);
+    };
+    const platform::OpenResult opened = platform::openTextFile(fullPath, notShown);
+    if (!opened.ok)
+        notShown(fullPath, opened.errorText);
     return true;
 }
 

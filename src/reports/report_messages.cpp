@@ -17,3 +17,11 @@ QString reportWhereText(int language, const QString& path)
         return QStringLiteral("Informe escrito en: %1").arg(shown);
     return QStringLiteral("Report written to: %1").arg(shown);
 }
+
+QString reportNotShownText(int language, const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (language == 2)
+        return QStringLiteral("El informe está escrito en %1, pero ningún programa lo abrió (%2).").arg(shown, reason);
+    return QStringLiteral("The report is written to %1, but no program opened it (%2).").arg(shown, reason);
+}

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// What the operator reads when a report file cannot be written, and where a
-// written report is when no viewer could show it; English for 1, Spanish for 2.
+// What the operator reads when a report file cannot be written, where a
+// written report is, and why no viewer shows it; English for 1, Spanish for 2.
 QString reportNotWrittenText(int language, const QString& path, const QString& reason);
 QString reportWhereText(int language, const QString& path);
+QString reportNotShownText(int language, const QString& path, const QString& reason);

@@ -5,8 +5,8 @@
 
 Frm_Notice::Frm_Notice(QWidget* parent)
     : NoticeDialog("Frm_Notice", 8115, 4065,
-        { QRect(1800, 75, 3975, 495), QRect(1200, 120, 480, 480), QRect(5640, 120, 480, 480),
-            QRect(240, 600, 7815, 495), QRect(1200, 3375, 1575, 495), QRect(4560, 3375, 1575, 495), false },
+        { QRect(1800, 0, 3975, 600), QRect(1200, 120, 480, 480), QRect(5640, 120, 480, 480), QRect(240, 600, 7815, 495),
+            QRect(1200, 3375, 1575, 495), QRect(4560, 3375, 1575, 495), false },
         parent)
 {
     // A fixed border, unlike the hand-over's notice.

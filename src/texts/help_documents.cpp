@@ -22,3 +22,11 @@ QString helpNotFoundReason(int language)
 {
     return language == 2 ? QStringLiteral("no se encontró el documento") : QStringLiteral("document not found");
 }
+
+QString helpNotShownReason(int language, const QString& path, const QString& detail)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (language == 2)
+        return QStringLiteral("ningún programa abrió %1 (%2)").arg(shown, detail);
+    return QStringLiteral("no program opened %1 (%2)").arg(shown, detail);
+}

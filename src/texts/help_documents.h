@@ -27,3 +27,7 @@ QString helpFailureText(const QString& documentName, const QString& reason);
 
 // The reason for a missing document, in language 1 English or 2 Spanish.
 QString helpNotFoundReason(int language);
+
+// The reason when the document is there but no program opened it: the full
+// path, so the operator can open it by hand, and the opener's own detail.
+QString helpNotShownReason(int language, const QString& path, const QString& detail);

@@ -8,18 +8,26 @@
 #include "texts/help_documents.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 void Frm_Vistrel::openHelpDocument(int StringNumber)
 {
     // A first set-up opens the options help before any language is chosen.
     const int language = languageInForce();
     const QString documentName = Translate(language, StringNumber);
+    const auto notShown = [language, documentName](const QString& path, const QString& detail) {
+        platform::messageBox(
+            helpFailureText(documentName, helpNotShownReason(language, path, detail)), platform::MsgButtons::Ok);
+    };
     // The path goes to the viewer as it is: no shell ever reads it.
-    const platform::OpenResult opened = platform::openDocument(helpDocumentPath(ProgramFilesLocation, documentName));
+    const QString path = QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath();
+    const platform::OpenResult opened = platform::openDocument(path, notShown);
     if (opened.ok)
         return;
-    const QString reason = opened.missing ? helpNotFoundReason(language) : opened.errorText;
-    platform::messageBox(helpFailureText(documentName, reason), platform::MsgButtons::Ok);
+    if (opened.missing)
+        platform::messageBox(helpFailureText(documentName, helpNotFoundReason(language)), platform::MsgButtons::Ok);
+    else
+        notShown(path, opened.errorText);
 }
 
 void Frm_Vistrel::HelpBuildInventory_Click()

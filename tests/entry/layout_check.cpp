@@ -1,6 +1,12 @@
 #include "entry/layout_check.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace {
@@ -8,6 +14,62 @@ namespace {
 QList<QWidget*> controlsOf(const QWidget* container)
 {
     return container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+QString withoutMnemonic(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption;
+}
+
+// What the caption needs beyond the room the control's style leaves it, as
+// "needs WxH in WxH"; empty when it fits.
+QString captionShortfall(const QSize& needed, const QSize& room)
+{
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QStringLiteral("needs %1x%2 in %3x%4")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+QString captionFits(const QWidget* control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        const QString caption = withoutMnemonic(button->text());
+        if (caption.isEmpty())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(control))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(control))
+            contents = QStyle::SE_RadioButtonContents;
+        QRect room = button->style()->subElementRect(contents, &option, button);
+        if (!button->icon().isNull())
+            room.setWidth(room.width() - button->iconSize().width() - 4);
+        return captionShortfall(metrics.size(Qt::TextShowMnemonic, button->text()), room.size());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty())
+            return {};
+        if (label->wordWrap())
+            return captionShortfall(QSize(label->width(), label->heightForWidth(label->width())), label->size());
+        return captionShortfall(QSize(label->sizeHint().width(), metrics.height()), label->size());
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+        // The title stands inset from the frame's corners.
+        const int needed = metrics.horizontalAdvance(withoutMnemonic(frame->title())) + 2 * metrics.averageCharWidth();
+        return captionShortfall(QSize(needed, 0), QSize(frame->width(), 0));
+    }
+    return {};
 }
 
 } // namespace
@@ -41,4 +103,37 @@ QStringList layoutFaults(const QWidget* container)
             faults << layoutFaults(control);
     }
     return faults;
+}
+
+QStringList captionFaults(const QWidget* container)
+{
+    QStringList faults;
+    for (const QWidget* control : controlsOf(container)) {
+        if (control->isHidden())
+            continue;
+        if (const QString shortfall = captionFits(control); !shortfall.isEmpty())
+            faults << control->objectName() + QStringLiteral(" cuts its caption (") + shortfall + u')';
+        if (qobject_cast<const QGroupBox*>(control))
+            faults << captionFaults(control);
+    }
+    return faults;
+}
+
+QStringList outsideFaults(const QWidget* container)
+{
+    QStringList faults;
+    for (const QWidget* control : controlsOf(container)) {
+        if (control->isHidden())
+            continue;
+        if (!container->rect().contains(control->geometry()))
+            faults << control->objectName() + QStringLiteral(" sticks out of ") + container->objectName();
+        if (qobject_cast<const QGroupBox*>(control))
+            faults << outsideFaults(control);
+    }
+    return faults;
+}
+
+QStringList windowFaults(const QWidget* window)
+{
+    return outsideFaults(window) + captionFaults(window);
 }

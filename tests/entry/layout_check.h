@@ -15,3 +15,16 @@ void showAllControls(QWidget* container);
 // "A overlaps B" for each pair of visible sibling controls whose rectangles
 // meet, and "A sticks out of B" for a visible control not inside its container.
 QStringList layoutFaults(const QWidget* container);
+
+// "A cuts its caption" for each visible control, in `container` and the frames
+// in it, whose caption needs more room than the control gives it in its font:
+// buttons, check and option boxes, labels and frame titles.
+QStringList captionFaults(const QWidget* container);
+
+// "A sticks out of B" alone, for windows whose controls stand on one another
+// by design (pictures under labels, lines across lists).
+QStringList outsideFaults(const QWidget* container);
+
+// Every control inside its container and every caption whole, on a window as
+// it stands, at the size it has.
+QStringList windowFaults(const QWidget* window);

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <string>
@@ -169,11 +171,59 @@ TEST_F(MainWindowTest, NoControlOverlapsAnotherOnA1366By768Screen)
     EXPECT_LE(main.width(), ScreenWidth);
     EXPECT_LE(main.height(), ScreenHeight);
 
-    QWidget* form = main.centralWidget();
+    QWidget* form = main.clientArea();
     // As designed, and with every control shown that any input mode shows.
     EXPECT_EQ(utf8(layoutFaults(form).join(u"; ")), "");
     showAllControls(form);
     EXPECT_EQ(utf8(layoutFaults(form).join(u"; ")), "");
+}
+
+TEST_F(MainWindowTest, OnAScreenSmallerThanTheDesignEveryControlCanBeScrolledTo)
+{
+    const QSize design = main.size();
+    main.show();
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(main.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    struct Case {
+        const char* screen;
+        QRect area; // free of the desktop's panel
+        bool fits;
+    };
+    const Case cases[] = {
+        { "1024 x 768", QRect(0, 0, 1024, 738), false },
+        { "1280 x 1024", QRect(0, 0, 1280, 994), false },
+        { "1366 x 768, as designed for", QRect(0, 0, 1366, 738), true },
+        { "1920 x 1080, on a second screen", QRect(1920, 0, 1920, 1050), true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        main.resize(design);
+        main.move(c.area.topLeft());
+        QApplication::processEvents();
+        main.fitToScreenArea(c.area);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.area.contains(main.frameGeometry())) << main.width() << "x" << main.height();
+        if (c.fits) {
+            EXPECT_EQ(main.size(), design);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+            continue;
+        }
+        QList<QWidget*> controls;
+        for (QWidget* control : main.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            controls.append(control);
+            if (qobject_cast<QGroupBox*>(control))
+                controls.append(control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        }
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(main.clientArea()))
+                continue;
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << control->objectName().toStdString();
+        }
+    }
 }
 
 struct MenuCase {

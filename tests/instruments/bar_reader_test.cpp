@@ -52,10 +52,11 @@ const DesignCase DesignCases[] = {
     { "Cmd_NextBlank", " Next Empty -->", true },
     { "Lbl_10000", "10000", true },
     { "Lbl_Minus", "-", true },
-    { "Frm_Flags", "FLAGS? (Change to modify barcode data)", true },
+    // Not held whole at the loaded height: shown once the window is expanded.
+    { "Frm_Flags", "FLAGS? (Change to modify barcode data)", false },
     { "Chk_Reading", "Reading Glasses?", true },
     { "Chk_Either", "Either Male or Female", true },
-    { "Frm_Size", "Frame Size? (Change to modify barcode data)", true },
+    { "Frm_Size", "Frame Size? (Change to modify barcode data)", false },
     { "Chk_Medium", "Medium?", true },
     { "Lbl_OverPD", "PD", true },
     { "Lbl_MM", "mm", true },

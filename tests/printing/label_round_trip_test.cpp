@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMarginsF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,77 @@ TEST_F(LabelRoundTrip, PrintedCodesReadBackAsTheirTexts)
             EXPECT_NEAR(page.points.width(), paper.height(), 1);
             EXPECT_NEAR(page.points.height(), paper.width(), 1);
             EXPECT_EQ(page.codes, c.jobs[i]);
+        }
+    }
+}
+
+// The ink on a rasterized page: the box round every dark dot, in dots.
+QRect inkBox(const QImage& page)
+{
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 160)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(LabelRoundTrip, NothingIsPrintedInThePrintersMargin)
+{
+    // Wider than a label printer's, so that a slip shows at 300 dpi; the
+    // same across the label either way it is turned.
+    constexpr double Across = 12, Along = 9; // points
+    QList<platform::PrinterPaper> papers = platform::labelPrinterPapers();
+    for (platform::PrinterPaper& paper : papers)
+        paper.margins = QMarginsF(Along, Across, Along, Across);
+    platform::setInstalledPrintersForTest(
+        { { kPdfPrinter, papers, platform::PrinterOutput::PdfFolder, m_dir.path() } }, kPdfPrinter);
+
+    struct Case {
+        const char* behaviour;
+        LabelStyle style;
+        const char* paper;
+        std::vector<std::set<QString>> jobs;
+    };
+    const LabelInput input
+        = pair({ "-1.25", "-0.50", "90", "2.00" }, { "0.75", "-0.25", "180", "2.00" }, LabelFlags {}, "MD");
+    const Case cases[] = {
+        { "the detailed label, wider than its paper", LabelStyle::Detailed, "30256 Shipping",
+            { { "D-1.25/-.5/90/0/00", "S.75/-.25/180/0/MD" } } },
+        { "the brief label", LabelStyle::Brief, "30256 Shipping", { { "D-1.3/-.5/90/0/00", "S.8/-.3/180/0/MD" } } },
+        { "the uncut-lens labels on the narrow paper", LabelStyle::Lens, "30252 Address",
+            { { "L-1.3/-.5/90/0/00" }, { "L.8/-.3/180/0/MD" } } },
+    };
+    constexpr int Dpi = 300;
+    const auto dots = [](double points) { return int(points * Dpi / 72.0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : pdfFiles())
+            QFile::remove(old);
+        ASSERT_TRUE(platform::setCurrentPaperSize(GetPaperID(QString::fromLatin1(c.paper))));
+        LabelInput label = input;
+        label.style = c.style;
+        PrinterSink sink;
+        ASSERT_TRUE(printLabel(sink, label));
+        const QStringList files = pdfFiles();
+        ASSERT_EQ(files.size(), qsizetype(c.jobs.size()));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QImage page(rasterize(files[i], Dpi));
+            ASSERT_FALSE(page.isNull());
+            // One dot of give where the printable area meets the margin.
+            const QRect printable = QRect(QPoint(0, 0), page.size())
+                                        .adjusted(dots(Across) - 1, dots(Along) - 1, 1 - dots(Across), 1 - dots(Along));
+            const QRect ink = inkBox(page);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(printable.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                                 << ink.height() << " in " << page.width() << "x" << page.height();
+            // The lines start at the printable area's corner, not further in:
+            // the first one printed is a blank spacer.
+            EXPECT_LT(ink.left(), printable.left() + dots(Across));
+            EXPECT_LT(ink.top(), printable.top() + dots(2 * Along));
+            EXPECT_EQ(readBack(files[i]).codes, c.jobs[i]);
         }
     }
 }

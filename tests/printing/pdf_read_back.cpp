@@ -40,3 +40,12 @@ PdfPage readBack(const QString& pdf)
         page.codes.insert(line.trimmed());
     return page;
 }
+
+QString rasterize(const QString& pdf, int dpi)
+{
+    const QString base = pdf + QStringLiteral("-grey");
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf,
+            base });
+    return base + QStringLiteral(".pgm");
+}

@@ -13,3 +13,7 @@ struct PdfPage {
     std::set<QString> codes;
 };
 PdfPage readBack(const QString& pdf);
+
+// The first page in shades of grey, as a printer of `dpi` dots an inch lays
+// it down (poppler-utils): the path of its PGM file.
+QString rasterize(const QString& pdf, int dpi);

@@ -153,12 +153,25 @@ TEST_F(ReportsMenu, ViewerGetsThePathAsItIs)
     EXPECT_EQ(m_opened, QStringList { QDir(folder).filePath(stamped("Inventory_report.txt")) });
 }
 
-TEST_F(ReportsMenu, WithoutAViewerTheStatusLineSaysWhereTheFileIs)
+TEST_F(ReportsMenu, TheStatusLineSaysWhereTheFileIsAndAMissingViewerIsNamed)
 {
-    m_viewerWorks = false;
-    m_main->GenderReport->trigger();
-    EXPECT_TRUE(m_main->Txt_Status->text().contains(QDir(m_data).filePath(stamped("Gender_report.txt"))))
-        << qPrintable(m_main->Txt_Status->text());
+    const QString path = QDir(m_data).filePath(stamped("Gender_report.txt"));
+    for (const bool viewerWorks : { true, false }) {
+        SCOPED_TRACE(viewerWorks ? "the viewer shows it" : "no viewer");
+        m_viewerWorks = viewerWorks;
+        auto& dialogs = ScriptedDialogs::instance();
+        dialogs.reset();
+        if (!viewerWorks)
+            dialogs.answer(platform::MsgAnswer::Ok);
+        m_main->Txt_Status->clear();
+        m_main->GenderReport->trigger();
+        EXPECT_EQ(m_main->Txt_Status->text(), QStringLiteral("Report written to: ") + QDir::toNativeSeparators(path));
+        ASSERT_EQ(dialogs.messages().size(), viewerWorks ? 0u : 1u);
+        if (!viewerWorks) {
+            EXPECT_TRUE(dialogs.messages()[0].text.contains(QDir::toNativeSeparators(path)))
+                << qPrintable(dialogs.messages()[0].text);
+        }
+    }
 }
 
 TEST_F(ReportsMenu, PairsSavedAboveTheLoadedMaximumAreInEveryWalk)

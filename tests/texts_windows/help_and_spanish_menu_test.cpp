@@ -137,7 +137,12 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         { "missing, English", 1, true, QStringLiteral(" Options_Help-1.pdf document not found") },
         { "missing, Spanish, and no fallback to English", 2, true,
             QStringLiteral(" Options_Help-2.pdf no se encontró el documento") },
-        { "the viewer cannot start", 1, false, QStringLiteral(" Options_Help-1.pdf no viewer here") },
+        { "no viewer opens it: the box names the whole path", 1, false,
+            QStringLiteral(" Options_Help-1.pdf no program opened ") + document(QStringLiteral("Options_Help-1.pdf"))
+                + QStringLiteral(" (no viewer here)") },
+        { "no viewer opens it, Spanish", 2, false,
+            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
+                + document(QStringLiteral("Options_Help-2.pdf")) + QStringLiteral(" (no viewer here)") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);

@@ -1,0 +1,93 @@
+#include "entry/Frm_Vistrel.h"
+#include "entry/layout_check.h"
+#include "instruments/Frm_BarReader.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/geometry.h"
+#include "printing/Frm_PrintVacancyLabels.h"
+#include "reports/Frm_InventoryAnalysis.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
+#include "store/Frm_MaximumEntries.h"
+#include "store/Frm_Notice.h"
+#include "store/Frm_NoticeCopy.h"
+#include "support/window_test.h"
+#include "texts/Frm_About.h"
+#include "texts/Frm_SpanishMenu.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace {
+
+class WindowLayoutTest : public WindowTest {
+protected:
+    // The operator's language box: its click re-captions every window.
+    static void chooseLanguage(int language)
+    {
+        Frm_Vistrel& main = Forms::Vistrel();
+        main.Chk_SelectSpanish->setValue(1);
+        if (language == 1)
+            main.Chk_SelectEnglish->setValue(1);
+        ASSERT_EQ(main.LanguageNumber, language);
+    }
+};
+
+struct WindowCase {
+    const char* window;
+    std::function<QWidget*()> controls; // the area that holds its controls
+};
+
+TEST_F(WindowLayoutTest, EveryControlAndCaptionFitsItsWindowInBothLanguages)
+{
+    const WindowCase windows[] = {
+        { "Frm_Vistrel", [] { return Forms::Vistrel().clientArea(); } },
+        { "Frm_GetOptions", [] { return &Forms::GetOptions(); } },
+        { "Frm_About", [] { return &Forms::About(); } },
+        { "Frm_MaximumEntries", [] { return &Forms::MaximumEntries(); } },
+        { "Frm_PrintVacancyLabels", [] { return &Forms::PrintVacancyLabels(); } },
+        { "Frm_Notice", [] { return &Forms::Notice(); } },
+        { "Frm_NoticeCopy", [] { return &Forms::NoticeCopy(); } },
+        { "Frm_LoadRange", [] { return &Forms::LoadRange(); } },
+        { "Frm_LoadUpdate", [] { return &Forms::LoadUpdate(); } },
+        { "Frm_InventoryAnalysis", [] { return &Forms::InventoryAnalysis(); } },
+        { "Frm_SpanishMenu", [] { return &Forms::SpanishMenu(); } },
+    };
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language == 1 ? "English" : "Spanish");
+        chooseLanguage(language);
+        for (const WindowCase& c : windows) {
+            SCOPED_TRACE(c.window);
+            QWidget* controls = c.controls();
+            // Shown as the operator sees it: some windows fit their fonts then.
+            controls->window()->show();
+            QApplication::processEvents();
+            // As designed, and with every control shown that any state shows.
+            EXPECT_EQ(windowFaults(controls).join(u"; ").toStdString(), "");
+            showAllControls(controls);
+            EXPECT_EQ(windowFaults(controls).join(u"; ").toStdString(), "");
+            controls->window()->hide();
+        }
+    }
+}
+
+TEST_F(WindowLayoutTest, TheBarCodeWindowShowsWholeControlsAtEachOfItsHeights)
+{
+    Frm_BarReader& bar = Forms::BarReader();
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language == 1 ? "English" : "Spanish");
+        chooseLanguage(language);
+        // Loaded, then the normal height of each showing, then expanded.
+        for (const int height : { 1900, 1995, 3270 }) {
+            SCOPED_TRACE(height);
+            showAllControls(&bar);
+            bar.setSizeTwips(17985, height);
+            EXPECT_EQ(windowFaults(&bar).join(u"; ").toStdString(), "");
+            // The flags and sizes are there whole once the window is expanded.
+            EXPECT_EQ(!bar.Frm_Flags->isHidden(), height == 3270);
+            EXPECT_EQ(!bar.Frm_Size->isHidden(), height == 3270);
+        }
+    }
+}
+
+} // namespace

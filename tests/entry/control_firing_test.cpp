@@ -544,6 +544,10 @@ std::vector<Row> optionsRows(const std::function<QString()>& lastOpened, const s
     const auto box = [](const char* name) { return options().findChild<CheckBox*>(QString::fromLatin1(name)); };
     rows.push_back({ "Frm_GetOptions", "Lbl_HelpOptions", { "Frm_GetOptions::Lbl_HelpOptions_Click" }, Fire::Click, {},
         [lastOpened] { return lastOpened().contains(u"Options_Help"); } });
+    rows.push_back({ "Frm_GetOptions", "Chk_SelectSpanish", { "Frm_GetOptions::Chk_SelectSpanish_Click" }, Fire::Click,
+        {}, [] { return main().LanguageNumber == 2; } });
+    rows.push_back({ "Frm_GetOptions", "Chk_SelectEnglish", { "Frm_GetOptions::Chk_SelectEnglish_Click" }, Fire::Click,
+        [] { options().Chk_SelectSpanish->setValue(1); }, [] { return main().LanguageNumber == 1; } });
     rows.push_back({ "Frm_GetOptions", "Chk_NOPATH", { "Frm_GetOptions::Chk_NOPATH_Click" }, Fire::Click, {},
         [] { return options().Txt_FilePath->text() == u"NOFILE"; } });
     rows.push_back(
@@ -687,7 +691,7 @@ std::vector<Row> barReaderRows()
         QStringLiteral("63") });
     // The copies of the main window's boxes pass their value on.
     for (const char* copy : { "Chk_Sunglasses", "Chk_Progressive", "Chk_Reading", "Chk_Bi_Trifocal", "Chk_Scratched",
-             "Chk_Male", "Chk_Female", "Chk_Child", "Chk_Small", "Chk_Large" }) {
+             "Chk_Male", "Chk_Either", "Chk_Female", "Chk_Child", "Chk_Small", "Chk_Medium", "Chk_Large" }) {
         const QString name = QString::fromLatin1(copy);
         rows.push_back({ "Frm_BarReader", copy, {}, Fire::Click,
             [name] {
@@ -928,15 +932,59 @@ protected:
         m_endCode = -1;
     }
 
+    std::function<QString()> lastOpened()
+    {
+        return [this] { return m_lastOpened; };
+    }
+    std::function<int()> endCode()
+    {
+        return [this] { return m_endCode; };
+    }
     std::vector<Row> allRows()
     {
-        const auto lastOpened = [this] { return m_lastOpened; };
-        const auto endCode = [this] { return m_endCode; };
-        std::vector<Row> rows = mainWindowRows(lastOpened, endCode);
+        std::vector<Row> rows = mainWindowRows(lastOpened(), endCode());
         for (auto part :
-            { optionsRows(lastOpened, endCode), barReaderRows(), dialogRows(), spanishMenuRows(lastOpened) })
+            { optionsRows(lastOpened(), endCode()), barReaderRows(), dialogRows(), spanishMenuRows(lastOpened()) })
             rows.insert(rows.end(), part.begin(), part.end());
         return rows;
+    }
+
+    // Fires each row's control on windows just made and looks for its effect.
+    void fireAll(const std::vector<Row>& rows)
+    {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(
+                std::string(row.window) + "." + row.control + " " + (row.handlers.empty() ? "" : row.handlers[0]));
+            freshWindows();
+            QWidget* window = windowNamed(QString::fromLatin1(row.window));
+            ASSERT_NE(window, nullptr);
+            if (window != &main())
+                window->show(); // modeless here: a test never waits on a window
+            if (row.prepare)
+                row.prepare();
+            QObject* target = window->findChild<QObject*>(QString::fromLatin1(row.control));
+            ASSERT_NE(target, nullptr) << "no control named so";
+            auto seen = std::make_shared<bool>(false);
+            if (row.modal) {
+                const QString close = row.modalClose ? QString::fromLatin1(row.modalClose) : QString();
+                whenModal(
+                    QString::fromLatin1(row.modal),
+                    [close](QWidget* modal) {
+                        if (close.isEmpty())
+                            modal->hide();
+                        else
+                            QTest::mouseClick(modal->findChild<QWidget*>(close), Qt::LeftButton);
+                    },
+                    seen);
+            }
+            fire(target, row);
+            QCoreApplication::processEvents();
+            if (row.modal) {
+                EXPECT_TRUE(*seen) << "its window did not come up";
+            }
+            EXPECT_TRUE(row.effect()) << "the handler did not run";
+            ScriptedDialogs::instance().expectAllUsed();
+        }
     }
 
     QString m_programs;
@@ -944,40 +992,29 @@ protected:
     int m_endCode = -1;
 };
 
-TEST_F(ControlFiring, EveryControlWithAHandlerDoesWhatItsHandlerDoes)
+TEST_F(ControlFiring, MainWindow)
 {
-    for (const Row& row : allRows()) {
-        SCOPED_TRACE(std::string(row.window) + "." + row.control + " " + (row.handlers.empty() ? "" : row.handlers[0]));
-        freshWindows();
-        QWidget* window = windowNamed(QString::fromLatin1(row.window));
-        ASSERT_NE(window, nullptr);
-        if (window != &main())
-            window->show(); // modeless here: a test never waits on a window
-        if (row.prepare)
-            row.prepare();
-        QObject* target = window->findChild<QObject*>(QString::fromLatin1(row.control));
-        ASSERT_NE(target, nullptr) << "no control named so";
-        auto seen = std::make_shared<bool>(false);
-        if (row.modal) {
-            const QString close = row.modalClose ? QString::fromLatin1(row.modalClose) : QString();
-            whenModal(
-                QString::fromLatin1(row.modal),
-                [close](QWidget* modal) {
-                    if (close.isEmpty())
-                        modal->hide();
-                    else
-                        QTest::mouseClick(modal->findChild<QWidget*>(close), Qt::LeftButton);
-                },
-                seen);
-        }
-        fire(target, row);
-        QCoreApplication::processEvents();
-        if (row.modal) {
-            EXPECT_TRUE(*seen) << "its window did not come up";
-        }
-        EXPECT_TRUE(row.effect()) << "the handler did not run";
-        ScriptedDialogs::instance().expectAllUsed();
-    }
+    fireAll(mainWindowRows(lastOpened(), endCode()));
+}
+
+TEST_F(ControlFiring, OptionsDialog)
+{
+    fireAll(optionsRows(lastOpened(), endCode()));
+}
+
+TEST_F(ControlFiring, BarCodeWindow)
+{
+    fireAll(barReaderRows());
+}
+
+TEST_F(ControlFiring, SmallDialogsAndTheAnalysisWindow)
+{
+    fireAll(dialogRows());
+}
+
+TEST_F(ControlFiring, SpanishMenu)
+{
+    fireAll(spanishMenuRows(lastOpened()));
 }
 
 // Alt+X, the Exit button's access key, in either language.

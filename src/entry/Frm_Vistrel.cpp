@@ -116,6 +116,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
 
     connect(Options, &QAction::triggered, this, &Frm_Vistrel::Options_Click);
+    connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_Vistrel::Cmd_Exit_Click);
     connect(Help_About, &QAction::triggered, this, &Frm_Vistrel::Help_About_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_SelectSpanish_Click);

@@ -540,6 +540,8 @@ private:
     // Grey for a value of 0 or more, light yellow below 0.
     void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
+    // Text 34 on white, or the fault of the first star still shown.
+    void showNoErrorsUnlessStarred();
     // The check of the box's field, for its lens.
     void checkField(entry::LensBox box);
 

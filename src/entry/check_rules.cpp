@@ -112,6 +112,29 @@ CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensSt
     return t.result;
 }
 
+int faultText(int field, bool leftLens, QStringView value, const CheckLimits& limits)
+{
+    const LensStars none {};
+    CheckResult result;
+    switch (field) {
+    case 0:
+        result = checkSphere(value, limits.maxSphere);
+        break;
+    case 1:
+        result = checkCylinder(value, limits.maxCylinder, none);
+        break;
+    case 2:
+        result = checkAxis(value, leftLens, none);
+        break;
+    case 3:
+        result = checkAdd(addWithoutBlanks(value), limits.maxAdd, limits.minAdd, none);
+        break;
+    default:
+        break;
+    }
+    return result.fault ? result.text : 0;
+}
+
 QString sphericalEquivalentText(QStringView sphere, QStringView cylinder)
 {
     const double se = leadingNumber(sphere) + leadingNumber(cylinder) / 2;

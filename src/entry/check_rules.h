@@ -69,6 +69,13 @@ QString addWithoutBlanks(QStringView add);
 // `add` as addWithoutBlanks left it; `stars` as they stood before the check.
 CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensStars& stars);
 
+struct CheckLimits {
+    double maxSphere = 0, maxCylinder = 0, maxAdd = 0, minAdd = 0;
+};
+// The text the check of one field (the star index) leaves for `value` on a
+// fault, 0 when it passes: what a star that still shows stands for.
+int faultText(int field, bool leftLens, QStringView value, const CheckLimits& limits);
+
 // Sphere plus half the cylinder, as the SE box shows it: "##.00", at most six
 // characters (else six "*"), no blanks.
 QString sphericalEquivalentText(QStringView sphere, QStringView cylinder);

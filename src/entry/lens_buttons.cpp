@@ -50,6 +50,16 @@ void Frm_Vistrel::transposeLens(bool left)
     QString& sphere = left ? LeftSphere : RightSphere;
     QString& cylinder = left ? LeftCylinder : RightCylinder;
     QString& axis = left ? LeftAxis : RightAxis;
+    if (sphere.isEmpty())
+        return;
+    if (const auto wrong = entry::notTransposable(sphere, cylinder, axis)) {
+        const int reasons[]
+            = { entry::text::SphereNotNumeric, entry::text::CylinderNotNumeric, entry::text::AxisNotNumeric };
+        const int prefix = left ? entry::text::LeftPrefix : entry::text::RightPrefix;
+        showStatusRefusal(
+            Translate(LanguageNumber, prefix) + Translate(LanguageNumber, reasons[static_cast<int>(*wrong)]));
+        return;
+    }
     const auto transposed = entry::transpose(sphere, cylinder, axis);
     if (!transposed)
         return;

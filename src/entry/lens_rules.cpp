@@ -1,10 +1,12 @@
 #include "entry/lens_rules.h"
 
+#include "entry/check_rules.h"
 #include "store/number_forms.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace entry {
 
@@ -67,6 +69,17 @@ std::optional<Transposed> transpose(QStringView sphere, QStringView cylinder, QS
     if (leadingNumber(t.cylinder) != 0 && t.axis.isEmpty())
         t.axis = QStringLiteral("0");
     return t;
+}
+
+std::optional<LensField> notTransposable(QStringView sphere, QStringView cylinder, QStringView axis)
+{
+    const std::pair<LensField, QStringView> fields[]
+        = { { LensField::Sphere, sphere }, { LensField::Cylinder, cylinder }, { LensField::Axis, axis } };
+    for (const auto& [field, text] : fields) {
+        if (!text.trimmed().isEmpty() && !isNumber(text))
+            return field;
+    }
+    return std::nullopt;
 }
 
 } // namespace entry

@@ -51,5 +51,9 @@ struct Transposed {
 // floating point, so a keyed axis of any length transposes; a field whose
 // value is beyond any number keeps its text for the checks to report.
 std::optional<Transposed> transpose(QStringView sphere, QStringView cylinder, QStringView axis);
+// The first of a lens's sphere, cylinder and axis that holds text but no
+// number: read by its leading number it would transpose to a value nobody
+// entered. Nullopt when all three are numbers or empty.
+std::optional<LensField> notTransposable(QStringView sphere, QStringView cylinder, QStringView axis);
 
 } // namespace entry

@@ -58,10 +58,38 @@ void Frm_Vistrel::showCheckOutcome(LensBox box, const entry::CheckResult& result
         return;
     }
     star->hide();
-    if (result.statusToValid) {
-        Txt_Status->setText(Translate(LanguageNumber, entry::text::NoErrors));
-        setBackColor(Txt_Status, White());
+    if (result.statusToValid)
+        showNoErrorsUnlessStarred();
+}
+
+void Frm_Vistrel::showNoErrorsUnlessStarred()
+{
+    // A star still up is a fault still there: "NO ERRORS." beside it would
+    // tell the operator the pair can be saved.
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const entry::CheckLimits limits { setting(options.Txt_MaxSphere), setting(options.Txt_MaxCylinder),
+        setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd) };
+    bool starred = false;
+    for (int index = 0; index < 8; ++index) {
+        const auto box = static_cast<LensBox>(index);
+        if (!Visible(starOf(box)))
+            continue;
+        starred = true;
+        const bool left = entry::isLeft(box);
+        const int fault = entry::faultText(static_cast<int>(entry::fieldOf(box)), left, lensBox(box)->text(), limits);
+        if (fault == 0)
+            continue;
+        const int prefix = left ? entry::text::LeftPrefix : entry::text::RightPrefix;
+        Txt_Status->setText(Translate(LanguageNumber, prefix) + Translate(LanguageNumber, fault));
+        setBackColor(Txt_Status, LightYellow());
+        return;
     }
+    // A star whose value passes now (limits changed since) keeps what the
+    // status line says.
+    if (starred)
+        return;
+    Txt_Status->setText(Translate(LanguageNumber, entry::text::NoErrors));
+    setBackColor(Txt_Status, White());
 }
 
 namespace {

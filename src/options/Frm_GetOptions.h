@@ -23,6 +23,11 @@ public:
     void Chk_SelectSpanish_Click();
     // The installed printer of the combo's device name becomes the current one.
     void Cmb_ChoosePrinter_Click();
+    // A name typed into the printer box: an installed printer of that name,
+    // whatever its letter case, is chosen as from the list; any other name is
+    // refused with a message and the box shows the printer in force again.
+    // False when refused.
+    bool takeTypedPrinter();
     // Applies the dialog to the running program and hides it; writes the
     // options file once saving has been asked for in this run.
     void Cmd_Continue_Click();
@@ -219,4 +224,8 @@ private:
     void buildOtherOptionsFrame();
     void buildLimitsFrame();
     void buildHistoryFrame();
+
+private:
+    // The printer box's text as last applied: what a refused name gives way to.
+    QString m_appliedPrinter = QStringLiteral("Default");
 };

@@ -1,8 +1,9 @@
 #include "options/Frm_GetOptions.h"
 
-#include "entry/screen_colors.h"
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
+#include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/known_folders.h"
 #include "platform/printers.h"
@@ -10,6 +11,7 @@
 #include "store/number_forms.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -25,6 +27,15 @@ void protect(TextBox* box, bool locked)
 {
     box->setLocked(locked);
     setBackColor(box, locked ? LightGrey() : Unprotected);
+}
+
+// The string table has no text for it.
+QString unknownPrinterText(int language, const QString& name)
+{
+    return language == 2
+        ? QStringLiteral("No hay ninguna impresora instalada con el nombre \"%1\".\r\nElija una impresora de la lista.")
+              .arg(name)
+        : QStringLiteral("No printer named \"%1\" is installed.\r\nChoose a printer from the list.").arg(name);
 }
 
 } // namespace
@@ -73,8 +84,10 @@ void Frm_GetOptions::connectHandlers()
 
     connect(Txt_MinReader, &TextBox::changed, this, &Frm_GetOptions::Txt_MinReader_Change);
     connect(Txt_MaxReader, &TextBox::changed, this, &Frm_GetOptions::Txt_MaxReader_Change);
-    // A choice from the list, not typing, selects the printer.
+    // A choice from the list selects the printer; a typed name is taken on
+    // Enter or when the box is left.
     connect(Cmb_ChoosePrinter, &QComboBox::activated, this, &Frm_GetOptions::Cmb_ChoosePrinter_Click);
+    connect(Cmb_ChoosePrinter->lineEdit(), &QLineEdit::editingFinished, this, &Frm_GetOptions::takeTypedPrinter);
     connect(Cmd_Continue, &QPushButton::clicked, this, &Frm_GetOptions::Cmd_Continue_Click);
     connect(Cmd_Save, &QPushButton::clicked, this, &Frm_GetOptions::Cmd_Save_Click);
     connect(cmd_ClickAndRebuild, &QPushButton::clicked, this, &Frm_GetOptions::cmd_ClickAndRebuild_Click);
@@ -102,8 +115,29 @@ QString Frm_GetOptions::GetMyDocumentsDirectory() const
 
 void Frm_GetOptions::Cmb_ChoosePrinter_Click()
 {
+    m_appliedPrinter = Cmb_ChoosePrinter->text();
     platform::setCurrentPrinter(Cmb_ChoosePrinter->text());
     Forms::Vistrel().Lbl_PrinterName->setText(Cmb_ChoosePrinter->text());
+}
+
+bool Frm_GetOptions::takeTypedPrinter()
+{
+    const QString typed = Cmb_ChoosePrinter->text().trimmed();
+    if (Cmb_ChoosePrinter->text() == m_appliedPrinter)
+        return true;
+    for (const QString& name : platform::installedPrinterNames()) {
+        if (name.compare(typed, Qt::CaseInsensitive) == 0) {
+            Cmb_ChoosePrinter->setText(name);
+            Cmb_ChoosePrinter_Click();
+            return true;
+        }
+    }
+    // Put back first: the box loses the focus to the message and would
+    // otherwise be taken again.
+    Cmb_ChoosePrinter->setText(m_appliedPrinter);
+    platform::messageBox(unknownPrinterText(Forms::Vistrel().languageInForce(), typed), platform::MsgButtons::Ok,
+        platform::MsgIcon::Exclamation);
+    return false;
 }
 
 // File output off and reading into memory exclude each other; each box's

@@ -50,6 +50,9 @@ std::optional<QString> paperOfStock(const QString& stock)
 
 void Frm_GetOptions::Cmd_Continue_Click()
 {
+    // A typed printer name that is refused keeps the dialog open.
+    if (!takeTypedPrinter())
+        return;
     Frm_Vistrel& main = Forms::Vistrel();
     OptionsLine line;
     QString instrumentLanguage = QStringLiteral("ENGLISH");

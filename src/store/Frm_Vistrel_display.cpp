@@ -53,6 +53,12 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         return;
     }
 
+    // Every box's check raises its own star again; a star left from the pair
+    // shown before would make a valid record's checks report its fault.
+    for (Label* star : Lbl_StarL)
+        star->hide();
+    for (Label* star : Lbl_StarR)
+        star->hide();
     int errors = 0;
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
         Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));

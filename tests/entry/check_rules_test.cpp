@@ -165,6 +165,31 @@ TEST(Checks, OnlyTheExactLeftNamesTheLeftLens)
         EXPECT_FALSE(isLeftSide(QString::fromLatin1(side))) << side;
 }
 
+TEST(Checks, AStarsFaultIsItsChecksLastFailingText)
+{
+    const CheckLimits limits { 18, 8, 6, .75 };
+    const struct {
+        int field;
+        bool left;
+        const char* value;
+        int text;
+    } cases[] = {
+        { 0, true, "-18.25", text::SphereTooHigh },
+        { 0, true, "-2.00", 0 },
+        { 1, true, "-+0.50", text::CylinderNotNumeric },
+        { 1, false, "", text::CylinderNotNumeric },
+        { 1, false, "+9.00", text::CylinderTooHigh },
+        { 2, true, "-5", text::AxisNegativeLeft },
+        { 2, false, "-5", text::AxisNegativeRight },
+        { 2, false, "180", 0 },
+        { 3, true, ".50", text::AddTooLow },
+        { 3, true, "2. 00", 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(faultText(c.field, c.left, QString::fromLatin1(c.value), limits), c.text)
+            << c.field << " " << c.value;
+}
+
 TEST(SphericalEquivalent, TwoDecimalsNoBlanksAtMostSixCharacters)
 {
     const struct {

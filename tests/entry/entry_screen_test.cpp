@@ -6,6 +6,7 @@
 #include "store/save_outcome.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
+#include "texts/string_table.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -357,7 +359,7 @@ TEST_F(EntryScreenTest, ADoubleClickEndsAsTheDoubleClickAlone)
     doubleClick(m->Txt_SphereR);
     EXPECT_TRUE(m->Txt_SphereR->text().isEmpty());
     EXPECT_FALSE(star(false, 0));
-    EXPECT_EQ(status(), "NO ERRORS.");
+    EXPECT_EQ(status(), "Left: Cylinder must be numeric! ") << "the left cylinder's star still stands";
     EXPECT_FALSE(m->ValueConsumed);
 }
 
@@ -427,8 +429,8 @@ TEST_F(EntryScreenTest, ClearRightEmptiesTheLensAndLeavesItsCylinderStar)
     EXPECT_TRUE(m->RightCylinder.isEmpty());
     EXPECT_TRUE(star(false, 1));
     EXPECT_FALSE(star(false, 0));
-    EXPECT_EQ(status(), "NO ERRORS.") << "the axis and add checks after the cylinder's";
-    EXPECT_FALSE(yellowStatus());
+    EXPECT_EQ(status(), "Right: Cylinder must be numeric! ") << "the axis and add checks pass beside its star";
+    EXPECT_TRUE(yellowStatus());
     EXPECT_EQ(m->Txt_SphereL->text(), u"-2.00");
 
     // With the adds made equal, the other lens's add comes straight back.
@@ -461,7 +463,8 @@ TEST_F(EntryScreenTest, TransposeWorksFromTheVariables)
     click(m->Cmd_TransposeL);
     EXPECT_EQ(m->Txt_CylinderL->text(), u"+1.50");
     EXPECT_TRUE(star(true, 1));
-    EXPECT_EQ(status(), "NO ERRORS.") << "the axis check, last, finds the sphere star hidden";
+    EXPECT_EQ(status(), "Left:  Cylinder is Plus! ") << "the axis check passes, yet the cylinder star stands";
+    EXPECT_TRUE(yellowStatus());
 
     // A keyed axis of any length: transposed, and the axis check reports it.
     QStringList nines;
@@ -477,6 +480,113 @@ TEST_F(EntryScreenTest, TransposeWorksFromTheVariables)
     const QString axis = m->Txt_AxisL->text();
     click(m->Cmd_TransposeL);
     EXPECT_EQ(m->Txt_AxisL->text(), axis);
+}
+
+// A pass never says "NO ERRORS." while a star stands: the status line names
+// the first star's fault instead, in the operator's language.
+TEST_F(EntryScreenTest, NoErrorsOnlyWhenNoStarShows)
+{
+    for (const auto& [language, plusCylinder, sphereFault] :
+        { std::tuple { 1, "Left: Cylinder must be numeric! ", "Right:  Sphere too high! " },
+            std::tuple { 2, "", "" } }) {
+        SCOPED_TRACE(language);
+        reload(language);
+        options().Chk_AddMinus->setValue(1);
+        keys("+ 0 .50");
+        click(m->Txt_CylinderL);
+        ASSERT_EQ(m->Txt_CylinderL->text(), u"-+0.50");
+        ASSERT_TRUE(star(true, 1));
+        const std::string cylinderFault = status();
+        if (language == 1) {
+            EXPECT_EQ(cylinderFault, plusCylinder);
+        }
+
+        // Each later pass, of this lens or the other, keeps the star's fault.
+        keys("C - 2 .00");
+        click(m->Txt_SphereR);
+        EXPECT_EQ(status(), cylinderFault);
+        EXPECT_TRUE(yellowStatus());
+        keys("C 9 0");
+        click(m->Txt_AxisL);
+        EXPECT_EQ(status(), cylinderFault);
+        keys("C - 1 .00");
+        click(m->Txt_SphereL);
+        EXPECT_EQ(status(), cylinderFault);
+        EXPECT_TRUE(yellowStatus());
+
+        if (language == 1) {
+            // Two stars: the first on screen is the left cylinder's; once it
+            // is mended, the right sphere's fault is the one named.
+            options().Txt_MaxSphere->setText(QStringLiteral("1"));
+            keys("C - 2 .00");
+            click(m->Txt_SphereR);
+            keys("C - .50");
+            click(m->Txt_CylinderL);
+            EXPECT_FALSE(star(true, 1));
+            EXPECT_TRUE(star(false, 0));
+            EXPECT_EQ(status(), sphereFault);
+            options().Txt_MaxSphere->setText(QStringLiteral("18"));
+        }
+        // The last star cleared: "NO ERRORS." on white.
+        keys("C - 2 .00");
+        click(m->Txt_SphereR);
+        keys("C - .50");
+        click(m->Txt_CylinderL);
+        keys("C - .50");
+        click(m->Txt_CylinderR);
+        EXPECT_EQ(m->Txt_Status->text(), Translate(language, 34));
+        EXPECT_FALSE(yellowStatus());
+    }
+}
+
+// Transposing a lens whose cylinder or axis is no number would make a value
+// up: nothing changes, and the status line says which value is wrong.
+TEST_F(EntryScreenTest, TransposeRefusesAValueThatIsNoNumber)
+{
+    m->Cmd_TransposeL->show();
+    m->Cmd_TransposeR->show();
+    const struct {
+        const char* behaviour;
+        const char* sphere;
+        const char* cylinder;
+        const char* axis;
+        bool left;
+        const char* status;
+    } cases[] = {
+        { "a cylinder with two signs", "-1.00", "-+0.50", "90", true, "Left: Cylinder must be numeric! " },
+        { "an axis that is a lone sign", "-1.00", "-.50", "-", false, "Right:  Axis must be numeric! " },
+        { "a sphere with two minus signs", "--1.00", "-.50", "90", true, "Left:  Sphere must be numeric! " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const QString values[]
+            = { QString::fromLatin1(c.sphere), QString::fromLatin1(c.cylinder), QString::fromLatin1(c.axis) };
+        TextBox* boxes[] = { c.left ? m->Txt_SphereL : m->Txt_SphereR, c.left ? m->Txt_CylinderL : m->Txt_CylinderR,
+            c.left ? m->Txt_AxisL : m->Txt_AxisR };
+        QString* variables[] = { c.left ? &m->LeftSphere : &m->RightSphere,
+            c.left ? &m->LeftCylinder : &m->RightCylinder, c.left ? &m->LeftAxis : &m->RightAxis };
+        for (int field = 0; field < 3; ++field) {
+            boxes[field]->setText(values[field]);
+            *variables[field] = values[field];
+        }
+        click(c.left ? m->Cmd_TransposeL : m->Cmd_TransposeR);
+        for (int field = 0; field < 3; ++field) {
+            EXPECT_EQ(boxes[field]->text(), values[field]);
+            EXPECT_EQ(*variables[field], values[field]);
+        }
+        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(yellowStatus());
+    }
+    // In Spanish the same words of the string table.
+    reload(2);
+    m->Cmd_TransposeL->show();
+    m->Txt_SphereL->setText(QStringLiteral("-1.00"));
+    m->LeftSphere = QStringLiteral("-1.00");
+    m->Txt_CylinderL->setText(QStringLiteral("-+0.50"));
+    m->LeftCylinder = QStringLiteral("-+0.50");
+    click(m->Cmd_TransposeL);
+    EXPECT_EQ(m->Txt_Status->text(), Translate(2, 131) + Translate(2, 132));
+    EXPECT_EQ(m->LeftCylinder, u"-+0.50");
 }
 
 TEST_F(EntryScreenTest, ReversingASphereSignUpdatesSeAndReaders)
@@ -644,11 +754,17 @@ TEST_F(EntryScreenTest, MalformedKeyingIsReportedByTheStarsAlone)
             EXPECT_TRUE(star(left, 2));
             EXPECT_EQ(star(left, 3), c.huge);
         }
+        const QString sphere = m->Txt_SphereL->text();
         for (QWidget* control : std::initializer_list<QWidget*> { m->Cmd_TransposeL, m->Cmd_TransposeR })
             click(control);
-        // Transposed from leading numbers: a huge axis stays reported.
-        EXPECT_EQ(star(true, 2), c.huge);
-        EXPECT_EQ(star(false, 2), c.huge);
+        // A value that is no number is not transposed; a huge axis is, and
+        // stays reported.
+        EXPECT_TRUE(star(true, 2));
+        EXPECT_TRUE(star(false, 2));
+        if (!c.huge) {
+            EXPECT_EQ(m->Txt_SphereL->text(), sphere);
+            EXPECT_NE(status().find("must be numeric"), std::string::npos) << status();
+        }
         for (Label* sphere : { m->Lbl_SphereL, m->Lbl_SphereR })
             doubleClick(sphere);
     }

@@ -100,6 +100,30 @@ TEST(Transposition, AHugeAxisIsLeftForTheAxisCheckToReport)
     }
 }
 
+TEST(Transposition, AValueThatIsNoNumberIsNamed)
+{
+    const struct {
+        const char* behaviour;
+        const char* sphere;
+        const char* cylinder;
+        const char* axis;
+        std::optional<LensField> wrong;
+    } cases[] = {
+        { "all numbers", "-2.00", "+1.50", "90", std::nullopt },
+        { "an empty cylinder and axis are absent, not wrong", "-2.00", "", "", std::nullopt },
+        { "a cylinder with two signs", "-1.00", "-+0.50", "90", LensField::Cylinder },
+        { "a lone sign in the axis", "-1.00", "-.50", "-", LensField::Axis },
+        { "an axis with two points", "-1.00", "-.50", "9.0.", LensField::Axis },
+        { "a sphere with two minus signs", "--1.00", "-.50", "90", LensField::Sphere },
+        { "the first wrong one is named", "-1.00", "1.2.3", "x", LensField::Cylinder },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(notTransposable(
+                      QString::fromLatin1(c.sphere), QString::fromLatin1(c.cylinder), QString::fromLatin1(c.axis)),
+            c.wrong)
+            << c.behaviour;
+}
+
 TEST(Transposition, NothingWithoutASphere)
 {
     EXPECT_EQ(transpose(u"", u"-1.00", u"90"), std::nullopt);

@@ -142,8 +142,12 @@ const std::vector<SaveCase>& saveCases()
         { "a decimal comma in the minimum add is quoted",
             [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_MinAdd->setText(QStringLiteral("0,75")); },
             { { 21, "\"0,75\"" } }, {} },
-        { "a typed printer name with quotes has them replaced",
-            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Cmb_ChoosePrinter->setText(QStringLiteral("My \"Best\"")); },
+        // As the options file gave it: a typed name of no printer is refused.
+        { "a printer name with quotes has them replaced",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Cmb_ChoosePrinter->setText(QStringLiteral("My \"Best\""));
+                o.Cmb_ChoosePrinter_Click();
+            },
             { { 17, "\"My -Best-\"" } }, {} },
         { "the continuous stock keeps its comma inside the quotes",
             [](Frm_GetOptions& o, Frm_Vistrel&) {

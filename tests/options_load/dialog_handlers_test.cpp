@@ -4,8 +4,11 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
 #include "platform/printers.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -237,6 +240,63 @@ TEST_F(DialogHandlersTest, LoadMakesTheDataFolderAndListsThePrinters)
     ASSERT_EQ(dialog.Cmb_ChoosePrinter->count(), 2);
     EXPECT_EQ(dialog.Cmb_ChoosePrinter->itemText(0), QStringLiteral("Office"));
     EXPECT_EQ(dialog.Cmb_ChoosePrinter->itemText(1), QStringLiteral("Label Writer"));
+}
+
+// A name typed into the printer box: an installed printer's name in any letter
+// case chooses it as the list does; any other name is refused with a message
+// and the box shows the printer in force again.
+TEST_F(DialogHandlersTest, ATypedPrinterNameIsTakenOrRefused)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        const char* typed;
+        bool enter; // else the box is left by Continue
+        const char* printer;
+        const char* box;
+        const char* message;
+    } cases[] = {
+        { "a name in other letters, Enter", 1, "label WRITER", true, "Label Writer", "Label Writer", nullptr },
+        { "the exact name, then Continue", 1, "Label Writer", false, "Label Writer", "Label Writer", nullptr },
+        { "a name of no printer, Enter", 1, "Labelwriter 450", true, "Office", "Default",
+            "No printer named \"Labelwriter 450\" is installed." },
+        { "a name of no printer, Continue, in Spanish", 2, "Oficina", false, "Office", "Default",
+            "No hay ninguna impresora instalada con el nombre \"Oficina\"." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_GetOptions& dialog = options();
+        platform::setCurrentPrinter(QStringLiteral("Office"));
+        main().LanguageNumber = static_cast<qint16>(c.language);
+        ScriptedDialogs::instance().reset();
+        if (c.message)
+            ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        dialog.show();
+        QLineEdit* box = dialog.Cmb_ChoosePrinter->lineEdit();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        if (c.enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog.Cmd_Continue, Qt::LeftButton);
+        EXPECT_EQ(platform::currentPrinterName(), QString::fromLatin1(c.printer));
+        EXPECT_EQ(dialog.Cmb_ChoosePrinter->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(main().Lbl_PrinterName->text(), c.message ? QString() : QString::fromLatin1(c.printer));
+        ScriptedDialogs::instance().expectAllUsed();
+        const auto& asked = ScriptedDialogs::instance().messages();
+        ASSERT_EQ(asked.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_TRUE(asked.front().text.startsWith(QString::fromUtf8(c.message)))
+                << asked.front().text.toStdString();
+            if (!c.enter) {
+                EXPECT_TRUE(dialog.isVisible()) << "a refused name keeps the dialog open";
+            }
+        } else if (!c.enter) {
+            EXPECT_FALSE(dialog.isVisible());
+        }
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(DialogHandlersTest, ProtectedBoxesAreGreyAndOpenOnesWhite)

@@ -83,8 +83,9 @@ TEST_F(ExitTest, TheSortQuestionComesOnlyForChangedRecordsWithFileOutput)
         EXPECT_EQ(m_endCode, 0);
         if (!noFile) {
             EXPECT_EQ(QFile::exists(marker()), c.markerLeft);
-            if (c.markerLeft)
+            if (c.markerLeft) {
                 EXPECT_FALSE(platform::isReadOnly(marker())) << "the rewrite must be able to delete it";
+            }
         }
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();

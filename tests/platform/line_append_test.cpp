@@ -68,8 +68,9 @@ TEST(LineAppend, AnyFailureLeavesTheFileAsItWas)
             EXPECT_FALSE(result.ok);
             EXPECT_FALSE(result.errorText.isEmpty());
             EXPECT_EQ(QFile::exists(path), existed);
-            if (existed)
+            if (existed) {
                 EXPECT_EQ(bytesOf(path), old);
+            }
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), existed ? 1 : 0);
         }
     }

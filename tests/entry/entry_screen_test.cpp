@@ -721,7 +721,6 @@ TEST_F(EntryScreenTest, AKeyedPairIsSavedAndRecalled)
     ASSERT_EQ(m->Cmd_SaveClear_Click(), SaveOutcome::Saved);
     file.seek(0);
     EXPECT_EQ(file.readAll().count("\r\n57,-2.25,"), 1);
-    platform::setClockForTest({});
 }
 
 } // namespace

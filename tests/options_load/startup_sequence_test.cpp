@@ -47,12 +47,6 @@ protected:
         OptionsStartTest::SetUp();
         platform::setEndProgramHookForTest([this](int code) { m_endCode = code; });
     }
-    void TearDown() override
-    {
-        platform::setEndProgramHookForTest({});
-        platform::setCommandLineForTest(std::nullopt);
-        OptionsStartTest::TearDown();
-    }
 
     std::set<int> occupied() const
     {

@@ -98,7 +98,6 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
         }
     }
-    platform::setClockForTest({});
 }
 
 TEST(TornTail, ASecondBackupInTheSameSecondKeepsTheFirst)

@@ -2,5 +2,6 @@
 # Installs what is missing, builds, and starts Vistrel with the arguments given.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-source "$root/scripts/setup.sh"
+# The program and its help documents only; test.sh builds the rest.
+VISTREL_BUILD_TARGETS=vistrel source "$root/scripts/setup.sh"
 exec "$root/build/src/app/vistrel" "$@"

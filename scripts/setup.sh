@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh.
+# configures and builds into build/. Sourced by run.sh and test.sh; the
+# caller may name the targets in VISTREL_BUILD_TARGETS (default: all). The
+# build runs CMAKE_BUILD_PARALLEL_LEVEL jobs, by default one per core.
 set -euo pipefail
 
 packages=(
@@ -26,4 +28,6 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --parallel
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+read -r -a targets <<<"${VISTREL_BUILD_TARGETS:-all}"
+cmake --build "$root/build" --target "${targets[@]}"

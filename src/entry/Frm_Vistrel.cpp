@@ -427,8 +427,8 @@ void Frm_Vistrel::buildDescription(QWidget* form)
     Txt_PD->setLocked(true);
     Txt_PD->setAlignment(Qt::AlignCenter);
     Lbl_MM = placed<Label>(Frm_Size, "Lbl_MM", 2040, 1680, 600, 300, QStringLiteral("mm"));
-    for (QWidget* pd : std::initializer_list<QWidget*> { Lbl_OverPD, Txt_PD, Lbl_MM })
-        pd->hide();
+    for (QWidget* pdControl : std::initializer_list<QWidget*> { Lbl_OverPD, Txt_PD, Lbl_MM })
+        pdControl->hide();
 
     Lbl_comment = placed<Label>(
         form, "Lbl_comment", 8760, 4680, 6840, 300, QStringLiteral("Comment on Glasses (Use NO commas)"));

@@ -39,10 +39,10 @@ bool isRunValue(int number)
 // Puts fields 4 to 30 of the file into the settings they keep.
 class FieldLoader {
 public:
-    FieldLoader(Frm_Vistrel& main, Frm_GetOptions& options, const OptionsFileContent& file)
-        : main(main)
-        , options(options)
-        , file(file)
+    FieldLoader(Frm_Vistrel& mainWindow, Frm_GetOptions& optionsDialog, const OptionsFileContent& content)
+        : main(mainWindow)
+        , options(optionsDialog)
+        , file(content)
     {
     }
 

@@ -25,7 +25,7 @@ std::optional<Code39Bars> code39Bars(const QString& content)
     // The vector's units per module depend on zint's scale; the symbol's width
     // in modules does not.
     const zint_vector* vector = symbol->vector;
-    const double unitsPerModule = vector->width / symbol->width;
+    const double unitsPerModule = static_cast<double>(vector->width) / symbol->width;
     Code39Bars result;
     result.widthModules = symbol->width;
     for (const zint_vector_rect* rect = vector->rectangles; rect; rect = rect->next)

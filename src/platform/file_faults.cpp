@@ -17,10 +17,12 @@ struct Armed {
     std::atomic<bool> any = false; // the writers' fast path takes no lock
 };
 
+// Constant-initialised, so it is ready before any other static needs it.
+constinit Armed armedState;
+
 Armed& armed()
 {
-    static Armed state;
-    return state;
+    return armedState;
 }
 
 QString reasonFor(FileStep step)

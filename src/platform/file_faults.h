@@ -22,7 +22,7 @@ enum class FileStep {
 struct FileFault {
     FileStep step = FileStep::Open;
     qint64 afterBytes = 0; // Write only: bytes that do reach the file first
-    QString fileName; // only files of this name (case-insensitive); empty: any file
+    QString fileName {}; // only files of this name (case-insensitive); empty: any file
     int times = 1; // how many operations it fails; -1 for every one
 };
 

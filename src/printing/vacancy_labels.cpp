@@ -37,7 +37,7 @@ qint64 labelRunNumber(const QString& text)
 
 int labelNumberUnits(const QString& Text)
 {
-    return static_cast<int>(std::nearbyint(Text.size() * kDesignDigitTwips / kUnitTwips));
+    return static_cast<int>(std::nearbyint(static_cast<double>(Text.size()) * kDesignDigitTwips / kUnitTwips));
 }
 
 QString PadLabelNumber(const QString& Text)

@@ -840,7 +840,6 @@ TEST_F(EntryScreenTest, AKeyedPairIsSavedAndRecalled)
     ScriptedDialogs::instance().expectAllUsed();
     file.seek(0);
     EXPECT_EQ(file.readAll().count("\r\n57,-2.25,"), 1);
-    platform::setClockForTest({});
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "instruments/lensmeter_dispatch.h"
 #include "lensmeter_messages.h"
 
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -199,11 +203,16 @@ struct EdgeCase {
     std::function<void(const LensmeterParse&)> check;
 };
 
-TEST(LensmeterParsers, EdgeCasesOfTheInstruments)
+void PrintTo(const EdgeCase& c, std::ostream* out)
+{
+    *out << c.why;
+}
+
+const std::vector<EdgeCase>& edgeCases()
 {
     const auto sample = [](const char16_t* key) { return sampleReading(QString::fromUtf16(key)); };
     const auto none = [](LensmeterState&) {};
-    const EdgeCase cases[] = {
+    static const std::vector<EdgeCase> cases {
         { "LensChek with a progressive lens reads from 37 and ticks both boxes", u"REICHERT LENSCHEK",
             [] {
                 return layout({ { 1, u"Prog Add Lens" }, { 40, u"Left" }, { 52, u" -2.00" }, { 65, u" -0.25" },
@@ -453,15 +462,28 @@ TEST(LensmeterParsers, EdgeCasesOfTheInstruments)
             },
             none, [](const LensmeterParse& p) { EXPECT_EQ(p.state.Left, lensOf(u"-1", u"-0", u"9 0", u"2 0")); } },
     };
-    for (const auto& c : cases) {
-        LensmeterState state = startState();
-        c.setUp(state);
-        c.check(parse(QString::fromUtf16(c.key), c.text(), state));
-        if (HasFailure()) {
-            ADD_FAILURE() << c.why;
-            return;
-        }
-    }
+    return cases;
 }
+
+class LensmeterEdgeCase : public testing::TestWithParam<EdgeCase> { };
+
+TEST_P(LensmeterEdgeCase, ParsesAsTheInstrumentMeansIt)
+{
+    const EdgeCase& c = GetParam();
+    LensmeterState state = startState();
+    c.setUp(state);
+    c.check(parse(QString::fromUtf16(c.key), c.text(), state));
+}
+
+// Each case is named by what it pins, so each reports on its own.
+std::string caseName(const testing::TestParamInfo<EdgeCase>& info)
+{
+    std::string name;
+    for (const char* c = info.param.why; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, LensmeterEdgeCase, testing::ValuesIn(edgeCases()), caseName);
 
 } // namespace

@@ -33,8 +33,9 @@ TEST(ReadingChecks, FirstImplausibleValueWins)
             QString::fromUtf16(c.leftCylinder), QString::fromUtf16(c.rightCylinder), QString::fromUtf16(c.maxSphere),
             QString::fromUtf16(c.maxCylinder));
         EXPECT_EQ(failed ? failed->messageText : 0, c.messageText) << c.why;
-        if (failed)
+        if (failed) {
             EXPECT_EQ(failed->logText, failed->messageText + 5) << c.why;
+        }
     }
 }
 

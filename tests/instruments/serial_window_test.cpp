@@ -38,7 +38,6 @@ class SerialWindowTest : public StoreTest {
 protected:
     void TearDown() override
     {
-        platform::setMonotonicForTest(std::nullopt);
         m_lensmeter.reset();
         StoreTest::TearDown();
     }

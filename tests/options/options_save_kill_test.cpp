@@ -1,15 +1,16 @@
 #include "options/options_line.h"
 #include "platform/file_attributes.h"
 #include "platform/file_replace.h"
+#include "support/test_seed.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,10 @@ TEST(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
     const QByteArray whole[2] = { lines[0].toText().toLatin1() + "\r\n", lines[1].toText().toLatin1() + "\r\n" };
     ASSERT_TRUE(writeOptionsFile(path, lines[0]).ok);
 
+    const unsigned seed = testSeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<useconds_t> pause(200, 2999);
     int roundsWithLeftovers = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -50,7 +55,7 @@ TEST(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
             for (int save = 0;; ++save)
                 writeOptionsFile(path, lines[save % 2]);
         }
-        usleep(QRandomGenerator::global()->bounded(200, 3000));
+        usleep(pause(random));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -33,7 +33,6 @@ protected:
             },
             QStringLiteral("DYMO LabelWriter 450"));
     }
-    void TearDown() override { platform::useRealPrinters(); }
 };
 
 TEST_F(PaperLookup, FindsTheCurrentPrintersCodeIgnoringCaseOnly)

@@ -9,7 +9,9 @@
 #include "platform/process.h"
 #include "store/Frm_Notice.h"
 #include "store/inventory_record.h"
+#include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_seed.h"
 #include "texts/string_table.h"
 
 #include <QCloseEvent>
@@ -38,12 +40,6 @@ protected:
     {
         OptionsStartTest::SetUp();
         platform::setEndProgramHookForTest([this](int code) { m_endCode = code; });
-    }
-    void TearDown() override
-    {
-        platform::setEndProgramHookForTest({});
-        platform::setReplaceFailureForTest(false);
-        OptionsStartTest::TearDown();
     }
 
     QString marker() const { return platform::resolvePath(options().Txt_FilePath->text() + "Need_sort.flg"); }
@@ -83,8 +79,9 @@ TEST_F(ExitTest, TheSortQuestionComesOnlyForChangedRecordsWithFileOutput)
         EXPECT_EQ(m_endCode, 0);
         if (!noFile) {
             EXPECT_EQ(QFile::exists(marker()), c.markerLeft);
-            if (c.markerLeft)
+            if (c.markerLeft) {
                 EXPECT_FALSE(platform::isReadOnly(marker())) << "the rewrite must be able to delete it";
+            }
         }
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
@@ -336,7 +333,7 @@ private:
     bool m_rewrite;
 };
 
-TEST_F(ExitTest, DISABLED_ChildExitsUpToTheSortQuestion)
+VISTREL_CHILD_HELPER(ExitTest, ExitsUpToTheSortQuestion)
 {
     const QString folder = qEnvironmentVariable("VISTREL_EXIT_CHILD_FOLDER");
     const bool rewrite = qEnvironmentVariable("VISTREL_EXIT_CHILD_ANSWER") == u"rewrite";
@@ -374,18 +371,13 @@ TEST_F(ExitTest, DISABLED_ChildExitsUpToTheSortQuestion)
     std::fflush(stdout);
 }
 
-QProcess* startExitChild(const QString& folder, const char* answer)
+std::unique_ptr<QProcess> startExitChild(const QString& folder, const char* answer)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VISTREL_EXIT_CHILD_FOLDER"), folder);
     environment.insert(QStringLiteral("VISTREL_EXIT_CHILD_ANSWER"), QString::fromLatin1(answer));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    auto* child = new QProcess;
-    child->setProcessEnvironment(environment);
-    child->start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_also_run_disabled_tests"),
-            QStringLiteral("--gtest_filter=ExitTest.DISABLED_ChildExitsUpToTheSortQuestion") });
-    return child;
+    return childhelper::start("ExitsUpToTheSortQuestion", environment);
 }
 
 TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
@@ -399,7 +391,7 @@ TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(inventory);
     }
-    std::unique_ptr<QProcess> started(startExitChild(folder, "stop"));
+    const std::unique_ptr<QProcess> started = startExitChild(folder, "stop");
     QProcess& child = *started;
     ASSERT_TRUE(child.waitForStarted());
     QString childOptions;
@@ -444,8 +436,7 @@ TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
 
 TEST_F(ExitTest, KillsDuringTheRewriteLeaveTheWholeInventoryAndTheMarkerWhileUnsorted)
 {
-    std::random_device seedSource;
-    const unsigned seed = seedSource();
+    const unsigned seed = testSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
     // A whole rewrite of this inventory passes the event loop some 300 times.
@@ -464,7 +455,7 @@ TEST_F(ExitTest, KillsDuringTheRewriteLeaveTheWholeInventoryAndTheMarkerWhileUns
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(unsorted);
         }
-        std::unique_ptr<QProcess> child(startExitChild(folder, "rewrite"));
+        const std::unique_ptr<QProcess> child = startExitChild(folder, "rewrite");
         ASSERT_TRUE(child->waitForStarted());
         const int wanted = ticksBeforeKill(random);
         bool rewriting = false;

@@ -67,9 +67,10 @@ TEST_F(LensmeterBoxTest, AKeypadOrBarCodeRowSetsItsEntryUpAlsoWhenTheBoxAlreadyS
         window.Lbl_TypeLensmeter->setText(QStringLiteral("changed since"));
         window.LoadOptions();
         EXPECT_EQ(window.Lbl_TypeLensmeter->text(), window.Translate(1, row.banner));
-        if (row.manual)
+        if (row.manual) {
             EXPECT_TRUE(window.RawReading[1].isEmpty() && window.RawReading[2].isEmpty())
                 << "manual entry starts with empty receive buffers";
+        }
         Forms::unloadAll();
     }
 }

@@ -115,7 +115,6 @@ void OptionsStartTest::SetUp()
 void OptionsStartTest::TearDown()
 {
     WindowTest::TearDown();
-    platform::useRealPrinters();
     for (int port = 1; port <= kPorts; ++port)
         qunsetenv(qPrintable(QStringLiteral("VISTREL_COM%1").arg(port)));
 }

@@ -24,7 +24,6 @@ class ProgramEndTest : public OptionsStartTest {
 protected:
     void TearDown() override
     {
-        platform::setEndProgramHookForTest({});
         platform::releaseSingleInstanceLock();
         m_otherCopy.reset();
         OptionsStartTest::TearDown();

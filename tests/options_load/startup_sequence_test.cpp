@@ -47,12 +47,6 @@ protected:
         OptionsStartTest::SetUp();
         platform::setEndProgramHookForTest([this](int code) { m_endCode = code; });
     }
-    void TearDown() override
-    {
-        platform::setEndProgramHookForTest({});
-        platform::setCommandLineForTest(std::nullopt);
-        OptionsStartTest::TearDown();
-    }
 
     std::set<int> occupied() const
     {
@@ -136,8 +130,9 @@ TEST_F(StartUpSequenceTest, StartUpRunsItsStepsUpToWhereTheLoadLetsIt)
             EXPECT_EQ(window.Txt_SphereL->text().trimmed(), QStringLiteral("-2.25")) << "slot 5 is on screen";
             EXPECT_EQ(window.InventoryNumber, 5);
         }
-        if (!c.inventory && QString::fromLatin1(c.readIntoMemory) == u"YES")
+        if (!c.inventory && QString::fromLatin1(c.readIntoMemory) == u"YES") {
             EXPECT_EQ(window.Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+        }
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();

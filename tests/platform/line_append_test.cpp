@@ -1,6 +1,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "platform/line_append.h"
+#include "support/test_seed.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +69,9 @@ TEST(LineAppend, AnyFailureLeavesTheFileAsItWas)
             EXPECT_FALSE(result.ok);
             EXPECT_FALSE(result.errorText.isEmpty());
             EXPECT_EQ(QFile::exists(path), existed);
-            if (existed)
+            if (existed) {
                 EXPECT_EQ(bytesOf(path), old);
+            }
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), existed ? 1 : 0);
         }
     }
@@ -104,8 +106,7 @@ TEST(LineAppend, ReadOnlyFileIsRefused)
 // the readers and writers of the inventory mend it before use.
 TEST(LineAppend, KilledWriterLosesNoAcknowledgedLine)
 {
-    std::random_device seedSource;
-    const unsigned seed = seedSource();
+    const unsigned seed = testSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> acknowledgements(0, 40);

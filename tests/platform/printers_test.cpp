@@ -15,7 +15,6 @@ protected:
             },
             QStringLiteral("Office Laser"));
     }
-    void TearDown() override { platform::useRealPrinters(); }
 };
 
 TEST_F(Printers, ListInOrderWithTheDefaultCurrent)

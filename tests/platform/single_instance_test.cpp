@@ -100,8 +100,9 @@ TEST_F(SingleInstance, OnlyALockNamingALiveOwnerKeepsTheProgramOut)
 
         platform::SingleInstanceLock lock(kTitle, m_folder.path());
         EXPECT_EQ(lock.anotherInstanceRunning(), c.anotherRunning);
-        if (!c.anotherRunning)
+        if (!c.anotherRunning) {
             EXPECT_EQ(anotherSeenByChild(), 1) << "the lock taken over holds this copy now";
+        }
     }
 }
 

@@ -28,7 +28,6 @@ protected:
             { { kPdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, m_dir.path() } },
             kPdfPrinter);
     }
-    void TearDown() override { platform::useRealPrinters(); }
 
     QStringList pdfFiles() const
     {

@@ -48,9 +48,6 @@ protected:
     void TearDown() override
     {
         platform::stopRecordingJobs();
-        platform::useRealPrinters();
-        platform::setMonotonicForTest(std::nullopt);
-        platform::setClockForTest(QDateTime());
         WindowTest::TearDown();
     }
 

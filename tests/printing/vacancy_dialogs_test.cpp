@@ -46,9 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::setReplaceFailureForTest(false);
         platform::stopRecordingJobs();
-        platform::useRealPrinters();
         WindowTest::TearDown();
     }
 

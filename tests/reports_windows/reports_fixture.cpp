@@ -35,9 +35,6 @@ void ReportsWindowTest::SetUp()
 void ReportsWindowTest::TearDown()
 {
     ScriptedDialogs::instance().expectAllUsed();
-    platform::setViewerForTest({});
-    platform::setClockForTest({});
-    platform::setMonotonicForTest(std::nullopt);
     WindowTest::TearDown();
 }
 

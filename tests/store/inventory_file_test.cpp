@@ -51,8 +51,9 @@ TEST(InventoryFile, EverySpellingLeadsToTheSameFile)
             EXPECT_EQ(QFileInfo(choice.path).fileName(), QString::fromLatin1(c.chosen));
             EXPECT_EQ(QFileInfo(choice.path).absolutePath(), QDir(dir.path()).absolutePath());
             EXPECT_EQ(choice.note.isEmpty(), !c.noted);
-            if (c.noted)
+            if (c.noted) {
                 EXPECT_TRUE(inventoryFileNote(choice, 1).contains(QString::fromLatin1(c.chosen)));
+            }
         }
     }
 }
@@ -97,7 +98,6 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
         }
     }
-    platform::setClockForTest({});
 }
 
 TEST(TornTail, ASecondBackupInTheSameSecondKeepsTheFirst)

@@ -1,11 +1,28 @@
 // A sorted rewrite of the inventory in the folder given, as the program runs
-// it, for the crash test to kill.
+// it, for the crash test to kill. Before the replace and before the marker
+// goes it says where it is and waits for a line on its input, so the parent
+// can kill it there or let it run on (an input that is closed lets it run).
 #include "store/inventory_record.h"
 #include "store/sorted_rewrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void reached(const char* step)
+{
+    std::printf("%s\n", step);
+    std::fflush(stdout);
+    char answer[16];
+    if (!std::fgets(answer, sizeof answer, stdin))
+        return;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -35,9 +52,11 @@ int main(int argc, char* argv[])
     if (!old)
         return 4;
     const SortedInventory sorted = buildSortedInventory(table, *old, { 20, 6, 4, 0.75, true, true }, true);
+    reached("replacing");
     const RewriteFileResult written = replaceInventoryFile(
         path, folder.filePath(QStringLiteral("total_Inventory.txt")), old->exists, sorted.bytes, QStringLiteral("S"));
     if (!written.ok)
         return 5;
+    reached("replaced");
     return deleteSortMarker(folder.filePath(QStringLiteral("Need_sort.flg"))) ? 0 : 6;
 }

@@ -1,4 +1,5 @@
 #include "support/test_files.h"
+#include "support/test_seed.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,19 @@ QByteArray fullInventory()
     return bytes;
 }
 
+// Reads the child's lines until it says `step`; false when it ended first.
+bool waitFor(QProcess& child, const QByteArray& step)
+{
+    for (;;) {
+        while (child.canReadLine()) {
+            if (child.readLine().trimmed() == step)
+                return true;
+        }
+        if (!child.waitForReadyRead(30000))
+            return false;
+    }
+}
+
 TEST(RewriteCrash, KilledRewriteLeavesTheWholeOldOrTheWholeNewFile)
 {
     QTemporaryDir dir;
@@ -41,29 +55,45 @@ TEST(RewriteCrash, KilledRewriteLeavesTheWholeOldOrTheWholeNewFile)
     const auto start = [&](QProcess& child) {
         child.start(QStringLiteral(REWRITE_CHILD), { dir.path() });
         ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(waitFor(child, "replacing")) << "the child stops before the replace";
     };
 
-    // One whole run gives the new file and how long a run takes.
+    // One whole run gives the new file and how long its replace takes.
     reset();
     QProcess whole;
+    start(whole);
     QElapsedTimer clock;
     clock.start();
-    start(whole);
+    whole.write("\n");
+    ASSERT_TRUE(waitFor(whole, "replaced"));
+    const qint64 replaceMs = std::max<qint64>(clock.elapsed(), 1);
+    whole.write("\n");
     ASSERT_TRUE(whole.waitForFinished(30000));
     ASSERT_EQ(whole.exitCode(), 0);
-    const qint64 runMs = std::max<qint64>(clock.elapsed(), 1);
     const QByteArray rewritten = contentOf(inventory);
     ASSERT_NE(rewritten, old);
     EXPECT_FALSE(QFile::exists(marker));
 
-    std::mt19937 random(12345);
+    const unsigned seed = testSeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<qint64> intoTheReplace(0, replaceMs);
     int oldSeen = 0, newSeen = 0;
     for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE(round);
         reset();
         QProcess child;
         start(child);
-        QThread::msleep(random() % (runMs + 1));
+        // Every fourth round stops before the replace, the next after it, so
+        // both outcomes are proved; the others kill during the replace.
+        if (round % 4 == 1) {
+            child.write("\n");
+            ASSERT_TRUE(waitFor(child, "replaced"));
+        } else if (round % 4 != 0) {
+            child.write("\n");
+            child.waitForBytesWritten();
+            QThread::msleep(static_cast<unsigned long>(intoTheReplace(random)));
+        }
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished(30000);
         const QByteArray now = contentOf(inventory);
@@ -74,10 +104,16 @@ TEST(RewriteCrash, KilledRewriteLeavesTheWholeOldOrTheWholeNewFile)
             ++newSeen;
             EXPECT_EQ(now, rewritten) << "neither the old nor the new file";
         }
+        if (round % 4 == 0) {
+            EXPECT_EQ(now, old) << "killed before the replace";
+        }
+        if (round % 4 == 1) {
+            EXPECT_EQ(now, rewritten) << "killed after the replace";
+            EXPECT_TRUE(QFile::exists(marker)) << "the marker goes only after the replace";
+        }
     }
-    // Only for the record: both outcomes occur on an ordinary machine.
-    RecordProperty("old", oldSeen);
-    RecordProperty("new", newSeen);
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
 }
 
 } // namespace

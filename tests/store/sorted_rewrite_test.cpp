@@ -165,8 +165,9 @@ TEST_F(SortedRewrite, AnyFailingStepLeavesTheOldFileAndNoNewOne)
         EXPECT_EQ(contentOf(m_path), before);
         // Only the complete backup of a failed replacement may stay.
         for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden)) {
-            if (name != inventory)
+            if (name != inventory) {
                 EXPECT_EQ(contentOf(m_dir.filePath(name)), before) << name.toStdString();
+            }
         }
         for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden)) {
             if (name != inventory)

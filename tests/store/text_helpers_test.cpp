@@ -31,7 +31,6 @@ TEST(TextHelpers, CombineDateTimeIgnoresRegionalSettings)
     EXPECT_EQ(CombineDateTime(QStringLiteral("x")), QStringLiteral("x1-17-2022 3-05-09-PM"));
     platform::setClockForTest(QDateTime(QDate(2022, 3, 5), QTime(9, 7, 3)));
     EXPECT_EQ(CombineDateTime(QString()), QStringLiteral("3-5-2022 9-07-03-AM"));
-    platform::setClockForTest({});
     QLocale::setDefault(before);
 }
 

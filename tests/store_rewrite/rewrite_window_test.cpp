@@ -24,12 +24,6 @@ void StoreWindowTest::SetUp()
     Forms::GetOptions().Txt_FilePath->setText(inventoryFolder());
 }
 
-void StoreWindowTest::TearDown()
-{
-    platform::setClockForTest({});
-    WindowTest::TearDown();
-}
-
 Frm_Vistrel& StoreWindowTest::main()
 {
     return Forms::Vistrel();

@@ -13,7 +13,6 @@ class Frm_Vistrel;
 class StoreWindowTest : public WindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     Frm_Vistrel& main();
     QString inventoryFolder() const; // with its final separator

@@ -32,12 +32,6 @@ protected:
         writeFile(inventory(), kOwn);
         platform::setEndProgramHookForTest([this](int code) { m_exitCode = code; });
     }
-    void TearDown() override
-    {
-        platform::setEndProgramHookForTest({});
-        platform::setCommandLineForTest(std::nullopt);
-        OptionsStartTest::TearDown();
-    }
 
     QString inventory() const { return m_root.filePath(QStringLiteral("Documents/Glasses_Data/Total_Inventory.txt")); }
     QString tallyraInventory() const

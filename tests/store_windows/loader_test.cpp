@@ -176,8 +176,9 @@ TEST_F(LoaderTest, UpdateLoadFillsVacantNumbersAndListsThem)
         EXPECT_EQ(window.SkippedCount, c.skipped);
         EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
         EXPECT_TRUE(window.InventoryChanged);
-        if (c.stored.count(6))
+        if (c.stored.count(6)) {
             EXPECT_EQ(window.InventoryTable[6].LeftSphere, c.stored.count(8) ? -7.00 : -8.00);
+        }
         ScriptedDialogs::instance().expectAllUsed();
         Forms::unloadAll();
     }

@@ -6,7 +6,9 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "store/torn_tail.h"
+#include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_seed.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -528,7 +530,7 @@ TEST_F(SaveTest, ASecondRequestDuringTheSaveIsRefused)
 
 // The save of the program's own code, in a child killed at random moments:
 // the file always holds whole lines only.
-TEST_F(SaveTest, DISABLED_ChildSavesInALoop)
+VISTREL_CHILD_HELPER(SaveTest, SavesInALoop)
 {
     const QString folder = qEnvironmentVariable("VISTREL_SAVE_CHILD_FOLDER");
     Frm_Vistrel& window = startWith({ { 3, qPrintable(folder) } });
@@ -548,8 +550,7 @@ TEST_F(SaveTest, DISABLED_ChildSavesInALoop)
 
 TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
 {
-    std::random_device seedSource;
-    const unsigned seed = seedSource();
+    const unsigned seed = testSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> acknowledgements(0, 15);
@@ -560,11 +561,8 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     int savedBefore = 0;
     for (int round = 0; round < 8; ++round) {
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--gtest_also_run_disabled_tests"),
-                QStringLiteral("--gtest_filter=SaveTest.DISABLED_ChildSavesInALoop") });
+        const std::unique_ptr<QProcess> started = childhelper::start("SavesInALoop", environment);
+        QProcess& child = *started;
         ASSERT_TRUE(child.waitForStarted());
         const int wanted = acknowledgements(random);
         int seen = 0;

@@ -12,14 +12,6 @@
 #include <QFile>
 #include <QTimer>
 
-void StoreTest::TearDown()
-{
-    platform::clearFileFaultsForTest();
-    platform::setClockForTest({});
-    platform::setMonotonicForTest(std::nullopt);
-    OptionsStartTest::TearDown();
-}
-
 QString StoreTest::inventoryFolder()
 {
     return platform::knownFolder(platform::KnownFolder::MyDocuments) + platform::folderSeparator()

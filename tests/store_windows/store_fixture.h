@@ -12,8 +12,6 @@
 // with the inventory folder in the temporary documents folder.
 class StoreTest : public OptionsStartTest {
 protected:
-    void TearDown() override;
-
     static QString inventoryFolder(); // with the final separator
     static QString inventoryPath(); // Total_Inventory.txt in it
     static void writeFile(const QString& path, const QByteArray& bytes);

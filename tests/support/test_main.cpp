@@ -1,8 +1,35 @@
+#include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
+
+#include "platform/clock.h"
+#include "platform/command_line.h"
+#include "platform/desktop_open.h"
+#include "platform/file_faults.h"
+#include "platform/printers.h"
+#include "platform/process.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every test starts on the real clock, files and printers, with no viewer,
+// command line or end of the program replaced, whatever the last one set.
+class TestHooksReset final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        platform::setClockForTest(QDateTime());
+        platform::setMonotonicForTest(std::nullopt); // the step with it
+        platform::clearFileFaultsForTest(); // the replace failure with them
+        platform::setViewerForTest({});
+        platform::setCommandLineForTest(std::nullopt);
+        platform::setEndProgramHookForTest({});
+        platform::useRealPrinters(); // the installed printers and the current one
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +38,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
     ::testing::InitGoogleTest(&argc, argv);
+    childhelper::selectFromArguments(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestHooksReset);
     ::testing::AddGlobalTestEnvironment(new ScriptedDialogsEnvironment);
     return RUN_ALL_TESTS();
 }

@@ -45,11 +45,6 @@ protected:
             return m_viewerResult;
         });
     }
-    void TearDown() override
-    {
-        platform::setViewerForTest({});
-        WindowTest::TearDown();
-    }
 
     static Frm_Vistrel& main() { return Forms::Vistrel(); }
     QString document(const QString& name) const

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The body of a child process that a test starts from its own executable, on
+// the fixture of that test. It is no test: it is registered with gtest only in
+// the child, which runs nothing else.
+namespace childhelper {
+
+bool add(const char* name, std::function<::testing::Test*()> factory);
+// The shared main: with --child=<name>, registers that helper and selects it.
+void selectFromArguments(int argc, char** argv);
+// Starts this executable as the named helper.
+std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& environment);
+
+} // namespace childhelper
+
+#define VISTREL_CHILD_HELPER(Fixture, Name)                                                                          \
+    class Fixture##_##Name##_Helper final : public Fixture {                                                         \
+    public:                                                                                                          \
+        void TestBody() override;                                                                                    \
+    };                                                                                                               \
+    [[maybe_unused]] const bool Fixture##_##Name##_added                                                             \
+        = childhelper::add(#Name, []() -> ::testing::Test* { return new Fixture##_##Name##_Helper; });               \
+    void Fixture##_##Name##_Helper::TestBody()

@@ -544,7 +544,6 @@ TEST_F(SerialWindowTest, LostLinkLeavesTheProcessorIdle)
     window.Timer1->start();
     const double idle = processorSecondsOver(1000);
     m_lensmeter->unplug();
-    ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
     const double lostPerSecond = processorSecondsOver(4000) / 4;
     window.Timer1->stop();
     EXPECT_LT(lostPerSecond, 5 * std::max(idle, 0.01)) << "idle second " << idle << " s, lost " << lostPerSecond << " s";

@@ -238,7 +238,8 @@ void Frm_Vistrel::CheckBothReadings()
     // A lost link is news until it is back; a damaged reading until another
     // reading than the pair it left on screen is shown.
     const bool linkNews = !m_linkBanner.isEmpty();
-    const bool damageNews = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
+    const bool damageNews
+        = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
     if (both && !linkNews && !damageNews) {
         Lbl_ReadingInvalid->hide();
         Lbl_ReadingInvalid->setText(QString());
@@ -259,9 +260,9 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
 
 void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
 {
-    Lbl_ReadingInvalid->setText(inLanguage(LanguageNumber,
-        "Reading error!  Characters were lost on the lensmeter line.  Redo test.",
-        "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."));
+    Lbl_ReadingInvalid->setText(
+        inLanguage(LanguageNumber, "Reading error!  Characters were lost on the lensmeter line.  Redo test.",
+            "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."));
     Lbl_ReadingInvalid->show();
     m_damagedBefore.emplace(ParseIndex, RawReading[ParseIndex]);
     DateTime = CombineDateTime(QString());
@@ -302,26 +303,26 @@ void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
     QString reason;
     switch (failure.kind) {
     case platform::SerialFailure::Kind::NoDevice:
-        reason = inLanguage(language, "there is no such device", "no existe ese dispositivo");
+        reason = inLanguage(language, "no such device", "no existe el dispositivo");
         break;
     case platform::SerialFailure::Kind::NoAccess:
-        reason = inLanguage(
-            language, "access is denied, or another program holds it", "acceso denegado, o lo usa otro programa");
+        reason = inLanguage(language, "access denied or in use", "acceso denegado o en uso");
         break;
     case platform::SerialFailure::Kind::Gone:
-        reason = inLanguage(language, "the device stopped answering (unplugged or switched off?)",
-            "el dispositivo dejó de responder (¿desconectado o apagado?)");
+        reason = inLanguage(
+            language, "the device stopped answering (unplugged?)", "el dispositivo dejó de responder (¿desconectado?)");
         break;
     default:
-        reason = inLanguage(language, "it does not work (%1)", "no funciona (%1)").arg(failure.systemText);
+        reason = failure.systemText;
         break;
     }
+    // One line of the banner.
     const QString lead = wasOpen
-        ? inLanguage(language, "Lensmeter link lost on %1: %2.", "Se perdió la conexión con el lensómetro en %1: %2.")
-        : inLanguage(language, "The lensmeter port %1 cannot be opened: %2.",
-            "No se puede abrir el puerto del lensómetro %1: %2.");
-    const QString retry = inLanguage(language, " Trying again every %1 seconds.", " Se reintenta cada %1 segundos.")
-                              .arg(PortRetryMs / 1000);
+        ? inLanguage(language, "Lensmeter link lost on %1: %2.", "Conexión con el lensómetro perdida en %1: %2.")
+        : inLanguage(
+            language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
+    const QString retry
+        = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
     const QString message = lead.arg(lensmeterPortName(), reason) + retry;
     m_portRetryDue.emplace(PortRetryMs);
     m_linkLostWhileOpen = wasOpen;
@@ -363,8 +364,9 @@ void Frm_Vistrel::lensmeterLinkBack()
         Lbl_ReadingInvalid->setText(QString());
     }
     m_linkBanner.clear();
-    Txt_Status->setText(inLanguage(LanguageNumber, "Lensmeter link back on %1.", "Conexión con el lensómetro restablecida en %1.")
-                            .arg(lensmeterPortName()));
+    Txt_Status->setText(
+        inLanguage(LanguageNumber, "Lensmeter link back on %1.", "Conexión con el lensómetro restablecida en %1.")
+            .arg(lensmeterPortName()));
     setBackColor(Txt_Status, White());
 }
 

@@ -131,7 +131,8 @@ SerialPort::SerialPort(QObject* parent)
     applyLineSettings(*m_port, *parseLineSettings(m_settings));
     m_port->setReadBufferSize(m_inBufferSize);
     connect(m_port, &QSerialPort::readyRead, this, &SerialPort::dataArrived);
-    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) { errorOccurred(error); });
+    connect(m_port, &QSerialPort::errorOccurred, this,
+        [this](QSerialPort::SerialPortError error) { errorOccurred(error); });
 }
 
 SerialPort::~SerialPort() = default;

@@ -444,7 +444,8 @@ TEST_F(SerialWindowTest, GarbageOrAnEndlessStreamSavesNothing)
         PtySimulator::Delivery delivery;
     } cases[] = {
         { "1 MB of random bytes", noise, { "4 kB a tick", 4096, 0, 1 } },
-        { "a reading repeated without pause for 25 s", repeated, { "4 readings a tick", int(reading.size()) * 4, 0, 1 } },
+        { "a reading repeated without pause for 25 s", repeated,
+            { "4 readings a tick", int(reading.size()) * 4, 0, 1 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,7 +509,7 @@ TEST_F(SerialWindowTest, LostLinkIsSaidRetriedAndTakenBack)
     m_lensmeter->unplug();
     ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
     const QString lost = u"Lensmeter link lost on COM1 ("_qs + link
-        + u"): the device stopped answering (unplugged or switched off?). Trying again every 3 seconds."_qs;
+        + u"): the device stopped answering (unplugged?). Retrying every 3 s."_qs;
     EXPECT_EQ(window.Txt_Status->text(), lost);
     EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
     EXPECT_EQ(window.Lbl_ReadingInvalid->text(), lost);
@@ -546,7 +547,8 @@ TEST_F(SerialWindowTest, LostLinkLeavesTheProcessorIdle)
     m_lensmeter->unplug();
     const double lostPerSecond = processorSecondsOver(4000) / 4;
     window.Timer1->stop();
-    EXPECT_LT(lostPerSecond, 5 * std::max(idle, 0.01)) << "idle second " << idle << " s, lost " << lostPerSecond << " s";
+    EXPECT_LT(lostPerSecond, 5 * std::max(idle, 0.01))
+        << "idle second " << idle << " s, lost " << lostPerSecond << " s";
     EXPECT_FALSE(window.MSComm1->PortOpen());
 }
 
@@ -559,18 +561,20 @@ TEST_F(SerialWindowTest, PortThatDoesNotOpenIsSaidAndTakenWhenItAppears)
         const char* name;
         std::function<void(Frm_Vistrel&)> fire;
     } cases[] = {
-        { "Continue", [](Frm_Vistrel&) {
-             Frm_GetOptions& options = Forms::GetOptions();
-             options.show();
-             QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
-         } },
-        { "Lensmeter ticked", [](Frm_Vistrel& window) {
-             window.Chk_Lensmeter->setFocus();
-             QTest::keyClick(window.Chk_Lensmeter, Qt::Key_Space);
-             ASSERT_EQ(window.Chk_Lensmeter->value(), 0);
-             QTest::keyClick(window.Chk_Lensmeter, Qt::Key_Space);
-             ASSERT_EQ(window.Chk_Lensmeter->value(), 1);
-         } },
+        { "Continue",
+            [](Frm_Vistrel&) {
+                Frm_GetOptions& options = Forms::GetOptions();
+                options.show();
+                QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+            } },
+        { "Lensmeter ticked",
+            [](Frm_Vistrel& window) {
+                window.Chk_Lensmeter->setFocus();
+                QTest::keyClick(window.Chk_Lensmeter, Qt::Key_Space);
+                ASSERT_EQ(window.Chk_Lensmeter->value(), 0);
+                QTest::keyClick(window.Chk_Lensmeter, Qt::Key_Space);
+                ASSERT_EQ(window.Chk_Lensmeter->value(), 1);
+            } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -580,8 +584,7 @@ TEST_F(SerialWindowTest, PortThatDoesNotOpenIsSaidAndTakenWhenItAppears)
         EXPECT_FALSE(window.MSComm1->PortOpen());
         EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
         EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
-            u"The lensmeter port COM1 ("_qs + link
-                + u") cannot be opened: there is no such device. Trying again every 3 seconds."_qs);
+            u"Lensmeter port COM1 ("_qs + link + u") cannot be opened: no such device. Retrying every 3 s."_qs);
 
         ASSERT_TRUE(m_lensmeter->plugIn());
         c.fire(window);
@@ -617,7 +620,7 @@ TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
     window.Timer1->stop();
     EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
         u"No se puede abrir el puerto del lensómetro COM1 ("_qs + link
-            + u"): no existe ese dispositivo. Se reintenta cada 3 segundos."_qs);
+            + u"): no existe el dispositivo. Se reintenta cada 3 s."_qs);
 }
 
 } // namespace

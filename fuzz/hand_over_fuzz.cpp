@@ -3,6 +3,8 @@
 // The buffers keep their invariants whatever the order.
 #include "instruments/reading_buffers.h"
 
+#include "platform/clock.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -21,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::array<QString, 3> raw;
     qint16 parse = 0, receive = 0, parseTicks = 0, held = 0;
     std::array<qint16, 3> stable {}, last {};
-    ReadingBuffers buffers(raw, parse, receive, stable, last, parseTicks, held);
+    ReadingBuffers::Activity activity;
+    ReadingBuffers buffers(raw, parse, receive, stable, last, parseTicks, held, activity);
+    platform::setMonotonicForTest(0);
     buffers.reset();
     bool refuse = false;
     bool printedUnsaved = false;
@@ -32,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                printedUnsaved = false;
                                            }
                                        },
-        [&] { return printedUnsaved; } };
+        [&] { return printedUnsaved; }, [&](const QString&, qint64 lost) { check(lost > 0); } };
     for (size_t i = 0; i < size; ++i) {
         const uint8_t op = data[i];
         switch (op % 8) {
@@ -46,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 3:
         case 4:
             for (int t = 0; t < 1 + op / 16; ++t) {
+                platform::advanceMonotonicForTest(200);
                 if (buffers.tick(hooks) == ReadingBuffers::Tick::Parse)
                     buffers.parsed();
             }
@@ -65,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int b : { 1, 2 }) {
             check(raw[b].size() <= ReadingBuffers::Capacity);
             check(stable[b] >= 0 && stable[b] <= 32401);
+            check(activity.lost[b] >= 0);
         }
         check(parseTicks >= 0 && parseTicks <= 6);
     }

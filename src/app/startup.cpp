@@ -104,9 +104,11 @@ void Frm_Vistrel::Form_Load()
     if (fileOutputOff(Filepath))
         options.Chk_NOPATH->setValue(1);
 
-    // Without a port the program runs on, with keypad and bar-code entry only.
+    // Without a port the program runs on, with keypad and bar-code entry
+    // only; with a lensmeter chosen it says so and keeps trying.
     MSComm1->setInBufferSize(kReceiveBufferSize);
-    MSComm1->setPortOpen(true);
+    if (!MSComm1->setPortOpen(true))
+        openLensmeterPort();
     MSComm1->setDTREnable(true);
     MSComm1->setRThreshold(1);
     MSComm1->setRTSEnable(true);

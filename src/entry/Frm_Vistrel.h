@@ -6,6 +6,7 @@
 #include "instruments/lensmeter_parsers.h"
 #include "instruments/reading_buffers.h"
 #include "platform/busy_guard.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
 #include "store/field_reader.h"
@@ -143,6 +144,7 @@ public:
     qint16 ParseIndex = 0, ReceiveIndex = 0;
     std::array<qint16, 3> StableTicks {}, LastLength {};
     qint16 ParseTicks = 0, IncompleteReadingTicks = 0;
+    ReadingBuffers::Activity ReceiveActivity;
 
     // What "&Recall Last Entry" puts back.
     struct EntrySnapshot {
@@ -729,6 +731,11 @@ public:
     void Chk_Enter_Click();
     void Txt_Reading_Change();
     void DisplayReadingAndAutoPrint();
+    // Opens the lensmeter port when it is closed. With a lensmeter selected,
+    // a port that does not open is reported and tried again on every tick
+    // whose deadline has passed, until it opens.
+    void openLensmeterPort();
+    static constexpr qint64 PortRetryMs = 3000;
 
     bool LeftFound = false, RightFound = false;
     // A buffer whose refused pair stays on screen while the newer one waits.
@@ -747,6 +754,19 @@ private:
     void applyParse(const LensmeterParse& parse);
     bool printedPairUnsaved() const;
     ReadingBuffers readingBuffers();
+    // A reading that lost characters: the banner and a log line.
+    void discardDamagedReading(const QString& reading, qint64 lost);
+    // The lensmeter line's port stopped working, or would not open.
+    void MSComm1_LinkLost();
+    void lensmeterLinkDown(bool wasOpen);
+    void retryLensmeterPort();
+    void lensmeterLinkBack();
+    QString lensmeterPortName() const;
+    std::optional<platform::Deadline> m_portRetryDue;
+    QString m_linkBanner; // shown while the link is down
+    bool m_linkLostWhileOpen = false; // the outage began with a loss, not a failed open
+    // The parse buffer and its reading when a damaged reading was discarded.
+    std::optional<std::pair<int, QString>> m_damagedBefore;
     // The log discarded the reading during this parse: no automatic print.
     bool m_readingDiscarded = false;
 

@@ -72,6 +72,7 @@ void Frm_Vistrel::Chk_Lensmeter_Click()
         // the operator asked for the instrument.
         if (lensmeterProfile(TypeLensmeter).layout == InputLayout::Serial)
             Chk_Enter->setValue(0);
+        openLensmeterPort();
         return;
     }
 }

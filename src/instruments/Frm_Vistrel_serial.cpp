@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
+#include "entry/screen_colors.h"
 #include "instruments/lensmeter_dispatch.h"
 #include "instruments/reading_checks.h"
 #include "options/Frm_GetOptions.h"
@@ -32,13 +33,15 @@ void Frm_Vistrel::connectInstrumentInput()
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Frm_Vistrel::Timer1_Timer);
     connect(MSComm1, &platform::SerialPort::OnComm, this, &Frm_Vistrel::MSComm1_OnComm);
+    connect(MSComm1, &platform::SerialPort::linkLost, this, &Frm_Vistrel::MSComm1_LinkLost);
     connect(Chk_Enter, &QCheckBox::toggled, this, &Frm_Vistrel::Chk_Enter_Click);
     connect(Txt_Reading, &TextArea::changed, this, &Frm_Vistrel::Txt_Reading_Change);
 }
 
 ReadingBuffers Frm_Vistrel::readingBuffers()
 {
-    return ReadingBuffers(RawReading, ParseIndex, ReceiveIndex, StableTicks, LastLength, ParseTicks, HeldReading);
+    return ReadingBuffers(
+        RawReading, ParseIndex, ReceiveIndex, StableTicks, LastLength, ParseTicks, HeldReading, ReceiveActivity);
 }
 
 void Frm_Vistrel::MSComm1_OnComm()
@@ -88,6 +91,8 @@ void Frm_Vistrel::Timer1_Timer()
     RightFound = false;
     ::setVisible(Lbl_PlusCylL, leadingNumber(LeftCylinder) > 0);
     ::setVisible(Lbl_PlusCylR, leadingNumber(RightCylinder) > 0);
+    if (m_portRetryDue && m_portRetryDue->expired())
+        retryLensmeterPort();
 
     // The save's questions and the checks' boxes let events run: a scan
     // parsed meanwhile would change the pair being saved or shown.
@@ -96,7 +101,8 @@ void Frm_Vistrel::Timer1_Timer()
         return;
     ReadingBuffers buffers = readingBuffers();
     const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(SaveRequest::HandOver); },
-        [this] { return printedPairUnsaved(); } };
+        [this] { return printedPairUnsaved(); },
+        [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); } };
     if (buffers.tick(hooks) != ReadingBuffers::Tick::Parse)
         return;
     parseReading();
@@ -230,9 +236,15 @@ void Frm_Vistrel::CheckBothReadings()
         Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
         Lbl_ReadingInvalid->show();
     }
-    if (both) {
+    // A lost link is news until it is back; a damaged reading until another
+    // reading than the pair it left on screen is shown.
+    const bool linkNews = !m_linkBanner.isEmpty();
+    const bool damageNews
+        = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
+    if (both && !linkNews && !damageNews) {
         Lbl_ReadingInvalid->hide();
         Lbl_ReadingInvalid->setText(QString());
+        m_damagedBefore.reset();
     }
 }
 
@@ -245,6 +257,118 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
     Txt_Reading->setText(QString());
     forgetParseBuffer();
     m_readingDiscarded = true;
+}
+
+void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
+{
+    Lbl_ReadingInvalid->setText(
+        inLanguage(LanguageNumber, "Reading error!  Characters were lost on the lensmeter line.  Redo test.",
+            "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."));
+    Lbl_ReadingInvalid->show();
+    m_damagedBefore.emplace(ParseIndex, RawReading[ParseIndex]);
+    DateTime = CombineDateTime(QString());
+    appendDiagnosticLine(
+        diagnosticLine(damagedReadingLog(reading.size(), lost), Txt_Initials->text(), DateTime, logExcerpt(reading)));
+}
+
+QString Frm_Vistrel::lensmeterPortName() const
+{
+    const QString port = QStringLiteral("COM%1").arg(MSComm1->CommPort());
+    const QString device = platform::serialDeviceName(MSComm1->CommPort());
+    return device.isEmpty() || device == port ? port : port + QStringLiteral(" (") + device + u')';
+}
+
+void Frm_Vistrel::openLensmeterPort()
+{
+    // Under keypad or bar-code entry nothing reads the line.
+    if (!findDispatchRow(TypeLensmeter))
+        return;
+    if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
+        if (m_portRetryDue)
+            lensmeterLinkBack();
+        return;
+    }
+    lensmeterLinkDown(m_portRetryDue && m_linkLostWhileOpen);
+}
+
+void Frm_Vistrel::MSComm1_LinkLost()
+{
+    if (findDispatchRow(TypeLensmeter))
+        lensmeterLinkDown(true);
+}
+
+void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
+{
+    const platform::SerialFailure& failure = MSComm1->failure();
+    const int language = LanguageNumber;
+    QString reason;
+    switch (failure.kind) {
+    case platform::SerialFailure::Kind::NoDevice:
+        reason = inLanguage(language, "no such device", "no existe el dispositivo");
+        break;
+    case platform::SerialFailure::Kind::NoAccess:
+        reason = inLanguage(language, "access denied or in use", "acceso denegado o en uso");
+        break;
+    case platform::SerialFailure::Kind::Gone:
+        reason = inLanguage(
+            language, "the device stopped answering (unplugged?)", "el dispositivo dejó de responder (¿desconectado?)");
+        break;
+    default:
+        reason = failure.systemText;
+        break;
+    }
+    // One line of the banner.
+    const QString lead = wasOpen
+        ? inLanguage(language, "Lensmeter link lost on %1: %2.", "Conexión con el lensómetro perdida en %1: %2.")
+        : inLanguage(
+            language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
+    const QString retry
+        = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
+    const QString message = lead.arg(lensmeterPortName(), reason) + retry;
+    m_portRetryDue.emplace(PortRetryMs);
+    m_linkLostWhileOpen = wasOpen;
+    // The status line says it once; the banner keeps saying it.
+    if (message != m_linkBanner) {
+        Txt_Status->setText(message);
+        setBackColor(Txt_Status, LightYellow());
+    }
+    m_linkBanner = message;
+    Lbl_ReadingInvalid->setText(message);
+    Lbl_ReadingInvalid->show();
+}
+
+void Frm_Vistrel::retryLensmeterPort()
+{
+    if (!findDispatchRow(TypeLensmeter)) {
+        // Keypad or bar-code entry now: the line is not wanted.
+        m_portRetryDue.reset();
+        m_linkLostWhileOpen = false;
+        Lbl_ReadingInvalid->hide();
+        Lbl_ReadingInvalid->setText(QString());
+        m_linkBanner.clear();
+        return;
+    }
+    if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
+        lensmeterLinkBack();
+        return;
+    }
+    lensmeterLinkDown(m_linkLostWhileOpen);
+}
+
+void Frm_Vistrel::lensmeterLinkBack()
+{
+    m_portRetryDue.reset();
+    m_linkLostWhileOpen = false;
+    // Also when a re-captioning has put the banner's own caption over it.
+    if (!m_linkBanner.isEmpty()) {
+        Lbl_ReadingInvalid->hide();
+        Lbl_ReadingInvalid->setText(QString());
+    }
+    m_linkBanner.clear();
+    Txt_Status->setText(
+        inLanguage(LanguageNumber, "Lensmeter link back on %1.", "Conexión con el lensómetro restablecida en %1.")
+            .arg(lensmeterPortName()));
+    setBackColor(Txt_Status, White());
 }
 
 void Frm_Vistrel::Chk_Enter_Click()

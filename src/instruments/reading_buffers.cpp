@@ -1,7 +1,12 @@
 #include "instruments/reading_buffers.h"
 
+#include "platform/clock.h"
+
+#include <algorithm>
+
 ReadingBuffers::ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
-    std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex)
+    std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex,
+    Activity& activity)
     : m_raw(RawReading)
     , m_parse(ParseIndex)
     , m_receive(ReceiveIndex)
@@ -9,6 +14,7 @@ ReadingBuffers::ReadingBuffers(std::array<QString, 3>& RawReading, qint16& Parse
     , m_lastLength(LastLength)
     , m_parseTicks(ParseTicks)
     , m_held(HeldIndex)
+    , m_activity(activity)
 {
 }
 
@@ -21,11 +27,8 @@ void ReadingBuffers::reset()
 
 void ReadingBuffers::emptyBoth()
 {
-    for (int i : { 1, 2 }) {
-        m_raw[i].clear();
-        m_stable[i] = 0;
-        m_lastLength[i] = 0;
-    }
+    for (int i : { 1, 2 })
+        empty(i);
     setParse(2);
     m_held = 0;
     m_switchRefused = false;
@@ -35,22 +38,51 @@ void ReadingBuffers::emptyCurrentReading()
 {
     m_raw[m_parse].clear();
     m_stable[m_parse] = 0;
+    m_activity.lost[m_parse] = 0;
     m_held = 0;
+}
+
+void ReadingBuffers::empty(int index)
+{
+    m_raw[index].clear();
+    m_stable[index] = 0;
+    m_lastLength[index] = 0;
+    m_activity.lost[index] = 0;
 }
 
 void ReadingBuffers::receive(const QString& characters)
 {
+    if (characters.isEmpty())
+        return;
+    m_activity.lastMs[m_receive] = platform::monotonicMs();
     if (held())
         return;
     QString& buffer = m_raw[m_receive];
-    const qsizetype room = Capacity - buffer.size();
-    if (room > 0)
-        buffer.append(characters.left(room));
+    // Emptied by the save or a clear since: a new reading starts.
+    if (buffer.isEmpty())
+        m_activity.lost[m_receive] = 0;
+    const qsizetype taken = std::min<qsizetype>(Capacity - buffer.size(), characters.size());
+    buffer.append(characters.left(taken));
+    if (taken < characters.size()) {
+        m_activity.lost[m_receive] += characters.size() - taken;
+        // A full buffer keeps its length: the next tick must still see growth.
+        m_lastLength[m_receive] = -1;
+    }
+}
+
+bool ReadingBuffers::silent(int index) const
+{
+    return m_stable[index] > 15 && platform::monotonicMs() - m_activity.lastMs[index] >= SilenceMs;
 }
 
 bool ReadingBuffers::complete(int index) const
 {
-    return !m_raw[index].isEmpty() && m_stable[index] > 15;
+    return !m_raw[index].isEmpty() && silent(index);
+}
+
+bool ReadingBuffers::damaged(int index) const
+{
+    return !m_raw[index].isEmpty() && m_activity.lost[index] > 0;
 }
 
 bool ReadingBuffers::countTick()
@@ -79,9 +111,9 @@ int ReadingBuffers::chosenParseBuffer() const
         return 0;
     int chosen = 0;
     // A count of exactly 15 on the other buffer chooses nothing.
-    if (m_stable[1] > 15 && m_stable[2] < 15)
+    if (silent(1) && m_stable[2] < 15)
         chosen = 1;
-    if (m_stable[1] < 15 && m_stable[2] > 15)
+    if (m_stable[1] < 15 && silent(2))
         chosen = 2;
     return chosen;
 }
@@ -121,6 +153,15 @@ ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
     if (m_switchRefused && !hooks.printedPairUnsaved())
         m_switchRefused = false;
     if (!countTick())
+        return Tick::Idle;
+    for (int i : { 1, 2 }) {
+        if (!complete(i) || !damaged(i))
+            continue;
+        if (hooks.discarded)
+            hooks.discarded(m_raw[i], m_activity.lost[i]);
+        empty(i);
+    }
+    if (m_raw[1].isEmpty() && m_raw[2].isEmpty())
         return Tick::Idle;
     int chosen = chosenParseBuffer();
     if (chosen != 0 && chosen != m_parse && m_raw[m_parse].isEmpty() && hooks.printedPairUnsaved()) {

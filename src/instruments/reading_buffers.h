@@ -7,15 +7,25 @@
 
 // The two receive buffers of the lensmeter line and the hand-over between
 // them, counted in timer ticks. A reading is complete by silence alone: its
-// buffer has kept its length on more than 15 ticks. The state lives in the
-// main window (others empty the current reading); this view works on it.
+// buffer has taken no character on more than 15 ticks and for 3.2 s on the
+// monotonic clock. The state lives in the main window (others empty the
+// current reading); this view works on it.
 class ReadingBuffers {
 public:
     // A buffer's length is a 16-bit count.
     static constexpr int Capacity = 32767;
+    static constexpr qint64 SilenceMs = 3200;
+
+    // What the lengths do not tell, per buffer: when it last took a
+    // character, and how many it had no room for since it was empty.
+    struct Activity {
+        std::array<qint64, 3> lastMs {};
+        std::array<qint64, 3> lost {};
+    };
 
     ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
-        std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex);
+        std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex,
+        Activity& activity);
 
     // Start-up: both empty, buffer 2 receives.
     void reset();
@@ -25,10 +35,12 @@ public:
 
     // Appends what the port gave to the receive buffer. Characters beyond a
     // full buffer, and all of them while a refused pair holds both buffers,
-    // are dropped.
+    // are dropped; every one of them keeps the line from being silent.
     void receive(const QString& characters);
 
     bool complete(int index) const;
+    // The buffer lost characters: its reading is not what was sent.
+    bool damaged(int index) const;
 
     // What a tick needs of the window.
     struct Hooks {
@@ -37,12 +49,16 @@ public:
         std::function<void()> save;
         // The pair on screen had its label printed and is not saved yet.
         std::function<bool()> printedPairUnsaved;
+        // A complete reading that lost characters, with the number lost,
+        // just before it is thrown away unparsed.
+        std::function<void(const QString& reading, qint64 lost)> discarded;
     };
     enum class Tick { Idle, Counted, Parse };
     // The tick up to the parse: counts, chooses the parse buffer, hands a
     // complete older reading over to the save, and says whether this is the
-    // sixth tick with data. On Parse the parse buffer is ready (carriage
-    // returns turned into blanks) and `parsed()` ends the parse.
+    // sixth tick with data. A damaged reading never goes further than its
+    // completion. On Parse the parse buffer is ready (carriage returns
+    // turned into blanks) and `parsed()` ends the parse.
     Tick tick(const Hooks& hooks);
 
     // Counts the tick; false when both buffers are empty (the tick ends).
@@ -76,6 +92,9 @@ public:
 
 private:
     void setParse(int index);
+    // No character on more than 15 ticks nor for SilenceMs.
+    bool silent(int index) const;
+    void empty(int index);
 
     std::array<QString, 3>& m_raw;
     qint16& m_parse;
@@ -84,6 +103,7 @@ private:
     std::array<qint16, 3>& m_lastLength;
     qint16& m_parseTicks;
     qint16& m_held;
+    Activity& m_activity;
     // A printed pair whose reading the log discarded was refused by the save:
     // the newer reading waits until the pair is saved or cleared.
     bool m_switchRefused = false;

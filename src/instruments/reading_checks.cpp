@@ -40,6 +40,22 @@ bool countIncompleteReading(qint16& IncompleteReadingTicks, bool readingShown, b
     return false;
 }
 
+QString damagedReadingLog(qsizetype kept, qint64 lost)
+{
+    return QStringLiteral("Reading lost characters: %1 kept, %2 lost for want of room. ").arg(kept).arg(lost);
+}
+
+QString logExcerpt(const QString& reading)
+{
+    constexpr qsizetype kExcerpt = 200;
+    QString line = reading.left(kExcerpt);
+    for (QChar& c : line) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    }
+    return reading.size() > kExcerpt ? line + QStringLiteral("...") : line;
+}
+
 QString diagnosticLine(
     const QString& ErrorValue, const QString& initials, const QString& dateTime, const QString& reading)
 {

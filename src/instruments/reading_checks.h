@@ -27,6 +27,12 @@ inline constexpr auto IncompleteReadingLog = u"Left and/or right readings missin
 inline constexpr auto ReadingInvalidCaption = u"Reading error!  Must include both left and right readings.  Redo test.";
 inline constexpr auto VX40ProgressiveLog = u"PRO Received in Error. ";
 
+// The log's words for a reading that lost characters for want of room.
+QString damagedReadingLog(qsizetype kept, qint64 lost);
+// The start of a reading as one line of the log: control characters (line
+// ends, NULs) become blanks, and a long reading is cut.
+QString logExcerpt(const QString& reading);
+
 // One line of the diagnostic log, without its line end.
 QString diagnosticLine(
     const QString& ErrorValue, const QString& initials, const QString& dateTime, const QString& reading);

@@ -195,6 +195,9 @@ void Frm_GetOptions::Cmd_Continue_Click()
 
     main.TranslateMainWindow();
     main.TranslateOptionsWindow();
+    // A port that did not open at the start (or a new port number, which a
+    // closed port takes) is tried now that a lensmeter may be chosen.
+    main.openLensmeterPort();
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include <QSerialPort>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -30,6 +31,18 @@ struct LineSettings {
 };
 
 constexpr int kHighestPortNumber = 255;
+
+SerialFailure failureOf(QSerialPort::SerialPortError error, const QString& device, const QString& systemText)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return { SerialFailure::Kind::NoDevice, device, systemText };
+    case QSerialPort::PermissionError:
+        return { SerialFailure::Kind::NoAccess, device, systemText };
+    default:
+        return { SerialFailure::Kind::Other, device, systemText };
+    }
+}
 constexpr int kLargestCount = 32767;
 
 std::optional<QSerialPort::Parity> parityFromLetter(const QString& letter)
@@ -118,6 +131,8 @@ SerialPort::SerialPort(QObject* parent)
     applyLineSettings(*m_port, *parseLineSettings(m_settings));
     m_port->setReadBufferSize(m_inBufferSize);
     connect(m_port, &QSerialPort::readyRead, this, &SerialPort::dataArrived);
+    connect(m_port, &QSerialPort::errorOccurred, this,
+        [this](QSerialPort::SerialPortError error) { errorOccurred(error); });
 }
 
 SerialPort::~SerialPort() = default;
@@ -213,11 +228,16 @@ bool SerialPort::setPortOpen(bool open)
     }
     if (m_port->isOpen())
         return false;
-    m_port->setPortName(serialDeviceName(m_commPort));
+    const QString device = serialDeviceName(m_commPort);
+    m_port->setPortName(device);
     if (!m_port->open(QIODevice::ReadWrite)) {
+        m_failure = failureOf(m_port->error(), device, m_port->errorString());
         m_port->clearError();
         return false;
     }
+    m_failure = {};
+    m_device = device;
+    m_closing = false;
     // The modem lines are not part of what QSerialPort keeps while closed. A
     // line the device cannot drive (a pseudo-terminal has none) does not stop
     // the port from working.
@@ -230,14 +250,46 @@ bool SerialPort::setPortOpen(bool open)
 
 QString SerialPort::Input()
 {
-    if (!m_port->isOpen())
-        return {};
-    return decodeWindows1252(m_port->readAll());
+    QByteArray bytes = std::exchange(m_leftOver, {});
+    if (m_port->isOpen())
+        bytes += m_port->readAll();
+    return decodeWindows1252(bytes);
 }
 
 void SerialPort::dataArrived()
 {
     if (m_rThreshold > 0 && m_port->bytesAvailable() >= m_rThreshold) {
+        m_commEvent = ComEvReceive;
+        emit OnComm();
+    }
+}
+
+void SerialPort::errorOccurred(int error)
+{
+    // A vanished device keeps its descriptor ready with nothing to read: the
+    // port must close, or the event loop spins on it. Not from inside the
+    // port's own signal, which close() would re-enter.
+    if (m_closing || !m_port->isOpen() || (error != QSerialPort::ReadError && error != QSerialPort::ResourceError))
+        return;
+    m_closing = true;
+    const SerialFailure lost { SerialFailure::Kind::Gone, m_device, m_port->errorString() };
+    QMetaObject::invokeMethod(
+        this,
+        [this, lost] {
+            closeLostPort();
+            m_failure = lost;
+            emit linkLost();
+        },
+        Qt::QueuedConnection);
+}
+
+void SerialPort::closeLostPort()
+{
+    m_leftOver += m_port->readAll();
+    m_port->clearError();
+    m_port->close();
+    m_closing = false;
+    if (!m_leftOver.isEmpty() && m_rThreshold > 0) {
         m_commEvent = ComEvReceive;
         emit OnComm();
     }

@@ -12,6 +12,20 @@ namespace platform {
 // "/dev/ttyS2".
 QString serialDeviceName(int portNumber);
 
+// Why the port could not be opened or stopped working.
+struct SerialFailure {
+    enum class Kind {
+        None,
+        NoDevice, // nothing by that name
+        NoAccess, // not allowed, or another program holds it
+        Gone, // it was open and stopped working: unplugged, switched off
+        Other,
+    };
+    Kind kind = Kind::None;
+    QString device;
+    QString systemText; // the system's own words, for the log and the curious
+};
+
 // The lensmeter line, with the properties the program sets on it and their
 // meaning as it expects it: what is set while the port is closed is kept and
 // takes effect when it opens; the port number cannot change while it is
@@ -56,10 +70,15 @@ public:
     bool setRThreshold(int threshold);
 
     bool PortOpen() const;
+    // A failed open leaves the port closed and says why in failure().
     bool setPortOpen(bool open);
+    // Why the last open failed or the open port was lost; Kind::None after
+    // an open that worked.
+    const SerialFailure& failure() const { return m_failure; }
 
     // Every character received and not yet taken, as Windows-1252 text; the
-    // port's buffer is empty afterwards. Empty while the port is closed.
+    // port's buffer is empty afterwards. What came before the port was lost
+    // is still given once.
     QString Input();
 
     // The event that OnComm last reported.
@@ -67,9 +86,14 @@ public:
 
 signals:
     void OnComm();
+    // The open port stopped working and is closed now; failure() says why.
+    // The characters it had received were offered with OnComm before.
+    void linkLost();
 
 private:
     void dataArrived();
+    void errorOccurred(int error);
+    void closeLostPort();
 
     QSerialPort* m_port;
     int m_commPort = 1;
@@ -80,6 +104,10 @@ private:
     int m_inBufferSize = 1024;
     int m_rThreshold = 0;
     int m_commEvent = 0;
+    SerialFailure m_failure;
+    QByteArray m_leftOver; // read before the loss, not yet taken
+    QString m_device; // of the open port
+    bool m_closing = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "instruments/reading_buffers.h"
 
+#include "platform/clock.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,18 +11,22 @@ namespace {
 using Tick = ReadingBuffers::Tick;
 
 // The window's side of the hand-over: a save that empties the current reading
-// unless it is told to refuse, and a record of every parse.
+// unless it is told to refuse, and a record of every parse. Each tick moves
+// the test clock on by the timer's interval.
 struct Line {
     std::array<QString, 3> raw;
     qint16 parse = 0, receive = 0;
     std::array<qint16, 3> stable {}, last {};
     qint16 parseTicks = 0, held = 0;
-    ReadingBuffers buffers { raw, parse, receive, stable, last, parseTicks, held };
+    ReadingBuffers::Activity activity;
+    ReadingBuffers buffers { raw, parse, receive, stable, last, parseTicks, held, activity };
+    qint64 tickMs = 200;
 
     bool refuse = false;
     bool printedUnsaved = false;
     std::vector<QString> saved; // the parse buffer at each save
     std::vector<QString> parsed; // the parse buffer at each parse
+    std::vector<std::pair<QString, qint64>> discarded; // damaged readings and their losses
     int ticks = 0;
     int lastParseTick = 0;
 
@@ -32,13 +38,20 @@ struct Line {
                                          printedUnsaved = false;
                                      }
                                  },
-        [this] { return printedUnsaved; } };
+        [this] { return printedUnsaved; },
+        [this](const QString& reading, qint64 lost) { discarded.emplace_back(reading, lost); } };
 
-    Line() { buffers.reset(); }
+    Line()
+    {
+        platform::setMonotonicForTest(0);
+        buffers.reset();
+    }
+    ~Line() { platform::setMonotonicForTest(std::nullopt); }
 
     Tick tick()
     {
         ++ticks;
+        platform::advanceMonotonicForTest(tickMs);
         const Tick t = buffers.tick(hooks);
         if (t == Tick::Parse) {
             parsed.push_back(raw[parse]);
@@ -100,7 +113,9 @@ TEST(ReadingBuffers, AReadingShowsBetweenTheSeventeenthAndTheTwentySecondTickAft
     }
 }
 
-TEST(ReadingBuffers, SilentTicksAddUpAcrossPausesShorterThanCompletion)
+// Short pauses add up their silent ticks, but a reading is complete only
+// once the line has been silent for 3.2 s since its last character.
+TEST(ReadingBuffers, SilentTicksAddUpButCompletionWaitsForRealSilence)
 {
     Line line;
     // Five characters three ticks apart: two silent ticks after each.
@@ -109,9 +124,26 @@ TEST(ReadingBuffers, SilentTicksAddUpAcrossPausesShorterThanCompletion)
         line.tickTimes(3);
     }
     EXPECT_EQ(line.stable[2], 10);
-    EXPECT_FALSE(line.buffers.complete(2));
     line.tickTimes(6);
-    EXPECT_TRUE(line.buffers.complete(2)) << "10 + 6 silent ticks, though only 6 since the last character";
+    EXPECT_EQ(line.stable[2], 16);
+    EXPECT_FALSE(line.buffers.complete(2)) << "16 silent ticks, but only 1.8 s since the last character";
+    line.tickTimes(7);
+    EXPECT_TRUE(line.buffers.complete(2));
+}
+
+// Ticks that come faster than the timer's interval do not shorten the silence.
+TEST(ReadingBuffers, TicksFasterThanTheIntervalDoNotShortenTheSilence)
+{
+    Line line;
+    line.tickMs = 50;
+    line.buffers.receive(u"READING"_qs);
+    line.tickTimes(40);
+    EXPECT_GT(line.stable[2], 15);
+    EXPECT_FALSE(line.buffers.complete(2));
+    EXPECT_TRUE(line.parsed.empty() || line.parsed.back().isEmpty());
+    const int more = line.ticksUntilParsed(u"READING"_qs);
+    EXPECT_GT(more, 0);
+    EXPECT_GE((40 + more) * line.tickMs, ReadingBuffers::SilenceMs);
 }
 
 TEST(ReadingBuffers, ABurstAfterALongPauseIsAReadingOfItsOwn)
@@ -135,6 +167,7 @@ TEST(ReadingBuffers, EqualCountsSaveBufferOne)
     line.raw = { QString(), u"one"_qs, u"two"_qs };
     line.last = { 0, 3, 3 };
     line.stable = { 0, 20, 20 };
+    platform::advanceMonotonicForTest(ReadingBuffers::SilenceMs); // both silent as long
     line.parse = 2;
     line.receive = 1;
     line.tick();
@@ -192,16 +225,39 @@ TEST(ReadingBuffers, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)
     }
 }
 
-TEST(ReadingBuffers, AFullBufferDropsTheRestAndIsStillParsed)
+// A character dropped for want of room is activity all the same: a full
+// buffer under continuous input never falls silent, and once it does it is
+// thrown away whole, never parsed and never a reason to save.
+TEST(ReadingBuffers, AFullBufferUnderEndlessInputIsNeverCompleteAndIsDiscardedUnparsed)
 {
     Line line;
+    line.buffers.receive(u"first"_qs);
+    ASSERT_GT(line.ticksUntilParsed(u"first"_qs), 0);
     line.buffers.receive(QString(20000, u'a'));
     line.buffers.receive(QString(20000, u'b'));
-    EXPECT_EQ(line.raw[2].size(), ReadingBuffers::Capacity);
-    EXPECT_EQ(line.raw[2].back(), u'b');
-    line.tick();
-    line.buffers.receive(u"more"_qs);
-    EXPECT_GT(line.ticksUntilParsed(line.raw[2]), 0);
+    EXPECT_EQ(line.raw[1].size(), ReadingBuffers::Capacity);
+    EXPECT_TRUE(line.buffers.damaged(1));
+    for (int i = 0; i < 200; ++i) {
+        line.buffers.receive(u"more"_qs);
+        line.tick();
+        ASSERT_FALSE(line.buffers.complete(1)) << "tick " << i;
+    }
+    EXPECT_EQ(line.raw[1].size(), ReadingBuffers::Capacity) << "memory stays bounded";
+    line.tickTimes(30);
+    EXPECT_TRUE(line.saved.empty()) << "the pair on screen is not saved by a damaged reading";
+    ASSERT_EQ(line.discarded.size(), 1u);
+    EXPECT_EQ(line.discarded[0].first.size(), ReadingBuffers::Capacity);
+    EXPECT_EQ(line.discarded[0].second, 40000 + 800 - ReadingBuffers::Capacity);
+    EXPECT_TRUE(line.raw[1].isEmpty());
+    for (const QString& parsed : line.parsed)
+        EXPECT_TRUE(parsed == u"first" || parsed.isEmpty());
+
+    // The next reading on the line is taken as usual and saves the first.
+    line.buffers.receive(u"second"_qs);
+    ASSERT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+    ASSERT_EQ(line.saved.size(), 1u);
+    EXPECT_EQ(line.saved[0], u"first");
+    EXPECT_EQ(line.discarded.size(), 1u);
 }
 
 TEST(ReadingBuffers, CountsStayInSixteenBits)

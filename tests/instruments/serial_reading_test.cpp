@@ -1,6 +1,7 @@
 #include "instruments/lensmeter_dispatch.h"
 #include "instruments/reading_buffers.h"
 #include "lensmeter_messages.h"
+#include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
 #include "pty_simulator.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_lensmeter.isOpen());
+        platform::setMonotonicForTest(0);
         m_buffers.reset();
         ASSERT_TRUE(m_port.setCommPort(1));
         ASSERT_TRUE(m_port.setRThreshold(1));
@@ -27,6 +29,8 @@ protected:
         });
     }
 
+    void TearDown() override { platform::setMonotonicForTest(std::nullopt); }
+
     struct Parse {
         int tick;
         bool bothFound;
@@ -37,6 +41,7 @@ protected:
     void tick(QStringView key)
     {
         ++m_ticks;
+        platform::advanceMonotonicForTest(200);
         if (m_buffers.tick(m_hooks) != ReadingBuffers::Tick::Parse)
             return;
         LensmeterState state;
@@ -53,8 +58,12 @@ protected:
     std::array<QString, 3> m_raw;
     qint16 m_parseIndex = 0, m_receiveIndex = 0, m_parseTicks = 0, m_held = 0;
     std::array<qint16, 3> m_stable {}, m_last {};
-    ReadingBuffers m_buffers { m_raw, m_parseIndex, m_receiveIndex, m_stable, m_last, m_parseTicks, m_held };
-    ReadingBuffers::Hooks m_hooks { [] {}, [] { return false; } };
+    ReadingBuffers::Activity m_activity;
+    ReadingBuffers m_buffers { m_raw, m_parseIndex, m_receiveIndex, m_stable, m_last, m_parseTicks, m_held,
+        m_activity };
+    std::vector<qint64> m_discarded; // characters lost by each damaged reading
+    ReadingBuffers::Hooks m_hooks { [] {}, [] { return false; },
+        [this](const QString&, qint64 lost) { m_discarded.push_back(lost); } };
     qsizetype m_received = 0;
     int m_ticks = 0;
     std::vector<Parse> m_parses;
@@ -105,7 +114,9 @@ TEST_F(SerialReading, TwoBurstsOverThreeSecondsApartAreTwoReadings)
     EXPECT_EQ(m_parseIndex, 2);
 }
 
-TEST_F(SerialReading, NoiseBeyondAFullBufferIsReadAndDropped)
+// Noise beyond a full buffer is read from the port all the same, so the port
+// never fills; the reading it damaged is thrown away, never parsed.
+TEST_F(SerialReading, NoiseBeyondAFullBufferIsReadAndTheDamagedReadingDiscarded)
 {
     const QByteArray noise(40000, '\xb0');
     ASSERT_TRUE(m_lensmeter.write(noise));
@@ -113,9 +124,11 @@ TEST_F(SerialReading, NoiseBeyondAFullBufferIsReadAndDropped)
     EXPECT_EQ(m_raw[2].size(), ReadingBuffers::Capacity);
     for (int i = 0; i < 24; ++i)
         tick(u"TOMEY TL-900");
-    ASSERT_FALSE(m_parses.empty());
-    EXPECT_TRUE(m_parses.back().complete);
-    EXPECT_FALSE(m_parses.back().bothFound) << "noise ends as an incomplete reading";
+    ASSERT_EQ(m_discarded.size(), 1u);
+    EXPECT_EQ(m_discarded[0], noise.size() - ReadingBuffers::Capacity);
+    EXPECT_TRUE(m_raw[2].isEmpty());
+    for (const Parse& p : m_parses)
+        EXPECT_TRUE(p.text.isEmpty()) << "parsed at tick " << p.tick;
 }
 
 } // namespace

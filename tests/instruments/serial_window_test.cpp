@@ -13,11 +13,16 @@
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -42,11 +47,15 @@ protected:
         StoreTest::TearDown();
     }
 
-    Frm_Vistrel& startOn(const char* key)
+    // With a link path the port's name is that link; `plugged` false starts
+    // with nothing behind it.
+    Frm_Vistrel& startOn(const char* key, const QString& linkPath = {}, bool plugged = true)
     {
         platform::setClockForTest(Now);
         platform::setMonotonicForTest(0);
-        m_lensmeter = std::make_unique<PtySimulator>(1);
+        m_lensmeter = std::make_unique<PtySimulator>(1, linkPath);
+        if (!plugged)
+            m_lensmeter->unplug();
         Frm_Vistrel& window = startWith({ { 1, key }, { 2, " 1" }, { 13, "57" } });
         // The ticks are the test's own from here on.
         window.Timer1->stop();
@@ -55,7 +64,14 @@ protected:
         return window;
     }
 
-    qsizetype received() const { return main().RawReading[1].size() + main().RawReading[2].size(); }
+    // Every character the program took from the port, also those it had no
+    // room for.
+    qsizetype received() const
+    {
+        const Frm_Vistrel& window = main();
+        return window.RawReading[1].size() + window.RawReading[2].size() + window.ReceiveActivity.lost[1]
+            + window.ReceiveActivity.lost[2];
+    }
 
     void play(const QString& message, const PtySimulator::Delivery& delivery = PtySimulator::deliveries[0])
     {
@@ -65,9 +81,11 @@ protected:
         m_ticksSinceLast = 0;
     }
 
+    // One tick of Timer1, the clock moved on by its interval.
     void tick()
     {
         ++m_ticksSinceLast;
+        platform::advanceMonotonicForTest(200);
         main().Timer1_Timer();
     }
 
@@ -81,6 +99,16 @@ protected:
                 return m_ticksSinceLast;
         }
         return 0;
+    }
+
+    // For the next case of a table: a new run on new files.
+    void startAfresh()
+    {
+        m_lensmeter.reset();
+        StoreTest::TearDown();
+        StoreTest::SetUp();
+        QFile::remove(resolveInventoryFile(inventoryFolder()).path);
+        QFile::remove(diagnosticLogPath());
     }
 
     static QString logText()
@@ -459,6 +487,204 @@ TEST_F(SerialWindowTest, ReparsingTheSameReadingKeepsTheReadersVerdict)
     for (int i = 0; i < 7; ++i)
         tick();
     EXPECT_TRUE(window.ReaderFlagged);
+}
+
+// Garbage at a wrong baud rate or a lensmeter that never stops sending: the
+// reading lost characters, so it is thrown away with the banner and a log
+// line; it saves neither itself nor the pair on screen. The next reading
+// after the silence is taken as usual.
+TEST_F(SerialWindowTest, GarbageOrAnEndlessStreamSavesNothing)
+{
+    std::mt19937 random(19);
+    QByteArray noise(1 << 20, '\0');
+    for (char& byte : noise)
+        byte = char(random() & 0xFF);
+    // 25 s of a reading sent again and again, four copies every 200 ms.
+    const QByteArray reading = platform::encodeWindows1252(tl900(u" -3.00", u" -2.50"));
+    const QByteArray repeated = reading.repeated(4 * 125);
+    const struct {
+        const char* name;
+        const QByteArray& bytes;
+        PtySimulator::Delivery delivery;
+    } cases[] = {
+        { "1 MB of random bytes", noise, { "4 kB a tick", 4096, 0, 1 } },
+        { "a reading repeated without pause for 25 s", repeated,
+            { "4 readings a tick", int(reading.size()) * 4, 0, 1 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+
+        ASSERT_TRUE(m_lensmeter->play(
+            c.bytes, c.delivery, [this] { return received(); }, [this] { tick(); }));
+        for (int b : { 1, 2 })
+            EXPECT_LE(window.RawReading[b].size(), ReadingBuffers::Capacity);
+        for (int i = 0; i < 30; ++i)
+            tick();
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
+            u"Reading error!  Characters were lost on the lensmeter line.  Redo test.");
+        EXPECT_TRUE(logText().startsWith(u"Reading lost characters: 32767 kept, "_qs)) << logText().toStdString();
+        EXPECT_EQ(logText().count(u"\r\n"_qs), 1) << "one line";
+        EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25") << "the pair on screen is left alone";
+        EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+
+        play(tl900(u" -2.00", u" -1.00"));
+        ASSERT_GT(ticksUntilShown(u" -2.00"_qs), 0);
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00")
+            << "the next reading saves the pair on screen, as always";
+        EXPECT_EQ(inventoryText().count(u'\n'), 1);
+        startAfresh();
+    }
+}
+
+// The processor time the program's own event loop takes over `ms`.
+double processorSecondsOver(int ms)
+{
+    const auto used = [] {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    const double before = used();
+    loop.exec();
+    return used() - before;
+}
+
+// The lensmeter goes away and comes back behind the same name: the reading
+// that came whole before stays; the loss is said with the port and the
+// reason; the port is tried again on the clock; the return is said and the
+// next reading taken.
+TEST_F(SerialWindowTest, LostLinkIsSaidRetriedAndTakenBack)
+{
+    QTemporaryDir links;
+    const QString link = links.filePath(u"lensmeter"_qs);
+    Frm_Vistrel& window = startOn("TOMEY TL-900", link);
+    ASSERT_TRUE(window.MSComm1->PortOpen());
+    play(tl900(u" -1.25", u" +0.75"));
+
+    m_lensmeter->unplug();
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+    const QString lost = u"Lensmeter link lost on COM1 ("_qs + link
+        + u"): the device stopped answering (unplugged?). Retrying every 3 s."_qs;
+    EXPECT_EQ(window.Txt_Status->text(), lost);
+    EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_EQ(window.Lbl_ReadingInvalid->text(), lost);
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading that came whole before the loss";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+
+    // Tried again and still missing: the banner keeps saying so.
+    for (int i = 0; i < 20; ++i)
+        tick();
+    EXPECT_FALSE(window.MSComm1->PortOpen());
+    EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_TRUE(window.Lbl_ReadingInvalid->text().startsWith(u"Lensmeter link lost on COM1"_qs));
+
+    ASSERT_TRUE(m_lensmeter->plugIn());
+    for (int i = 0; i < 14 && !window.MSComm1->PortOpen(); ++i)
+        tick();
+    ASSERT_TRUE(window.MSComm1->PortOpen()) << "within one retry period";
+    EXPECT_EQ(window.Txt_Status->text(), u"Lensmeter link back on COM1 ("_qs + link + u")."_qs);
+    EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+    play(tl900(u" -3.00", u" -2.50"));
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+    EXPECT_EQ(inventoryText().section(u',', 0, 1), u"57,-1.25");
+}
+
+// While the device is gone the program sleeps: its processor time over a few
+// seconds with the timer running and the port retried stays of the order of
+// an idle second's, not the spin on a dead descriptor.
+TEST_F(SerialWindowTest, LostLinkLeavesTheProcessorIdle)
+{
+    QTemporaryDir links;
+    Frm_Vistrel& window = startOn("TOMEY TL-900", links.filePath(u"lensmeter"_qs));
+    platform::setMonotonicForTest(std::nullopt);
+    window.Timer1->start();
+    const double idle = processorSecondsOver(1000);
+    m_lensmeter->unplug();
+    const double lostPerSecond = processorSecondsOver(4000) / 4;
+    window.Timer1->stop();
+    EXPECT_LT(lostPerSecond, 5 * std::max(idle, 0.01))
+        << "idle second " << idle << " s, lost " << lostPerSecond << " s";
+    EXPECT_FALSE(window.MSComm1->PortOpen());
+}
+
+// A port that does not open at the start is said at once, with its device
+// and the reason; once the device is there, Continue in the options or a tick
+// of the lensmeter box opens it at once, as the retry would.
+TEST_F(SerialWindowTest, PortThatDoesNotOpenIsSaidAndTakenWhenItAppears)
+{
+    const struct {
+        const char* name;
+        std::function<void(Frm_Vistrel&)> fire;
+    } cases[] = {
+        { "Continue",
+            [](Frm_Vistrel&) {
+                Frm_GetOptions& options = Forms::GetOptions();
+                options.show();
+                QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+            } },
+        { "Lensmeter ticked",
+            [](Frm_Vistrel& window) {
+                window.Chk_Lensmeter->setFocus();
+                QTest::keyClick(window.Chk_Lensmeter, Qt::Key_Space);
+                ASSERT_EQ(window.Chk_Lensmeter->value(), 0);
+                QTest::keyClick(window.Chk_Lensmeter, Qt::Key_Space);
+                ASSERT_EQ(window.Chk_Lensmeter->value(), 1);
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir links;
+        const QString link = links.filePath(u"lensmeter"_qs);
+        Frm_Vistrel& window = startOn("TOMEY TL-900", link, false);
+        EXPECT_FALSE(window.MSComm1->PortOpen());
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
+            u"Lensmeter port COM1 ("_qs + link + u") cannot be opened: no such device. Retrying every 3 s."_qs);
+
+        ASSERT_TRUE(m_lensmeter->plugIn());
+        c.fire(window);
+        EXPECT_TRUE(window.MSComm1->PortOpen());
+        EXPECT_EQ(window.Txt_Status->text(), u"Lensmeter link back on COM1 ("_qs + link + u")."_qs);
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        play(tl900(u" -1.25", u" +0.75"));
+        EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        startAfresh();
+    }
+}
+
+// Under keypad entry the line is not wanted: a missing port is no news.
+TEST_F(SerialWindowTest, KeypadEntryDoesNotAskForThePort)
+{
+    QTemporaryDir links;
+    Frm_Vistrel& window = startOn("KEYBOARD INPUT", links.filePath(u"lensmeter"_qs), false);
+    EXPECT_FALSE(window.MSComm1->PortOpen());
+    EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_FALSE(window.Txt_Status->text().contains(u"lensmeter"_qs, Qt::CaseInsensitive));
+}
+
+// In Spanish the same news in Spanish.
+TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
+{
+    QTemporaryDir links;
+    const QString link = links.filePath(u"lensmeter"_qs);
+    platform::setClockForTest(Now);
+    platform::setMonotonicForTest(0);
+    m_lensmeter = std::make_unique<PtySimulator>(1, link);
+    m_lensmeter->unplug();
+    Frm_Vistrel& window = startWith({ { 1, "TOMEY TL-900" }, { 2, " 1" }, { 31, "2" } });
+    window.Timer1->stop();
+    EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
+        u"No se puede abrir el puerto del lensómetro COM1 ("_qs + link
+            + u"): no existe el dispositivo. Se reintenta cada 3 s."_qs);
 }
 
 } // namespace

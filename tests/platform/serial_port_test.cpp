@@ -40,8 +40,10 @@ protected:
     void TearDown() override
     {
         qunsetenv("VISTREL_COM3");
-        ::close(m_lensmeter);
-        ::close(m_watcher);
+        if (m_lensmeter >= 0)
+            ::close(m_lensmeter);
+        if (m_watcher >= 0)
+            ::close(m_watcher);
     }
 
     void send(const QByteArray& bytes)
@@ -183,14 +185,47 @@ TEST_F(SerialLine, WithoutThresholdTheCharactersWaitForInput)
     EXPECT_TRUE(port.Input().isEmpty());
 }
 
-TEST_F(SerialLine, MissingDeviceDoesNotOpen)
+TEST_F(SerialLine, MissingDeviceDoesNotOpenAndSaysWhy)
 {
     qputenv("VISTREL_COM5", "/dev/vistrel-no-such-port");
     platform::SerialPort port;
     ASSERT_TRUE(port.setCommPort(5));
     EXPECT_FALSE(port.setPortOpen(true));
     EXPECT_FALSE(port.PortOpen());
+    EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NoDevice);
+    EXPECT_EQ(port.failure().device, u"/dev/vistrel-no-such-port");
     qunsetenv("VISTREL_COM5");
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setPortOpen(true));
+    EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::None);
+}
+
+// The device behind an open port vanishes: the port closes by itself, says
+// so once, and still gives what it had received before.
+TEST_F(SerialLine, DeviceThatGoesAwayClosesThePortOnceAndKeepsWhatCame)
+{
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setRThreshold(1));
+    ASSERT_TRUE(port.setPortOpen(true));
+    int events = 0, lost = 0;
+    QObject::connect(&port, &platform::SerialPort::OnComm, [&] { ++events; });
+    QObject::connect(&port, &platform::SerialPort::linkLost, [&] { ++lost; });
+    send("AB");
+    ASSERT_TRUE(waitUntil([&] { return events >= 1; }));
+    ::close(m_lensmeter);
+    ::close(m_watcher);
+    m_lensmeter = m_watcher = -1;
+    ASSERT_TRUE(waitUntil([&] { return lost > 0; }));
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::Gone);
+    EXPECT_EQ(port.failure().device, m_device);
+    EXPECT_EQ(port.Input(), u"AB");
+    EXPECT_TRUE(port.Input().isEmpty());
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(port.setPortOpen(true)) << "the device is gone";
+    EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NoDevice);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include <fcntl.h>
@@ -21,13 +22,22 @@ QByteArray variableName(int portNumber)
 
 } // namespace
 
-PtySimulator::PtySimulator(int portNumber)
+PtySimulator::PtySimulator(int portNumber, const QString& linkPath)
     : m_portNumber(portNumber)
+    , m_link(linkPath)
+{
+    const QByteArray variable = variableName(portNumber);
+    m_hadVariable = qEnvironmentVariableIsSet(variable.constData());
+    m_oldVariable = qgetenv(variable.constData());
+    openTerminal();
+}
+
+bool PtySimulator::openTerminal()
 {
     char name[256] = {};
     if (openpty(&m_lensmeter, &m_port, name, nullptr, nullptr) != 0) {
         m_lensmeter = m_port = -1;
-        return;
+        return false;
     }
     // Raw from the start: bytes written before the program sets the line up
     // must not be translated (a CR turned into a LF) or echoed.
@@ -39,10 +49,30 @@ PtySimulator::PtySimulator(int portNumber)
     // program to read, which it does only in the event loop.
     fcntl(m_lensmeter, F_SETFL, fcntl(m_lensmeter, F_GETFL) | O_NONBLOCK);
     m_device = QString::fromLocal8Bit(name);
-    const QByteArray variable = variableName(portNumber);
-    m_hadVariable = qEnvironmentVariableIsSet(variable.constData());
-    m_oldVariable = qgetenv(variable.constData());
-    qputenv(variable.constData(), m_device.toLocal8Bit());
+    if (!m_link.isEmpty()) {
+        QFile::remove(m_link);
+        if (!QFile::link(m_device, m_link))
+            return false;
+    }
+    qputenv(variableName(m_portNumber).constData(), portDevice().toLocal8Bit());
+    return true;
+}
+
+void PtySimulator::unplug()
+{
+    if (m_lensmeter >= 0)
+        ::close(m_lensmeter);
+    if (m_port >= 0)
+        ::close(m_port);
+    m_lensmeter = m_port = -1;
+    if (!m_link.isEmpty())
+        QFile::remove(m_link);
+}
+
+bool PtySimulator::plugIn()
+{
+    unplug();
+    return openTerminal();
 }
 
 PtySimulator::~PtySimulator()
@@ -52,10 +82,7 @@ PtySimulator::~PtySimulator()
         qputenv(variable.constData(), m_oldVariable);
     else
         qunsetenv(variable.constData());
-    if (m_lensmeter >= 0)
-        ::close(m_lensmeter);
-    if (m_port >= 0)
-        ::close(m_port);
+    unplug();
 }
 
 bool PtySimulator::write(const QByteArray& bytes)

@@ -12,13 +12,24 @@
 // chunks with pauses counted in timer ticks that the test runs by hand.
 class PtySimulator {
 public:
-    explicit PtySimulator(int portNumber = 1);
+    // With a `linkPath`, VISTREL_COM<N> names that path instead: a symbolic
+    // link to the terminal's device, a name that stays while the device
+    // behind it comes and goes (as an adapter's name under /dev/serial).
+    explicit PtySimulator(int portNumber = 1, const QString& linkPath = {});
     ~PtySimulator();
     PtySimulator(const PtySimulator&) = delete;
     PtySimulator& operator=(const PtySimulator&) = delete;
 
     bool isOpen() const { return m_lensmeter >= 0; }
     QString device() const { return m_device; }
+    // What VISTREL_COM<N> names.
+    QString portDevice() const { return m_link.isEmpty() ? m_device : m_link; }
+
+    // The lensmeter goes away: both ends close, so the device (and the
+    // link) vanish, as when an adapter is pulled.
+    void unplug();
+    // A new terminal comes, behind the link when there is one.
+    bool plugIn();
 
     // Writes the bytes to the line at once.
     bool write(const QByteArray& bytes);
@@ -52,7 +63,10 @@ public:
         const std::function<void()>& tick);
 
 private:
+    bool openTerminal();
+
     int m_portNumber;
+    QString m_link;
     int m_lensmeter = -1;
     int m_port = -1; // the program's end, held open so the line never hangs up
     QString m_device;

@@ -31,3 +31,5 @@ for row in $(seq 0 19); do
   run "lensmeter_row${row}_fuzz" "$work/seeds" -dict="$root/fuzz/lensmeter.dict" "$@"
 done
 run hand_over_fuzz "$work/seeds-hand-over" "$@"
+# Each input is written back over the whole table: fewer inputs.
+run inventory_load_fuzz "$root/fuzz/inventory_corpus" -runs=5000 "$@"

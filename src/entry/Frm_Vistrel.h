@@ -713,7 +713,6 @@ private:
     bool m_vacancyListIncomplete = false;
 
     platform::BusyFlag m_saveRunning;
-    SequentialInput m_inputFile;
     qint16 RecordNr = 0;
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;

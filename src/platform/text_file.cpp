@@ -62,7 +62,7 @@ char encodeOne(char32_t c)
 
 } // namespace
 
-QString decodeWindows1252(const QByteArray& bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -85,16 +85,24 @@ QByteArray encodeWindows1252(QStringView text)
     return bytes;
 }
 
-std::optional<QString> readTextFile(const QString& path)
+std::optional<QByteArray> readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     // Half a file read as the whole would pass for a shorter one.
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return decodeWindows1252(bytes);
+    return bytes;
+}
+
+std::optional<QString> readTextFile(const QString& path)
+{
+    const auto bytes = readFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeWindows1252(*bytes);
 }
 
 QByteArray encodeLines(const QStringList& lines)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,12 @@
 // Windows side reads the same files.
 namespace platform {
 
-QString decodeWindows1252(const QByteArray& bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
+
+// The whole file's bytes; nullopt when it cannot be opened or read whole.
+std::optional<QByteArray> readFileBytes(const QString& path);
 
 // The whole file as text; nullopt when it cannot be opened.
 std::optional<QString> readTextFile(const QString& path);

@@ -6,10 +6,11 @@
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"
+#include "platform/text_file.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/inventory_file.h"
-#include "store/inventory_record.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "store/torn_tail.h"
 
 #include <QCoreApplication>
@@ -32,23 +33,6 @@ constexpr int kFileMissingText = 467;
 // Refreshing the screen per record would cost more than reading it.
 constexpr qint64 kYieldSliceMs = 100;
 
-// Records of other programs that an inventory file may hold, with their
-// field count, the first field included.
-int foreignFieldCount(const QString& firstField)
-{
-    static const std::pair<QString, int> kinds[] = { { QStringLiteral("READING"), 3 }, { QStringLiteral("LENS"), 4 },
-        { QStringLiteral("LENSCHILD"), 4 }, { QStringLiteral("FRAMES"), 3 }, { QStringLiteral("FRAMESCHILD"), 3 },
-        { QStringLiteral("MEASUREMENT"), 11 } };
-    // Nearly every record starts with a number.
-    if (firstField.isEmpty() || !firstField[0].isLetter())
-        return 0;
-    for (const auto& [kind, fields] : kinds) {
-        if (firstField.compare(kind, Qt::CaseInsensitive) == 0)
-            return fields;
-    }
-    return 0;
-}
-
 void yieldToEvents()
 {
     QCoreApplication::processEvents();
@@ -68,8 +52,8 @@ QString Frm_Vistrel::inventoryFilePath()
 
 void Frm_Vistrel::SkipInventoryRecord()
 {
-    for (int field = 2; field <= InventoryRecord::FieldCount; ++field)
-        Get_Record(m_inputFile);
+    // The rest of the record is the rest of its line, which the loader
+    // passes over anyway.
     ++SkippedCount;
 }
 
@@ -130,9 +114,10 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     if (platform::resolvePath(path) == inventoryFilePath())
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
-    if (!m_inputFile.open(path)) {
-        // Read whole before any record is placed: a file that is there but
-        // fails to read, at its start or part-way, has loaded nothing.
+    // Read whole before any record is placed: a file that is there but
+    // fails to read, at its start or part-way, has loaded nothing.
+    std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
+    if (!bytes) {
         if (QFileInfo::exists(path))
             addNote(LanguageNumber == 2
                     ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
@@ -155,65 +140,58 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             Txt_HighestNrRead->setText(formatNumber(MaximumInventoryNr, u"###0"));
     };
 
-    InventoryRecord record;
-    for (;;) {
-        EndOfFileFlag = false;
-        record.fields[0] = Get_Record(m_inputFile);
-        if (const int count = foreignFieldCount(record.fields[0])) {
-            for (int field = 2; field <= count; ++field)
-                Get_Record(m_inputFile);
+    // A line is one record: whatever a line held, the next starts anew.
+    int malformed = 0;
+    LineSplitter lines(*bytes);
+    QByteArrayView text;
+    while (lines.next(text)) {
+        const RecordLine line = classifyLine(text);
+        if (line.kind == RecordLine::Malformed)
+            ++malformed;
+        if (line.kind != RecordLine::Record || line.fields.fields[0].isEmpty())
             continue;
-        }
-        if (!record.fields[0].isEmpty()) {
-            const auto number = recordNumber(record.fields[0]);
-            if (number)
-                RecordNr = qint16(*number);
-            if (!number) {
-                // Beyond 16 bits: no slot can hold it, and the rest still can.
-                SkipInventoryRecord();
-            } else if (update && lowestUpdate > RecordNr) {
-                SkipInventoryRecord();
-            } else if (update && !FindInventoryNr()) {
-                showProgress();
-                DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
-                LoadedCount = countOccupied();
-                setFontSize(Txt_Status, 10);
-                Txt_Status->setText(Translate(LanguageNumber, kUpdatedText) + strForm(UpdatedCount)
-                    + Translate(LanguageNumber, kOfText) + strForm(LoadedCount)
-                    + Translate(LanguageNumber, kTotalRecordsText) + vacancyListNote() + notes);
-                yieldToEvents();
-                m_inputFile.close();
-                return;
-            } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
-                || !::InventoryTable::isSlot(RecordNr)) {
-                SkipInventoryRecord();
-            } else {
-                for (int field = 1; field < InventoryRecord::FieldCount; ++field)
-                    record.fields[field] = Get_Record(m_inputFile);
-                // The slot changes whole or not at all.
-                if (auto slot = slotFromRecord(record)) {
-                    InventorySlot& stored = InventoryTable[RecordNr];
-                    slot->ErrorFlag = stored.ErrorFlag;
-                    stored = std::move(*slot);
-                    if (update) {
-                        options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
-                        WriteVacancyFile();
-                        ++UpdatedCount;
-                    }
-                    if (RecordNr > MaximumInventoryNr)
-                        MaximumInventoryNr = RecordNr;
-                    ++LoadedCount;
-                } else {
-                    ++SkippedCount;
-                }
+        const auto number = recordNumber(line.fields.fields[0]);
+        if (number)
+            RecordNr = qint16(*number);
+        if (!number) {
+            // Beyond 16 bits: no slot can hold it, and the rest still can.
+            SkipInventoryRecord();
+        } else if (update && lowestUpdate > RecordNr) {
+            SkipInventoryRecord();
+        } else if (update && !FindInventoryNr()) {
+            showProgress();
+            DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
+            LoadedCount = countOccupied();
+            setFontSize(Txt_Status, 10);
+            Txt_Status->setText(Translate(LanguageNumber, kUpdatedText) + strForm(UpdatedCount)
+                + Translate(LanguageNumber, kOfText) + strForm(LoadedCount)
+                + Translate(LanguageNumber, kTotalRecordsText) + malformedLinesNote(malformed, LanguageNumber)
+                + vacancyListNote() + notes);
+            yieldToEvents();
+            return;
+        } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
+            || !::InventoryTable::isSlot(RecordNr)) {
+            SkipInventoryRecord();
+        } else if (auto slot = slotFromFields(line.fields)) {
+            // The slot changes whole or not at all.
+            InventorySlot& stored = InventoryTable[RecordNr];
+            slot->ErrorFlag = stored.ErrorFlag;
+            stored = std::move(*slot);
+            if (update) {
+                options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
+                WriteVacancyFile();
+                ++UpdatedCount;
             }
-            if (slice.due()) {
-                showProgress();
-                yieldToEvents();
-            }
+            if (RecordNr > MaximumInventoryNr)
+                MaximumInventoryNr = RecordNr;
+            ++LoadedCount;
+        } else {
+            ++SkippedCount;
         }
-        if (EndOfFileFlag)
-            break;
+        if (slice.due()) {
+            showProgress();
+            yieldToEvents();
+        }
     }
 
     showProgress();
@@ -221,10 +199,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     LoadedCount = countOccupied();
     const QString summary = Translate(LanguageNumber, kLoadedText) + strForm(LoadedCount)
         + Translate(LanguageNumber, kSkippedText) + strForm(SkippedCount) + Translate(LanguageNumber, kRecordsText)
-        + (update ? vacancyListNote() : QString()) + notes;
+        + malformedLinesNote(malformed, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
     Txt_Status->setText(summary);
     yieldToEvents();
-    m_inputFile.close();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
     Txt_Status->setText(summary);
 }

@@ -17,6 +17,16 @@ bool isSkipped(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
+// A field of a file's single-byte text reads as the same characters would.
+QChar charAt(QStringView text, qsizetype i)
+{
+    return text[i];
+}
+QChar charAt(QByteArrayView bytes, qsizetype i)
+{
+    return QChar(static_cast<unsigned char>(bytes[i]));
+}
+
 // Decimal digits and the power of ten of the first one: 15 significant
 // digits, the precision the values carry in their texts.
 struct Decimal {
@@ -85,27 +95,28 @@ namespace {
 
 // Up to 15 digits and no exponent, the value straight from the text; nullopt
 // for anything else, which takes the general way.
-std::optional<double> plainLeadingNumber(QStringView text)
+template <typename Text>
+std::optional<double> plainLeadingNumber(Text text)
 {
     static constexpr double kPowers[]
         = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
     const qsizetype size = text.size();
     qsizetype i = 0;
     const auto skip = [&] {
-        while (i < size && isSkipped(text[i]))
+        while (i < size && isSkipped(charAt(text, i)))
             ++i;
     };
     skip();
     bool negative = false;
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < size && (charAt(text, i) == u'+' || charAt(text, i) == u'-')) {
+        negative = charAt(text, i) == u'-';
         ++i;
     }
     qint64 mantissa = 0;
     int digits = 0;
     int decimals = -1;
     for (skip(); i < size; skip()) {
-        const QChar c = text[i];
+        const QChar c = charAt(text, i);
         if (c >= u'0' && c <= u'9') {
             if (++digits > 15)
                 return std::nullopt;
@@ -121,24 +132,23 @@ std::optional<double> plainLeadingNumber(QStringView text)
     }
     if (digits == 0)
         return 0.0;
-    if (i < size && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd'))
+    if (i < size && (charAt(text, i) == u'E' || charAt(text, i) == u'e' || charAt(text, i) == u'D' || charAt(text, i) == u'd'))
         return std::nullopt;
     const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
     return negative ? -value : value;
 }
 
-} // namespace
-
-double leadingNumber(QStringView text)
+template <typename Text>
+double generalLeadingNumber(Text text)
 {
     if (const auto plain = plainLeadingNumber(text))
         return *plain;
     std::string number;
     qsizetype i = 0;
     const auto next = [&]() -> QChar {
-        while (i < text.size() && isSkipped(text[i]))
+        while (i < text.size() && isSkipped(charAt(text, i)))
             ++i;
-        return i < text.size() ? text[i] : QChar();
+        return i < text.size() ? charAt(text, i) : QChar();
     };
     if (const QChar c = next(); c == u'+' || c == u'-') {
         number.push_back(static_cast<char>(c.unicode()));
@@ -178,6 +188,18 @@ double leadingNumber(QStringView text)
             i = mark;
     }
     return std::strtod(number.c_str(), nullptr);
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    return generalLeadingNumber(text);
+}
+
+double leadingNumber(QByteArrayView bytes)
+{
+    return generalLeadingNumber(bytes);
 }
 
 QString strForm(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +15,8 @@
 // exponent "E" or "D". No number gives 0. A huge exponent gives an infinity,
 // which the integer conversions below refuse.
 double leadingNumber(QStringView text);
+// The same for a field of a file's single-byte text.
+double leadingNumber(QByteArrayView bytes);
 
 // The number's shortest decimal text (15 significant digits) after one blank
 // when it is zero or positive, "-" when negative, with no leading zero before

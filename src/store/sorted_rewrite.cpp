@@ -8,6 +8,7 @@
 #include "store/dated_backup.h"
 #include "store/display_forms.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "store/text_helpers.h"
 
 #include <QDir>
@@ -72,12 +73,6 @@ QString sizeText(const QString& stored)
     return {};
 }
 
-QByteArrayView firstField(QByteArrayView line)
-{
-    const qsizetype comma = line.indexOf(',');
-    return comma < 0 ? line : line.first(comma);
-}
-
 } // namespace
 
 RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSettings& settings)
@@ -129,52 +124,67 @@ OldInventory OldInventory::none()
     return old;
 }
 
-std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
+OldInventory oldInventoryFromBytes(QByteArray bytes)
 {
     OldInventory old = OldInventory::none();
+    old.exists = true;
+    old.bytes = std::move(bytes);
+    // A line the loader places nowhere is kept as it stands, unless a later
+    // record of the same number took its place.
+    std::vector<int> otherNumbers;
+    LineSplitter lines(old.bytes);
+    QByteArrayView text;
+    for (qsizetype start = 0; lines.next(text); start = lines.position()) {
+        const RecordLine line = classifyLine(text);
+        if (line.kind == RecordLine::Blank)
+            continue;
+        const OldInventory::Line where { start, text.size() };
+        if (const auto slot = placeableSlot(line)) {
+            old.lastLine[*slot] = where;
+        } else {
+            old.otherLines.push_back(where);
+            const auto number = recordNumber(line.fields.fields[0]);
+            otherNumbers.push_back(number && InventoryTable::isSlot(*number) ? *number : 0);
+        }
+    }
+    std::vector<OldInventory::Line> kept;
+    kept.reserve(old.otherLines.size());
+    for (std::size_t i = 0; i < old.otherLines.size(); ++i) {
+        const OldInventory::Line& line = old.otherLines[i];
+        const int number = otherNumbers[i];
+        if (number == 0 || old.lastLine[number].size == 0 || old.lastLine[number].start < line.start)
+            kept.push_back(line);
+    }
+    old.otherLines = std::move(kept);
+    return old;
+}
+
+std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
+{
     QFile file(platform::resolvePath(path));
     if (!file.exists())
-        return old;
+        return OldInventory::none();
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorText)
             *errorText = file.errorString();
         return std::nullopt;
     }
-    old.bytes = file.readAll();
-    const QByteArray& bytes = old.bytes;
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (errorText)
             *errorText = file.errorString();
         return std::nullopt;
     }
-    old.exists = true;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const OldInventory::Line line { start, end - start };
-        const QByteArrayView text(bytes.constData() + start, end - start);
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-        if (text.trimmed().isEmpty())
-            continue;
-        const auto number = recordNumber(platform::decodeWindows1252(firstField(text).toByteArray()));
-        if (number && InventoryTable::isSlot(*number))
-            old.lastLine[*number] = line;
-        else
-            old.otherLines.push_back(line);
-    }
-    return old;
+    return oldInventoryFromBytes(std::move(bytes));
 }
 
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
     bool refreshSlots, const std::function<void()>& pace)
 {
     SortedInventory sorted;
-    // About the size of a full inventory, so the bytes are not moved as they grow.
-    sorted.bytes.reserve(InventoryTable::MaxEntries * 96);
+    // About the old file's size with room for the display forms, so the
+    // bytes are seldom moved as they grow.
+    sorted.bytes.reserve(old.bytes.size() + old.bytes.size() / 4 + 4096);
     const auto append = [&](const OldInventory::Line& line) {
         sorted.bytes.append(old.bytes.constData() + line.start, line.size);
         sorted.bytes += "\r\n";

@@ -36,13 +36,17 @@ struct OldInventory {
     bool exists = false;
     QByteArray bytes; // the whole old file
     std::vector<Line> lastLine; // by number: its last line
-    std::vector<Line> otherLines; // lines whose first field is no inventory number, in file order
+    // Lines the loader places in no slot (no inventory number, not 19 fields,
+    // another kind), in file order.
+    std::vector<Line> otherLines;
 
     // No file at all, or none consulted.
     static OldInventory none();
 };
 // nullopt, with the reason, when the file exists but cannot be read.
 std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText = nullptr);
+// The same from the file's bytes.
+OldInventory oldInventoryFromBytes(QByteArray bytes);
 
 struct SortedInventory {
     QByteArray bytes; // the new file

@@ -46,9 +46,10 @@ TailRepair repairTornTail(const QString& path)
     const qint64 size = file.size();
     if (size == 0)
         return {};
-    // Most calls find a whole last line: look at the last byte only.
+    // Most calls find a whole last line: look at the last byte only. A CR
+    // alone ends a line too, so a file that ends in one is not torn.
     file.seek(size - 1);
-    if (file.read(1) == "\n")
+    if (const QByteArray last = file.read(1); last == "\n" || last == "\r")
         return {};
 
     const QByteArray content = [&] {
@@ -58,17 +59,11 @@ TailRepair repairTornTail(const QString& path)
     file.close();
     if (content.size() != size)
         return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)) };
-    const bool endsInCr = content.endsWith('\r');
-    const QByteArray body = endsInCr ? content.chopped(1) : content;
-    // The reader also ends a line at a lone CR: a file of such lines has
-    // only its last line to judge, not the whole file.
-    const qsizetype tailStart = std::max(body.lastIndexOf('\n'), body.lastIndexOf('\r')) + 1;
-    const QByteArray tail = body.mid(tailStart);
-    if (!tail.contains('\0') && !tail.contains('\r') && tail.count(',') + 1 == kRecordFields) {
-        // The record is whole; only its line end is missing. A CR without
-        // its LF goes first, so that the one append writes the whole end.
-        if (endsInCr && !QFile::resize(path, size - 1))
-            return { TailRepair::Failed, {}, QStringLiteral("%1 could not be shortened").arg(shown(path)) };
+    // In a file of lines ended by a CR alone only the last line is judged.
+    const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
+    const QByteArray tail = content.mid(tailStart);
+    if (!tail.contains('\0') && tail.count(',') + 1 == kRecordFields) {
+        // The record is whole; only its line end is missing.
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
             return { TailRepair::Failed, {}, ended.errorText };
         return { TailRepair::Completed, {}, {} };

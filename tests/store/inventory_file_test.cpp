@@ -71,14 +71,18 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
         { "whole file", kWhole + kWhole, TailRepair::Whole, kWhole + kWhole },
         { "empty file", {}, TailRepair::Whole, {} },
         { "19 fields without line end", kWhole + tail19, TailRepair::Completed, kWhole + kWhole },
-        { "19 fields and CR only", kWhole + tail19 + "\r", TailRepair::Completed, kWhole + kWhole },
+        { "19 fields and a CR, which ends a line too", kWhole + tail19 + "\r", TailRepair::Whole,
+            kWhole + tail19 + "\r" },
         { "cut mid-record", kWhole + "58,-1.00,,,", TailRepair::Cut, kWhole },
         { "NUL bytes after a whole line", kWhole + QByteArray(16, '\0'), TailRepair::Cut, kWhole },
         { "19 fields with NUL bytes", kWhole + QByteArray(tail19).replace(3, 2, QByteArray(2, '\0')), TailRepair::Cut,
             kWhole },
         { "only a fragment", "57,-2", TailRepair::Cut, {} },
-        { "lines ended by CR alone", tail19 + "\r" + tail19 + "\r", TailRepair::Completed, tail19 + "\r" + kWhole },
+        { "lines ended by CR alone", tail19 + "\r" + tail19 + "\r", TailRepair::Whole, tail19 + "\r" + tail19 + "\r" },
+        { "CR-ended lines, the last without its end", tail19 + "\r" + tail19, TailRepair::Completed,
+            tail19 + "\r" + kWhole },
         { "CR-ended lines cut mid-record", tail19 + "\r" + "58,-1.00", TailRepair::Cut, tail19 + "\r" },
+        { "CR-ended lines, the last one short", "a\rb\rc,d\r", TailRepair::Whole, "a\rb\rc,d\r" },
     };
     platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
     for (const Case& c : cases) {
@@ -97,6 +101,9 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
         } else {
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
         }
+        // A repaired file is whole.
+        EXPECT_EQ(repairTornTail(path).kind, TailRepair::Whole);
+        EXPECT_EQ(bytesOf(path), c.after);
     }
 }
 

@@ -6,12 +6,14 @@
 #include "platform/known_folders.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
+#include "store/Frm_Notice.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -93,6 +95,90 @@ TEST_F(LoaderTest, StartUpLoadPlacesWhatItCanAndReadsToTheEnd)
         EXPECT_EQ(window.Txt_HighestNrRead->text(), QString::number(highest));
         Forms::unloadAll();
     }
+}
+
+// A line is one record: a line of too few or too many fields is counted and
+// placed nowhere, the next line starts anew, and the sorted rewrite keeps
+// every old line unless a later record of its number replaced it.
+TEST_F(LoaderTest, EachLineIsOneRecordAndTheRewriteLosesNoLine)
+{
+    const auto r = [](int number) { return record(QString::number(number), "-1.00").toLatin1(); };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::set<int> stored;
+        int malformed;
+        QList<QByteArray> replaced; // old lines a later record of their number replaced
+    };
+    const Case cases[] = {
+        { "short line", r(10) + "\r\n11,-1.25\r\n" + r(12) + "\r\n" + r(13) + "\r\n", { 10, 12, 13 }, 1, {} },
+        { "long line", r(10) + "\r\n" + r(11) + ",extra\r\n" + r(12) + "\r\n", { 10, 12 }, 1, {} },
+        { "empty and blank lines", r(10) + "\r\n\r\n   \r\n" + r(11) + "\r\n", { 10, 11 }, 0, {} },
+        { "a line of NUL bytes", r(10) + "\r\n" + QByteArray(12, '\0') + "\r\n" + r(11) + "\r\n", { 10, 11 }, 1, {} },
+        { "lines ended by a lone CR", r(10) + "\r11,-1\r" + r(12) + "\r13,x\r", { 10, 12 }, 2, {} },
+        { "two files joined without a final line end", r(10) + "\r\n" + r(11) + r(20) + "\r\n" + r(21) + "\r\n",
+            { 10, 21 }, 1, {} },
+        { "a short line replaced by a later record", "11,-1.25\r\n" + r(11) + "\r\n", { 11 }, 1, { "11,-1.25" } },
+        { "a short line after the record of its number", r(11) + "\r\n11,-9\r\n", { 11 }, 1, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), c.file);
+        Frm_Vistrel& window = startWith();
+        EXPECT_EQ(occupied(), c.stored);
+        EXPECT_EQ(window.SkippedCount, 0);
+        QString status = QStringLiteral("  Loaded: ") + QString::number(c.stored.size()).prepend(u' ')
+            + QStringLiteral("  Skipped:  0 records.");
+        if (c.malformed > 0)
+            status += QStringLiteral("  Lines without 19 fields, not loaded:  %1.").arg(c.malformed);
+        EXPECT_EQ(window.Txt_Status->text(), status);
+        for (int number : c.stored)
+            EXPECT_EQ(window.InventoryTable[number].Comment, QStringLiteral("box %1").arg(number));
+
+        whenModal([] { Forms::Notice().Cmd_Continue->click(); });
+        window.Cmd_ReWriteInventory_Click();
+        const QList<QByteArray> written = bytesOf(inventoryPath()).split('\n');
+        const auto has = [&](const QByteArray& line) { return written.contains(line + '\r'); };
+        const auto hasNumber = [&](int number) {
+            return std::any_of(written.begin(), written.end(),
+                [&](const QByteArray& line) { return line.startsWith(QByteArray::number(number) + ','); });
+        };
+        for (int number : c.stored)
+            EXPECT_TRUE(hasNumber(number)) << number;
+        for (QByteArray old : QByteArray(c.file).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
+            if (old.trimmed().isEmpty())
+                continue;
+            const bool replaced = c.replaced.contains(old);
+            const bool stored = old.count(',') == 18 && c.stored.count(old.left(old.indexOf(',')).toInt());
+            if (!stored)
+                EXPECT_NE(has(old), replaced) << old.toStdString();
+        }
+        Forms::unloadAll();
+    }
+}
+
+// The File menu's loads read the same way: a short line in a merged or an
+// update file is counted, takes no slot and shifts nothing.
+TEST_F(LoaderTest, LoadCommandsCountMalformedLinesAndShiftNothing)
+{
+    const QString other = m_root.filePath(QStringLiteral("other.txt"));
+    writeFile(other, crlf({ record("7", "-7.00"), "8,-8.00", record("9", "-9.00") }));
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00") }));
+    Frm_Vistrel& window = startWith();
+    whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+    ScriptedDialogs::instance().chooseFile(other);
+    window.BrouseLoadInventoryFile_Click();
+    EXPECT_EQ(occupied(), std::set<int>({ 1, 7, 9 }));
+    EXPECT_EQ(window.InventoryTable[9].LeftSphere, -9.00);
+    EXPECT_EQ(window.Txt_Status->text(),
+        QStringLiteral("  Loaded:  3  Skipped:  0 records.  Lines without 19 fields, not loaded:  1."));
+
+    updateLoad("1", "32000", other);
+    EXPECT_EQ(occupied(), std::set<int>({ 1, 2, 3, 7, 9 }));
+    EXPECT_EQ(window.InventoryTable[3].LeftSphere, -9.00);
+    EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 7, 2\r\n 9, 3\r\n"));
+    EXPECT_EQ(window.Txt_Status->text(),
+        QStringLiteral("  Loaded:  5  Skipped:  0 records.  Lines without 19 fields, not loaded:  1."));
 }
 
 TEST_F(LoaderTest, UnopenableFileStopsTheStartUp)

@@ -1,0 +1,160 @@
+#include "store/record_lines.h"
+
+#include "platform/text_file.h"
+#include "store/number_forms.h"
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isForeignKind(QByteArrayView first)
+{
+    static constexpr QByteArrayView kinds[]
+        = { "READING", "LENS", "LENSCHILD", "FRAMES", "FRAMESCHILD", "MEASUREMENT" };
+    // Nearly every record starts with a digit.
+    if (first.size() < 4 || first[0] < 'A')
+        return false;
+    for (const QByteArrayView kind : kinds) {
+        if (first.compare(kind, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString decoded(QByteArrayView field)
+{
+    return platform::decodeWindows1252(field);
+}
+
+} // namespace
+
+bool LineSplitter::next(QByteArrayView& line)
+{
+    const qsizetype size = m_bytes.size();
+    if (m_position >= size)
+        return false;
+    const char* data = m_bytes.data();
+    const qsizetype start = m_position;
+    qsizetype end = start;
+    while (end < size && data[end] != '\r' && data[end] != '\n')
+        ++end;
+    line = QByteArrayView(data + start, end - start);
+    if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+        ++end;
+    m_position = end + 1;
+    return true;
+}
+
+LineFields splitLineFields(QByteArrayView line)
+{
+    LineFields result;
+    const char* data = line.data();
+    const qsizetype size = line.size();
+    qsizetype pos = 0;
+    for (;;) {
+        while (pos < size && isBlank(data[pos]))
+            ++pos;
+        qsizetype start = pos;
+        qsizetype end = pos;
+        if (pos < size && data[pos] == '"') {
+            start = pos + 1;
+            end = start;
+            while (end < size && data[end] != '"')
+                ++end;
+            // What stands between the closing quote and the comma is dropped.
+            pos = end;
+            while (pos < size && data[pos] != ',')
+                ++pos;
+        } else {
+            while (pos < size && data[pos] != ',')
+                ++pos;
+            end = pos;
+            while (end > start && isBlank(data[end - 1]))
+                --end;
+        }
+        if (result.count < InventoryRecord::FieldCount)
+            result.fields[result.count] = QByteArrayView(data + start, end - start);
+        ++result.count;
+        if (pos >= size)
+            return result;
+        ++pos; // the comma
+    }
+}
+
+RecordLine classifyLine(QByteArrayView line)
+{
+    RecordLine result;
+    result.fields = splitLineFields(line);
+    const LineFields& fields = result.fields;
+    if (fields.count == 1 && fields.fields[0].isEmpty())
+        result.kind = RecordLine::Blank;
+    else if (isForeignKind(fields.fields[0]))
+        result.kind = RecordLine::Foreign;
+    else if (fields.count != InventoryRecord::FieldCount)
+        result.kind = RecordLine::Malformed;
+    else
+        result.kind = RecordLine::Record;
+    return result;
+}
+
+std::optional<int> recordNumber(QByteArrayView field)
+{
+    const auto number = toInteger16(leadingNumber(field));
+    if (!number)
+        return std::nullopt;
+    return *number;
+}
+
+std::optional<InventorySlot> slotFromFields(const LineFields& line)
+{
+    const auto& f = line.fields;
+    const auto code = toInteger16(leadingNumber(f[15]));
+    if (!code)
+        return std::nullopt;
+    InventorySlot s;
+    s.Occupied = true;
+    s.HeldThisRun = true;
+    s.LeftSphere = leadingNumber(f[1]);
+    s.LeftCylinder = leadingNumber(f[2]);
+    s.LeftAxis = leadingNumber(f[3]);
+    s.LeftAdd = leadingNumber(f[4]);
+    s.RightSphere = leadingNumber(f[5]);
+    s.RightCylinder = leadingNumber(f[6]);
+    s.RightAxis = leadingNumber(f[7]);
+    s.RightAdd = leadingNumber(f[8]);
+    s.Sunglasses = leadingNumber(f[9]) != 0;
+    s.Reading = leadingNumber(f[10]) != 0;
+    s.Scratched = leadingNumber(f[11]) != 0;
+    s.Progressive = leadingNumber(f[12]) != 0;
+    s.BiTrifocal = leadingNumber(f[13]) != 0;
+    s.Size = decoded(f[14]);
+    const GenderCode gender = splitGenderCode(*code);
+    s.Gender = gender.Gender;
+    s.Rejections = gender.Rejections;
+    s.Comment = decoded(f[16]);
+    s.Date = decoded(f[17]);
+    s.Time = decoded(f[18]);
+    return s;
+}
+
+std::optional<int> placeableSlot(const RecordLine& line)
+{
+    if (line.kind != RecordLine::Record || line.fields.fields[0].isEmpty())
+        return std::nullopt;
+    const auto number = recordNumber(line.fields.fields[0]);
+    if (!number || !InventoryTable::isSlot(*number) || !toInteger16(leadingNumber(line.fields.fields[15])))
+        return std::nullopt;
+    return number;
+}
+
+QString malformedLinesNote(int count, int language)
+{
+    if (count == 0)
+        return {};
+    if (language == 2)
+        return QStringLiteral("  Líneas sin 19 campos, no cargadas: ") + strForm(count) + u'.';
+    return QStringLiteral("  Lines without 19 fields, not loaded: ") + strForm(count) + u'.';
+}

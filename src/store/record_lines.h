@@ -1,0 +1,70 @@
+#pragma once
+
+#include "store/inventory_record.h"
+#include "store/inventory_table.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// An inventory file read as the loader and the sorted rewrite read it: a line
+// is one record, whatever the line before it held, so one short or long line
+// costs that line and never shifts the records after it. Lines and fields are
+// views into the file's Windows-1252 bytes; only the texts a slot keeps are
+// decoded.
+
+// The lines of `bytes`: each ends at CR LF, a CR alone or an LF alone; a last
+// line without its end is a line too.
+class LineSplitter {
+public:
+    explicit LineSplitter(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+    // The next line without its end; false after the last one.
+    bool next(QByteArrayView& line);
+    // Where the next line starts.
+    qsizetype position() const { return m_position; }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_position = 0;
+};
+
+// The fields of one line by the field reader's rules: blanks before a field
+// are skipped, blanks after an unquoted one dropped, and a field that starts
+// with a double quote runs to the next one on the line.
+struct LineFields {
+    std::array<QByteArrayView, InventoryRecord::FieldCount> fields; // the first ones, up to 19
+    int count = 0; // every field of the line, also beyond 19
+};
+LineFields splitLineFields(QByteArrayView line);
+
+struct RecordLine {
+    enum Kind {
+        Blank, // nothing but blanks
+        Foreign, // a record of another kind ("READING", "LENS", ...), passed over
+        Malformed, // fewer or more than 19 fields: no record
+        Record, // 19 fields; its first may still be empty or no number
+    };
+    Kind kind = Blank;
+    LineFields fields;
+};
+RecordLine classifyLine(QByteArrayView line);
+
+// The inventory number of field 1, as recordNumber() reads it.
+std::optional<int> recordNumber(QByteArrayView field);
+
+// The slot's columns from a record line's 19 fields, as slotFromRecord()
+// makes them; nullopt when the gender code does not fit a 16-bit integer.
+std::optional<InventorySlot> slotFromFields(const LineFields& line);
+
+// The slot a record line fills when loaded over the whole table, or nullopt:
+// a line the loader places nowhere, which the rewrite keeps as it stands.
+std::optional<int> placeableSlot(const RecordLine& line);
+
+// What the load's status line adds for malformed lines (1 English, 2
+// Spanish); empty when there were none.
+QString malformedLinesNote(int count, int language);

@@ -7,13 +7,11 @@
 #include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
 #include "store/file_output.h"
+#include "texts/text_numbers.h"
 
 #include <QFile>
 
 namespace {
-
-constexpr int kRecordsChangedText = 125;
-constexpr int kWarningTitle = 126;
 
 } // namespace
 
@@ -33,7 +31,8 @@ bool Frm_Vistrel::offerSortBeforeEnd()
     if (!InventoryChanged || fileOutputOff(Filepath))
         return false;
     copyOptionsFileToMarker();
-    return platform::messageBox(Translate(languageInForce(), kRecordsChangedText), platform::MsgButtons::YesNo,
-               platform::MsgIcon::Question, Translate(languageInForce(), kWarningTitle))
+    return platform::messageBox(Translate(languageInForce(), TextNr::RecordsChangedSaveAndSort),
+               platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+               Translate(languageInForce(), TextNr::WarningTitle))
         == platform::MsgAnswer::Yes;
 }

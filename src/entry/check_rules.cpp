@@ -2,6 +2,7 @@
 
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <cmath>
 
@@ -57,10 +58,10 @@ bool hasDoubleDecimal(QStringView text)
 CheckResult checkSphere(QStringView sphere, double maxSphere)
 {
     Tests t;
-    t.fail(!sphere.isEmpty() && !isNumber(sphere), text::SphereNotNumeric);
-    t.fail(hasDoubleMinus(sphere), text::SphereDoubleMinus);
-    t.fail(hasDoubleDecimal(sphere), text::SphereDoubleDecimal);
-    t.fail(std::fabs(leadingNumber(sphere)) > maxSphere, text::SphereTooHigh);
+    t.fail(!sphere.isEmpty() && !isNumber(sphere), TextNr::SphereNotNumeric);
+    t.fail(hasDoubleMinus(sphere), TextNr::SphereDoubleMinus);
+    t.fail(hasDoubleDecimal(sphere), TextNr::SphereDoubleDecimal);
+    t.fail(std::fabs(leadingNumber(sphere)) > maxSphere, TextNr::SphereTooHigh);
     t.result.statusToValid = !t.result.fault;
     return t.result;
 }
@@ -69,11 +70,11 @@ CheckResult checkCylinder(QStringView cylinder, double maxCylinder, const LensSt
 {
     Tests t;
     const double value = leadingNumber(cylinder);
-    t.fail(!isNumber(cylinder), text::CylinderNotNumeric);
-    t.fail(hasDoubleMinus(cylinder), text::CylinderDoubleMinus);
-    t.fail(hasDoubleDecimal(cylinder), text::CylinderDoubleDecimal);
-    t.fail(value > 0, text::CylinderPlus);
-    t.fail(std::fabs(value) > maxCylinder, text::CylinderTooHigh);
+    t.fail(!isNumber(cylinder), TextNr::CylinderNotNumeric);
+    t.fail(hasDoubleMinus(cylinder), TextNr::CylinderDoubleMinus);
+    t.fail(hasDoubleDecimal(cylinder), TextNr::CylinderDoubleDecimal);
+    t.fail(value > 0, TextNr::CylinderPlus);
+    t.fail(std::fabs(value) > maxCylinder, TextNr::CylinderTooHigh);
     t.result.statusToValid = !t.result.fault && !stars[0];
     return t.result;
 }
@@ -82,10 +83,10 @@ CheckResult checkAxis(QStringView axis, bool leftLens, const LensStars& stars)
 {
     Tests t;
     const double value = leadingNumber(axis);
-    t.fail(!axis.isEmpty() && !isNumber(axis), text::AxisNotNumeric);
-    t.fail(value < 0, leftLens ? text::AxisNegativeLeft : text::AxisNegativeRight);
-    t.fail(std::fabs(value) > 180, text::AxisTooHigh);
-    t.fail(axis.contains(u'.'), text::AxisDecimal);
+    t.fail(!axis.isEmpty() && !isNumber(axis), TextNr::AxisNotNumeric);
+    t.fail(value < 0, leftLens ? TextNr::AxisNegativeLeft : TextNr::AxisNegativeRight);
+    t.fail(std::fabs(value) > 180, TextNr::AxisTooHigh);
+    t.fail(axis.contains(u'.'), TextNr::AxisDecimal);
     t.result.statusToValid = !t.result.fault && !(stars[0] && stars[1]);
     return t.result;
 }
@@ -102,12 +103,12 @@ CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensSt
 {
     Tests t;
     const double value = leadingNumber(add);
-    t.fail(!add.isEmpty() && !isNumber(add), text::AddNotNumeric);
-    t.fail(hasDoubleMinus(add), text::AddDoubleMinus);
-    t.fail(hasDoubleDecimal(add), text::AddDoubleDecimal);
-    t.fail(std::fabs(value) > maxAdd, text::AddTooHigh);
-    t.fail(value < 0, text::AddNegative);
-    t.fail(value != 0 && value < minAdd, text::AddTooLow);
+    t.fail(!add.isEmpty() && !isNumber(add), TextNr::AddNotNumeric);
+    t.fail(hasDoubleMinus(add), TextNr::AddDoubleMinus);
+    t.fail(hasDoubleDecimal(add), TextNr::AddDoubleDecimal);
+    t.fail(std::fabs(value) > maxAdd, TextNr::AddTooHigh);
+    t.fail(value < 0, TextNr::AddNegative);
+    t.fail(value != 0 && value < minAdd, TextNr::AddTooLow);
     t.result.statusToValid = !t.result.fault && !(stars[0] && stars[1] && stars[2] && stars[3]);
     return t.result;
 }

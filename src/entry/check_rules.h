@@ -10,34 +10,6 @@
 // whether a pass puts the status line back to "NO ERRORS.".
 namespace entry {
 
-// Numbers of the string table the checks report with.
-namespace text {
-inline constexpr int NoErrors = 34;
-inline constexpr int LeftPrefix = 131;
-inline constexpr int RightPrefix = 133;
-inline constexpr int RightSide = 144;
-inline constexpr int CylinderNotNumeric = 132;
-inline constexpr int CylinderDoubleMinus = 134;
-inline constexpr int CylinderDoubleDecimal = 135;
-inline constexpr int CylinderTooHigh = 136;
-inline constexpr int CylinderPlus = 137;
-inline constexpr int SphereTooHigh = 138;
-inline constexpr int SphereNotNumeric = 139;
-inline constexpr int SphereDoubleMinus = 140;
-inline constexpr int SphereDoubleDecimal = 141;
-inline constexpr int AddNotNumeric = 142;
-inline constexpr int AxisNotNumeric = 148;
-inline constexpr int AxisNegativeLeft = 149;
-inline constexpr int AxisTooHigh = 150;
-inline constexpr int AxisDecimal = 151;
-inline constexpr int AxisNegativeRight = 152;
-inline constexpr int AddTooHigh = 165;
-inline constexpr int AddDoubleMinus = 166;
-inline constexpr int AddDoubleDecimal = 167;
-inline constexpr int AddNegative = 168;
-inline constexpr int AddTooLow = 169;
-} // namespace text
-
 // Only the exact "LEFT" names the left lens; every other side is the right.
 inline bool isLeftSide(QStringView LensSide)
 {

@@ -5,14 +5,13 @@
 #include "options/Frm_GetOptions.h"
 #include "options/instrument_table.h"
 #include "platform/serial_port.h"
+#include "texts/text_numbers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
 
-constexpr int kBarCodeBannerText = 2;
-constexpr int kExpandWindowText = 88;
 constexpr int kBarReaderWidth = 17985;
 constexpr int kBarReaderHeight = 1995;
 
@@ -85,7 +84,7 @@ void Frm_Vistrel::Chk_BarcodeDataEntry_Click()
         MSComm1->setSettings(QStringLiteral("2400,e,7,1"));
         for (QWidget* control : std::initializer_list<QWidget*> { Txt_PD, Lbl_OverPD, Lbl_MM, Chk_Male })
             control->show();
-        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, kBarCodeBannerText));
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::BarCodeBanner));
         Lbl_BarcodeHelp->show();
         if (Chk_Lensmeter->value() == 0)
             showReadingControls(false);
@@ -103,7 +102,7 @@ void Frm_Vistrel::Cmd_BarCapture_Click()
 {
     Frm_BarReader& reader = Forms::BarReader();
     Frm_GetOptions& options = Forms::GetOptions();
-    reader.Cmd_ExpandWindow->setText(Translate(LanguageNumber, kExpandWindowText));
+    reader.Cmd_ExpandWindow->setText(Translate(LanguageNumber, TextNr::ExpandWindow));
     options.Chk_FlagReaders->setValue(0);
     BarReaderSbowing = true;
     Chk_Enter->setValue(0);

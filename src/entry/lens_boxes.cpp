@@ -6,14 +6,12 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 using entry::LensBox;
 using entry::LensField;
 
 namespace {
-
-constexpr int LowAddFirstLine = 154;
-constexpr int LowAddLeftLastLine = 155;
 
 } // namespace
 
@@ -173,12 +171,13 @@ void Frm_Vistrel::warnLowAdd(bool left)
         return;
     lastWarned = toInteger16(number).value_or(0);
 
-    const QString heading = Translate(LanguageNumber, left ? entry::text::LeftPrefix : entry::text::RightPrefix)
-        + Translate(LanguageNumber, entry::text::AddTooLow);
+    const QString heading = Translate(LanguageNumber, left ? TextNr::LeftPrefix : TextNr::RightPrefix)
+        + Translate(LanguageNumber, TextNr::AddTooLow);
     const QString lastLine
-        = left ? Translate(LanguageNumber, LowAddLeftLastLine) : QStringLiteral("Remeasure or set pair aside.");
+        = left ? Translate(LanguageNumber, TextNr::LowAddLeftLastLine) : QStringLiteral("Remeasure or set pair aside.");
     const QString lineBreak = QStringLiteral("\r\n");
-    platform::messageBox(heading + lineBreak + Translate(LanguageNumber, LowAddFirstLine) + lineBreak + lastLine,
+    platform::messageBox(
+        heading + lineBreak + Translate(LanguageNumber, TextNr::LowAddFirstLine) + lineBreak + lastLine,
         platform::MsgButtons::Ok, platform::MsgIcon::Critical, heading);
 }
 

@@ -1,6 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "entry/screen_colors.h"
+#include "texts/text_numbers.h"
 
 using entry::LensBox;
 
@@ -53,9 +54,8 @@ void Frm_Vistrel::transposeLens(bool left)
     if (sphere.isEmpty())
         return;
     if (const auto wrong = entry::notTransposable(sphere, cylinder, axis)) {
-        const int reasons[]
-            = { entry::text::SphereNotNumeric, entry::text::CylinderNotNumeric, entry::text::AxisNotNumeric };
-        const int prefix = left ? entry::text::LeftPrefix : entry::text::RightPrefix;
+        const int reasons[] = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric };
+        const int prefix = left ? TextNr::LeftPrefix : TextNr::RightPrefix;
         showStatusRefusal(
             Translate(LanguageNumber, prefix) + Translate(LanguageNumber, reasons[static_cast<int>(*wrong)]));
         return;

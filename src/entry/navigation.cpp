@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/save_rules.h"
+#include "texts/text_numbers.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -19,7 +20,6 @@ namespace {
 constexpr int kHighestNumber = ::InventoryTable::MaxEntries;
 
 const QColor Yellow = platform::colorFromBgr(0x0000FFFF);
-constexpr int kWarningTitle = 126;
 
 // A slot number from a value already kept within 1..32401; halves to even.
 int slotOf(double value)
@@ -45,7 +45,7 @@ bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving)
         return true;
     const int language = languageInForce();
     const platform::MsgAnswer answer = platform::messageBox(unsavedPairQuestion(language, leaving),
-        platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Translate(language, kWarningTitle));
+        platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Translate(language, TextNr::WarningTitle));
     if (answer == platform::MsgAnswer::Cancel)
         return false;
     return answer != platform::MsgAnswer::Yes || pairTaken(Cmd_SaveClear_Click());

@@ -6,6 +6,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 using entry::LensBox;
 using entry::LensField;
@@ -29,7 +30,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 QString Frm_Vistrel::rightLensSide()
 {
-    return Translate(LanguageNumber, entry::text::RightSide);
+    return Translate(LanguageNumber, TextNr::RightSide);
 }
 
 QString Frm_Vistrel::lensSideOf(bool left)
@@ -51,7 +52,7 @@ void Frm_Vistrel::showCheckOutcome(LensBox box, const entry::CheckResult& result
 {
     Label* star = starOf(box);
     if (result.fault) {
-        const int prefix = entry::isLeft(box) ? entry::text::LeftPrefix : entry::text::RightPrefix;
+        const int prefix = entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix;
         Txt_Status->setText(Translate(LanguageNumber, prefix) + Translate(LanguageNumber, result.text));
         star->show();
         setBackColor(Txt_Status, LightYellow());
@@ -79,7 +80,7 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
         const int fault = entry::faultText(static_cast<int>(entry::fieldOf(box)), left, lensBox(box)->text(), limits);
         if (fault == 0)
             continue;
-        const int prefix = left ? entry::text::LeftPrefix : entry::text::RightPrefix;
+        const int prefix = left ? TextNr::LeftPrefix : TextNr::RightPrefix;
         Txt_Status->setText(Translate(LanguageNumber, prefix) + Translate(LanguageNumber, fault));
         setBackColor(Txt_Status, LightYellow());
         return;
@@ -88,7 +89,7 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
     // status line says.
     if (starred)
         return;
-    Txt_Status->setText(Translate(LanguageNumber, entry::text::NoErrors));
+    Txt_Status->setText(Translate(LanguageNumber, TextNr::NoErrors));
     setBackColor(Txt_Status, White());
 }
 
@@ -182,10 +183,10 @@ void Frm_Vistrel::ReadingFinder()
     if (!action.popup)
         return;
     QStringList lines;
-    for (int number = 311; number <= 315; ++number)
+    for (int number = TextNr::ReadersDetectedFirstLine; number < TextNr::ReadersDetectedTitle; ++number)
         lines << Translate(LanguageNumber, number);
     // Marked before the box shows, so nothing run while it is open asks again.
     ReaderFlagged = true;
-    platform::messageBox(
-        lines.join(LineBreak), platform::MsgButtons::Ok, platform::MsgIcon::None, Translate(LanguageNumber, 316));
+    platform::messageBox(lines.join(LineBreak), platform::MsgButtons::Ok, platform::MsgIcon::None,
+        Translate(LanguageNumber, TextNr::ReadersDetectedTitle));
 }

@@ -10,15 +10,11 @@
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 #include <QTimer>
 
 namespace {
-
-constexpr int kManualEntryBanner = 23;
-constexpr int kRemeasureAdvice = 160;
-constexpr int kVX40Warning = 366; // three lines, 366 to 368
-constexpr int kVX40WarningTitle = 369;
 
 bool ticked(const CheckBox* box)
 {
@@ -193,8 +189,9 @@ void Frm_Vistrel::parseReading()
         // Judged on the reading just parsed, which the log line then carries.
         if (parse.vx40Warning && ticked(options.Chk_Diagnostic) && !Txt_Reading->text().isEmpty()) {
             const auto text = [this](int number) { return Translate(LanguageNumber, number); };
-            platform::messageBox(text(kVX40Warning) + CRLF + text(kVX40Warning + 1) + CRLF + text(kVX40Warning + 2),
-                platform::MsgButtons::Ok, platform::MsgIcon::Critical, text(kVX40WarningTitle));
+            platform::messageBox(text(TextNr::VX40WarningFirstLine) + CRLF + text(TextNr::VX40WarningFirstLine + 1)
+                    + CRLF + text(TextNr::VX40WarningFirstLine + 2),
+                platform::MsgButtons::Ok, platform::MsgIcon::Critical, text(TextNr::VX40WarningTitle));
             LogErrorValue(QString::fromUtf16(VX40ProgressiveLog));
         }
     }
@@ -221,8 +218,8 @@ void Frm_Vistrel::checkPlausibility()
         return;
     const QString message = Translate(LanguageNumber, failed->messageText);
     if (!Txt_Reading->text().isEmpty())
-        platform::messageBox(message + CRLF + Translate(LanguageNumber, kRemeasureAdvice), platform::MsgButtons::Ok,
-            platform::MsgIcon::Critical, message);
+        platform::messageBox(message + CRLF + Translate(LanguageNumber, TextNr::RemeasureAdvice),
+            platform::MsgButtons::Ok, platform::MsgIcon::Critical, message);
     LogErrorValue(Translate(LanguageNumber, failed->logText));
 }
 
@@ -377,7 +374,7 @@ void Frm_Vistrel::Chk_Enter_Click()
     QWidget* const readingControls[] = { Lbl_Reading, Txt_Reading, Lbl_Last_Reading, Txt_Prior_Reading };
     if (ticked(Chk_Enter)) {
         SavedTypeCaption = Lbl_TypeLensmeter->text();
-        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, kManualEntryBanner));
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::ManualEntryBanner));
         Lbl_ReadingInvalid->setText(QString());
         for (QWidget* control : std::initializer_list<QWidget*> {
                  Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Lbl_SaveData, Frm_Entry, Chk_Male })

@@ -4,6 +4,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
+#include "texts/text_numbers.h"
 
 #include <QTimer>
 
@@ -14,8 +15,6 @@ namespace {
 constexpr int LoadHeight = 1900;
 constexpr int NormalHeight = 1995;
 constexpr int ExpandedHeight = 3270;
-constexpr int ShrinkText = 87;
-constexpr int ExpandText = 88;
 
 // Ticks a text must stand in the data box before it is parsed, and the ticks
 // a banner stays up.
@@ -248,5 +247,5 @@ void Frm_BarReader::Cmd_ExpandWindow_Click()
 {
     const bool expand = m_heightTwips == NormalHeight;
     setSizeTwips(m_widthTwips, expand ? ExpandedHeight : NormalHeight);
-    Cmd_ExpandWindow->setText(text(expand ? ShrinkText : ExpandText));
+    Cmd_ExpandWindow->setText(text(expand ? TextNr::ShrinkWindow : TextNr::ExpandWindow));
 }

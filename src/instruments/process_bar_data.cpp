@@ -6,21 +6,13 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 using namespace bardata;
 
 namespace {
 
 // Texts of the string table the parser shows.
-constexpr int BothEnteredText = 114;
-constexpr int RightAlreadyText = 115;
-constexpr int LeftText = 131;
-constexpr int RightText = 133;
-constexpr int BothEnteredLeftText = 143;
-constexpr int AlreadyText = 146;
-constexpr int BarcodedText = 147;
-constexpr int FlagsErrorFirstText = 334;
-constexpr int FlagsErrorTitleText = 339;
 
 const QString LeftSide = QStringLiteral("LEFT");
 
@@ -189,8 +181,9 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     }
     const bool right = code.lens == Lens::Right;
     const bool refused = right
-        ? refuseFilledLens(code.lens, text(BothEnteredText), text(RightAlreadyText))
-        : refuseFilledLens(code.lens, text(BothEnteredLeftText), text(LeftText) + text(AlreadyText));
+        ? refuseFilledLens(code.lens, text(TextNr::BothEnteredSaveNow), text(TextNr::RightAlreadyEntered))
+        : refuseFilledLens(
+            code.lens, text(TextNr::BothEnteredLeft), text(TextNr::LeftPrefix) + text(TextNr::AlreadyEntered));
     if (refused)
         return;
 
@@ -198,7 +191,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     const QString side = right ? main.rightLensSide() : LeftSide;
     const LensFields fields = fieldsOf(main, code.lens);
     const LensFields other = fieldsOf(main, otherLens(code.lens));
-    main.Txt_comment->setText(text(BarcodedText));
+    main.Txt_comment->setText(text(TextNr::Barcoded));
 
     *fields.sphere = code.sphere;
     fields.sphereBox->setText(*fields.sphere);
@@ -259,10 +252,11 @@ void Frm_BarReader::DecodeFlagDigits(const QString& Tail)
     const FlagDigits flags = bardata::DecodeFlagDigits(Tail);
     if (!flags.valid) {
         const QString CRLF = QStringLiteral("\r\n");
-        const QString message = text(FlagsErrorFirstText) + CRLF + text(FlagsErrorFirstText + 1) + CRLF + CRLF
-            + text(FlagsErrorFirstText + 2) + CRLF + CRLF + text(FlagsErrorFirstText + 3) + CRLF
-            + text(FlagsErrorFirstText + 4);
-        platform::messageBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Critical, text(FlagsErrorTitleText));
+        const QString message = text(TextNr::BarFlagsErrorFirstLine) + CRLF + text(TextNr::BarFlagsErrorFirstLine + 1)
+            + CRLF + CRLF + text(TextNr::BarFlagsErrorFirstLine + 2) + CRLF + CRLF
+            + text(TextNr::BarFlagsErrorFirstLine + 3) + CRLF + text(TextNr::BarFlagsErrorFirstLine + 4);
+        platform::messageBox(
+            message, platform::MsgButtons::Ok, platform::MsgIcon::Critical, text(TextNr::BarFlagsErrorTitle));
     }
     for (CheckBox* box :
         { Chk_Bi_Trifocal, Chk_Progressive, Chk_Reading, Chk_Sunglasses, Chk_Scratched, Chk_Male, Chk_Female })
@@ -296,8 +290,8 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     const Lens lens = ocrLineSide(cleaned);
     if (lens == Lens::None)
         return;
-    const QString sideText = lens == Lens::Right ? text(RightText) : text(LeftText);
-    if (refuseFilledLens(lens, text(BothEnteredLeftText), sideText + text(AlreadyText)))
+    const QString sideText = lens == Lens::Right ? text(TextNr::RightPrefix) : text(TextNr::LeftPrefix);
+    if (refuseFilledLens(lens, text(TextNr::BothEnteredLeft), sideText + text(TextNr::AlreadyEntered)))
         return;
 
     const OcrReading reading = readOcrLine(cleaned);

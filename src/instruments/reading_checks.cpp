@@ -3,6 +3,7 @@
 #include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 #include <QDir>
 
@@ -22,7 +23,7 @@ std::optional<ImplausibleValue> firstImplausibleValue(const QString& LeftSphere,
     } };
     for (int i = 0; i < 4; ++i) {
         if (std::fabs(checks[i].first) > checks[i].second)
-            return ImplausibleValue { 156 + i, 161 + i };
+            return ImplausibleValue { TextNr::ImplausibleLeftSphere + i, TextNr::ImplausibleLeftSphereLog + i };
     }
     return std::nullopt;
 }

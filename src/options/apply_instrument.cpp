@@ -5,12 +5,11 @@
 #include "options/instrument_table.h"
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
+#include "texts/text_numbers.h"
 
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr int kBarCodeBanner = 2;
 
 // The load keeps the instrument language it read from the file: only an
 // operator's choice of model resets it, through the button's own handler.
@@ -38,9 +37,10 @@ void Frm_Vistrel::applyLensmeterProfile()
     Frm_GetOptions& options = Forms::GetOptions();
     const LensmeterProfile& row = lensmeterProfile(TypeLensmeter);
     if (row.unsupported) {
-        platform::messageBox(
-            Translate(LanguageNumber, kUnsupportedKeyText) + CRLF + Translate(LanguageNumber, kSwitchingToManualText),
-            platform::MsgButtons::Ok, platform::MsgIcon::Critical, Translate(LanguageNumber, kOptionsFileErrorTitle));
+        platform::messageBox(Translate(LanguageNumber, TextNr::UnsupportedLensmeter) + CRLF
+                + Translate(LanguageNumber, TextNr::SwitchingToManual),
+            platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+            Translate(LanguageNumber, TextNr::OptionsFileErrorTitle));
     }
     const std::initializer_list<QWidget*> readingControls
         = { Lbl_Reading, Txt_Reading, Txt_Prior_Reading, Lbl_Last_Reading };
@@ -81,7 +81,7 @@ void Frm_Vistrel::applyLensmeterProfile()
     case InputLayout::BarCode:
         applySerialProfile(row.serial);
         showPdAndGenderBoxes();
-        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, kBarCodeBanner));
+        Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::BarCodeBanner));
         // Leaving keypad entry puts this caption back on the banner.
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Cmd_BarCapture->show();

@@ -15,13 +15,12 @@
 #include "store/file_output.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int kBarCodeBanner = 2;
 
 QString yesNo(bool yes)
 {
@@ -77,7 +76,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
             main.Chk_Enter->setValue(0);
             main.Cmd_BarCapture->show();
             main.showPdAndGenderBoxes();
-            main.Lbl_TypeLensmeter->setText(main.Translate(main.LanguageNumber, kBarCodeBanner));
+            main.Lbl_TypeLensmeter->setText(main.Translate(main.LanguageNumber, TextNr::BarCodeBanner));
             break;
         case InputLayout::Keypad:
             if (!main.KeyboardNoSave)
@@ -211,8 +210,9 @@ void Frm_GetOptions::cmd_ClickAndRebuild_Click()
 {
     Frm_Vistrel& main = Forms::Vistrel();
     const auto text = [&main](int number) { return main.Translate(main.languageInForce(), number); };
-    const platform::MsgAnswer answer = platform::messageBox(text(330) + main.CRLF + text(331) + main.CRLF + text(332),
-        platform::MsgButtons::YesNo, platform::MsgIcon::Question, text(333));
+    const platform::MsgAnswer answer = platform::messageBox(text(TextNr::DeleteOptionsFirstLine) + main.CRLF
+            + text(TextNr::DeleteOptionsFirstLine + 1) + main.CRLF + text(TextNr::DeleteOptionsFirstLine + 2),
+        platform::MsgButtons::YesNo, platform::MsgIcon::Question, text(TextNr::DeleteOptionsTitle));
     if (answer != platform::MsgAnswer::Yes)
         return;
     // The marker is a copy of the options file, so it comes first. It stays

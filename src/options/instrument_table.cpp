@@ -1,5 +1,7 @@
 #include "options/instrument_table.h"
 
+#include "texts/text_numbers.h"
+
 #include <array>
 
 namespace {
@@ -68,7 +70,6 @@ constexpr std::array<SerialRow, 20> kSerialRows = {{
 
 const char* const kKeyboardButton = "Opt_KeyboardInput";
 const char* const kKeyboardCaption = "Keyboard input";
-constexpr int kManualEntryBanner = 23;
 
 LensmeterProfile serialProfile(const SerialRow& row)
 {
@@ -93,7 +94,7 @@ LensmeterProfile keypadProfile(const char* key, const char* fileKey)
     profile.key = QString::fromLatin1(key);
     profile.optionButton = QString::fromLatin1(kKeyboardButton);
     profile.buttonCaption = QString::fromLatin1(kKeyboardCaption);
-    profile.bannerText = kManualEntryBanner;
+    profile.bannerText = TextNr::ManualEntryBanner;
     profile.layout = InputLayout::Keypad;
     profile.captureButton = CaptureButton::Hide;
     profile.fileKey = QString::fromLatin1(fileKey);
@@ -142,7 +143,7 @@ const LensmeterProfile& fallback()
 {
     static const LensmeterProfile row = [] {
         LensmeterProfile profile = keypadProfile("", "");
-        profile.bannerText = kUnsupportedKeyText;
+        profile.bannerText = TextNr::UnsupportedLensmeter;
         profile.unsupported = true;
         profile.continueBanner.clear();
         return profile;

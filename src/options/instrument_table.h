@@ -48,11 +48,6 @@ struct LensmeterProfile {
     QString continueBanner; // its fixed English banner; empty: bannerText
 };
 
-// The fallback row's message: texts 24 and 372 on two lines, under title 371.
-inline constexpr int kUnsupportedKeyText = 24;
-inline constexpr int kSwitchingToManualText = 372;
-inline constexpr int kOptionsFileErrorTitle = 371;
-
 // The input-selection frame's height once a serial row shows the lensmeter box.
 inline constexpr int kSerialInputFrameHeight = 1425;
 

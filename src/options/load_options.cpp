@@ -11,6 +11,7 @@
 #include "platform/single_instance.h"
 #include "store/number_forms.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,11 +21,6 @@
 
 namespace {
 
-constexpr int kFirstBannerText = 3;
-constexpr int kLensmeterSuffixText = 74;
-constexpr int kAlreadyRunningText = 329;
-constexpr int kPortFieldErrorText = 370;
-constexpr int kApplicationTitleText = 465;
 // The input-selection frame without its lensmeter box.
 constexpr int kKeypadInputFrameHeight = 1065;
 
@@ -248,7 +244,7 @@ bool Frm_Vistrel::LoadOptions()
         return false;
 
     TypeLensmeter = QStringLiteral("Reichert LensChek");
-    Lbl_TypeLensmeter->setText(Translate(languageInForce(), kFirstBannerText));
+    Lbl_TypeLensmeter->setText(Translate(languageInForce(), TextNr::FirstLensmeterBanner));
     if (!file) {
         TranslateMainWindow();
         return false;
@@ -260,15 +256,15 @@ bool Frm_Vistrel::LoadOptions()
         Chk_Lensmeter->hide();
         setHeight(Frm_ManualOrBarcode, kKeypadInputFrameHeight);
     } else {
-        Chk_Lensmeter->setText(Chk_Lensmeter->text() + ::Translate(1, kLensmeterSuffixText));
+        Chk_Lensmeter->setText(Chk_Lensmeter->text() + ::Translate(1, TextNr::LensmeterSuffix));
     }
 
     if (lensmeterProfile(TypeLensmeter).portChecked) {
         const int highestPort = std::min<int>(MaxCommPortsPub, int(options.Opt_Comm.size()) - 1);
         const std::optional<int> port = portFromOptionsField(line.commPort, highestPort);
         if (!port) {
-            platform::messageBox(Translate(languageInForce(), kPortFieldErrorText), platform::MsgButtons::Ok,
-                platform::MsgIcon::Critical, Translate(languageInForce(), kOptionsFileErrorTitle));
+            platform::messageBox(Translate(languageInForce(), TextNr::PortFieldError), platform::MsgButtons::Ok,
+                platform::MsgIcon::Critical, Translate(languageInForce(), TextNr::OptionsFileErrorTitle));
             platform::endProgram(kExitRefused);
             return false;
         }
@@ -309,10 +305,10 @@ bool Frm_Vistrel::LoadOptions()
 
 bool Frm_Vistrel::endIfAnotherCopyRuns()
 {
-    QCoreApplication::setApplicationName(Translate(languageInForce(), kApplicationTitleText));
+    QCoreApplication::setApplicationName(Translate(languageInForce(), TextNr::ApplicationTitle));
     if (!platform::anotherInstanceRunning())
         return false;
-    platform::messageBox(Translate(languageInForce(), kAlreadyRunningText), platform::MsgButtons::Ok,
+    platform::messageBox(Translate(languageInForce(), TextNr::AlreadyRunning), platform::MsgButtons::Ok,
         platform::MsgIcon::Critical, platform::applicationTitle());
     platform::endProgram(kExitRefused);
     return true;

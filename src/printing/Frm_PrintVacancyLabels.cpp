@@ -12,6 +12,7 @@
 #include "printing/printing_texts.h"
 #include "printing/vacancy_labels.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 namespace {
 
@@ -236,7 +237,8 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         return;
     const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
     const BatchQuestion goOn = [&text](const QString& pairs) {
-        return platform::messageBox(pairs + text(340), platform::MsgButtons::YesNo, platform::MsgIcon::None, text(341))
+        return platform::messageBox(pairs + text(TextNr::PairsPrintedContinue), platform::MsgButtons::YesNo,
+                   platform::MsgIcon::None, text(TextNr::ContinueTitle))
             == platform::MsgAnswer::Yes;
     };
 
@@ -275,11 +277,12 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     case LabelRunEnd::Finished:
         break;
     case LabelRunEnd::RangeError:
-        platform::messageBox(text(317) + QStringLiteral("\r\n") + text(318), platform::MsgButtons::Ok,
-            platform::MsgIcon::None, text(319));
+        platform::messageBox(
+            text(TextNr::LabelRangeReversed) + QStringLiteral("\r\n") + text(TextNr::ChangeFieldsTryAgain),
+            platform::MsgButtons::Ok, platform::MsgIcon::None, text(TextNr::EntryErrorTitle));
         break;
     case LabelRunEnd::NoMoreToPrint:
-        platform::messageBox(text(342), platform::MsgButtons::Ok);
+        platform::messageBox(text(TextNr::NoMoreToPrint), platform::MsgButtons::Ok);
         break;
     case LabelRunEnd::PrinterRefused:
         platform::messageBox(printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(sink.printerName()),

@@ -9,6 +9,7 @@
 #include "printing/paper_lookup.h"
 #include "printing/printing_texts.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 #include <cmath>
 
@@ -98,14 +99,16 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
 
     PrintTimer = 5;
     if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
-        platform::messageBox(text(345), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(346));
+        platform::messageBox(text(TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            text(TextNr::ZeroLabelTitle));
         return;
     }
 
     PrintTimer = 25;
     if (!FirstTimePrint && MatchLastReading()
         && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [this] { return !MatchLastReading(); })) {
-        if (platform::messageBox(text(347), platform::MsgButtons::YesNo, platform::MsgIcon::None, text(348))
+        if (platform::messageBox(text(TextNr::PrintAnywayQuestion), platform::MsgButtons::YesNo,
+                platform::MsgIcon::None, text(TextNr::DuplicateLabelTitle))
             != platform::MsgAnswer::Yes)
             return;
     }
@@ -126,8 +129,8 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         if (TypeLensmeter == u"VISIONX VX40" && options.Opt_AfterOFF->value() && !Txt_Reading->text().isEmpty()
             && Chk_Progressive->value() == 0) {
             if (LtypPosition == 5) {
-                if (platform::messageBox(text(349) + u'\r' + text(350), platform::MsgButtons::YesNo,
-                        platform::MsgIcon::Exclamation, text(351))
+                if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
+                        platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, text(TextNr::TakeNoticeTitle))
                     == platform::MsgAnswer::Yes)
                     Chk_Progressive->setValue(1);
                 if (!stillOnNumber(number))
@@ -162,8 +165,8 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         LogErrorValue(QStringLiteral("Glasses were measured as clear glass.  "));
     }
     if (!warning.isEmpty()) {
-        if (platform::messageBox(warning + text(127), platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation,
-                text(126) + text(128))
+        if (platform::messageBox(warning + text(TextNr::PrintAnywayOrRemeasure), platform::MsgButtons::OkCancel,
+                platform::MsgIcon::Exclamation, text(TextNr::WarningTitle) + text(TextNr::MeasuredImproperly))
             != platform::MsgAnswer::Ok)
             return;
         if (!stillOnNumber(number))

@@ -11,6 +11,7 @@
 #include "printing/vacancy_list.h"
 #include "store/Frm_MaximumEntries.h"
 #include "store/file_output.h"
+#include "texts/text_numbers.h"
 
 #include <QAction>
 
@@ -30,10 +31,10 @@ void Frm_Vistrel::setUpPrinting()
 void Frm_Vistrel::CreateVacancyListFile_Click()
 {
     Frm_MaximumEntries& dialog = Forms::MaximumEntries();
-    dialog.setWindowTitle(Translate(LanguageNumber, 455));
-    dialog.Lbl_Message->setText(Translate(LanguageNumber, 456));
-    dialog.Cmd_Continue->setText(Translate(LanguageNumber, 457));
-    dialog.Cmd_Cancel->setText(Translate(LanguageNumber, 458));
+    dialog.setWindowTitle(Translate(LanguageNumber, TextNr::MaximumEntriesTitle));
+    dialog.Lbl_Message->setText(Translate(LanguageNumber, TextNr::MaximumEntriesMessage));
+    dialog.Cmd_Continue->setText(Translate(LanguageNumber, TextNr::MaximumEntriesContinue));
+    dialog.Cmd_Cancel->setText(Translate(LanguageNumber, TextNr::MaximumEntriesCancel));
     dialog.Txt_MaximumOpenings->setText(Txt_HighestNrRead->text());
     LoadMaxEntriesContinue = true;
     dialog.exec();
@@ -60,7 +61,7 @@ void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
 {
     Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
-    dialog.setWindowTitle(text(388));
+    dialog.setWindowTitle(text(TextNr::PrintVacancyTitle));
     const std::pair<QWidget*, int> captions[] = {
         { dialog.Text_HelpTitle, 389 },
         { dialog.Frm_PrintDevice, 390 },

@@ -9,6 +9,7 @@
 #include "reports/analysis_printout.h"
 #include "reports/date_stamp.h"
 #include "reports/inventory_walk.h"
+#include "texts/text_numbers.h"
 
 #include <QCoreApplication>
 
@@ -31,12 +32,13 @@ void Frm_Vistrel::InventoryAnalysisReport_Click()
     const int language = languageInForce();
     AnalysisDone = true;
     const QString typeCaption = Lbl_TypeLensmeter->text();
-    Lbl_TypeLensmeter->setText(Translate(language, 261));
+    Lbl_TypeLensmeter->setText(Translate(language, TextNr::ComputingPleaseWait));
 
     Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();
     const QDateTime when = platform::now();
-    window.setWindowTitle(Translate(language, 262) + QString(7, u' ') + Translate(language, 254)
-        + platform::regionalShortDate(when.date()) + u' ' + platform::regionalLongTime(when.time()));
+    window.setWindowTitle(Translate(language, TextNr::AnalysisTitle) + QString(7, u' ')
+        + Translate(language, TextNr::AsOf) + platform::regionalShortDate(when.date()) + u' '
+        + platform::regionalLongTime(when.time()));
     window.setCaptions(language);
     Lbl_Timer->setText(QStringLiteral("0"));
     Lbl_Timer->show();

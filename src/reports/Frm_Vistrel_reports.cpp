@@ -16,6 +16,7 @@
 #include "reports/reader_search.h"
 #include "reports/report_messages.h"
 #include "store/file_output.h"
+#include "texts/text_numbers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -131,8 +132,8 @@ void Frm_Vistrel::ClearGlassReport_Click()
     if (refuseWhileStoreBusy())
         return;
     if (!AnalysisDone) {
-        platform::messageBox(Translate(languageInForce(), 343), platform::MsgButtons::Ok,
-            platform::MsgIcon::Exclamation, Translate(languageInForce(), 344));
+        platform::messageBox(Translate(languageInForce(), TextNr::AnalysisFirst), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation, Translate(languageInForce(), TextNr::AnalysisRequiredTitle));
         return;
     }
     const QDateTime when = platform::now();

@@ -4,6 +4,7 @@
 #include "reports/inventory_analysis.h"
 #include "store/text_helpers.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ QString rangeCell(const QString& text, int width)
 void appendEyeTable(QStringList& lines, const EyeTableTexts& eye, int language)
 {
     const auto text = [language](int number) { return Translate(language, number); };
-    lines.append(text(259) + text(260));
-    lines.append(text(279));
+    lines.append(text(TextNr::AnalysisSphereColumns) + text(TextNr::AnalysisAxisColumns));
+    lines.append(text(TextNr::AnalysisColumnHeadings));
     lines.append(QStringLiteral("   A        B      (<=.25)  .26->.75 .76->2.75  (>2.75) TOTAL")
-        + QStringLiteral("     ATR      WTR    ") + text(278));
+        + QStringLiteral("     ATR      WTR    ") + text(TextNr::Oblique));
     for (int r = 0; r < SphereRows; ++r) {
         QString line = rangeCell(eye.low.value(r), 6) + rangeCell(eye.high.value(r), 7);
         for (int c = 0; c < ColumnCount - 1; ++c)
@@ -53,25 +54,26 @@ QString RemoveFirstSpace(const QString& text)
 QStringList analysisPrintoutLines(const AnalysisTableTexts& tables, int language, const QDateTime& when)
 {
     const auto text = [language](int number) { return Translate(language, number); };
-    QStringList lines { text(257), asOfLine(30, language, when), text(258), QStringLiteral(" ") };
+    QStringList lines { text(TextNr::AnalysisHeading), asOfLine(30, language, when), text(TextNr::AnalysisLeftEye),
+        QStringLiteral(" ") };
     appendEyeTable(lines, tables.left, language);
-    lines.append(text(283) + FixLength(tables.left.notBiFocals, 5));
+    lines.append(text(TextNr::NonBifocalClearGlass) + FixLength(tables.left.notBiFocals, 5));
     lines.append(QStringLiteral(" "));
-    lines.append(text(280));
+    lines.append(text(TextNr::AnalysisRightEye));
     lines.append(QStringLiteral(" "));
     appendEyeTable(lines, tables.right, language);
-    const QString rightClear = text(283) + FixLength(tables.right.notBiFocals, 5);
+    const QString rightClear = text(TextNr::NonBifocalClearGlass) + FixLength(tables.right.notBiFocals, 5);
     if (tables.clearGlassShown) {
         lines.append(rightClear);
-        lines.append(text(281));
+        lines.append(text(TextNr::AnalysisClearGlassFound));
     } else {
         lines.append(rightClear + u' ');
     }
     lines.append(QStringLiteral(" "));
-    lines.append(text(282));
-    lines.append(
-        QStringLiteral("ATR=Against the Rule.  WTR=With the Rule.") + text(278) + QStringLiteral(" = ") + text(284));
-    lines.append(QStringLiteral("ATR=60-120             WTR=0-30, 150-180,  ") + text(278)
-        + QStringLiteral(" = 31-59, 121-149 ") + text(285));
+    lines.append(text(TextNr::AxisInformation));
+    lines.append(QStringLiteral("ATR=Against the Rule.  WTR=With the Rule.") + text(TextNr::Oblique)
+        + QStringLiteral(" = ") + text(TextNr::AllOtherAxes));
+    lines.append(QStringLiteral("ATR=60-120             WTR=0-30, 150-180,  ") + text(TextNr::Oblique)
+        + QStringLiteral(" = 31-59, 121-149 ") + text(TextNr::Degrees));
     return lines;
 }

@@ -2,14 +2,13 @@
 
 #include "platform/clock.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int AsOfText = 254;
 
 } // namespace
 
@@ -26,6 +25,6 @@ QString AppendDateTime(const QString& Source, const QDateTime& when)
 
 QString asOfLine(int blanks, int language, const QDateTime& when)
 {
-    return QString(blanks, u' ') + Translate(language, AsOfText) + platform::regionalShortDate(when.date()) + u' '
+    return QString(blanks, u' ') + Translate(language, TextNr::AsOf) + platform::regionalShortDate(when.date()) + u' '
         + platform::regionalLongTime(when.time());
 }

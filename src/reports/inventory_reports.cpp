@@ -4,6 +4,7 @@
 #include "reports/number_lines.h"
 #include "store/number_forms.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,20 +25,20 @@ bool marked(const std::vector<bool>& marks, int number)
 
 QStringList errorReportLines(const InventoryTable& table, int language, const QDateTime& when)
 {
-    QStringList lines { Translate(language, 380), asOfLine(17, language, when) };
+    QStringList lines { Translate(language, TextNr::ErroneousHeading), asOfLine(17, language, when) };
     NumberLines items(10);
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
         // A freed slot keeps its flag; it is no erroneous pair in stock.
         if (table[n].Occupied && table[n].ErrorFlag)
             items.add(numberItem(n));
     }
-    items.appendInlineFooter(lines, Translate(language, 381));
+    items.appendInlineFooter(lines, Translate(language, TextNr::ErrorCount));
     return lines;
 }
 
 QStringList rejectedItemReportLines(const InventoryTable& table, int language, const QDateTime& when)
 {
-    QStringList lines { QStringLiteral(" "), QStringLiteral(" "), Translate(language, 253),
+    QStringList lines { QStringLiteral(" "), QStringLiteral(" "), Translate(language, TextNr::RejectedHeading),
         asOfLine(17, language, when) };
     NumberLines items(8);
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
@@ -45,14 +46,14 @@ QStringList rejectedItemReportLines(const InventoryTable& table, int language, c
         if (slot.Occupied && slot.Rejections > 0)
             items.add(zeroFilled(n, 4) + u' ' + zeroFilled(slot.Rejections, 2) + QStringLiteral("  "));
     }
-    items.appendBlankFooter(lines, Translate(language, 255));
+    items.appendBlankFooter(lines, Translate(language, TextNr::RejectionCount));
     return lines;
 }
 
 QStringList vacancyReportLines(
     const InventoryTable& table, const QString& lowestAllowed, int lastNumber, int language, const QDateTime& when)
 {
-    QStringList lines { Translate(language, 256), asOfLine(14, language, when) };
+    QStringList lines { Translate(language, TextNr::OpenLocationsHeading), asOfLine(14, language, when) };
     NumberLines items(10);
     const double lowest = leadingNumber(lowestAllowed);
     // Numbers below the first slot have none to be free; a huge or broken
@@ -63,7 +64,7 @@ QStringList vacancyReportLines(
         if (!table[n].Occupied)
             items.add(numberItem(n));
     }
-    items.appendBlankFooter(lines, Translate(language, 286));
+    items.appendBlankFooter(lines, Translate(language, TextNr::OpeningCount));
     return lines;
 }
 
@@ -90,14 +91,15 @@ QStringList genderReportLines(const InventoryTable& table, int lastNumber, int l
         }
     }
     const auto line = [&](int text, int count) { return Translate(language, text) + QString::number(count); };
-    return { Translate(language, 287), asOfLine(4, language, when), Translate(language, 320), line(288, male),
-        line(289, female), line(290, either), line(291, child), line(292, total) };
+    return { Translate(language, TextNr::GenderHeading), asOfLine(4, language, when),
+        Translate(language, TextNr::EyeglassesFor), line(TextNr::MaleCount, male), line(TextNr::FemaleCount, female),
+        line(TextNr::EitherCount, either), line(TextNr::ChildCount, child), line(TextNr::TotalCount, total) };
 }
 
 QStringList clearGlassReportLines(const InventoryTable& table, const std::vector<bool>& clearLeft,
     const std::vector<bool>& clearRight, int lastNumber, int language, const QDateTime& when)
 {
-    QStringList lines { Translate(language, 293), asOfLine(14, language, when) };
+    QStringList lines { Translate(language, TextNr::ClearGlassesHeading), asOfLine(14, language, when) };
     NumberLines items(10);
     const int last = std::min(lastNumber, InventoryTable::MaxEntries);
     for (int n = 1; n <= last; ++n) {
@@ -108,6 +110,6 @@ QStringList clearGlassReportLines(const InventoryTable& table, const std::vector
         if (marked(clearLeft, n) && marked(clearRight, n))
             items.add(numberItem(n));
     }
-    items.appendBlankFooter(lines, Translate(language, 294));
+    items.appendBlankFooter(lines, Translate(language, TextNr::ClearGlassCount));
     return lines;
 }

@@ -4,6 +4,7 @@
 #include "reports/number_lines.h"
 #include "store/number_forms.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,10 @@ double readerBound(const QString& text)
 
 QStringList readerReportLines(const std::vector<qint16>& readers, int language, const QDateTime& when)
 {
-    QStringList lines { Translate(language, 295), asOfLine(17, language, when) };
+    QStringList lines { Translate(language, TextNr::ReadersHeading), asOfLine(17, language, when) };
     NumberLines items(10, QString());
     for (const qint16 number : readers)
         items.add(zeroFilled(number, 5) + u' ');
-    items.appendBlankFooter(lines, Translate(language, 296));
+    items.appendBlankFooter(lines, Translate(language, TextNr::ReaderCount));
     return lines;
 }

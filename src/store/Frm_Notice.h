@@ -16,6 +16,10 @@ public:
 
 protected:
     void answer(bool continueChosen) override;
+    QList<QWidget*> ownCaptioned() const override
+    {
+        return { Frm_InventoryFileProcessing, Chk_WriteInventory, Lbl_Notice };
+    }
 
 private:
     void Chk_WriteInventory_Click() { tickAgain(Chk_WriteInventory); }

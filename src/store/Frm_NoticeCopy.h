@@ -19,6 +19,11 @@ public:
 
 protected:
     void answer(bool continueChosen) override;
+    QList<QWidget*> ownCaptioned() const override
+    {
+        return { Frm_InventoryFileCopy, Chk_CopyInventory, Lbl_Notice, Frm_JournalFileProcessing, Chk_WriteJournal,
+            Lbl_Notice2 };
+    }
 
 private:
     void Chk_CopyInventory_Click() { tickAgain(Chk_CopyInventory); }

@@ -8,20 +8,13 @@
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
 #include "store/reader_removal.h"
+#include "texts/text_numbers.h"
 
 #include <QCoreApplication>
 
 #include <span>
 
 namespace {
-
-constexpr int kLeftText = 131;
-constexpr int kReadersRemovedText = 251;
-constexpr int kNoReadersText = 252;
-constexpr int kSkippedText = 383;
-constexpr int kRecordsText = 384;
-constexpr int kDeletedText = 386;
-constexpr int kDeletingText = 387;
 
 } // namespace
 
@@ -52,12 +45,12 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     const QString path = Inputfile.isEmpty()
         ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
         : Inputfile;
-    Txt_Status->setText(Translate(LanguageNumber, kDeletingText));
+    Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting));
     QCoreApplication::processEvents();
 
     const DeletedListResult result = applyDeletedList(InventoryTable, path, [this](int freedSlot) {
         if (freedSlot > 0)
-            Txt_Status->setText(Translate(LanguageNumber, kDeletingText) + strForm(freedSlot));
+            Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting) + strForm(freedSlot));
         QCoreApplication::processEvents();
     });
     if (result.end == DeletedListEnd::Failure) {
@@ -68,9 +61,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (result.end == DeletedListEnd::Summary) {
         setFontSize(Txt_Status, 10);
         LoadedCount = countOccupied();
-        Txt_Status->setText(Translate(LanguageNumber, kDeletedText) + strForm(result.deleted)
-            + Translate(LanguageNumber, kSkippedText) + strForm(result.skipped) + QStringLiteral(" -")
-            + Translate(LanguageNumber, kLeftText) + strForm(LoadedCount) + Translate(LanguageNumber, kRecordsText));
+        Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleted) + strForm(result.deleted)
+            + Translate(LanguageNumber, TextNr::Skipped) + strForm(result.skipped) + QStringLiteral(" -")
+            + Translate(LanguageNumber, TextNr::LeftPrefix) + strForm(LoadedCount)
+            + Translate(LanguageNumber, TextNr::Records));
         QCoreApplication::processEvents();
     }
     const QString kept = Txt_Status->text();
@@ -87,8 +81,8 @@ void Frm_Vistrel::RemoveReadersFromInventory_Click()
     if (count > 0) {
         InventoryChanged = true;
         removeReaderSlots(InventoryTable, std::span<const qint16>(ReaderList).subspan(1, count));
-        Txt_Status->setText(QString::number(count) + Translate(LanguageNumber, kReadersRemovedText));
+        Txt_Status->setText(QString::number(count) + Translate(LanguageNumber, TextNr::ReadersRemoved));
     } else {
-        Txt_Status->setText(Translate(LanguageNumber, kNoReadersText));
+        Txt_Status->setText(Translate(LanguageNumber, TextNr::NoReadersToRemove));
     }
 }

@@ -5,13 +5,11 @@
 #include "store/display_forms.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <QScopeGuard>
 
 namespace {
-
-constexpr int kNoErrorsText = 34;
-constexpr int kDateTimeText = 35;
 
 } // namespace
 
@@ -63,7 +61,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
         Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));
         (this->*click)();
-        if (Txt_Status->text() != Translate(LanguageNumber, kNoErrorsText))
+        if (Txt_Status->text() != Translate(LanguageNumber, TextNr::NoErrors))
             ++errors;
     };
 
@@ -130,6 +128,6 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
     else if (slot.Size.contains(u'L'))
         Chk_Large->setValue(1);
     Txt_comment->setText(slot.Comment);
-    Txt_DateTime->setText(Translate(LanguageNumber, kDateTimeText) + slot.Date + u' ' + slot.Time);
+    Txt_DateTime->setText(Translate(LanguageNumber, TextNr::DateTime) + slot.Date + u' ' + slot.Time);
     InventoryTable[InventoryNr].ErrorFlag = errors != 0;
 }

@@ -14,15 +14,11 @@
 #include "store/number_forms.h"
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-constexpr int kRecordsWrittenText = 321;
-constexpr int kErrorsText = 322;
-constexpr int kWritingText = 323;
-constexpr int kWarningTitle = 365;
 
 double setting(const TextBox* box)
 {
@@ -42,14 +38,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
     InventoryUpdateContinue = true;
     Frm_Notice& notice = Forms::Notice();
-    notice.setWindowTitle(Translate(LanguageNumber, 447));
-    notice.Lbl_NoticeHeading->setText(Translate(LanguageNumber, 448));
-    notice.Lbl_SelectOptions->setText(Translate(LanguageNumber, 449));
-    notice.Frm_InventoryFileProcessing->setTitle(Translate(LanguageNumber, 450));
-    notice.Chk_WriteInventory->setText(Translate(LanguageNumber, 451));
-    notice.Lbl_Notice->setText(Translate(LanguageNumber, 452));
-    notice.Cmd_Continue->setText(Translate(LanguageNumber, 453));
-    notice.Cmd_Cancel->setText(Translate(LanguageNumber, 454));
+    notice.captionFrom(TextNr::RewriteNotice, [this](int number) { return Translate(LanguageNumber, number); });
     WriteSortedFlag = true;
     notice.exec();
     if (!InventoryUpdateContinue) {
@@ -62,7 +51,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     LowAddPopupFlag = false;
     RewriteMode = true;
     setFontSize(Txt_Status, 10);
-    Txt_Status->setText(Translate(LanguageNumber, kWritingText));
+    Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
     QCoreApplication::processEvents();
 
     Frm_GetOptions& options = Forms::GetOptions();
@@ -80,7 +69,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                        + inLanguage(LanguageNumber, "Click Retry to try again.",
                            "Haga clic en Reintentar para intentarlo de nuevo."),
                    platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
-                   Translate(LanguageNumber, kWarningTitle))
+                   Translate(LanguageNumber, TextNr::ReplaceWarningTitle))
             == platform::MsgAnswer::Retry;
     };
 
@@ -106,7 +95,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
             options.Chk_AddPlus->value() == 1 };
         sorted = buildSortedInventory(InventoryTable, old ? *old : OldInventory::none(), settings,
             options.Chk_ReadFileIntoMemory->value() == 1, [this] {
-                Txt_Status->setText(Translate(LanguageNumber, kWritingText));
+                Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
                 QCoreApplication::processEvents();
             });
     }
@@ -152,10 +141,10 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         showStatusRefusal(failure);
     } else if (sorted.errors > 0) {
         setBackColor(Txt_Status, QColor(255, 255, 128));
-        Txt_Status->setText(strForm(sorted.errors) + Translate(LanguageNumber, kErrorsText) + markerNote);
+        Txt_Status->setText(strForm(sorted.errors) + Translate(LanguageNumber, TextNr::RewriteErrors) + markerNote);
     } else {
         setBackColor(Txt_Status, QColor(255, 255, 255));
-        Txt_Status->setText(strForm(sorted.written) + Translate(LanguageNumber, kRecordsWrittenText) + markerNote);
+        Txt_Status->setText(strForm(sorted.written) + Translate(LanguageNumber, TextNr::RecordsWritten) + markerNote);
     }
     RewriteInventoryInProgress = false;
     ExtendCommentOK = true;

@@ -12,19 +12,11 @@
 #include "store/number_forms.h"
 #include "store/save_rules.h"
 #include "store/torn_tail.h"
+#include "texts/text_numbers.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kNoErrorsText = 34;
-constexpr int kClearGlassQuestion = 129;
-constexpr int kClearGlassTitle = 130;
-constexpr int kNoSaveDirectory = 324;
-constexpr int kNoDirectoryNamed = 325;
-constexpr int kChangePath = 326;
-constexpr int kClickRetry = 327;
-constexpr int kDirectoryRequest = 328;
 
 const QString kSaved = QStringLiteral(" saved successfully...");
 const QString kProcessed = QStringLiteral(" Processed successfully...");
@@ -101,8 +93,9 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     Txt_comment->setText(comment);
 
     if (decision.askClearGlass) {
-        const auto answer = platform::messageBox(Translate(LanguageNumber, kClearGlassQuestion),
-            platform::MsgButtons::YesNo, platform::MsgIcon::Question, Translate(LanguageNumber, kClearGlassTitle));
+        const auto answer
+            = platform::messageBox(Translate(LanguageNumber, TextNr::ClearGlassQuestion), platform::MsgButtons::YesNo,
+                platform::MsgIcon::Question, Translate(LanguageNumber, TextNr::ClearGlassTitle));
         if (answer != platform::MsgAnswer::Yes)
             return SaveOutcome::Declined;
     }
@@ -227,7 +220,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
         variable->clear();
     }
     setBackColor(Txt_Status, QColor(255, 255, 255));
-    Txt_Status->setText(Translate(LanguageNumber, kNoErrorsText));
+    Txt_Status->setText(Translate(LanguageNumber, TextNr::NoErrors));
     for (Label* star : Lbl_StarL)
         star->hide();
     for (Label* star : Lbl_StarR)
@@ -255,10 +248,11 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
                    platform::MsgIcon::Critical, pairNotSavedTitle(language))
             == platform::MsgAnswer::Retry;
     }
-    Lbl_Success->setText(Translate(LanguageNumber, kNoSaveDirectory));
-    const QString text = Translate(LanguageNumber, kNoDirectoryNamed) + options.Txt_FilePath->text() + CRLF + reason
-        + CRLF + Translate(LanguageNumber, kChangePath) + CRLF + Translate(LanguageNumber, kClickRetry);
+    Lbl_Success->setText(Translate(LanguageNumber, TextNr::NoSaveDirectory));
+    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + options.Txt_FilePath->text() + CRLF
+        + reason + CRLF + Translate(LanguageNumber, TextNr::ChangePath) + CRLF
+        + Translate(LanguageNumber, TextNr::ClickRetry);
     return platform::messageBox(text, platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical,
-               Translate(LanguageNumber, kDirectoryRequest))
+               Translate(LanguageNumber, TextNr::DirectoryRequest))
         == platform::MsgAnswer::Retry;
 }

@@ -6,6 +6,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 #include <QKeyEvent>
 
@@ -151,15 +152,15 @@ void Frm_LoadRange::Form_Load()
     main.SkippedCount = 0;
 
     const int language = main.LanguageNumber;
-    setWindowTitle(main.Translate(language, 297));
-    Frm_LowestNr->setTitle(main.Translate(language, 298));
-    Frm_HighestNr->setTitle(main.Translate(language, 299));
-    Lbl_LowestNr->setText(main.Translate(language, 300));
-    Lbl_HighestNr->setText(main.Translate(language, 301));
-    Lbl_LowestNrCont->setText(main.Translate(language, 302) + Forms::GetOptions().Txt_LowestAllowedNumber->text()
-        + main.Translate(language, 303));
-    Cmd_Exit->setText(main.Translate(language, 304));
-    Cmd_Continue->setText(main.Translate(language, 305));
+    setWindowTitle(main.Translate(language, TextNr::LoadRangeTitle));
+    Frm_LowestNr->setTitle(main.Translate(language, TextNr::LowestAllowedFrame));
+    Frm_HighestNr->setTitle(main.Translate(language, TextNr::HighestAllowedFrame));
+    Lbl_LowestNr->setText(main.Translate(language, TextNr::LowestAllowedNote));
+    Lbl_HighestNr->setText(main.Translate(language, TextNr::HighestAllowedNote));
+    Lbl_LowestNrCont->setText(main.Translate(language, TextNr::NumbersLessThan)
+        + Forms::GetOptions().Txt_LowestAllowedNumber->text() + main.Translate(language, TextNr::WillBeSkipped));
+    Cmd_Exit->setText(main.Translate(language, TextNr::LoadExit));
+    Cmd_Continue->setText(main.Translate(language, TextNr::LoadContinue));
     for (Label* note : { Lbl_LowestNr, Lbl_LowestNrCont, Lbl_HighestNr })
         fitNoteToHeight(note);
     for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
@@ -239,13 +240,13 @@ void Frm_LoadUpdate::Form_Load()
     Frm_GetOptions& options = Forms::GetOptions();
     main.LoadUpdateContinue = true;
     const int language = main.LanguageNumber;
-    setWindowTitle(main.Translate(language, 306));
-    Frm_NextUpdateNr->setTitle(main.Translate(language, 307));
-    Frm_HighestNr->setTitle(main.Translate(language, 308));
-    Lbl_LowestNr->setText(main.Translate(language, 309));
-    Lbl_HighestNr->setText(main.Translate(language, 310));
-    Cmd_Exit->setText(main.Translate(language, 304));
-    Cmd_Continue->setText(main.Translate(language, 305));
+    setWindowTitle(main.Translate(language, TextNr::LoadUpdateTitle));
+    Frm_NextUpdateNr->setTitle(main.Translate(language, TextNr::NextUpdateFrame));
+    Frm_HighestNr->setTitle(main.Translate(language, TextNr::MaximumLocationsFrame));
+    Lbl_LowestNr->setText(main.Translate(language, TextNr::NextUpdateNote));
+    Lbl_HighestNr->setText(main.Translate(language, TextNr::MaximumLocationsNote));
+    Cmd_Exit->setText(main.Translate(language, TextNr::LoadExit));
+    Cmd_Continue->setText(main.Translate(language, TextNr::LoadContinue));
     Txt_MaxNrLocations->setText(withoutLeadingBlanks(options.Txt_MaxNrLocations->text()));
     Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(options.Txt_LastUpdateNr->text()) + 1)));
     for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })

@@ -2,7 +2,10 @@
 
 #include "platform/geometry.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 
@@ -28,6 +31,16 @@ QPixmap stoplight(const QSize& size)
         painter.drawEllipse(QPointF(w * 0.5, h * (i * 2 + 1) / 6.0), w * 0.13, w * 0.13);
     }
     return picture;
+}
+
+void setCaption(QWidget* control, const QString& caption)
+{
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        frame->setTitle(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(caption);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(caption);
 }
 
 void setNoticeFont(QWidget* control, double points, bool bold, bool underline = false)
@@ -123,4 +136,14 @@ Label* NoticeDialog::makeNotice(Frame* frame, const char* name, const QRect& twi
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+void NoticeDialog::captionFrom(int firstText, const std::function<QString(int)>& text)
+{
+    int number = firstText;
+    setWindowTitle(text(number++));
+    QList<QWidget*> controls { Lbl_NoticeHeading, Lbl_SelectOptions };
+    controls << ownCaptioned() << Cmd_Continue << Cmd_Cancel;
+    for (QWidget* control : controls)
+        setCaption(control, text(number++));
 }

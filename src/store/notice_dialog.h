@@ -3,6 +3,9 @@
 #include "platform/controls.h"
 
 #include <QDialog>
+#include <QList>
+
+#include <functional>
 
 // What the two replacement notices share: a heading between two stop-lights,
 // a red line, check boxes that cannot be unticked, and Continue and Cancel as
@@ -20,6 +23,11 @@ public:
 
     void reject() override { Cmd_Cancel_Click(); }
 
+    // The notice's captions are consecutive texts from firstText on: the
+    // title, the heading, the instruction, the notice's own controls in
+    // order, then Continue and Cancel.
+    void captionFrom(int firstText, const std::function<QString(int)>& text);
+
 protected:
     struct Layout {
         QRect heading, stoplight1, stoplight2, selectOptions, continueButton, cancelButton;
@@ -29,6 +37,8 @@ protected:
 
     // The answer goes to the main window's flag, then the window hides.
     virtual void answer(bool continueChosen) = 0;
+    // The controls between the instruction and the buttons, top to bottom.
+    virtual QList<QWidget*> ownCaptioned() const = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -2,19 +2,11 @@
 
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kLeftSphereBlank = 243;
-constexpr int kRightSphereBlank = 244;
-constexpr int kLeftAxisMissing = 245;
-constexpr int kLeftCylinderMissing = 246;
-constexpr int kRightAxisMissing = 247;
-constexpr int kRightCylinderMissing = 248;
-constexpr int kRightStarShown = 249;
-constexpr int kLeftStarShown = 250;
 
 enum Field { Sphere, Cylinder, Axis, Add };
 
@@ -68,18 +60,18 @@ SaveDecision decideSave(const SaveState& s)
             d.clearFormStartup = true;
             return d;
         }
-        return refuse(leftBlank ? kLeftSphereBlank : kRightSphereBlank);
+        return refuse(leftBlank ? TextNr::LeftSphereBlank : TextNr::RightSphereBlank);
     }
-    if (const int text = cylinderAxisRefusal(s.left, kLeftAxisMissing, kLeftCylinderMissing))
+    if (const int text = cylinderAxisRefusal(s.left, TextNr::LeftAxisMissing, TextNr::LeftCylinderMissing))
         return refuse(text);
-    if (const int text = cylinderAxisRefusal(s.right, kRightAxisMissing, kRightCylinderMissing))
+    if (const int text = cylinderAxisRefusal(s.right, TextNr::RightAxisMissing, TextNr::RightCylinderMissing))
         return refuse(text);
     if (!s.RewriteInventoryInProgress) {
         for (std::size_t i = 0; i < s.rightStars.size(); ++i) {
             if (s.rightStars[i])
-                return refuse(kRightStarShown);
+                return refuse(TextNr::RightStarShown);
             if (s.leftStars[i])
-                return refuse(kLeftStarShown);
+                return refuse(TextNr::LeftStarShown);
         }
         // The loader skips a number below the lowest allowed one, so a line
         // written under it would vanish at the next load and rewrite.

@@ -15,15 +15,11 @@
 #include "store/inventory_file.h"
 #include "store/tallyra_handover.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <QStringList>
 
 namespace {
-
-constexpr int kNoFileText = 435;
-constexpr int kInventoryCopiedText = 462;
-constexpr int kJournalWrittenText = 463;
-constexpr int kWarningTitle = 365;
 
 } // namespace
 
@@ -42,17 +38,7 @@ bool Frm_Vistrel::handOverToTallyra()
     // The inventory it copies must not change while its notice is up.
     platform::BusyGuard busy(StoreBusy);
     Frm_NoticeCopy& notice = Forms::NoticeCopy();
-    notice.setWindowTitle(Translate(LanguageNumber, 436));
-    notice.Lbl_NoticeHeading->setText(Translate(LanguageNumber, 437));
-    notice.Lbl_SelectOptions->setText(Translate(LanguageNumber, 438));
-    notice.Frm_InventoryFileCopy->setTitle(Translate(LanguageNumber, 439));
-    notice.Chk_CopyInventory->setText(Translate(LanguageNumber, 440));
-    notice.Lbl_Notice->setText(Translate(LanguageNumber, 441));
-    notice.Frm_JournalFileProcessing->setTitle(Translate(LanguageNumber, 442));
-    notice.Chk_WriteJournal->setText(Translate(LanguageNumber, 443));
-    notice.Lbl_Notice2->setText(Translate(LanguageNumber, 444));
-    notice.Cmd_Continue->setText(Translate(LanguageNumber, 445));
-    notice.Cmd_Cancel->setText(Translate(LanguageNumber, 446));
+    notice.captionFrom(TextNr::HandOverNotice, [this](int number) { return Translate(LanguageNumber, number); });
     InventoryCopyContinue = true;
 
     const QString folder = Forms::GetOptions().Txt_FilePath->text();
@@ -69,14 +55,14 @@ bool Frm_Vistrel::handOverToTallyra()
     }
     case HandOverRefusal::NoFileOutput:
     case HandOverRefusal::NoInventory:
-        reportHandOverProblem(Translate(LanguageNumber, kNoFileText));
+        reportHandOverProblem(Translate(LanguageNumber, TextNr::NoFileToTransfer));
         return false;
     case HandOverRefusal::RecordsChanged: {
         QStringList lines;
-        for (int number = 357; number <= 364; ++number)
+        for (int number = TextNr::HandOverRecordsChangedFirstLine; number < TextNr::ReplaceWarningTitle; ++number)
             lines << Translate(LanguageNumber, number);
         platform::messageBox(lines.join(CRLF), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-            Translate(LanguageNumber, kWarningTitle));
+            Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
         return false;
     }
     case HandOverRefusal::SameFile:
@@ -102,7 +88,7 @@ bool Frm_Vistrel::handOverToTallyra()
                                   .arg(inventory.errorText));
         return false;
     }
-    QString status = Translate(LanguageNumber, kInventoryCopiedText);
+    QString status = Translate(LanguageNumber, TextNr::InventoryCopied);
     // The journal is emptied only once the inventory it belongs to is in place.
     const StepResult journal = WriteNullJournalFile(stamp);
     if (!journal.ok) {
@@ -112,7 +98,7 @@ bool Frm_Vistrel::handOverToTallyra()
                   .arg(journal.errorText));
         return false;
     }
-    status += Translate(LanguageNumber, kJournalWrittenText);
+    status += Translate(LanguageNumber, TextNr::JournalWritten);
     platform::startBatchFileDetached(
         platform::resolveInFolder(InventoryDataFileLocation, QStringLiteral("MoveInventory.bat")));
 
@@ -147,8 +133,8 @@ void Frm_Vistrel::reportHandOverProblem(const QString& text)
     showStatusRefusal(text);
     // Nobody watches the status line of a run that ends at once.
     if (TransferRun)
-        platform::messageBox(
-            text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, Translate(LanguageNumber, kWarningTitle));
+        platform::messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
 }
 
 bool Frm_Vistrel::takeSortMarkerAndTransferRequest()

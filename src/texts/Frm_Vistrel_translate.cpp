@@ -5,10 +5,11 @@
 #include "store/Frm_Notice.h"
 #include "store/Frm_NoticeCopy.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 namespace {
 
-constexpr int LensmeterSuffix = 74;
+using TextNr::LensmeterSuffix;
 
 // The lensmeter box's caption with the suffix of `language`, however many
 // suffixes of either language it carried before.
@@ -39,45 +40,45 @@ QString Frm_Vistrel::Translate(int Number, int StringNumber)
 {
     if (StringNumber < 1 || StringNumber > StringTableSize)
         return {};
-    if (StringNumber == 34)
+    if (StringNumber == TextNr::NoErrors)
         setFontSize(Txt_Status, 10);
     if (Number != 1 && Number != 2)
         return {};
 
     const bool english = Number == 1;
     switch (StringNumber) {
-    case 2:
+    case TextNr::BarCodeBanner:
         setFontOf(Lbl_TypeLensmeter, english ? 18 : 14, true);
         break;
     case LensmeterSuffix:
         return withLensmeterSuffix(Chk_Lensmeter->text(), Number);
-    case 91:
+    case TextNr::BarReaderSave:
         setFontOf(Forms::BarReader().Cmd_Save, english ? 18 : 13, true);
         break;
-    case 92:
+    case TextNr::BarReaderHide:
         setFontOf(Forms::BarReader().Cmd_BarReaderHide, english ? 18 : 13, true);
         break;
-    case 93:
+    case TextNr::BarReaderClearRecord:
         setFontBold(Forms::BarReader().Cmd_ClearRecord, true);
         break;
-    case 243:
-    case 244:
-    case 245:
-    case 246:
-    case 247:
-    case 248:
-    case 249:
-    case 250:
+    case TextNr::LeftSphereBlank:
+    case TextNr::RightSphereBlank:
+    case TextNr::LeftAxisMissing:
+    case TextNr::LeftCylinderMissing:
+    case TextNr::RightAxisMissing:
+    case TextNr::RightCylinderMissing:
+    case TextNr::RightStarShown:
+    case TextNr::LeftStarShown:
         setFontSize(Txt_Status, english ? 10 : 8);
         break;
     // The notices' long texts need wider labels in Spanish.
-    case 441:
+    case TextNr::HandOverInventoryNoticeText:
         setWidth(Forms::NoticeCopy().Lbl_Notice, english ? 6495 : 8300);
         break;
-    case 444:
+    case TextNr::HandOverJournalNoticeText:
         setWidth(Forms::NoticeCopy().Lbl_Notice2, english ? 6375 : 8300);
         break;
-    case 452:
+    case TextNr::RewriteNoticeText:
         setWidth(Forms::Notice().Lbl_Notice, english ? 6495 : 7000);
         break;
     default:

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "texts/text_numbers.h"
+
 #include <QString>
 
 // The help documents: nine topics, each a PDF in English ("-1.pdf") and
 // Spanish ("-2.pdf") in the folder "Vistrel" of the program-files folder.
 // The string table holds each document's name with a leading blank.
-
-// Text numbers of the documents' names.
-inline constexpr int HelpBuildInventoryText = 121;
-inline constexpr int FileOptionsHelpText = 122;
-inline constexpr int ReportsOptionHelpText = 123;
-inline constexpr int PrintVacancyHelpText = 124;
-inline constexpr int ManualEntryHelpText = 83;
-inline constexpr int BarcodeEntryHelpText = 76;
-inline constexpr int LensmeterHelpText = 77;
-inline constexpr int PrinterHelpText = 78;
-inline constexpr int OptionsHelpText = 194;
 
 // The document's file, given the name as the string table holds it: the
 // leading blank only separated the name from its folder, so it goes.

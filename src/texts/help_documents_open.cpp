@@ -32,22 +32,22 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
 
 void Frm_Vistrel::HelpBuildInventory_Click()
 {
-    openHelpDocument(HelpBuildInventoryText);
+    openHelpDocument(TextNr::BuildInventoryHelp);
 }
 
 void Frm_Vistrel::FileOptionsHelp_Click()
 {
-    openHelpDocument(FileOptionsHelpText);
+    openHelpDocument(TextNr::FileOptionsHelp);
 }
 
 void Frm_Vistrel::ReportsOptionHelp_Click()
 {
-    openHelpDocument(ReportsOptionHelpText);
+    openHelpDocument(TextNr::ReportsOptionHelp);
 }
 
 void Frm_Vistrel::PrintVacancy_Click()
 {
-    openHelpDocument(PrintVacancyHelpText);
+    openHelpDocument(TextNr::PrintVacancyHelp);
 }
 
 void Frm_Vistrel::ManualDataEntryHelp_Click()
@@ -72,22 +72,22 @@ void Frm_Vistrel::PrinterHelp_Click()
 
 void Frm_Vistrel::Lbl_HelpManual_Click()
 {
-    openHelpDocument(ManualEntryHelpText);
+    openHelpDocument(TextNr::ManualEntryHelp);
 }
 
 void Frm_Vistrel::Lbl_BarcodeHelp_Click()
 {
-    openHelpDocument(BarcodeEntryHelpText);
+    openHelpDocument(TextNr::BarcodeEntryHelp);
 }
 
 void Frm_Vistrel::Lbl_HelpLensmeter_Click()
 {
-    openHelpDocument(LensmeterHelpText);
+    openHelpDocument(TextNr::LensmeterHelp);
 }
 
 void Frm_Vistrel::Lbl_PrinterHelp_Click()
 {
-    openHelpDocument(PrinterHelpText);
+    openHelpDocument(TextNr::PrinterHelp);
 }
 
 void Frm_Vistrel::SpanishMenu_Click()
@@ -125,5 +125,5 @@ void Frm_Vistrel::connectHelpAndSpanishMenu()
 
 void Frm_GetOptions::Lbl_HelpOptions_Click()
 {
-    Forms::Vistrel().openHelpDocument(OptionsHelpText);
+    Forms::Vistrel().openHelpDocument(TextNr::OptionsHelp);
 }

@@ -1,5 +1,7 @@
 #include "entry/check_rules.h"
 
+#include "texts/text_numbers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,52 +67,55 @@ constexpr LensStars AllFour { true, true, true, true };
 // Limits at their design values: sphere 18, cylinder 8, add 6 and .75.
 const CheckCase CheckCases[] = {
     { "a sphere equal to the maximum passes", Check::Sphere, "-18.00", false, None, false, 0, true },
-    { "a sphere over the maximum is too high", Check::Sphere, "-18.25", false, None, true, text::SphereTooHigh, false },
+    { "a sphere over the maximum is too high", Check::Sphere, "-18.25", false, None, true, TextNr::SphereTooHigh,
+        false },
     { "a passing sphere clears the status whatever other stars show", Check::Sphere, "2.00", true, AllFour, false, 0,
         true },
     { "an empty sphere passes", Check::Sphere, "", true, None, false, 0, true },
-    { "two minus signs in a sphere", Check::Sphere, "--2.00", true, None, true, text::SphereDoubleMinus, false },
-    { "two points in a sphere", Check::Sphere, "2.00.25", true, None, true, text::SphereDoubleDecimal, false },
-    { "a lone minus sphere is not a number", Check::Sphere, "-", true, None, true, text::SphereNotNumeric, false },
-    { "a lone plus sphere is not a number", Check::Sphere, "+", true, None, true, text::SphereNotNumeric, false },
+    { "two minus signs in a sphere", Check::Sphere, "--2.00", true, None, true, TextNr::SphereDoubleMinus, false },
+    { "two points in a sphere", Check::Sphere, "2.00.25", true, None, true, TextNr::SphereDoubleDecimal, false },
+    { "a lone minus sphere is not a number", Check::Sphere, "-", true, None, true, TextNr::SphereNotNumeric, false },
+    { "a lone plus sphere is not a number", Check::Sphere, "+", true, None, true, TextNr::SphereNotNumeric, false },
     { "a huge keyed sphere is too high", Check::Sphere, "99999999999999999999999", true, None, true,
-        text::SphereTooHigh, false },
+        TextNr::SphereTooHigh, false },
 
-    { "an empty cylinder is not a number", Check::Cylinder, "", true, None, true, text::CylinderNotNumeric, false },
+    { "an empty cylinder is not a number", Check::Cylinder, "", true, None, true, TextNr::CylinderNotNumeric, false },
     { "a zero cylinder passes", Check::Cylinder, ".00", true, None, false, 0, true },
     { "a passing cylinder keeps the sphere's fault on the status", Check::Cylinder, "-1.00", true, SphereStar, false, 0,
         false },
-    { "a plus cylinder", Check::Cylinder, "+0.50", false, None, true, text::CylinderPlus, false },
-    { "plus and too high shows too high", Check::Cylinder, "+9.00", false, None, true, text::CylinderTooHigh, false },
-    { "a minus cylinder over the maximum", Check::Cylinder, "-9.00", false, None, true, text::CylinderTooHigh, false },
+    { "a plus cylinder", Check::Cylinder, "+0.50", false, None, true, TextNr::CylinderPlus, false },
+    { "plus and too high shows too high", Check::Cylinder, "+9.00", false, None, true, TextNr::CylinderTooHigh, false },
+    { "a minus cylinder over the maximum", Check::Cylinder, "-9.00", false, None, true, TextNr::CylinderTooHigh,
+        false },
     { "the minus rule on a signed plus gives no number", Check::Cylinder, "-+1.25", true, None, true,
-        text::CylinderNotNumeric, false },
-    { "two minus signs in a cylinder", Check::Cylinder, "--1.00", true, None, true, text::CylinderDoubleMinus, false },
-    { "two points in a cylinder", Check::Cylinder, "-1.25.50", true, None, true, text::CylinderDoubleDecimal, false },
+        TextNr::CylinderNotNumeric, false },
+    { "two minus signs in a cylinder", Check::Cylinder, "--1.00", true, None, true, TextNr::CylinderDoubleMinus,
+        false },
+    { "two points in a cylinder", Check::Cylinder, "-1.25.50", true, None, true, TextNr::CylinderDoubleDecimal, false },
 
     { "axis 0 passes", Check::Axis, "0", true, None, false, 0, true },
     { "axis 180 passes", Check::Axis, "180", true, None, false, 0, true },
-    { "axis 181 is too high", Check::Axis, "181", true, None, true, text::AxisTooHigh, false },
-    { "a negative left axis", Check::Axis, "-5", true, None, true, text::AxisNegativeLeft, false },
-    { "a negative right axis", Check::Axis, "-5", false, None, true, text::AxisNegativeRight, false },
-    { "an axis with a point", Check::Axis, "90.5", true, None, true, text::AxisDecimal, false },
+    { "axis 181 is too high", Check::Axis, "181", true, None, true, TextNr::AxisTooHigh, false },
+    { "a negative left axis", Check::Axis, "-5", true, None, true, TextNr::AxisNegativeLeft, false },
+    { "a negative right axis", Check::Axis, "-5", false, None, true, TextNr::AxisNegativeRight, false },
+    { "an axis with a point", Check::Axis, "90.5", true, None, true, TextNr::AxisDecimal, false },
     { "an empty axis passes", Check::Axis, "", true, None, false, 0, true },
-    { "a lone sign axis is not a number", Check::Axis, "-", true, None, true, text::AxisNotNumeric, false },
+    { "a lone sign axis is not a number", Check::Axis, "-", true, None, true, TextNr::AxisNotNumeric, false },
     { "a passing axis under sphere and cylinder stars keeps the status", Check::Axis, "90", true, SphereAndCylinder,
         false, 0, false },
     { "a passing axis under a cylinder star alone clears the status", Check::Axis, "90", true, CylinderStar, false, 0,
         true },
-    { "a huge keyed axis is too high", Check::Axis, "100000000000000000089", true, None, true, text::AxisTooHigh,
+    { "a huge keyed axis is too high", Check::Axis, "100000000000000000089", true, None, true, TextNr::AxisTooHigh,
         false },
 
     { "an empty add passes", Check::Add, "", true, None, false, 0, true },
     { "a zero add passes", Check::Add, "0", true, None, false, 0, true },
     { "an add equal to the minimum passes", Check::Add, ".75", true, None, false, 0, true },
-    { "an add under the minimum is too low", Check::Add, ".50", true, None, true, text::AddTooLow, false },
-    { "a negative add shows too low, the last test", Check::Add, "-1.00", true, None, true, text::AddTooLow, false },
-    { "an add over the maximum", Check::Add, "6.25", true, None, true, text::AddTooHigh, false },
-    { "an add that is no number", Check::Add, "abc", true, None, true, text::AddNotNumeric, false },
-    { "two points in an add", Check::Add, "1.25.50", true, None, true, text::AddDoubleDecimal, false },
+    { "an add under the minimum is too low", Check::Add, ".50", true, None, true, TextNr::AddTooLow, false },
+    { "a negative add shows too low, the last test", Check::Add, "-1.00", true, None, true, TextNr::AddTooLow, false },
+    { "an add over the maximum", Check::Add, "6.25", true, None, true, TextNr::AddTooHigh, false },
+    { "an add that is no number", Check::Add, "abc", true, None, true, TextNr::AddNotNumeric, false },
+    { "two points in an add", Check::Add, "1.25.50", true, None, true, TextNr::AddDoubleDecimal, false },
     { "a passing add under four stars keeps the status", Check::Add, "2.00", true, AllFour, false, 0, false },
 };
 
@@ -148,12 +153,12 @@ TEST(Checks, AnAddLosesItsBlanksOnlyWhenItIsNoNumber)
     EXPECT_EQ(addWithoutBlanks(u"   "), u"");
     EXPECT_FALSE(checkAdd(addWithoutBlanks(u"   "), 6, .75, None).fault);
     // Still no number once the blanks are gone.
-    EXPECT_EQ(checkAdd(addWithoutBlanks(u"2 x"), 6, .75, None).text, text::AddNotNumeric);
+    EXPECT_EQ(checkAdd(addWithoutBlanks(u"2 x"), 6, .75, None).text, TextNr::AddNotNumeric);
 }
 
 TEST(Checks, EmptyLimitsReadAsZero)
 {
-    EXPECT_EQ(checkSphere(u".25", 0).text, text::SphereTooHigh);
+    EXPECT_EQ(checkSphere(u".25", 0).text, TextNr::SphereTooHigh);
     EXPECT_FALSE(checkSphere(u".00", 0).fault);
     EXPECT_FALSE(checkAdd(u".25", 6, 0, None).fault);
 }
@@ -174,15 +179,15 @@ TEST(Checks, AStarsFaultIsItsChecksLastFailingText)
         const char* value;
         int text;
     } cases[] = {
-        { 0, true, "-18.25", text::SphereTooHigh },
+        { 0, true, "-18.25", TextNr::SphereTooHigh },
         { 0, true, "-2.00", 0 },
-        { 1, true, "-+0.50", text::CylinderNotNumeric },
-        { 1, false, "", text::CylinderNotNumeric },
-        { 1, false, "+9.00", text::CylinderTooHigh },
-        { 2, true, "-5", text::AxisNegativeLeft },
-        { 2, false, "-5", text::AxisNegativeRight },
+        { 1, true, "-+0.50", TextNr::CylinderNotNumeric },
+        { 1, false, "", TextNr::CylinderNotNumeric },
+        { 1, false, "+9.00", TextNr::CylinderTooHigh },
+        { 2, true, "-5", TextNr::AxisNegativeLeft },
+        { 2, false, "-5", TextNr::AxisNegativeRight },
         { 2, false, "180", 0 },
-        { 3, true, ".50", text::AddTooLow },
+        { 3, true, ".50", TextNr::AddTooLow },
         { 3, true, "2. 00", 0 },
     };
     for (const auto& c : cases)

@@ -1,5 +1,6 @@
 #include "entry/check_rules.h"
 #include "entry/lens_rules.h"
+#include "texts/text_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST(Transposition, AHugeAxisIsLeftForTheAxisCheckToReport)
     for (const QString& axis : { QString(40, u'9'), QString(400, u'9') }) {
         const auto t = transpose(u"-1.00", u"-1.00", axis);
         ASSERT_TRUE(t);
-        EXPECT_EQ(checkAxis(t->axis, true, {}).text, text::AxisTooHigh) << t->axis.size();
+        EXPECT_EQ(checkAxis(t->axis, true, {}).text, TextNr::AxisTooHigh) << t->axis.size();
     }
 }
 

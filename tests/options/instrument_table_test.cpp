@@ -1,5 +1,7 @@
 #include "options/instrument_table.h"
 
+#include "texts/text_numbers.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ TEST(InstrumentTable, KeyThatMatchesNoRowGetsTheKeypadWithTheMessage)
         SCOPED_TRACE(key.toStdString());
         const LensmeterProfile& row = lensmeterProfile(key);
         EXPECT_TRUE(row.unsupported);
-        EXPECT_EQ(row.bannerText, kUnsupportedKeyText);
+        EXPECT_EQ(row.bannerText, TextNr::UnsupportedLensmeter);
         EXPECT_EQ(row.optionButton, QStringLiteral("Opt_KeyboardInput"));
         EXPECT_EQ(row.layout, InputLayout::Keypad);
         EXPECT_EQ(row.captureButton, CaptureButton::Hide);

@@ -13,11 +13,11 @@ namespace {
 TEST(HelpDocumentPath, NameLosesItsBlankAndJoinsTheProgramFolder)
 {
     const QString folder = QStringLiteral("/opt/A&B \"quoted\" 'x'");
-    EXPECT_EQ(helpDocumentPath(folder, Translate(1, OptionsHelpText)),
+    EXPECT_EQ(helpDocumentPath(folder, Translate(1, TextNr::OptionsHelp)),
         QDir::toNativeSeparators(folder + QStringLiteral("/Vistrel/Options_Help-1.pdf")));
     EXPECT_EQ(helpDocumentPath(folder + QStringLiteral("/"), QStringLiteral(" x.pdf")),
         QDir::toNativeSeparators(folder + QStringLiteral("/Vistrel/x.pdf")));
-    EXPECT_EQ(helpFailureText(Translate(1, OptionsHelpText), helpNotFoundReason(1)),
+    EXPECT_EQ(helpFailureText(Translate(1, TextNr::OptionsHelp), helpNotFoundReason(1)),
         QStringLiteral(" Options_Help-1.pdf document not found"));
 }
 
@@ -31,16 +31,16 @@ TEST(HelpDocuments, EveryDocumentHoldsItsTitle)
         const char* spanish;
     };
     const Document documents[] = {
-        { HelpBuildInventoryText, "Help me build my inventory", "Ayúdame a construir mi Inventario" },
-        { FileOptionsHelpText, "File Options", "Opciones de Archivo" },
-        { ReportsOptionHelpText, "Reports Option", "Opciones de Reporte" },
-        { ManualEntryHelpText, "Manual Data Entry", "Entrada de Datos Manual" },
-        { BarcodeEntryHelpText, "Barcode Data Entry", "Entrada de Datos de Código de barras" },
-        { LensmeterHelpText, "Lensmeter Data Entry", "Entrada de datos del Lensómetro" },
-        { PrinterHelpText, "Printer Troubleshooting and Setup",
+        { TextNr::BuildInventoryHelp, "Help me build my inventory", "Ayúdame a construir mi Inventario" },
+        { TextNr::FileOptionsHelp, "File Options", "Opciones de Archivo" },
+        { TextNr::ReportsOptionHelp, "Reports Option", "Opciones de Reporte" },
+        { TextNr::ManualEntryHelp, "Manual Data Entry", "Entrada de Datos Manual" },
+        { TextNr::BarcodeEntryHelp, "Barcode Data Entry", "Entrada de Datos de Código de barras" },
+        { TextNr::LensmeterHelp, "Lensmeter Data Entry", "Entrada de datos del Lensómetro" },
+        { TextNr::PrinterHelp, "Printer Troubleshooting and Setup",
             "Configuración y solución de problemas de la Impresora" },
-        { PrintVacancyHelpText, "Print Vacancy Labels", "Imprimir Etiquetas de Vacantes" },
-        { OptionsHelpText, "Options Help", "Ayuda de Opciones" },
+        { TextNr::PrintVacancyHelp, "Print Vacancy Labels", "Imprimir Etiquetas de Vacantes" },
+        { TextNr::OptionsHelp, "Options Help", "Ayuda de Opciones" },
     };
     const QString folder = QStringLiteral(VISTREL_HELP_FOLDER);
     for (const Document& document : documents) {

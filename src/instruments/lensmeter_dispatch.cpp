@@ -9,29 +9,30 @@ namespace {
 using B = BeforeParsers;
 using A = AfterParsers;
 
+// clang-format off
 const std::array<DispatchRow, 20> rows { {
-    { u"REICHERT LENSCHEK", B::Nothing, ParseLensChekReading, nullptr, nullptr, A::Nothing, {}, false },
-    { u"REICHERT AL200", B::PalTicksOrUnticks, nullptr, ParseAL200Left, ParseAL200Right, A::Nothing, {}, false },
-    { u"REICHERT LENSCHEK PLUS/PRO", B::PalRule, nullptr, ParseLensChekPlusLeft, ParseLensChekPlusRight,
-        A::LensChekPlusPD, {}, false },
-    { u"HUVITZ CLM-3100P", B::PalRule, nullptr, ParseHuvitzLeft, ParseHuvitzRight, A::Nothing, {}, false },
-    { u"HUVITZ HLM-7000", B::PalRule, nullptr, ParseHuvitzLeft, ParseHuvitzRight, A::Nothing, {}, false },
-    { u"HUVITZ HLM-7000P", B::PalRule, nullptr, ParseHuvitzLeft, ParseHuvitzRight, A::Nothing, {}, false },
-    { u"REICHERT AL500", B::Nothing, nullptr, ParseAL500Left, ParseAL500Right, A::Nothing, {}, false },
-    { u"HUMPHREY LA360", B::ProgressiveKeyword, nullptr, ParseLA360Left, ParseLA360Right, A::LA360PD, {}, false },
-    { u"HUMPHREY LA340", B::Nothing, nullptr, ParseLA340Left, ParseLA340Right, A::Nothing, {}, false },
-    { u"TOMEY TL-900", B::Nothing, nullptr, ParseTL900Left, ParseTL900Right, A::Nothing, {}, false },
-    { u"TOMEY TL-3000", B::Nothing, nullptr, ParseTL3000Left, ParseTL3000Right, A::SumPD, u"##.0", false },
-    { u"JUSTICE JS-700", B::Nothing, nullptr, ParseJS700Left, ParseJS700Right, A::SumPD, u"##.0", false },
-    { u"ESSILOR CLE-060", B::Nothing, nullptr, ParseCLE060Left, ParseCLE060Right, A::Nothing, {}, false },
-    { u"SEIKO SL-7000", B::Nothing, nullptr, ParseSL7000Left, ParseSL7000Right, A::Nothing, {}, false },
-    { u"VISIONX VX40", B::VX40Positions, nullptr, ParseVX40Left, ParseVX40Right, A::SumPD, u"#0.00", false },
-    { u"TOPCON CL-100", B::Nothing, nullptr, ParseCL100Left, ParseCL100Right, A::MakeAddsEqual, {}, false },
-    { u"NIKON NL-2", B::Nothing, nullptr, ParseNL2Left, ParseNL2Right, A::Nothing, {}, false },
-    { u"SLM-5000", B::Nothing, nullptr, ParseSLM5000Left, ParseSLM5000Right, A::Nothing, {}, false },
-    { u"LM-1000", B::Nothing, nullptr, ParseLM1000Left, ParseLM1000Right, A::Nothing, {}, true },
-    { u"VL-3000", B::Nothing, nullptr, ParseVL3000Left, ParseVL3000Right, A::VL3000PD, {}, false },
+    { u"REICHERT LENSCHEK", B::Nothing, ParseLensChekReading, nullptr, A::Nothing, {}, false },
+    { u"REICHERT AL200", B::PalTicksOrUnticks, nullptr, ParseAL200, A::Nothing, {}, false }, // ParseAL200Left, ParseAL200Right
+    { u"REICHERT LENSCHEK PLUS/PRO", B::PalRule, nullptr, ParseLensChekPlus, A::LensChekPlusPD, {}, false }, // ParseLensChekPlusLeft, ParseLensChekPlusRight
+    { u"HUVITZ CLM-3100P", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false }, // ParseHuvitzLeft, ParseHuvitzRight
+    { u"HUVITZ HLM-7000", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false }, // ParseHuvitzLeft, ParseHuvitzRight
+    { u"HUVITZ HLM-7000P", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false }, // ParseHuvitzLeft, ParseHuvitzRight
+    { u"REICHERT AL500", B::Nothing, nullptr, ParseAL500, A::Nothing, {}, false }, // ParseAL500Left, ParseAL500Right
+    { u"HUMPHREY LA360", B::ProgressiveKeyword, nullptr, ParseLA360, A::LA360PD, {}, false }, // ParseLA360Left, ParseLA360Right
+    { u"HUMPHREY LA340", B::Nothing, nullptr, ParseLA340, A::Nothing, {}, false }, // ParseLA340Left, ParseLA340Right
+    { u"TOMEY TL-900", B::Nothing, nullptr, ParseTL900, A::Nothing, {}, false }, // ParseTL900Left, ParseTL900Right
+    { u"TOMEY TL-3000", B::Nothing, nullptr, ParseTL3000, A::SumPD, u"##.0", false }, // ParseTL3000Left, ParseTL3000Right
+    { u"JUSTICE JS-700", B::Nothing, nullptr, ParseJS700, A::SumPD, u"##.0", false }, // ParseJS700Left, ParseJS700Right
+    { u"ESSILOR CLE-060", B::Nothing, nullptr, ParseCLE060, A::Nothing, {}, false }, // ParseCLE060Left, ParseCLE060Right
+    { u"SEIKO SL-7000", B::Nothing, nullptr, ParseSL7000, A::Nothing, {}, false }, // ParseSL7000Left, ParseSL7000Right
+    { u"VISIONX VX40", B::VX40Positions, nullptr, ParseVX40, A::SumPD, u"#0.00", false }, // ParseVX40Left, ParseVX40Right
+    { u"TOPCON CL-100", B::Nothing, nullptr, ParseCL100, A::MakeAddsEqual, {}, false }, // ParseCL100Left, ParseCL100Right
+    { u"NIKON NL-2", B::Nothing, nullptr, ParseNL2, A::Nothing, {}, false }, // ParseNL2Left, ParseNL2Right
+    { u"SLM-5000", B::Nothing, nullptr, ParseSLM5000, A::Nothing, {}, false }, // ParseSLM5000Left, ParseSLM5000Right
+    { u"LM-1000", B::Nothing, nullptr, ParseLM1000, A::Nothing, {}, true }, // ParseLM1000Left, ParseLM1000Right
+    { u"VL-3000", B::Nothing, nullptr, ParseVL3000, A::VL3000PD, {}, false }, // ParseVL3000Left, ParseVL3000Right
 } };
+// clang-format on
 
 bool contains(const QString& text, QStringView what)
 {
@@ -131,8 +132,8 @@ void runDispatchRow(const DispatchRow& row, LensmeterParse& p)
     if (row.both) {
         row.both(p);
     } else {
-        p.LeftFound = row.left(p);
-        p.RightFound = row.right(p);
+        p.LeftFound = row.lens(p, true);
+        p.RightFound = row.lens(p, false);
     }
     runAfter(row, p);
 }

@@ -32,8 +32,7 @@ struct DispatchRow {
     QStringView key;
     BeforeParsers before;
     void (*both)(LensmeterParse&); // a parser that reads both lenses at once
-    bool (*left)(LensmeterParse&);
-    bool (*right)(LensmeterParse&);
+    bool (*lens)(LensmeterParse&, bool left); // run for the left lens, then the right
     AfterParsers after;
     QStringView sumPattern; // for SumPD
     bool readingShownOnlyWhenFound; // Txt_Reading keeps its text when no lens was found

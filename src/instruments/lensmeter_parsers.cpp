@@ -248,9 +248,7 @@ void ParseLensChekReading(LensmeterParse& p)
 
 // --- Reichert AL200 ------------------------------------------------------------
 
-namespace {
-
-bool parseAL200(LensmeterParse& p, bool left)
+bool ParseAL200(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -274,31 +272,18 @@ bool parseAL200(LensmeterParse& p, bool left)
     return true;
 }
 
+namespace {
+
 const BracketLayout lensChekPlus { 63, 12, 27, 45, 5, unblanked };
 const BracketLayout al500 { 72, 13, 29, 48, 5, trimmed };
 
 } // namespace
 
-bool ParseAL200Left(LensmeterParse& p)
-{
-    return parseAL200(p, true);
-}
-
-bool ParseAL200Right(LensmeterParse& p)
-{
-    return parseAL200(p, false);
-}
-
 // --- Reichert LensChek Plus/Pro and AL500 -------------------------------------
 
-bool ParseLensChekPlusLeft(LensmeterParse& p)
+bool ParseLensChekPlus(LensmeterParse& p, bool left)
 {
-    return parseBracketLayout(p, true, lensChekPlus);
-}
-
-bool ParseLensChekPlusRight(LensmeterParse& p)
-{
-    return parseBracketLayout(p, false, lensChekPlus);
+    return parseBracketLayout(p, left, lensChekPlus);
 }
 
 void ParseLensChekPlusPD(LensmeterParse& p)
@@ -307,14 +292,9 @@ void ParseLensChekPlusPD(LensmeterParse& p)
     p.setText(ParsedBox::Txt_PD, at > 0 ? cut(p.text, at + 16, 4) : QString());
 }
 
-bool ParseAL500Left(LensmeterParse& p)
+bool ParseAL500(LensmeterParse& p, bool left)
 {
-    return parseBracketLayout(p, true, al500);
-}
-
-bool ParseAL500Right(LensmeterParse& p)
-{
-    return parseBracketLayout(p, false, al500);
+    return parseBracketLayout(p, left, al500);
 }
 
 // --- Huvitz --------------------------------------------------------------------
@@ -349,13 +329,10 @@ bool parseHuvitz(LensmeterParse& p, bool left, bool& pdRead)
 
 } // namespace
 
-bool ParseHuvitzLeft(LensmeterParse& p)
+bool ParseHuvitz(LensmeterParse& p, bool left)
 {
-    return parseHuvitz(p, true, p.leftPDRead);
-}
-
-bool ParseHuvitzRight(LensmeterParse& p)
-{
+    if (left)
+        return parseHuvitz(p, true, p.leftPDRead);
     bool rightPDRead = false;
     if (!parseHuvitz(p, false, rightPDRead))
         return false;
@@ -400,14 +377,11 @@ const MarkerLayout la340 { 25, 5, 43, 5, 49, 55, 61, 5 };
 
 } // namespace
 
-bool ParseLA360Left(LensmeterParse& p)
+bool ParseLA360(LensmeterParse& p, bool left)
 {
     // The French keyword is one character longer than the English one.
-    return parseMarkerLayout(p, true, p.state.LeftID, p.state.Chk_French ? 1 : 0, la360);
-}
-
-bool ParseLA360Right(LensmeterParse& p)
-{
+    if (left)
+        return parseMarkerLayout(p, true, p.state.LeftID, p.state.Chk_French ? 1 : 0, la360);
     return parseMarkerLayout(p, false, p.state.RightID, 0, la360);
 }
 
@@ -422,14 +396,9 @@ void ParseLA360PD(LensmeterParse& p)
         p.state.pd = cut(p.text, at + 10, 2);
 }
 
-bool ParseLA340Left(LensmeterParse& p)
+bool ParseLA340(LensmeterParse& p, bool left)
 {
-    return parseMarkerLayout(p, true, u"LEFT", 0, la340);
-}
-
-bool ParseLA340Right(LensmeterParse& p)
-{
-    return parseMarkerLayout(p, false, u"RIGHT", 0, la340);
+    return parseMarkerLayout(p, left, left ? u"LEFT" : u"RIGHT", 0, la340);
 }
 
 // --- Tomey ---------------------------------------------------------------------
@@ -463,24 +432,14 @@ bool parseTomey(LensmeterParse& p, bool left, bool tl3000)
 
 } // namespace
 
-bool ParseTL900Left(LensmeterParse& p)
+bool ParseTL900(LensmeterParse& p, bool left)
 {
-    return parseTomey(p, true, false);
+    return parseTomey(p, left, false);
 }
 
-bool ParseTL900Right(LensmeterParse& p)
+bool ParseTL3000(LensmeterParse& p, bool left)
 {
-    return parseTomey(p, false, false);
-}
-
-bool ParseTL3000Left(LensmeterParse& p)
-{
-    return parseTomey(p, true, true);
-}
-
-bool ParseTL3000Right(LensmeterParse& p)
-{
-    return parseTomey(p, false, true);
+    return parseTomey(p, left, true);
 }
 
 // --- Labelled layouts: Justice, Essilor, Seiko ----------------------------------
@@ -516,7 +475,9 @@ const LabelledLayout js700 { u"SPH:", 9, 6, u"CYL:", 9, 6, u"AXS:", 11, 9, 6 };
 const LabelledLayout cle060 { u"S :", 5, 5, u"C :", 5, 5, u"A :", 7, 6, 5 };
 const LabelledLayout sl7000 { u"SPH:", 5, 6, u"CYL:", 5, 6, u"AXS:", 8, 5, 6 };
 
-bool parseJS700(LensmeterParse& p, bool left)
+} // namespace
+
+bool ParseJS700(LensmeterParse& p, bool left)
 {
     const bool progressive = contains(p.text, u"PROGRESSIVE");
     p.setProgressive(progressive);
@@ -539,6 +500,8 @@ bool parseJS700(LensmeterParse& p, bool left)
     return true;
 }
 
+namespace {
+
 bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
 {
     LensTexts& l = lens(p, left);
@@ -555,36 +518,18 @@ bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
 
 } // namespace
 
-bool ParseJS700Left(LensmeterParse& p)
+bool ParseCLE060(LensmeterParse& p, bool left)
 {
-    return parseJS700(p, true);
+    if (left) {
+        p.state.Left.ADD.clear();
+        p.state.SingleLensSeen = !contains(p.text, u"<L>");
+    }
+    return parseSimpleLabelled(p, left, cle060);
 }
 
-bool ParseJS700Right(LensmeterParse& p)
+bool ParseSL7000(LensmeterParse& p, bool left)
 {
-    return parseJS700(p, false);
-}
-
-bool ParseCLE060Left(LensmeterParse& p)
-{
-    p.state.Left.ADD.clear();
-    p.state.SingleLensSeen = !contains(p.text, u"<L>");
-    return parseSimpleLabelled(p, true, cle060);
-}
-
-bool ParseCLE060Right(LensmeterParse& p)
-{
-    return parseSimpleLabelled(p, false, cle060);
-}
-
-bool ParseSL7000Left(LensmeterParse& p)
-{
-    return parseSimpleLabelled(p, true, sl7000);
-}
-
-bool ParseSL7000Right(LensmeterParse& p)
-{
-    return parseSimpleLabelled(p, false, sl7000);
+    return parseSimpleLabelled(p, left, sl7000);
 }
 
 // --- VisionX VX40 --------------------------------------------------------------
@@ -612,9 +557,7 @@ bool FindVX40Positions(LensmeterParse& p)
     return true;
 }
 
-namespace {
-
-bool parseVX40(LensmeterParse& p, bool left)
+bool ParseVX40(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -637,18 +580,6 @@ bool parseVX40(LensmeterParse& p, bool left)
     return true;
 }
 
-} // namespace
-
-bool ParseVX40Left(LensmeterParse& p)
-{
-    return parseVX40(p, true);
-}
-
-bool ParseVX40Right(LensmeterParse& p)
-{
-    return parseVX40(p, false);
-}
-
 // --- Topcon CL-100 and Nikon NL-2 ----------------------------------------------
 
 namespace {
@@ -662,7 +593,9 @@ int fixedMarker(const QString& t, bool left)
     return first == 0 ? 0 : find(t, u"L", first + 1);
 }
 
-bool parseCL100(LensmeterParse& p, bool left)
+} // namespace
+
+bool ParseCL100(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -681,7 +614,7 @@ bool parseCL100(LensmeterParse& p, bool left)
     return true;
 }
 
-bool parseNL2(LensmeterParse& p, bool left)
+bool ParseNL2(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -704,33 +637,9 @@ bool parseNL2(LensmeterParse& p, bool left)
     return true;
 }
 
-} // namespace
-
-bool ParseCL100Left(LensmeterParse& p)
-{
-    return parseCL100(p, true);
-}
-
-bool ParseCL100Right(LensmeterParse& p)
-{
-    return parseCL100(p, false);
-}
-
-bool ParseNL2Left(LensmeterParse& p)
-{
-    return parseNL2(p, true);
-}
-
-bool ParseNL2Right(LensmeterParse& p)
-{
-    return parseNL2(p, false);
-}
-
 // --- SLM-5000, LM-1000, VL-3000 -------------------------------------------------
 
-namespace {
-
-bool parseSLM5000(LensmeterParse& p, bool left)
+bool ParseSLM5000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -754,7 +663,7 @@ bool parseSLM5000(LensmeterParse& p, bool left)
     return true;
 }
 
-bool parseLM1000(LensmeterParse& p, bool left)
+bool ParseLM1000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -777,13 +686,17 @@ bool parseLM1000(LensmeterParse& p, bool left)
     return true;
 }
 
+namespace {
+
 void readVL3000Add(LensmeterParse& p, LensTexts& l, int at)
 {
     l.ADD = patternedIfNumber(cut(p.text, at, 6), u"##.00");
     keepNonZeroAdd(p, l);
 }
 
-bool parseVL3000(LensmeterParse& p, bool left)
+} // namespace
+
+bool ParseVL3000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     l.ADD.clear();
@@ -805,38 +718,6 @@ bool parseVL3000(LensmeterParse& p, bool left)
     if (!left && find(t, u"PFV", m + 1) > 0)
         p.setProgressive(true);
     return true;
-}
-
-} // namespace
-
-bool ParseSLM5000Left(LensmeterParse& p)
-{
-    return parseSLM5000(p, true);
-}
-
-bool ParseSLM5000Right(LensmeterParse& p)
-{
-    return parseSLM5000(p, false);
-}
-
-bool ParseLM1000Left(LensmeterParse& p)
-{
-    return parseLM1000(p, true);
-}
-
-bool ParseLM1000Right(LensmeterParse& p)
-{
-    return parseLM1000(p, false);
-}
-
-bool ParseVL3000Left(LensmeterParse& p)
-{
-    return parseVL3000(p, true);
-}
-
-bool ParseVL3000Right(LensmeterParse& p)
-{
-    return parseVL3000(p, false);
 }
 
 void ParseVL3000PD(LensmeterParse& p)

@@ -79,41 +79,30 @@ public:
 
 // Reichert LensChek: both lenses; sets LeftFound and RightFound itself.
 void ParseLensChekReading(LensmeterParse& p);
-bool ParseAL200Left(LensmeterParse& p);
-bool ParseAL200Right(LensmeterParse& p);
-bool ParseLensChekPlusLeft(LensmeterParse& p);
-bool ParseLensChekPlusRight(LensmeterParse& p);
-void ParseLensChekPlusPD(LensmeterParse& p);
-bool ParseHuvitzLeft(LensmeterParse& p);
-bool ParseHuvitzRight(LensmeterParse& p);
-bool ParseAL500Left(LensmeterParse& p);
-bool ParseAL500Right(LensmeterParse& p);
-bool ParseLA360Left(LensmeterParse& p);
-bool ParseLA360Right(LensmeterParse& p);
-void ParseLA360PD(LensmeterParse& p);
-bool ParseLA340Left(LensmeterParse& p);
-bool ParseLA340Right(LensmeterParse& p);
-bool ParseTL900Left(LensmeterParse& p);
-bool ParseTL900Right(LensmeterParse& p);
-bool ParseTL3000Left(LensmeterParse& p);
-bool ParseTL3000Right(LensmeterParse& p);
-bool ParseJS700Left(LensmeterParse& p);
-bool ParseJS700Right(LensmeterParse& p);
-bool ParseCLE060Left(LensmeterParse& p);
-bool ParseCLE060Right(LensmeterParse& p);
-bool ParseSL7000Left(LensmeterParse& p);
-bool ParseSL7000Right(LensmeterParse& p);
+
+// One parser a model for either lens, `left` naming the lens: whether that
+// lens was found. The dispatch rows name each as its model's ParseXLeft and
+// ParseXRight.
+bool ParseAL200(LensmeterParse& p, bool left);
+bool ParseLensChekPlus(LensmeterParse& p, bool left);
+bool ParseHuvitz(LensmeterParse& p, bool left);
+bool ParseAL500(LensmeterParse& p, bool left);
+bool ParseLA360(LensmeterParse& p, bool left);
+bool ParseLA340(LensmeterParse& p, bool left);
+bool ParseTL900(LensmeterParse& p, bool left);
+bool ParseTL3000(LensmeterParse& p, bool left);
+bool ParseJS700(LensmeterParse& p, bool left);
+bool ParseCLE060(LensmeterParse& p, bool left);
+bool ParseSL7000(LensmeterParse& p, bool left);
 bool FindVX40Positions(LensmeterParse& p);
-bool ParseVX40Left(LensmeterParse& p);
-bool ParseVX40Right(LensmeterParse& p);
-bool ParseCL100Left(LensmeterParse& p);
-bool ParseCL100Right(LensmeterParse& p);
-bool ParseNL2Left(LensmeterParse& p);
-bool ParseNL2Right(LensmeterParse& p);
-bool ParseSLM5000Left(LensmeterParse& p);
-bool ParseSLM5000Right(LensmeterParse& p);
-bool ParseLM1000Left(LensmeterParse& p);
-bool ParseLM1000Right(LensmeterParse& p);
-bool ParseVL3000Left(LensmeterParse& p);
-bool ParseVL3000Right(LensmeterParse& p);
+bool ParseVX40(LensmeterParse& p, bool left);
+bool ParseCL100(LensmeterParse& p, bool left);
+bool ParseNL2(LensmeterParse& p, bool left);
+bool ParseSLM5000(LensmeterParse& p, bool left);
+bool ParseLM1000(LensmeterParse& p, bool left);
+bool ParseVL3000(LensmeterParse& p, bool left);
+
+// Run after the lenses: the PD box from the whole reading.
+void ParseLensChekPlusPD(LensmeterParse& p);
+void ParseLA360PD(LensmeterParse& p);
 void ParseVL3000PD(LensmeterParse& p);

@@ -1,22 +1,43 @@
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QDialog>
 
-// What the two load dialogs share: each showing reloads their texts and
-// values, Escape does nothing and the window system's close is their Exit
-// button, so they are left only through their two buttons.
+// What the two load dialogs share: a number box and a note in each of two
+// frames, and Exit and Continue, which set the main window's answer flag and
+// hide the dialog. Each showing reloads their texts and values, Escape does
+// nothing and the window system's close is Exit, so they are left only
+// through their two buttons. They stay loaded, so their boxes keep their text.
 class LoadDialog : public QDialog {
     Q_OBJECT
 
 public:
-    void reject() override { exitChosen(); }
+    TextBox* Txt_LowestNr = nullptr;
+    Label* Lbl_LowestNr = nullptr;
+    Frame* Frm_HighestNr = nullptr;
+    Label* Lbl_HighestNr = nullptr;
+    CommandButton* Cmd_Exit = nullptr;
+    CommandButton* Cmd_Continue = nullptr;
+
+    void reject() override { Cmd_Exit_Click(); }
 
 protected:
     using QDialog::QDialog;
 
-    virtual void activated() = 0;
-    virtual void exitChosen() = 0;
+    virtual void Form_Activate() = 0;
+    // The main window's flag that carries the answer.
+    virtual bool& continueFlag() = 0;
+
+    void connectButtons();
+    // Captions from consecutive texts: the title from firstText, then the
+    // first frame, the second, the first note and the second note; the
+    // buttons keep their shared texts.
+    void captionFrom(int firstText, Frame* firstFrame);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    void Cmd_Continue_Click();
+    void Cmd_Exit_Click();
 };

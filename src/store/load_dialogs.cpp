@@ -102,13 +102,48 @@ CommandButton* makeButton(
 void LoadDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    activated();
+    Form_Activate();
 }
 
 void LoadDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(event);
+}
+
+void LoadDialog::connectButtons()
+{
+    connect(Cmd_Continue, &QPushButton::clicked, this, &LoadDialog::Cmd_Continue_Click);
+    connect(Cmd_Exit, &QPushButton::clicked, this, &LoadDialog::Cmd_Exit_Click);
+}
+
+void LoadDialog::captionFrom(int firstText, Frame* firstFrame)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const int language = main.LanguageNumber;
+    setWindowTitle(main.Translate(language, firstText));
+    firstFrame->setTitle(main.Translate(language, firstText + 1));
+    Frm_HighestNr->setTitle(main.Translate(language, firstText + 2));
+    Lbl_LowestNr->setText(main.Translate(language, firstText + 3));
+    Lbl_HighestNr->setText(main.Translate(language, firstText + 4));
+    Cmd_Exit->setText(main.Translate(language, TextNr::LoadExit));
+    Cmd_Continue->setText(main.Translate(language, TextNr::LoadContinue));
+    for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })
+        fitNoteToHeight(note);
+    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
+        fitButtonToWidth(button);
+}
+
+void LoadDialog::Cmd_Continue_Click()
+{
+    continueFlag() = true;
+    hide();
+}
+
+void LoadDialog::Cmd_Exit_Click()
+{
+    continueFlag() = false;
+    hide();
 }
 
 // ---- Frm_LoadRange ---------------------------------------------------------
@@ -138,8 +173,7 @@ Frm_LoadRange::Frm_LoadRange(QWidget* parent)
 
     connect(Txt_LowestNr, &TextBox::changed, this, &Frm_LoadRange::Txt_LowestNr_Change);
     connect(Txt_HighestNr, &TextBox::changed, this, &Frm_LoadRange::Txt_HighestNr_Change);
-    connect(Cmd_Continue, &QPushButton::clicked, this, &Frm_LoadRange::Cmd_Continue_Click);
-    connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_LoadRange::Cmd_Exit_Click);
+    connectButtons();
 }
 
 void Frm_LoadRange::Form_Load()
@@ -152,19 +186,15 @@ void Frm_LoadRange::Form_Load()
     main.SkippedCount = 0;
 
     const int language = main.LanguageNumber;
-    setWindowTitle(main.Translate(language, TextNr::LoadRangeTitle));
-    Frm_LowestNr->setTitle(main.Translate(language, TextNr::LowestAllowedFrame));
-    Frm_HighestNr->setTitle(main.Translate(language, TextNr::HighestAllowedFrame));
-    Lbl_LowestNr->setText(main.Translate(language, TextNr::LowestAllowedNote));
-    Lbl_HighestNr->setText(main.Translate(language, TextNr::HighestAllowedNote));
+    captionFrom(TextNr::LoadRangeTitle, Frm_LowestNr);
     Lbl_LowestNrCont->setText(main.Translate(language, TextNr::NumbersLessThan)
         + Forms::GetOptions().Txt_LowestAllowedNumber->text() + main.Translate(language, TextNr::WillBeSkipped));
-    Cmd_Exit->setText(main.Translate(language, TextNr::LoadExit));
-    Cmd_Continue->setText(main.Translate(language, TextNr::LoadContinue));
-    for (Label* note : { Lbl_LowestNr, Lbl_LowestNrCont, Lbl_HighestNr })
-        fitNoteToHeight(note);
-    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
-        fitButtonToWidth(button);
+    fitNoteToHeight(Lbl_LowestNrCont);
+}
+
+bool& Frm_LoadRange::continueFlag()
+{
+    return Forms::Vistrel().LoadRangeContinue;
 }
 
 void Frm_LoadRange::Txt_LowestNr_Change()
@@ -194,18 +224,6 @@ void Frm_LoadRange::Txt_HighestNr_Change()
     }
 }
 
-void Frm_LoadRange::Cmd_Continue_Click()
-{
-    Forms::Vistrel().LoadRangeContinue = true;
-    hide();
-}
-
-void Frm_LoadRange::Cmd_Exit_Click()
-{
-    Forms::Vistrel().LoadRangeContinue = false;
-    hide();
-}
-
 // ---- Frm_LoadUpdate --------------------------------------------------------
 
 Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
@@ -230,8 +248,7 @@ Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
 
     connect(Txt_LowestNr, &TextBox::changed, this, &Frm_LoadUpdate::Txt_LowestNr_Change);
     connect(Txt_MaxNrLocations, &TextBox::changed, this, &Frm_LoadUpdate::Txt_MaxNrLocations_Change);
-    connect(Cmd_Continue, &QPushButton::clicked, this, &Frm_LoadUpdate::Cmd_Continue_Click);
-    connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_LoadUpdate::Cmd_Exit_Click);
+    connectButtons();
 }
 
 void Frm_LoadUpdate::Form_Load()
@@ -239,20 +256,14 @@ void Frm_LoadUpdate::Form_Load()
     Frm_Vistrel& main = Forms::Vistrel();
     Frm_GetOptions& options = Forms::GetOptions();
     main.LoadUpdateContinue = true;
-    const int language = main.LanguageNumber;
-    setWindowTitle(main.Translate(language, TextNr::LoadUpdateTitle));
-    Frm_NextUpdateNr->setTitle(main.Translate(language, TextNr::NextUpdateFrame));
-    Frm_HighestNr->setTitle(main.Translate(language, TextNr::MaximumLocationsFrame));
-    Lbl_LowestNr->setText(main.Translate(language, TextNr::NextUpdateNote));
-    Lbl_HighestNr->setText(main.Translate(language, TextNr::MaximumLocationsNote));
-    Cmd_Exit->setText(main.Translate(language, TextNr::LoadExit));
-    Cmd_Continue->setText(main.Translate(language, TextNr::LoadContinue));
+    captionFrom(TextNr::LoadUpdateTitle, Frm_NextUpdateNr);
     Txt_MaxNrLocations->setText(withoutLeadingBlanks(options.Txt_MaxNrLocations->text()));
     Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(options.Txt_LastUpdateNr->text()) + 1)));
-    for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })
-        fitNoteToHeight(note);
-    for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
-        fitButtonToWidth(button);
+}
+
+bool& Frm_LoadUpdate::continueFlag()
+{
+    return Forms::Vistrel().LoadUpdateContinue;
 }
 
 void Frm_LoadUpdate::Txt_LowestNr_Change()
@@ -267,16 +278,4 @@ void Frm_LoadUpdate::Txt_MaxNrLocations_Change()
     if (value > ::InventoryTable::MaxEntries)
         Txt_MaxNrLocations->setText(QString::number(::InventoryTable::MaxEntries));
     Forms::GetOptions().Txt_MaxNrLocations->setText(Txt_MaxNrLocations->text());
-}
-
-void Frm_LoadUpdate::Cmd_Continue_Click()
-{
-    Forms::Vistrel().LoadUpdateContinue = true;
-    hide();
-}
-
-void Frm_LoadUpdate::Cmd_Exit_Click()
-{
-    Forms::Vistrel().LoadUpdateContinue = false;
-    hide();
 }

@@ -127,21 +127,14 @@ inline constexpr int JournalWritten = 463;
 inline constexpr int InputFileOpenError = 466;
 inline constexpr int InventoryFileMissing = 467;
 
-// The two load dialogs.
+// The two load dialogs, each captioned from its title on (see
+// LoadDialog::captionFrom).
 inline constexpr int LoadRangeTitle = 297;
-inline constexpr int LowestAllowedFrame = 298;
-inline constexpr int HighestAllowedFrame = 299;
-inline constexpr int LowestAllowedNote = 300;
-inline constexpr int HighestAllowedNote = 301;
 inline constexpr int NumbersLessThan = 302;
 inline constexpr int WillBeSkipped = 303;
 inline constexpr int LoadExit = 304;
 inline constexpr int LoadContinue = 305;
 inline constexpr int LoadUpdateTitle = 306;
-inline constexpr int NextUpdateFrame = 307;
-inline constexpr int MaximumLocationsFrame = 308;
-inline constexpr int NextUpdateNote = 309;
-inline constexpr int MaximumLocationsNote = 310;
 
 // The two replacement notices, captioned in order from their first text
 // (see NoticeDialog::captionFrom); three of their long texts widen a label.

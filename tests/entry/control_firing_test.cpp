@@ -720,9 +720,9 @@ std::vector<Row> dialogRows()
     rows.push_back({ "Frm_LoadRange", "Txt_HighestNr", { "Frm_LoadRange::Txt_HighestNr_Change" }, Fire::Type,
         [] { Forms::LoadRange().Txt_HighestNr->clear(); }, [] { return main().HighestNr == 170; },
         QStringLiteral("170") });
-    rows.push_back({ "Frm_LoadRange", "Cmd_Continue", { "Frm_LoadRange::Cmd_Continue_Click" }, Fire::Click,
+    rows.push_back({ "Frm_LoadRange", "Cmd_Continue", { "LoadDialog::Cmd_Continue_Click" }, Fire::Click,
         [] { main().LoadRangeContinue = false; }, [] { return main().LoadRangeContinue; } });
-    rows.push_back({ "Frm_LoadRange", "Cmd_Exit", { "Frm_LoadRange::Cmd_Exit_Click" }, Fire::Click,
+    rows.push_back({ "Frm_LoadRange", "Cmd_Exit", { "LoadDialog::Cmd_Exit_Click" }, Fire::Click,
         [] { main().LoadRangeContinue = true; }, [] { return !main().LoadRangeContinue; } });
     rows.push_back({ "Frm_LoadUpdate", "Txt_LowestNr", { "Frm_LoadUpdate::Txt_LowestNr_Change" }, Fire::Type,
         [] { Forms::LoadUpdate().Txt_LowestNr->clear(); },
@@ -730,9 +730,9 @@ std::vector<Row> dialogRows()
     rows.push_back({ "Frm_LoadUpdate", "Txt_MaxNrLocations", { "Frm_LoadUpdate::Txt_MaxNrLocations_Change" },
         Fire::Type, [] { Forms::LoadUpdate().Txt_MaxNrLocations->clear(); },
         [] { return options().Txt_MaxNrLocations->text() == u"123"; }, QStringLiteral("123") });
-    rows.push_back({ "Frm_LoadUpdate", "Cmd_Continue", { "Frm_LoadUpdate::Cmd_Continue_Click" }, Fire::Click,
+    rows.push_back({ "Frm_LoadUpdate", "Cmd_Continue", { "LoadDialog::Cmd_Continue_Click" }, Fire::Click,
         [] { main().LoadUpdateContinue = false; }, [] { return main().LoadUpdateContinue; } });
-    rows.push_back({ "Frm_LoadUpdate", "Cmd_Exit", { "Frm_LoadUpdate::Cmd_Exit_Click" }, Fire::Click,
+    rows.push_back({ "Frm_LoadUpdate", "Cmd_Exit", { "LoadDialog::Cmd_Exit_Click" }, Fire::Click,
         [] { main().LoadUpdateContinue = true; }, [] { return !main().LoadUpdateContinue; } });
 
     rows.push_back({ "Frm_Notice", "Chk_WriteInventory", { "Frm_Notice::Chk_WriteInventory_Click" }, Fire::Click, {},

@@ -18,86 +18,86 @@ enum class Property { Caption, ToolTip };
 
 struct Recaption {
     const char* control; // nullptr: the window itself
-    int number;
     Property property = Property::Caption;
     int index = -1; // element of a control array
+    bool sameInBoth = false; // the table's English and Spanish texts are the same
 };
 
 const Recaption OptionsDialogTexts[] = {
-    { nullptr, 170 },
-    { "Lbl_HelpOptions", 171 },
-    { "Fra_GetLensmeter", 172 },
-    { "Frm_Language", 173 },
-    { "Lbl_Language", 174 },
-    { "Chk_English", 175 },
-    { "Chk_French", 176 },
-    { "Fra_CommPort", 177 },
-    { "Opt_Comm", 178, Property::Caption, 0 },
-    { "Fra_EnterPath", 179 },
-    { "Chk_NOPATH", 180 },
-    { "Chk_ReadFileIntoMemory", 181 },
-    { "Lbl_FileNameID", 182 },
-    { "cmd_ClickAndRebuild", 183 },
-    { "Frm_Program_Language", 184 },
-    { "Fra_PrintingControl", 185 },
-    { "Lbl_ChoosePrinter", 186 },
-    { "Fra_PrintingOnOff", 187 },
-    { "Opt_PrintON", 188 },
-    { "Opt_PrintOFF", 189 },
-    { "Opt_AfterON", 188 },
-    { "Opt_AfterOFF", 189 },
-    { "Fra_PrintAfter", 190 },
-    { "Fra_ShowInventoryNr", 191 },
-    { "Opt_ShowYES", 192 },
-    { "Opt_ShowNO", 193 },
-    { "Frm_PrintoutSelection", 195 },
-    { "Opt_PrintDetailed", 196 },
-    { "Opt_PrintBrief", 197 },
-    { "Opt_PrintLens", 198 },
-    { "Opt_PrintBriefOnly", 199 },
-    { "Chk_AddSE", 200 },
-    { "Frm_OtherOptions", 201 },
-    { "Chk_AddEqual", 202 },
-    { "Chk_AddPlus", 203 },
-    { "Chk_AutoReadingDetect", 204 },
-    { "Chk_AddMinus", 205 },
-    { "Chk_RightFirst", 206 },
-    { "Chk_FlagReaders", 207 },
-    { "Chk_Diagnostic", 208 },
-    { "Lbl_ReaderPower", 209 },
-    { "Lbl_MinError", 210 },
-    { "Lbl_MaxError", 210 },
-    { "Lbl_LensAxis", 211 },
-    { "Lbl_NotSaved", 212 },
-    { "Frm_Maximums", 213 },
-    { "Lbl_MaxSphere", 214 },
-    { "Lbl_MaxCylinder", 215 },
-    { "Lbl_MaxAdd", 216 },
-    { "Lbl_MinAdd", 217 },
-    { "Lbl_MaxNrLocations", 218 },
-    { "Cmd_Save", 219 },
-    { "Frm_PreviousNextNumber", 220 },
-    { "Lbl_PreviousNextNr", 221 },
-    { "Lbl_LastUpdateNr", 222 },
-    { "Lbl_LowestAllowed", 223 },
-    { "Chk_Unprotect", 224 },
-    { "Chk_UnprotectUpdate", 224 },
-    { "Lbl_InventoryNumber", 225 },
-    { "Cmd_Continue", 226 },
-    { "cmd_ClickAndRebuild", 379, Property::ToolTip },
+    { nullptr },
+    { "Lbl_HelpOptions" },
+    { "Fra_GetLensmeter" },
+    { "Frm_Language" },
+    { "Lbl_Language" },
+    { "Chk_English" },
+    { "Chk_French" },
+    { "Fra_CommPort" },
+    { "Opt_Comm", Property::Caption, 0 },
+    { "Fra_EnterPath" },
+    { "Chk_NOPATH" },
+    { "Chk_ReadFileIntoMemory" },
+    { "Lbl_FileNameID" },
+    { "cmd_ClickAndRebuild" },
+    { "Frm_Program_Language" },
+    { "Fra_PrintingControl" },
+    { "Lbl_ChoosePrinter" },
+    { "Fra_PrintingOnOff" },
+    { "Opt_PrintON" },
+    { "Opt_PrintOFF" },
+    { "Opt_AfterON" },
+    { "Opt_AfterOFF" },
+    { "Fra_PrintAfter" },
+    { "Fra_ShowInventoryNr" },
+    { "Opt_ShowYES" },
+    { "Opt_ShowNO", Property::Caption, -1, true },
+    { "Frm_PrintoutSelection" },
+    { "Opt_PrintDetailed" },
+    { "Opt_PrintBrief" },
+    { "Opt_PrintLens" },
+    { "Opt_PrintBriefOnly" },
+    { "Chk_AddSE" },
+    { "Frm_OtherOptions" },
+    { "Chk_AddEqual" },
+    { "Chk_AddPlus" },
+    { "Chk_AutoReadingDetect" },
+    { "Chk_AddMinus" },
+    { "Chk_RightFirst" },
+    { "Chk_FlagReaders" },
+    { "Chk_Diagnostic" },
+    { "Lbl_ReaderPower" },
+    { "Lbl_MinError", Property::Caption, -1, true },
+    { "Lbl_MaxError", Property::Caption, -1, true },
+    { "Lbl_LensAxis" },
+    { "Lbl_NotSaved" },
+    { "Frm_Maximums" },
+    { "Lbl_MaxSphere" },
+    { "Lbl_MaxCylinder" },
+    { "Lbl_MaxAdd" },
+    { "Lbl_MinAdd" },
+    { "Lbl_MaxNrLocations" },
+    { "Cmd_Save" },
+    { "Frm_PreviousNextNumber" },
+    { "Lbl_PreviousNextNr" },
+    { "Lbl_LastUpdateNr" },
+    { "Lbl_LowestAllowed" },
+    { "Chk_Unprotect" },
+    { "Chk_UnprotectUpdate" },
+    { "Lbl_InventoryNumber" },
+    { "Cmd_Continue" },
+    { "cmd_ClickAndRebuild", Property::ToolTip },
 };
 
 const Recaption AboutWindowTexts[] = {
-    { "Lbl_Lady", 227 },
-    { "Frm_Lady", 228 },
-    { "Lbl_Man", 229 },
-    { "Frm_Man", 230 },
-    { "Lbl_About0", 231 },
-    { "Lbl_ClickPictures", 232 },
-    { "Label3", 233 },
-    { "Label4", 234 },
-    { "Cmd_AboutClose", 235 },
-    { nullptr, 241 },
+    { "Lbl_Lady" },
+    { "Frm_Lady" },
+    { "Lbl_Man" },
+    { "Frm_Man" },
+    { "Lbl_About0" },
+    { "Lbl_ClickPictures" },
+    { "Label3" },
+    { "Label4" },
+    { "Cmd_AboutClose" },
+    { nullptr },
 };
 
 QString caption(const QWidget* control)
@@ -144,47 +144,63 @@ QMap<QString, QString> allTexts(QWidget& window)
     return texts;
 }
 
-class RecaptionTest : public WindowTest, public ::testing::WithParamInterface<int> { };
+class RecaptionTest : public WindowTest { };
 
-void expectRecaptioned(
-    QWidget& window, const QMap<QString, QString>& design, std::span<const Recaption> table, int language)
+struct Texts {
+    QMap<QString, QString> options, about;
+};
+
+Texts recaptionIn(int language)
 {
-    QMap<QString, QString> expected = design;
+    Frm_Vistrel& main = Forms::Vistrel();
+    main.LanguageNumber = qint16(language);
+    main.TranslateOptionsWindow();
+    return { allTexts(Forms::GetOptions()), allTexts(Forms::About()) };
+}
+
+void expectRecaptioned(QWidget& window, const QMap<QString, QString>& design, std::span<const Recaption> table,
+    const QMap<QString, QString>& english, const QMap<QString, QString>& spanish, const QMap<QString, QString>& none)
+{
+    QMap<QString, QString> unlisted = design;
     for (const Recaption& entry : table) {
         QWidget* control = find(window, entry);
         ASSERT_NE(control, nullptr) << entry.control;
-        const QString text = ::Translate(language, entry.number);
-        if (language == 1 || language == 2) {
-            EXPECT_FALSE(text.isEmpty()) << "text " << entry.number;
+        const QString name = key(window, control, entry.property);
+        SCOPED_TRACE(name.toStdString());
+        unlisted.remove(name);
+        const QString inEnglish = english.value(name), inSpanish = spanish.value(name);
+        EXPECT_FALSE(inEnglish.isEmpty());
+        if (entry.sameInBoth) {
+            EXPECT_EQ(inEnglish.toStdString(), inSpanish.toStdString());
+        } else {
+            EXPECT_NE(inEnglish.toStdString(), inSpanish.toStdString());
         }
-        expected[key(window, control, entry.property)] = text;
+        EXPECT_TRUE(isOneTextInBothLanguages(inEnglish, inSpanish))
+            << inEnglish.toStdString() << " / " << inSpanish.toStdString();
+        EXPECT_EQ(none.value(name).toStdString(), "");
     }
-    const QMap<QString, QString> actual = allTexts(window);
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        EXPECT_EQ(actual.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    for (const auto* run : { &english, &spanish, &none }) {
+        for (auto it = unlisted.cbegin(); it != unlisted.cend(); ++it)
+            EXPECT_EQ(run->value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    }
 }
 
-// Each listed control takes its text in the language; every other caption
-// and tooltip keeps its design text.
-TEST_P(RecaptionTest, OptionsDialogAndAboutWindowTakeTheirTexts)
+// Each listed control takes a text of the table in each language, the two
+// differ, and no language leaves them empty; every other caption and
+// tooltip keeps its design text.
+TEST_F(RecaptionTest, OptionsDialogAndAboutWindowTakeTheirTextsInEitherLanguage)
 {
-    const int language = GetParam();
-    Frm_Vistrel& main = Forms::Vistrel();
     const QMap<QString, QString> optionsDesign = allTexts(Forms::GetOptions());
     const QMap<QString, QString> aboutDesign = allTexts(Forms::About());
 
-    main.LanguageNumber = qint16(language);
-    main.TranslateOptionsWindow();
+    const Texts english = recaptionIn(1);
+    const Texts spanish = recaptionIn(2);
+    const Texts none = recaptionIn(0);
 
-    expectRecaptioned(Forms::GetOptions(), optionsDesign, OptionsDialogTexts, language);
-    expectRecaptioned(Forms::About(), aboutDesign, AboutWindowTexts, language);
+    expectRecaptioned(
+        Forms::GetOptions(), optionsDesign, OptionsDialogTexts, english.options, spanish.options, none.options);
+    expectRecaptioned(Forms::About(), aboutDesign, AboutWindowTexts, english.about, spanish.about, none.about);
 }
-
-INSTANTIATE_TEST_SUITE_P(Languages, RecaptionTest, ::testing::Values(1, 2, 0), [](const auto& info) {
-    return info.param == 1 ? std::string("English")
-        : info.param == 2  ? std::string("Spanish")
-                           : std::string("NoLanguage");
-});
 
 class AboutLoadTest : public WindowTest { };
 

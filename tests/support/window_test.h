@@ -13,6 +13,10 @@ class QWidget;
 // title, a text box's text.
 QString captionOf(const QWidget* control);
 
+// Whether the two texts are one entry of the string table, in English and in
+// Spanish.
+bool isOneTextInBothLanguages(const QString& english, const QString& spanish);
+
 // A test on real windows, offscreen: the known folders point into a temporary
 // folder, and every window is destroyed afterwards so the next test starts
 // from windows just created.

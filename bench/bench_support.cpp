@@ -7,9 +7,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,6 +29,70 @@ void readAndSplitBaseline(benchmark::State& state, const QString& path)
         const QByteArrayList fields = file.readAll().split(',');
         benchmark::DoNotOptimize(fields.size());
     }
+}
+
+namespace {
+
+struct ScanBuffer {
+    std::vector<char> bytes;
+    explicit ScanBuffer(const QString& path)
+        : bytes(std::max<qint64>(QFileInfo(path).size(), 1))
+    {
+    }
+};
+
+qint64 scanOnce(const QByteArray& nativePath, std::vector<char>& buffer)
+{
+    std::FILE* file = std::fopen(nativePath.constData(), "rb");
+    if (!file)
+        return -1;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    const std::size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
+    std::fclose(file);
+    qint64 marks = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = buffer[i];
+        marks += (c == ',') | (c == '\n') | (c == '\r');
+    }
+    return marks;
+}
+
+} // namespace
+
+double processorSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+qint64 heapBytesInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+double byteScanSeconds(const QString& path)
+{
+    ScanBuffer buffer(path);
+    const QByteArray native = QFile::encodeName(path);
+    double least = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const double start = processorSeconds();
+        benchmark::DoNotOptimize(scanOnce(native, buffer.bytes));
+        least = std::min(least, processorSeconds() - start);
+    }
+    return least;
+}
+
+void byteScanBaseline(benchmark::State& state, const QString& path)
+{
+    ScanBuffer buffer(path);
+    const QByteArray native = QFile::encodeName(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanOnce(native, buffer.bytes));
 }
 
 RecordValues benchmarkPair(int number)

@@ -60,8 +60,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
             Txt_Status->setText(Translate(LanguageNumber, kDeletingText) + strForm(freedSlot));
         QCoreApplication::processEvents();
     });
+    // Every end names the lines passed over, also one without a summary.
+    const QString unapplied = unappliedLinesNote(result.malformed, LanguageNumber);
     if (result.end == DeletedListEnd::Failure) {
-        Txt_Status->setText(QStringLiteral("Input File Open Error."));
+        Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;
     }
@@ -70,8 +72,11 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
         LoadedCount = countOccupied();
         Txt_Status->setText(Translate(LanguageNumber, kDeletedText) + strForm(result.deleted)
             + Translate(LanguageNumber, kSkippedText) + strForm(result.skipped) + QStringLiteral(" -")
-            + Translate(LanguageNumber, kLeftText) + strForm(LoadedCount) + Translate(LanguageNumber, kRecordsText));
+            + Translate(LanguageNumber, kLeftText) + strForm(LoadedCount) + Translate(LanguageNumber, kRecordsText)
+            + unapplied);
         QCoreApplication::processEvents();
+    } else if (!unapplied.isEmpty()) {
+        Txt_Status->setText(Txt_Status->text() + unapplied);
     }
     const QString kept = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));

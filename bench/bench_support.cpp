@@ -1,11 +1,13 @@
 #include "bench_support.h"
 
 #include "app/forms.h"
+#include "options/options_line.h"
 #include "platform/text_file.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -120,6 +123,23 @@ void writeFullInventory(const QString& path)
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
         lines << buildInventoryRecord(benchmarkPair(n)).line();
     platform::writeLines(path, lines, platform::WriteMode::Replace);
+}
+
+void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
+{
+    OptionsLine options;
+    const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
+        { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
+        { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
+        { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" }, { 26, "0" },
+        { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
+    for (const auto& [number, text] : fields)
+        options.field(number) = QString::fromLatin1(text);
+    options.dataFolder = QDir::toNativeSeparators(dataFolder);
+    const QString optionsFolder = allUsersFolder + QStringLiteral("/Application Data/Vistrel");
+    QDir().mkpath(optionsFolder);
+    platform::writeLines(
+        optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
 }
 
 int runBenchmarksOffscreen(int argc, char** argv, const std::function<void()>& prepare)

@@ -19,6 +19,10 @@ RecordValues benchmarkPair(int number);
 // Writes a Total_Inventory.txt holding every number, 1 to the last slot.
 void writeFullInventory(const QString& path);
 
+// Writes the options file under `allUsersFolder` that a start-up reads: no
+// lensmeter, and the inventory in `dataFolder` read into memory.
+void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder);
+
 // The baseline the figures are ratios against: the file's bytes read and
 // split on commas, nothing parsed.
 void readAndSplitBaseline(benchmark::State& state, const QString& path);

@@ -6,7 +6,6 @@
 #include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
-#include "options/options_line.h"
 #include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/field_reader.h"
@@ -46,19 +45,7 @@ struct Fixture {
         inventory = folder + QStringLiteral("Total_Inventory.txt");
         writeFullInventory(inventory);
 
-        OptionsLine options;
-        const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
-            { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
-            { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
-            { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" },
-            { 26, "0" }, { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
-        for (const auto& [number, text] : fields)
-            options.field(number) = QString::fromLatin1(text);
-        options.dataFolder = QDir::toNativeSeparators(folder);
-        const QString optionsFolder = allUsers + QStringLiteral("/Application Data/Vistrel");
-        QDir().mkpath(optionsFolder);
-        platform::writeLines(
-            optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
+        writeStartOptions(allUsers, folder);
     }
 };
 

@@ -134,34 +134,18 @@ std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* 
 {
     FieldTexts own;
     FieldTexts& shared = texts ? *texts : own;
-    const auto& f = line.fields;
-    const auto code = toInteger16(leadingNumber(f[15]));
-    if (!code)
-        return std::nullopt;
-    InventorySlot s;
-    s.Occupied = true;
-    s.HeldThisRun = true;
-    s.LeftSphere = leadingNumber(f[1]);
-    s.LeftCylinder = leadingNumber(f[2]);
-    s.LeftAxis = leadingNumber(f[3]);
-    s.LeftAdd = leadingNumber(f[4]);
-    s.RightSphere = leadingNumber(f[5]);
-    s.RightCylinder = leadingNumber(f[6]);
-    s.RightAxis = leadingNumber(f[7]);
-    s.RightAdd = leadingNumber(f[8]);
-    s.Sunglasses = leadingNumber(f[9]) != 0;
-    s.Reading = leadingNumber(f[10]) != 0;
-    s.Scratched = leadingNumber(f[11]) != 0;
-    s.Progressive = leadingNumber(f[12]) != 0;
-    s.BiTrifocal = leadingNumber(f[13]) != 0;
-    s.Size = shared.text(FieldTexts::Size, f[14]);
-    const GenderCode gender = splitGenderCode(*code);
-    s.Gender = gender.Gender;
-    s.Rejections = gender.Rejections;
-    s.Comment = shared.text(FieldTexts::Comment, f[16]);
-    s.Date = shared.text(FieldTexts::Date, f[17]);
-    s.Time = shared.text(FieldTexts::Time, f[18]);
-    return s;
+    return slotFromFieldArray(line.fields, [&shared](int index, QByteArrayView field) {
+        switch (index) {
+        case 14:
+            return shared.text(FieldTexts::Size, field);
+        case 16:
+            return shared.text(FieldTexts::Comment, field);
+        case 17:
+            return shared.text(FieldTexts::Date, field);
+        default:
+            return shared.text(FieldTexts::Time, field);
+        }
+    });
 }
 
 std::optional<int> placeableSlot(const RecordLine& line)

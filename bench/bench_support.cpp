@@ -1,15 +1,24 @@
 #include "bench_support.h"
 
 #include "app/forms.h"
+#include "options/options_line.h"
 #include "platform/text_file.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,6 +32,70 @@ void readAndSplitBaseline(benchmark::State& state, const QString& path)
         const QByteArrayList fields = file.readAll().split(',');
         benchmark::DoNotOptimize(fields.size());
     }
+}
+
+namespace {
+
+struct ScanBuffer {
+    std::vector<char> bytes;
+    explicit ScanBuffer(const QString& path)
+        : bytes(std::max<qint64>(QFileInfo(path).size(), 1))
+    {
+    }
+};
+
+qint64 scanOnce(const QByteArray& nativePath, std::vector<char>& buffer)
+{
+    std::FILE* file = std::fopen(nativePath.constData(), "rb");
+    if (!file)
+        return -1;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    const std::size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
+    std::fclose(file);
+    qint64 marks = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = buffer[i];
+        marks += (c == ',') | (c == '\n') | (c == '\r');
+    }
+    return marks;
+}
+
+} // namespace
+
+double processorSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+qint64 heapBytesInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+double byteScanSeconds(const QString& path)
+{
+    ScanBuffer buffer(path);
+    const QByteArray native = QFile::encodeName(path);
+    double least = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const double start = processorSeconds();
+        benchmark::DoNotOptimize(scanOnce(native, buffer.bytes));
+        least = std::min(least, processorSeconds() - start);
+    }
+    return least;
+}
+
+void byteScanBaseline(benchmark::State& state, const QString& path)
+{
+    ScanBuffer buffer(path);
+    const QByteArray native = QFile::encodeName(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanOnce(native, buffer.bytes));
 }
 
 RecordValues benchmarkPair(int number)
@@ -50,6 +123,23 @@ void writeFullInventory(const QString& path)
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
         lines << buildInventoryRecord(benchmarkPair(n)).line();
     platform::writeLines(path, lines, platform::WriteMode::Replace);
+}
+
+void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
+{
+    OptionsLine options;
+    const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
+        { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
+        { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
+        { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" }, { 26, "0" },
+        { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
+    for (const auto& [number, text] : fields)
+        options.field(number) = QString::fromLatin1(text);
+    options.dataFolder = QDir::toNativeSeparators(dataFolder);
+    const QString optionsFolder = allUsersFolder + QStringLiteral("/Application Data/Vistrel");
+    QDir().mkpath(optionsFolder);
+    platform::writeLines(
+        optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
 }
 
 int runBenchmarksOffscreen(int argc, char** argv, const std::function<void()>& prepare)

@@ -19,9 +19,25 @@ RecordValues benchmarkPair(int number);
 // Writes a Total_Inventory.txt holding every number, 1 to the last slot.
 void writeFullInventory(const QString& path);
 
+// Writes the options file under `allUsersFolder` that a start-up reads: no
+// lensmeter, and the inventory in `dataFolder` read into memory.
+void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder);
+
 // The baseline the figures are ratios against: the file's bytes read and
 // split on commas, nothing parsed.
 void readAndSplitBaseline(benchmark::State& state, const QString& path);
+
+// The floor under any reading of the file: its bytes read into a buffer made
+// beforehand and its commas and line ends counted, nothing allocated. The
+// processor seconds of one scan, the least of several.
+double byteScanSeconds(const QString& path);
+void byteScanBaseline(benchmark::State& state, const QString& path);
+
+// Processor seconds this process has used so far.
+double processorSeconds();
+// Heap bytes this process holds now: what it allocated and did not free,
+// whether or not an earlier run's freed pages are reused for it.
+qint64 heapBytesInUse();
 
 // Runs the registered benchmarks offscreen. `prepare` runs before any is
 // timed (fixtures are built there, never in a timed iteration).

@@ -1,11 +1,11 @@
 // Reading and writing a full inventory, beside the plain cost of reading the
-// same bytes and splitting them on commas; the program's own load and its
-// start-up on that inventory, windows offscreen.
+// same bytes and splitting them on commas and the floor of scanning them; the
+// program's own load, its start-up on that inventory and the heap it holds,
+// windows offscreen.
 #include "app/forms.h"
 #include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
-#include "options/options_line.h"
 #include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/field_reader.h"
@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -44,19 +45,7 @@ struct Fixture {
         inventory = folder + QStringLiteral("Total_Inventory.txt");
         writeFullInventory(inventory);
 
-        OptionsLine options;
-        const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
-            { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
-            { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
-            { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" },
-            { 26, "0" }, { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
-        for (const auto& [number, text] : fields)
-            options.field(number) = QString::fromLatin1(text);
-        options.dataFolder = QDir::toNativeSeparators(folder);
-        const QString optionsFolder = allUsers + QStringLiteral("/Application Data/Vistrel");
-        QDir().mkpath(optionsFolder);
-        platform::writeLines(
-            optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
+        writeStartOptions(allUsers, folder);
     }
 };
 
@@ -90,6 +79,14 @@ void BM_Baseline_ReadAndSplit(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_ReadAndSplit)->Unit(benchmark::kMillisecond);
 
+// The floor: the same bytes read into a buffer and their commas and line
+// ends counted, nothing allocated.
+void BM_Baseline_ByteScan(benchmark::State& state)
+{
+    byteScanBaseline(state, inventoryFile());
+}
+BENCHMARK(BM_Baseline_ByteScan)->Unit(benchmark::kMillisecond);
+
 void BM_ReadIntoTable(benchmark::State& state)
 {
     InventoryTable table;
@@ -121,9 +118,13 @@ void BM_ReadInventoryIntoMemory(benchmark::State& state)
 {
     Frm_Vistrel& window = Forms::Vistrel();
     window.Form_Load();
+    const double start = processorSeconds();
     for (auto _ : state)
         window.ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
+    const double perLoad = (processorSeconds() - start) / double(state.iterations());
     state.counters["Loaded"] = window.Txt_Status->text().contains(QStringLiteral("32401")) ? 1 : 0;
+    // Processor time of one load in byte scans of the same file.
+    state.counters["xByteScan"] = perLoad / byteScanSeconds(inventoryFile());
     Forms::unloadAll();
 }
 BENCHMARK(BM_ReadInventoryIntoMemory)->Unit(benchmark::kMillisecond);
@@ -143,6 +144,28 @@ void BM_StartUpWithFullInventory(benchmark::State& state)
     Forms::unloadAll();
 }
 BENCHMARK(BM_StartUpWithFullInventory)->Unit(benchmark::kMillisecond);
+
+// The heap a start-up with the full inventory holds, windows included, per
+// stored record and against the record's bytes on file.
+void BM_HeapPerStoredRecord(benchmark::State& state)
+{
+    Forms::unloadAll();
+    qint64 held = 0;
+    for (auto _ : state) {
+        const qint64 before = heapBytesInUse();
+        Forms::Vistrel().Form_Load();
+        held = heapBytesInUse() - before;
+        state.PauseTiming();
+        Forms::unloadAll();
+        state.ResumeTiming();
+    }
+    const double records = InventoryTable::MaxEntries;
+    const double onFile = double(QFileInfo(inventoryFile()).size()) / records;
+    state.counters["BytesPerRecord"] = double(held) / records;
+    state.counters["FileBytesPerRecord"] = onFile;
+    state.counters["xFile"] = double(held) / records / onFile;
+}
+BENCHMARK(BM_HeapPerStoredRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // After the notice: the old file read, the dated backup, the new file in place.
 void BM_SortedRewrite(benchmark::State& state)

@@ -1,21 +1,12 @@
 #include "app/forms.h"
-#include "entry/Frm_Vistrel.h"
-#include "instruments/Frm_BarReader.h"
-#include "platform/single_instance.h"
+#include "app/program_start.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
-    // At once, so that a copy started before this one has read its options,
-    // or at a first set-up without any, still sees this one.
-    platform::takeSingleInstanceLock(QCoreApplication::applicationName());
-    Forms::Vistrel().Form_Load();
-    // The bar-code window's timer runs for the whole run, shown or hidden.
-    Forms::BarReader().Tim_BarCode->start();
+    startProgram();
     const int code = QApplication::exec();
     Forms::unloadAll();
     return code;

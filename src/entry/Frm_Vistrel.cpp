@@ -4,6 +4,7 @@
 #include "entry/screen_colors.h"
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 #include "platform/serial_port.h"
 #include "printing/printer_sink.h"
 #include "texts/string_table.h"
@@ -11,11 +12,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -89,14 +86,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setObjectName(QStringLiteral("Frm_Vistrel"));
     setWindowTitle(QCoreApplication::applicationName());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ClientScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* form = new QWidget;
-    form->setObjectName(QStringLiteral("ClientArea"));
-    form->setFixedSize(platform::twips(20160), platform::twips(9660));
-    scroll->setWidget(form);
-    setCentralWidget(scroll);
+    QWidget* form = platform::fitToScreen(this, QSize(platform::twips(20160), platform::twips(9660)));
     m_clientArea = form;
 
     buildTopBand(form);
@@ -133,26 +123,6 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;
-
-void Frm_Vistrel::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (const QScreen* shownOn = screen())
-        fitToScreenArea(shownOn->availableGeometry());
-}
-
-void Frm_Vistrel::fitToScreenArea(const QRect& area)
-{
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = area.size() - frame;
-    if (width() <= room.width() && height() <= room.height())
-        return;
-    resize(size().boundedTo(room));
-    const QSize outer = size() + frame;
-    const int lastLeft = std::max(area.left(), area.left() + area.width() - outer.width());
-    const int lastTop = std::max(area.top(), area.top() + area.height() - outer.height());
-    move(std::clamp(x(), area.left(), lastLeft), std::clamp(y(), area.top(), lastTop));
-}
 
 void Frm_Vistrel::showStatusRefusal(const QString& text)
 {

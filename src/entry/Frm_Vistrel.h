@@ -307,13 +307,9 @@ public:
     bool GetValidRecord(int Numb) const;
     // A refusal or failed check: the text on the status line in light yellow.
     void showStatusRefusal(const QString& text);
-    // The entry screen at its design size, which every control is placed on.
-    // The window shows it through a scroll area, so that on a screen smaller
-    // than the design every control can still be reached.
+    // The entry screen at its design size, which every control is placed on;
+    // the window shows it through a scroll area (platform/screen_fit.h).
     QWidget* clientArea() const { return m_clientArea; }
-    // Where the window, with the frame the desktop gives it, does not fit in
-    // `area`, it shrinks to fit and moves into it; otherwise nothing changes.
-    void fitToScreenArea(const QRect& area);
     QString FixLength(const QString& FixString, int StringLength) const { return ::FixLength(FixString, StringLength); }
     QString RemSpace(const QString& Inputdata) const { return ::RemSpace(Inputdata); }
     QString CombineDateTime(const QString& Source) const { return ::CombineDateTime(Source); }
@@ -414,7 +410,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* m_clientArea = nullptr;

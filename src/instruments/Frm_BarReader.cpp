@@ -4,6 +4,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 #include "store/number_forms.h"
 
 #include <QTimer>
@@ -104,6 +105,8 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     Tim_BarCode = new QTimer(this);
     Tim_BarCode->setObjectName(QStringLiteral("Tim_BarCode"));
     Tim_BarCode->setInterval(200);
+
+    platform::fitToScreen(this, size());
 
     connectHandlers();
     Form_Load();

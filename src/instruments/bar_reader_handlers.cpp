@@ -4,6 +4,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 #include "texts/text_numbers.h"
 
 #include <QTimer>
@@ -87,12 +88,13 @@ void Frm_BarReader::setSizeTwips(int width, int height)
 {
     m_widthTwips = width;
     m_heightTwips = height;
-    resize(platform::twips(width), platform::twips(height));
+    platform::setDesignSize(this, QSize(platform::twips(width), platform::twips(height)));
     // The flag and size row shows whole or not at all: a box cut in half
     // takes clicks on a caption the operator cannot read.
+    const int designHeight = platform::clientArea(this)->height();
     for (QWidget* frame : { static_cast<QWidget*>(Frm_Flags), static_cast<QWidget*>(Frm_Size) }) {
         if (frame)
-            frame->setVisible(frame->geometry().bottom() < this->height());
+            frame->setVisible(frame->geometry().bottom() < designHeight);
     }
 }
 

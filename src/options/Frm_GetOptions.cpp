@@ -2,6 +2,7 @@
 
 #include "entry/screen_colors.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -55,6 +56,7 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     buildOtherOptionsFrame();
     buildLimitsFrame();
     buildHistoryFrame();
+    platform::fitToScreen(this, size());
 
     connect(Lbl_HelpOptions, &Label::clicked, this, &Frm_GetOptions::Lbl_HelpOptions_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);

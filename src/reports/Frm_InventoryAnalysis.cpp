@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 #include "texts/string_table.h"
 
 #include <QShowEvent>
@@ -309,6 +310,7 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     Cmd_Close = placed<CommandButton>(this, "Cmd_Close", 7050, 5355, 2655, 375);
     setFontBold(Cmd_Print, true);
     setFontBold(Cmd_Close, true);
+    platform::fitToScreen(this, size());
 
     connect(Cmd_Close, &QPushButton::clicked, this, &Frm_InventoryAnalysis::Cmd_Close_Click);
     connect(Cmd_Print, &QPushButton::clicked, this, &Frm_InventoryAnalysis::Cmd_Print_Click);

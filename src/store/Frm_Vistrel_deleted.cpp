@@ -53,8 +53,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting) + strForm(freedSlot));
         QCoreApplication::processEvents();
     });
+    // Every end names the lines passed over, also one without a summary.
+    const QString unapplied = unappliedLinesNote(result.malformed, LanguageNumber);
     if (result.end == DeletedListEnd::Failure) {
-        Txt_Status->setText(QStringLiteral("Input File Open Error."));
+        Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;
     }
@@ -64,8 +66,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
         Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleted) + strForm(result.deleted)
             + Translate(LanguageNumber, TextNr::Skipped) + strForm(result.skipped) + QStringLiteral(" -")
             + Translate(LanguageNumber, TextNr::LeftPrefix) + strForm(LoadedCount)
-            + Translate(LanguageNumber, TextNr::Records));
+            + Translate(LanguageNumber, TextNr::Records) + unapplied);
         QCoreApplication::processEvents();
+    } else if (!unapplied.isEmpty()) {
+        Txt_Status->setText(Txt_Status->text() + unapplied);
     }
     const QString kept = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));

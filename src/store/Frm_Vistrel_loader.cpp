@@ -142,6 +142,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     // A line is one record: whatever a line held, the next starts anew.
     int malformed = 0;
+    FieldTexts texts;
     LineSplitter lines(*bytes);
     QByteArrayView text;
     while (lines.next(text)) {
@@ -172,7 +173,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
             || !::InventoryTable::isSlot(RecordNr)) {
             SkipInventoryRecord();
-        } else if (auto slot = slotFromFields(line.fields)) {
+        } else if (auto slot = slotFromFields(line.fields, &texts)) {
             // The slot changes whole or not at all.
             InventorySlot& stored = InventoryTable[RecordNr];
             slot->ErrorFlag = stored.ErrorFlag;

@@ -1,7 +1,9 @@
 #include "store/deleted_list.h"
 
-#include "store/field_reader.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 
 #include <QLocale>
 
@@ -10,8 +12,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kFieldCount = 19;
 
 // The whole text as a number, as a typed conversion takes it: blanks around
 // it are allowed, anything else is no number.
@@ -24,33 +24,44 @@ std::optional<qint16> wholeTextInteger16(const QString& text)
     return toInteger16(value);
 }
 
+QString decoded(QByteArrayView field)
+{
+    return platform::decodeWindows1252(field);
+}
+
 } // namespace
 
 DeletedListResult applyDeletedList(
     InventoryTable& table, const QString& path, const std::function<void(int freedSlot)>& afterRecord)
 {
     DeletedListResult result;
-    SequentialInput list;
-    if (!list.open(path))
+    const std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
+    if (!bytes)
         return result;
 
-    for (;;) {
-        bool endOfFile = false;
-        const QString first = Get_Record(list, endOfFile);
-        if (first.isEmpty()) {
+    LineSplitter lines(*bytes);
+    QByteArrayView text;
+    while (lines.next(text)) {
+        const LineFields line = splitLineFields(text);
+        const auto& fields = line.fields;
+        if (fields[0].isEmpty()) {
             result.end = DeletedListEnd::EmptyNumber;
             return result;
         }
-        const auto number = toInteger16(leadingNumber(first));
+        // Read as a record, a short or long line would take its fields from
+        // the wrong places and could free or re-gender another pair.
+        if (line.count != InventoryRecord::FieldCount) {
+            ++result.malformed;
+            if (afterRecord)
+                afterRecord(0);
+            continue;
+        }
+        const auto number = recordNumber(fields[0]);
         if (!number || *number == 0 || !InventoryTable::isSlot(std::abs(*number)))
             return result;
         const bool rejection = *number < 0;
         const int slotNumber = std::abs(*number);
-
-        QString fields[kFieldCount];
-        for (int i = 1; i < kFieldCount; ++i)
-            fields[i] = Get_Record(list, endOfFile);
-        const auto code = wholeTextInteger16(fields[15]);
+        const auto code = wholeTextInteger16(decoded(fields[15]));
         if (!code)
             return result;
 
@@ -58,7 +69,8 @@ DeletedListResult applyDeletedList(
         // A freed slot keeps its old values; matching it again would count a
         // pair twice or give a pair no longer stored a new gender.
         const bool matches = slot.Occupied && leadingNumber(fields[1]) == slot.LeftSphere
-            && leadingNumber(fields[5]) == slot.RightSphere && fields[17] == slot.Date && fields[18] == slot.Time;
+            && leadingNumber(fields[5]) == slot.RightSphere && decoded(fields[17]) == slot.Date
+            && decoded(fields[18]) == slot.Time;
         int freed = 0;
         if (!matches) {
             ++result.skipped;
@@ -75,9 +87,17 @@ DeletedListResult applyDeletedList(
         }
         if (afterRecord)
             afterRecord(freed);
-        if (endOfFile) {
-            result.end = DeletedListEnd::Summary;
-            return result;
-        }
     }
+    // An empty file's first field is empty too.
+    result.end = bytes->isEmpty() ? DeletedListEnd::EmptyNumber : DeletedListEnd::Summary;
+    return result;
+}
+
+QString unappliedLinesNote(int count, int language)
+{
+    if (count == 0)
+        return {};
+    if (language == 2)
+        return QStringLiteral("  Líneas sin 19 campos, no aplicadas: ") + strForm(count) + u'.';
+    return QStringLiteral("  Lines without 19 fields, not applied: ") + strForm(count) + u'.';
 }

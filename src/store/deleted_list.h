@@ -22,6 +22,7 @@ struct DeletedListResult {
     DeletedListEnd end = DeletedListEnd::Failure;
     int deleted = 0;
     int skipped = 0;
+    int malformed = 0; // lines without 19 fields, not applied
 };
 
 // Applies the list at `path` record by record, in file order; records before
@@ -29,3 +30,7 @@ struct DeletedListResult {
 // the record freed, or 0, so the caller can show progress and let events run.
 DeletedListResult applyDeletedList(
     InventoryTable& table, const QString& path, const std::function<void(int freedSlot)>& afterRecord = {});
+
+// What the run's report adds for lines without 19 fields (1 English, 2
+// Spanish); empty when there were none.
+QString unappliedLinesNote(int count, int language);

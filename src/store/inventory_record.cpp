@@ -112,33 +112,5 @@ std::optional<int> recordNumber(const QString& field)
 
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)
 {
-    const auto& f = record.fields;
-    const auto code = toInteger16(leadingNumber(f[15]));
-    if (!code)
-        return std::nullopt;
-    InventorySlot s;
-    s.Occupied = true;
-    // Only a slot about to be stored is made from a record.
-    s.HeldThisRun = true;
-    s.LeftSphere = leadingNumber(f[1]);
-    s.LeftCylinder = leadingNumber(f[2]);
-    s.LeftAxis = leadingNumber(f[3]);
-    s.LeftAdd = leadingNumber(f[4]);
-    s.RightSphere = leadingNumber(f[5]);
-    s.RightCylinder = leadingNumber(f[6]);
-    s.RightAxis = leadingNumber(f[7]);
-    s.RightAdd = leadingNumber(f[8]);
-    s.Sunglasses = leadingNumber(f[9]) != 0;
-    s.Reading = leadingNumber(f[10]) != 0;
-    s.Scratched = leadingNumber(f[11]) != 0;
-    s.Progressive = leadingNumber(f[12]) != 0;
-    s.BiTrifocal = leadingNumber(f[13]) != 0;
-    s.Size = f[14];
-    const GenderCode gender = splitGenderCode(*code);
-    s.Gender = gender.Gender;
-    s.Rejections = gender.Rejections;
-    s.Comment = f[16];
-    s.Date = f[17];
-    s.Time = f[18];
-    return s;
+    return slotFromFieldArray(record.fields, [](int, const QString& field) { return field; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/inventory_table.h"
+#include "store/number_forms.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,3 +42,38 @@ std::optional<int> recordNumber(const QString& field);
 // The slot's columns from the 19 fields; nullopt when the gender code does
 // not fit a 16-bit integer. Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
+
+// The same from fields of any kind `leadingNumber` reads; `text(index,
+// field)` makes the kept text of the size, comment, date and time.
+template <typename Field, typename Text>
+std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text)
+{
+    const auto code = toInteger16(leadingNumber(f[15]));
+    if (!code)
+        return std::nullopt;
+    InventorySlot s;
+    s.Occupied = true;
+    // Only a slot about to be stored is made from a record.
+    s.HeldThisRun = true;
+    s.LeftSphere = leadingNumber(f[1]);
+    s.LeftCylinder = leadingNumber(f[2]);
+    s.LeftAxis = leadingNumber(f[3]);
+    s.LeftAdd = leadingNumber(f[4]);
+    s.RightSphere = leadingNumber(f[5]);
+    s.RightCylinder = leadingNumber(f[6]);
+    s.RightAxis = leadingNumber(f[7]);
+    s.RightAdd = leadingNumber(f[8]);
+    s.Sunglasses = leadingNumber(f[9]) != 0;
+    s.Reading = leadingNumber(f[10]) != 0;
+    s.Scratched = leadingNumber(f[11]) != 0;
+    s.Progressive = leadingNumber(f[12]) != 0;
+    s.BiTrifocal = leadingNumber(f[13]) != 0;
+    s.Size = text(14, f[14]);
+    const GenderCode gender = splitGenderCode(*code);
+    s.Gender = gender.Gender;
+    s.Rejections = gender.Rejections;
+    s.Comment = text(16, f[16]);
+    s.Date = text(17, f[17]);
+    s.Time = text(18, f[18]);
+    return s;
+}

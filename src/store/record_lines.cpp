@@ -3,6 +3,9 @@
 #include "platform/text_file.h"
 #include "store/number_forms.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 bool isBlank(char c)
@@ -38,9 +41,18 @@ bool LineSplitter::next(QByteArrayView& line)
         return false;
     const char* data = m_bytes.data();
     const qsizetype start = m_position;
-    qsizetype end = start;
-    while (end < size && data[end] != '\r' && data[end] != '\n')
-        ++end;
+    // The next CR and the next LF are each looked for again only once the
+    // lines have passed them, so a file of one kind of line end is not
+    // searched to its end for the other at every line.
+    const auto nextOf = [&](char mark, qsizetype& found) {
+        if (found < start) {
+            const void* at = std::memchr(data + start, mark, size_t(size - start));
+            found = at ? static_cast<const char*>(at) - data : size;
+        }
+    };
+    nextOf('\r', m_nextCr);
+    nextOf('\n', m_nextLf);
+    qsizetype end = std::min(m_nextCr, m_nextLf);
     line = QByteArrayView(data + start, end - start);
     if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
         ++end;
@@ -69,8 +81,8 @@ LineFields splitLineFields(QByteArrayView line)
             while (pos < size && data[pos] != ',')
                 ++pos;
         } else {
-            while (pos < size && data[pos] != ',')
-                ++pos;
+            const void* comma = pos < size ? std::memchr(data + pos, ',', size_t(size - pos)) : nullptr;
+            pos = comma ? static_cast<const char*>(comma) - data : size;
             end = pos;
             while (end > start && isBlank(data[end - 1]))
                 --end;
@@ -108,36 +120,32 @@ std::optional<int> recordNumber(QByteArrayView field)
     return *number;
 }
 
-std::optional<InventorySlot> slotFromFields(const LineFields& line)
+QString FieldTexts::text(int column, QByteArrayView field)
 {
-    const auto& f = line.fields;
-    const auto code = toInteger16(leadingNumber(f[15]));
-    if (!code)
-        return std::nullopt;
-    InventorySlot s;
-    s.Occupied = true;
-    s.HeldThisRun = true;
-    s.LeftSphere = leadingNumber(f[1]);
-    s.LeftCylinder = leadingNumber(f[2]);
-    s.LeftAxis = leadingNumber(f[3]);
-    s.LeftAdd = leadingNumber(f[4]);
-    s.RightSphere = leadingNumber(f[5]);
-    s.RightCylinder = leadingNumber(f[6]);
-    s.RightAxis = leadingNumber(f[7]);
-    s.RightAdd = leadingNumber(f[8]);
-    s.Sunglasses = leadingNumber(f[9]) != 0;
-    s.Reading = leadingNumber(f[10]) != 0;
-    s.Scratched = leadingNumber(f[11]) != 0;
-    s.Progressive = leadingNumber(f[12]) != 0;
-    s.BiTrifocal = leadingNumber(f[13]) != 0;
-    s.Size = decoded(f[14]);
-    const GenderCode gender = splitGenderCode(*code);
-    s.Gender = gender.Gender;
-    s.Rejections = gender.Rejections;
-    s.Comment = decoded(f[16]);
-    s.Date = decoded(f[17]);
-    s.Time = decoded(f[18]);
-    return s;
+    Kept& kept = m_kept[column];
+    if (!kept.text.isNull() && field == kept.bytes)
+        return kept.text;
+    kept.bytes = field;
+    kept.text = decoded(field);
+    return kept.text;
+}
+
+std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts)
+{
+    FieldTexts own;
+    FieldTexts& shared = texts ? *texts : own;
+    return slotFromFieldArray(line.fields, [&shared](int index, QByteArrayView field) {
+        switch (index) {
+        case 14:
+            return shared.text(FieldTexts::Size, field);
+        case 16:
+            return shared.text(FieldTexts::Comment, field);
+        case 17:
+            return shared.text(FieldTexts::Date, field);
+        default:
+            return shared.text(FieldTexts::Time, field);
+        }
+    });
 }
 
 std::optional<int> placeableSlot(const RecordLine& line)

@@ -31,6 +31,7 @@ public:
 private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
+    qsizetype m_nextCr = -1, m_nextLf = -1;
 };
 
 // The fields of one line by the field reader's rules: blanks before a field
@@ -57,9 +58,27 @@ RecordLine classifyLine(QByteArrayView line);
 // The inventory number of field 1, as recordNumber() reads it.
 std::optional<int> recordNumber(QByteArrayView field);
 
+// The four text columns of the records read so far: a text equal to the one
+// of the record before is shared with it, not decoded and held again.
+// Records saved on one day carry one date, most carry "S", "M" or "L". The
+// views must stay valid while the object is used.
+class FieldTexts {
+public:
+    enum Column { Size, Comment, Date, Time, ColumnCount };
+    QString text(int column, QByteArrayView field);
+
+private:
+    struct Kept {
+        QByteArrayView bytes;
+        QString text;
+    };
+    std::array<Kept, ColumnCount> m_kept;
+};
+
 // The slot's columns from a record line's 19 fields, as slotFromRecord()
 // makes them; nullopt when the gender code does not fit a 16-bit integer.
-std::optional<InventorySlot> slotFromFields(const LineFields& line);
+// With `texts`, equal texts of consecutive records share one copy.
+std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts = nullptr);
 
 // The slot a record line fills when loaded over the whole table, or nullopt:
 // a line the loader places nowhere, which the rewrite keeps as it stands.

@@ -1,7 +1,10 @@
 #include "entry/Frm_Vistrel.h"
 #include "entry/layout_check.h"
 #include "instruments/Frm_BarReader.h"
+#include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
+#include "reports/Frm_InventoryAnalysis.h"
 #include "support/window_test.h"
 #include "texts/string_table.h"
 
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -178,51 +182,92 @@ TEST_F(MainWindowTest, NoControlOverlapsAnotherOnA1366By768Screen)
     EXPECT_EQ(utf8(layoutFaults(form).join(u"; ")), "");
 }
 
+struct FitWindowCase {
+    const char* window;
+    std::function<QWidget*()> open; // the window, hidden, at its design size
+};
+
+struct FitScreenCase {
+    const char* screen;
+    QRect area; // free of the desktop's panel
+    bool fits;
+};
+
 TEST_F(MainWindowTest, OnAScreenSmallerThanTheDesignEveryControlCanBeScrolledTo)
 {
-    const QSize design = main.size();
-    main.show();
-    QApplication::processEvents();
-    auto* scroll = qobject_cast<QScrollArea*>(main.centralWidget());
-    ASSERT_NE(scroll, nullptr);
-    struct Case {
-        const char* screen;
-        QRect area; // free of the desktop's panel
-        bool fits;
+    Frm_BarReader& bar = Forms::BarReader();
+    const FitWindowCase windows[] = {
+        { "Frm_Vistrel", [this] { return &main; } },
+        { "Frm_BarReader, loaded",
+            [&bar] {
+                bar.Form_Load();
+                return &bar;
+            } },
+        { "Frm_BarReader, normal",
+            [&bar] {
+                bar.setSizeTwips(17985, 1995);
+                return &bar;
+            } },
+        { "Frm_BarReader, expanded",
+            [&bar] {
+                bar.setSizeTwips(17985, 1995);
+                bar.Cmd_ExpandWindow->click();
+                EXPECT_EQ(bar.HeightTwips(), 3270);
+                return &bar;
+            } },
+        { "Frm_GetOptions", [] { return &Forms::GetOptions(); } },
+        { "Frm_InventoryAnalysis", [] { return &Forms::InventoryAnalysis(); } },
     };
-    const Case cases[] = {
+    const FitScreenCase screens[] = {
         { "1024 x 768", QRect(0, 0, 1024, 738), false },
+        // Less the title bar too, which windows have none of offscreen.
+        { "1024 x 768, under a title bar", QRect(0, 0, 1024, 738 - 30), false },
         { "1280 x 1024", QRect(0, 0, 1280, 994), false },
         { "1366 x 768, as designed for", QRect(0, 0, 1366, 738), true },
         { "1920 x 1080, on a second screen", QRect(1920, 0, 1920, 1050), true },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        main.resize(design);
-        main.move(c.area.topLeft());
+    for (const FitWindowCase& w : windows) {
+        SCOPED_TRACE(w.window);
+        QWidget* window = w.open();
+        const QSize design = window->size();
+        window->show();
         QApplication::processEvents();
-        main.fitToScreenArea(c.area);
-        QApplication::processEvents();
-        EXPECT_TRUE(c.area.contains(main.frameGeometry())) << main.width() << "x" << main.height();
-        if (c.fits) {
-            EXPECT_EQ(main.size(), design);
-            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-            continue;
-        }
-        QList<QWidget*> controls;
-        for (QWidget* control : main.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            controls.append(control);
-            if (qobject_cast<QGroupBox*>(control))
-                controls.append(control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-        }
-        for (QWidget* control : controls) {
-            if (!control->isVisibleTo(main.clientArea()))
+        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+        ASSERT_NE(scroll, nullptr);
+        QWidget* client = platform::clientArea(window);
+        ASSERT_EQ(scroll->widget(), client);
+        // The focus opens on a control, as it did before the scroll area.
+        EXPECT_NE(QApplication::focusWidget(), scroll);
+        for (const FitScreenCase& c : screens) {
+            SCOPED_TRACE(c.screen);
+            window->resize(design);
+            window->move(c.area.topLeft());
+            QApplication::processEvents();
+            platform::fitToScreenArea(window, c.area);
+            QApplication::processEvents();
+            EXPECT_TRUE(c.area.contains(window->frameGeometry())) << window->width() << "x" << window->height();
+            if (c.fits) {
+                EXPECT_EQ(window->size(), design);
+                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+                EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
                 continue;
-            scroll->ensureWidgetVisible(control, 0, 0);
-            const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
-            EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << control->objectName().toStdString();
+            }
+            QList<QWidget*> controls;
+            for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                controls.append(control);
+                if (qobject_cast<QGroupBox*>(control))
+                    controls.append(control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+            }
+            EXPECT_FALSE(controls.isEmpty());
+            for (QWidget* control : controls) {
+                if (!control->isVisibleTo(client))
+                    continue;
+                scroll->ensureWidgetVisible(control, 0, 0);
+                const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+                EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << control->objectName().toStdString();
+            }
         }
+        window->hide();
     }
 }
 

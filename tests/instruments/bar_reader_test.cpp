@@ -2,6 +2,7 @@
 #include "entry/layout_check.h"
 #include "instruments/Frm_BarReader.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 #include "support/window_test.h"
 
 #include <QAbstractButton>
@@ -91,8 +92,8 @@ TEST_F(BarReaderTest, NoControlOverlapsAnotherAtTheDesignSize)
     bar.setSizeTwips(17745, 2700);
     EXPECT_EQ(bar.width() * platform::TwipsPerPixel, 17745);
     EXPECT_EQ(bar.height() * platform::TwipsPerPixel, 2700);
-    showAllControls(&bar);
-    EXPECT_EQ(utf8(layoutFaults(&bar).join(u"; ")), "");
+    showAllControls(platform::clientArea(&bar));
+    EXPECT_EQ(utf8(layoutFaults(platform::clientArea(&bar)).join(u"; ")), "");
 }
 
 TEST_F(BarReaderTest, ClearGlassIsRefusedOnTheMainStatusLine)

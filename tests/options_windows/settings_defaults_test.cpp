@@ -1,4 +1,5 @@
 #include "options/Frm_GetOptions.h"
+#include "platform/screen_fit.h"
 #include "support/window_test.h"
 
 #include <QStringList>
@@ -122,7 +123,7 @@ TEST_F(SettingsDefaultsTest, NoVisibleControlOverlapsAnotherOrLeavesItsFrame)
     Frm_GetOptions& options = Forms::GetOptions();
     EXPECT_EQ(options.width() * 15, 15135);
     EXPECT_EQ(options.height() * 15, 10950);
-    QList<QWidget*> containers { &options };
+    QList<QWidget*> containers { platform::clientArea(&options) };
     for (Frame* frame : options.findChildren<Frame*>())
         containers.append(frame);
     for (QWidget* container : containers) {

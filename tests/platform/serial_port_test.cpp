@@ -1,6 +1,8 @@
 #include "platform/serial_port.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -204,6 +206,13 @@ TEST_F(SerialLine, MissingDeviceDoesNotOpenAndSaysWhy)
 // so once, and still gives what it had received before.
 TEST_F(SerialLine, DeviceThatGoesAwayClosesThePortOnceAndKeepsWhatCame)
 {
+    // Named through a link that goes with the device: a freed terminal
+    // number may be taken at once by another test's terminal.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("lensmeter"));
+    ASSERT_TRUE(QFile::link(m_device, link));
+    qputenv("VISTREL_COM3", link.toLocal8Bit());
     platform::SerialPort port;
     ASSERT_TRUE(port.setCommPort(3));
     ASSERT_TRUE(port.setRThreshold(1));
@@ -216,10 +225,11 @@ TEST_F(SerialLine, DeviceThatGoesAwayClosesThePortOnceAndKeepsWhatCame)
     ::close(m_lensmeter);
     ::close(m_watcher);
     m_lensmeter = m_watcher = -1;
+    ASSERT_TRUE(QFile::remove(link));
     ASSERT_TRUE(waitUntil([&] { return lost > 0; }));
     EXPECT_FALSE(port.PortOpen());
     EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::Gone);
-    EXPECT_EQ(port.failure().device, m_device);
+    EXPECT_EQ(port.failure().device, link);
     EXPECT_EQ(port.Input(), u"AB");
     EXPECT_TRUE(port.Input().isEmpty());
     waitUntil([] { return false; }, 200);

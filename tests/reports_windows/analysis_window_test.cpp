@@ -2,6 +2,7 @@
 
 #include "entry/layout_check.h"
 #include "platform/clock.h"
+#include "platform/screen_fit.h"
 #include "reports/Frm_InventoryAnalysis.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ TEST_F(AnalysisWindow, ControlsFitTheirFramesWithoutOverlapping)
     Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();
     window.setCaptions(2);
     window.Lbl_ClearGlassFound->show();
-    QStringList faults = layoutFaults(&window);
+    QStringList faults = layoutFaults(platform::clientArea(&window));
     // The line under row 6 is drawn across the lists.
     faults.removeIf([](const QString& fault) { return fault.contains(u"Line_Row6"); });
     EXPECT_EQ(faults.join(u"; ").toStdString(), "");

@@ -33,9 +33,16 @@ TEST(NumberForms, LeadingNumber)
         {"sign alone", u"-", 0},
         {"point alone", u".", 0},
         {"carriage return ends it", u"7\r8", 7},
+        {"digit alone", u"7", 7},
+        {"many digits", u"123456789.25", 123456789.25},
+        {"sign, point and digits", u"-.5", -0.5},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.why;
+        // A field of a file's bytes reads the same.
+        const QByteArray bytes = QStringView(c.text).toLatin1();
+        EXPECT_DOUBLE_EQ(leadingNumber(QByteArrayView(bytes)), c.value) << c.why;
+    }
     EXPECT_TRUE(std::isinf(leadingNumber(u"1E999")));
 }
 

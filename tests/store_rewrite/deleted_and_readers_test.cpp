@@ -55,6 +55,46 @@ TEST_F(DeletedAndReaders, ListIsChosenAppliedAndSummed)
     EXPECT_FALSE(main().StoreBusy.isSet());
 }
 
+TEST_F(DeletedAndReaders, LinesWithout19FieldsAreNamedInTheReport)
+{
+    const QByteArray list = "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n"
+                            "11,-1.25\r\n"
+                            "-58,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 12,x,1/17/2022,3:05:09 PM,more\r\n"
+                            "59,-3.00,,,,-3.00,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM";
+    const struct {
+        int language;
+        QByteArray tail; // what follows the first list
+        QString status;
+    } cases[] = {
+        { 1, {},
+            QStringLiteral("Deleted: 2  Skipped:  0 -Left:  1 records.  Lines without 19 fields, not applied:  2.") },
+        { 2, {},
+            QStringLiteral(
+                "Eliminado: 2 Omitido:  0 -Izquierda:  1 registros.  Líneas sin 19 campos, no aplicadas:  2.") },
+        { 1, "\r\n\r\n", QStringLiteral(" Deleting...  59  Lines without 19 fields, not applied:  2.") },
+        { 1, "\r\n0,,,,,,,,,,,,,,,,,,",
+            QStringLiteral("Input File Open Error.  Lines without 19 fields, not applied:  2.") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status.toStdString());
+        occupy(57, -2.25);
+        occupy(58, -1.0).Gender = 1;
+        occupy(59, -3.0);
+        main().LanguageNumber = c.language;
+        const QString file = path(QStringLiteral("list.txt"));
+        writeFile(file, list + c.tail);
+        ScriptedDialogs::instance().chooseFile(file);
+        main().LoadDeletedInventory->trigger();
+
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+        EXPECT_FALSE(main().InventoryTable[57].Occupied);
+        EXPECT_EQ(main().InventoryTable[58].Gender, 1);
+        EXPECT_EQ(main().InventoryTable[58].Rejections, 0);
+        EXPECT_FALSE(main().InventoryTable[59].Occupied);
+        EXPECT_FALSE(main().InventoryTable[11].Occupied);
+    }
+}
+
 TEST_F(DeletedAndReaders, CancelledChooserChangesNothingAndAFailureSaysSo)
 {
     Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(0);

@@ -150,8 +150,9 @@ TEST_F(LoaderTest, EachLineIsOneRecordAndTheRewriteLosesNoLine)
                 continue;
             const bool replaced = c.replaced.contains(old);
             const bool stored = old.count(',') == 18 && c.stored.count(old.left(old.indexOf(',')).toInt());
-            if (!stored)
+            if (!stored) {
                 EXPECT_NE(has(old), replaced) << old.toStdString();
+            }
         }
         Forms::unloadAll();
     }

@@ -3,6 +3,7 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 #include "printing/Frm_PrintVacancyLabels.h"
 #include "reports/Frm_InventoryAnalysis.h"
 #include "store/Frm_LoadRange.h"
@@ -42,7 +43,7 @@ TEST_F(WindowLayoutTest, EveryControlAndCaptionFitsItsWindowInBothLanguages)
 {
     const WindowCase windows[] = {
         { "Frm_Vistrel", [] { return Forms::Vistrel().clientArea(); } },
-        { "Frm_GetOptions", [] { return &Forms::GetOptions(); } },
+        { "Frm_GetOptions", [] { return platform::clientArea(&Forms::GetOptions()); } },
         { "Frm_About", [] { return &Forms::About(); } },
         { "Frm_MaximumEntries", [] { return &Forms::MaximumEntries(); } },
         { "Frm_PrintVacancyLabels", [] { return &Forms::PrintVacancyLabels(); } },
@@ -50,7 +51,7 @@ TEST_F(WindowLayoutTest, EveryControlAndCaptionFitsItsWindowInBothLanguages)
         { "Frm_NoticeCopy", [] { return &Forms::NoticeCopy(); } },
         { "Frm_LoadRange", [] { return &Forms::LoadRange(); } },
         { "Frm_LoadUpdate", [] { return &Forms::LoadUpdate(); } },
-        { "Frm_InventoryAnalysis", [] { return &Forms::InventoryAnalysis(); } },
+        { "Frm_InventoryAnalysis", [] { return platform::clientArea(&Forms::InventoryAnalysis()); } },
         { "Frm_SpanishMenu", [] { return &Forms::SpanishMenu(); } },
     };
     for (const int language : { 1, 2 }) {
@@ -80,9 +81,9 @@ TEST_F(WindowLayoutTest, TheBarCodeWindowShowsWholeControlsAtEachOfItsHeights)
         // Loaded, then the normal height of each showing, then expanded.
         for (const int height : { 1900, 1995, 3270 }) {
             SCOPED_TRACE(height);
-            showAllControls(&bar);
+            showAllControls(platform::clientArea(&bar));
             bar.setSizeTwips(17985, height);
-            EXPECT_EQ(windowFaults(&bar).join(u"; ").toStdString(), "");
+            EXPECT_EQ(windowFaults(platform::clientArea(&bar)).join(u"; ").toStdString(), "");
             // The flags and sizes are there whole once the window is expanded.
             EXPECT_EQ(!bar.Frm_Flags->isHidden(), height == 3270);
             EXPECT_EQ(!bar.Frm_Size->isHidden(), height == 3270);

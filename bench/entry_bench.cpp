@@ -10,6 +10,7 @@
 #include "platform/known_folders.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <QTemporaryDir>
 
@@ -85,7 +86,7 @@ void BM_ShowThroughClickHandlers(benchmark::State& state)
 {
     Frm_Vistrel& main = screen();
     const Shown shown[] = { shownOf(main, Pairs[0]), shownOf(main, Pairs[1]) };
-    const QString valid = main.Translate(main.LanguageNumber, 34);
+    const QString valid = main.Translate(main.LanguageNumber, TextNr::NoErrors);
     int slot = 0;
     int faults = 0;
     for (auto _ : state) {

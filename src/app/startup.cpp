@@ -10,6 +10,7 @@
 #include "platform/serial_port.h"
 #include "store/file_output.h"
 #include "store/number_forms.h"
+#include "texts/text_numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kWindowTitleText = 1;
-constexpr int kNoErrorsText = 34;
 constexpr int kReceiveBufferSize = 1024;
 constexpr int kWindowHeight = 10715;
 constexpr int kMoveDown = 200;
@@ -140,7 +139,7 @@ void Frm_Vistrel::Form_Load()
     // notes (a mended tail and its copy, several spellings of the file) are
     // the only report of what it did.
     const QString shownStatus = Txt_Status->text();
-    if (loading && (shownStatus.isEmpty() || shownStatus == Translate(LanguageNumber, kNoErrorsText))) {
+    if (loading && (shownStatus.isEmpty() || shownStatus == Translate(LanguageNumber, TextNr::NoErrors))) {
         Txt_Status->setText(loadSummary);
         setBackColor(Txt_Status, White());
     }
@@ -148,7 +147,7 @@ void Frm_Vistrel::Form_Load()
     if (takeSortMarkerAndTransferRequest())
         return;
     LowAddPopupFlag = true;
-    setWindowTitle(Translate(LanguageNumber, kWindowTitleText));
+    setWindowTitle(Translate(LanguageNumber, TextNr::WindowTitle));
     Lbl_BarcodeHelp->hide();
 }
 

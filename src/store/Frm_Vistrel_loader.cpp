@@ -12,6 +12,7 @@
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/torn_tail.h"
+#include "texts/text_numbers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,15 +21,6 @@
 
 namespace {
 
-constexpr int kLoadingText = 385;
-constexpr int kLoadedText = 382;
-constexpr int kSkippedText = 383;
-constexpr int kRecordsText = 384;
-constexpr int kUpdatedText = 459;
-constexpr int kOfText = 460;
-constexpr int kTotalRecordsText = 461;
-constexpr int kOpenErrorText = 466;
-constexpr int kFileMissingText = 467;
 
 // Refreshing the screen per record would cost more than reading it.
 constexpr qint64 kYieldSliceMs = 100;
@@ -122,12 +114,12 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             addNote(LanguageNumber == 2
                     ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
                     : QStringLiteral("The file is there but could not be read whole; no record was loaded."));
-        Txt_Status->setText(Translate(LanguageNumber, kOpenErrorText) + notes);
-        Txt_DateTime->setText(Translate(LanguageNumber, kFileMissingText));
+        Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
+        Txt_DateTime->setText(Translate(LanguageNumber, TextNr::InventoryFileMissing));
         return;
     }
     InputFileOpenError = false;
-    Txt_Status->setText(Translate(LanguageNumber, kLoadingText));
+    Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
     yieldToEvents();
 
     const bool update = Mode == u"UPDATE";
@@ -135,7 +127,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
     platform::TimeSlice slice(kYieldSliceMs);
     const auto showProgress = [this] {
-        Txt_Status->setText(Translate(LanguageNumber, kLoadingText) + strForm(RecordNr));
+        Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading) + strForm(RecordNr));
         if (MaximumInventoryNr > 0)
             Txt_HighestNrRead->setText(formatNumber(MaximumInventoryNr, u"###0"));
     };
@@ -164,9 +156,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
             LoadedCount = countOccupied();
             setFontSize(Txt_Status, 10);
-            Txt_Status->setText(Translate(LanguageNumber, kUpdatedText) + strForm(UpdatedCount)
-                + Translate(LanguageNumber, kOfText) + strForm(LoadedCount)
-                + Translate(LanguageNumber, kTotalRecordsText) + malformedLinesNote(malformed, LanguageNumber)
+            Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
+                + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
+                + Translate(LanguageNumber, TextNr::TotalRecords) + malformedLinesNote(malformed, LanguageNumber)
                 + vacancyListNote() + notes);
             yieldToEvents();
             return;
@@ -198,8 +190,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     showProgress();
     setFontSize(Txt_Status, 12);
     LoadedCount = countOccupied();
-    const QString summary = Translate(LanguageNumber, kLoadedText) + strForm(LoadedCount)
-        + Translate(LanguageNumber, kSkippedText) + strForm(SkippedCount) + Translate(LanguageNumber, kRecordsText)
+    const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
+        + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount) + Translate(LanguageNumber, TextNr::Records)
         + malformedLinesNote(malformed, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
     Txt_Status->setText(summary);
     yieldToEvents();

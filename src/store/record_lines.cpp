@@ -4,6 +4,7 @@
 #include "store/number_forms.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -60,8 +61,55 @@ bool LineSplitter::next(QByteArrayView& line)
     return true;
 }
 
+namespace {
+
+// A line without a double quote: its fields lie between its commas, which
+// are found eight bytes at a time rather than by a branch on every byte.
+LineFields splitUnquoted(const char* data, qsizetype size)
+{
+    LineFields result;
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        qsizetype from = start;
+        qsizetype to = end;
+        while (from < to && isBlank(data[from]))
+            ++from;
+        while (to > from && isBlank(data[to - 1]))
+            --to;
+        if (result.count < InventoryRecord::FieldCount)
+            result.fields[result.count] = QByteArrayView(data + from, to - from);
+        ++result.count;
+        start = end + 1;
+    };
+    qsizetype pos = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr quint64 kCommas = 0x2C2C2C2C2C2C2C2CULL;
+        constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+        constexpr quint64 kHigh = 0x8080808080808080ULL;
+        for (; pos + 8 <= size; pos += 8) {
+            quint64 word;
+            std::memcpy(&word, data + pos, sizeof word);
+            const quint64 x = word ^ kCommas;
+            // The high bit of each byte that was a comma, and of no other.
+            quint64 commas = ~(((x & kLow7) + kLow7) | x) & kHigh;
+            for (; commas != 0; commas &= commas - 1)
+                take(pos + std::countr_zero(commas) / 8);
+        }
+    }
+    for (; pos < size; ++pos) {
+        if (data[pos] == ',')
+            take(pos);
+    }
+    take(size);
+    return result;
+}
+
+} // namespace
+
 LineFields splitLineFields(QByteArrayView line)
 {
+    if (!line.contains('"'))
+        return splitUnquoted(line.data(), line.size());
     LineFields result;
     const char* data = line.data();
     const qsizetype size = line.size();

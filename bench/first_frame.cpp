@@ -1,6 +1,5 @@
 #include "first_frame.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -13,47 +12,39 @@ namespace {
 
 constexpr int kGiveUpMs = 60000;
 
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget& window)
-        : m_window(window)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == &m_window) {
-            m_seen = true;
-            // After the paint the frame still has to reach the screen.
-            QTimer::singleShot(0, [] { endNow(0); });
-        }
-        return false;
-    }
-
-    static void endNow(int code)
-    {
-        timespec used {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-        if (code == 0)
-            std::printf("frame %.6f\n", double(used.tv_sec) + double(used.tv_nsec) * 1e-9);
-        std::fflush(stdout);
-        // No exit sequence, no destructors: the benchmark times the start.
-        _exit(code);
-    }
-
-private:
-    QWidget& m_window;
-    bool m_seen = false;
-};
+[[noreturn]] void endNow(int code)
+{
+    timespec used {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    if (code == 0)
+        std::printf("frame %.6f\n", double(used.tv_sec) + double(used.tv_nsec) * 1e-9);
+    std::fflush(stdout);
+    // No exit sequence, no destructors: the benchmark times the start.
+    _exit(code);
+}
 
 } // namespace
 
-void endAtFirstFrame(QWidget& window)
+FirstFrameApplication::FirstFrameApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
 {
-    auto* filter = new FirstPaint(window);
-    qApp->installEventFilter(filter);
-    QTimer::singleShot(kGiveUpMs, [] { FirstPaint::endNow(3); });
-    // A window painted before it was watched shows its state now.
-    window.update();
+}
+
+void FirstFrameApplication::endAtFirstFrame()
+{
+    m_watching = true;
+    QTimer::singleShot(kGiveUpMs, [] { endNow(3); });
+}
+
+bool FirstFrameApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (m_watching && event->type() == QEvent::Paint && receiver->isWidgetType())
+        m_painted = true;
+    ++m_depth;
+    const bool handled = QApplication::notify(receiver, event);
+    --m_depth;
+    // The outermost event is handled: what it painted is on the screen.
+    if (m_painted && m_depth == 0)
+        endNow(0);
+    return handled;
 }

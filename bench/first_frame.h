@@ -1,9 +1,24 @@
 #pragma once
 
-class QWidget;
+#include <QApplication>
 
-// The children of the start-up benchmark end at their first frame: the next
-// time `window` is painted, one turn of the event loop later, this prints
-// "frame <processor seconds used>" on the standard output and ends the
-// process, which asks nothing. A child that never paints ends by itself.
-void endAtFirstFrame(QWidget& window);
+// The application of the start-up benchmark's children. They end at their
+// first frame: once the event whose handling painted a window has been
+// handled (the window's backing store is flushed to the screen right
+// after its paint), it prints "frame <processor seconds used>" on the
+// standard output and ends the process, which asks nothing. A child that
+// never paints ends by itself.
+class FirstFrameApplication : public QApplication {
+public:
+    FirstFrameApplication(int& argc, char** argv);
+
+    void endAtFirstFrame();
+
+protected:
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool m_watching = false;
+    int m_depth = 0;
+    bool m_painted = false;
+};

@@ -2,14 +2,13 @@
 // empty window.
 #include "first_frame.h"
 
-#include <QApplication>
 #include <QWidget>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    FirstFrameApplication app(argc, argv);
     QWidget window;
+    app.endAtFirstFrame();
     window.show();
-    endAtFirstFrame(window);
     return QApplication::exec();
 }

@@ -1,15 +1,13 @@
-// The program as its main starts it, ended at its first frame.
-#include "app/forms.h"
+// The program as its main starts it, ended at its first frame: the main
+// window shows before the start-up reads the inventory, and paints while
+// the load gives way to events.
 #include "app/program_start.h"
-#include "entry/Frm_Vistrel.h"
 #include "first_frame.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    FirstFrameApplication app(argc, argv);
+    app.endAtFirstFrame();
     startProgram();
-    endAtFirstFrame(Forms::Vistrel());
     return QApplication::exec();
 }

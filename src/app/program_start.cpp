@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
+#include "platform/printers.h"
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,9 @@ void startProgram()
     // At once, so that a copy started before this one has read its options,
     // or at a first set-up without any, still sees this one.
     platform::takeSingleInstanceLock(QCoreApplication::applicationName());
+    // The options dialog lists the printers while the windows are still
+    // being built.
+    platform::beginPrinterLookup();
     Forms::Vistrel().Form_Load();
     // The bar-code window's timer runs for the whole run, shown or hidden.
     Forms::BarReader().Tim_BarCode->start();

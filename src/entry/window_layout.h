@@ -2,12 +2,16 @@
 
 #include "platform/controls.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QIcon>
 
 #include <utility>
 
 // Building blocks that the main window and the bar-code window lay out alike.
+
+// A step button's arrow, drawn here: the style's standard arrows are looked
+// up in the desktop's icon themes, which costs a start-up tens of
+// milliseconds on some desktops.
+QIcon stepArrow(Qt::ArrowType direction);
 
 inline void setForeColor(QWidget* control, const QColor& color)
 {
@@ -43,8 +47,8 @@ template <typename Window> void makeInventorySteps(Window& window, QWidget* fram
             "Cmd_DownInvNr10" },
         { window.Lbl_1, "Lbl_1", "1", window.Cmd_UpInvNr1, "Cmd_UpInvNr1", window.Cmd_DownInvNr1, "Cmd_DownInvNr1" },
     };
-    const QIcon upArrow = QApplication::style()->standardIcon(QStyle::SP_ArrowUp);
-    const QIcon downArrow = QApplication::style()->standardIcon(QStyle::SP_ArrowDown);
+    const QIcon upArrow = stepArrow(Qt::UpArrow);
+    const QIcon downArrow = stepArrow(Qt::DownArrow);
     int left = 420;
     for (const Step& step : steps) {
         // The caption may take the whole column, the gap to the next included.

@@ -68,6 +68,7 @@ QString nextPdfPath(const QString& folder)
 QPageSize pageSizeOf(const PrinterTarget& target, const PrinterPaper& paper)
 {
     if (target.output == PrinterOutput::System) {
+        awaitPrinterLookup();
         for (const QPageSize& size : QPrinterInfo::printerInfo(target.deviceName).supportedPageSizes()) {
             if (!paper.key.isEmpty() && size.key() == paper.key)
                 return size;
@@ -107,6 +108,7 @@ struct PrintJob::State {
 bool PrintJob::State::start()
 {
     started = true;
+    awaitPrinterLookup();
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (target->output == PrinterOutput::PdfFolder) {
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -1,8 +1,11 @@
 #include "platform/printers.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QtGlobal>
+
+#include <future>
 
 namespace platform {
 namespace {
@@ -26,6 +29,26 @@ PrinterState& state()
     return printers;
 }
 
+// Only the main thread starts, waits for or takes the lookup.
+struct PrinterLookup {
+    std::future<QStringList> names;
+    std::optional<QStringList> answer; // until the first question takes it
+};
+
+PrinterLookup& lookup()
+{
+    static PrinterLookup running;
+    return running;
+}
+
+std::optional<QStringList> takeLookedUpNames()
+{
+    awaitPrinterLookup();
+    std::optional<QStringList> names;
+    names.swap(lookup().answer);
+    return names;
+}
+
 QString pdfFolderFromEnvironment()
 {
     return qEnvironmentVariable("VISTREL_PDF_PRINTER");
@@ -36,6 +59,7 @@ QString defaultPrinterName()
     const PrinterState& printers = state();
     if (printers.fakes)
         return {};
+    awaitPrinterLookup();
     return QPrinterInfo::defaultPrinterName();
 }
 
@@ -51,6 +75,7 @@ QList<PrinterPaper> papersOf(const QString& deviceName)
     }
     if (deviceName == pdfPrinterName() && !pdfFolderFromEnvironment().isEmpty())
         return labelPrinterPapers();
+    awaitPrinterLookup();
     const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
     if (info.isNull())
         return {};
@@ -70,7 +95,8 @@ QStringList installedPrinterNames()
 {
     const PrinterState& printers = state();
     if (!printers.fakes) {
-        QStringList names = QPrinterInfo::availablePrinterNames();
+        const std::optional<QStringList> lookedUp = takeLookedUpNames();
+        QStringList names = lookedUp ? *lookedUp : QPrinterInfo::availablePrinterNames();
         if (!pdfFolderFromEnvironment().isEmpty())
             names.append(pdfPrinterName());
         return names;
@@ -79,6 +105,23 @@ QStringList installedPrinterNames()
     for (const PrinterForTest& printer : *printers.fakes)
         names.append(printer.deviceName);
     return names;
+}
+
+void beginPrinterLookup()
+{
+    PrinterLookup& running = lookup();
+    if (running.names.valid() || running.answer)
+        return;
+    running.names = std::async(std::launch::async, [] { return QPrinterInfo::availablePrinterNames(); });
+    // Never left running into the application's end.
+    qAddPostRoutine(awaitPrinterLookup);
+}
+
+void awaitPrinterLookup()
+{
+    PrinterLookup& running = lookup();
+    if (running.names.valid())
+        running.answer = running.names.get();
 }
 
 QString currentPrinterName()

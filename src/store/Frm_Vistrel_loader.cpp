@@ -106,6 +106,11 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     if (platform::resolvePath(path) == inventoryFilePath())
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
+    // The window shows, and says so, before the file is read: the start-up's
+    // first frame need not wait for a full inventory's bytes.
+    Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
+    yieldToEvents();
+
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
     std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
@@ -119,8 +124,6 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         return;
     }
     InputFileOpenError = false;
-    Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
-    yieldToEvents();
 
     const bool update = Mode == u"UPDATE";
     const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());

@@ -109,9 +109,6 @@ void Frm_About::Form_Load()
     setHeight(Img_Lady, 5850);
     setLeft(Img_Man, 6100);
     setWidth(Img_Man, 5280);
-
-    Img_Lady->setPixmap(drawLadyPortrait(Img_Lady->size()));
-    Img_Man->setPixmap(drawManPortrait(Img_Man->size()));
 }
 
 void Frm_About::showEvent(QShowEvent* event)
@@ -120,6 +117,12 @@ void Frm_About::showEvent(QShowEvent* event)
     // re-captioning put there.
     fitFontToHeight(Lbl_About0, 24, 12);
     fitFontToHeight(Lbl_ClickPictures, 9.75, 6);
+    // Drawn when first seen: the start-up loads this window hidden, and its
+    // first frame need not wait for them.
+    if (Img_Lady->pixmap().size() != Img_Lady->size())
+        Img_Lady->setPixmap(drawLadyPortrait(Img_Lady->size()));
+    if (Img_Man->pixmap().size() != Img_Man->size())
+        Img_Man->setPixmap(drawManPortrait(Img_Man->size()));
     QDialog::showEvent(event);
 }
 

@@ -32,10 +32,13 @@ TEST_F(AboutWindowTest, LoadFitsBothPicturesSideBySide)
     Frm_About& about = Forms::About();
     EXPECT_EQ(twipsPlace(about.Img_Lady), QRect(105, 1095, 5940, 5850));
     EXPECT_EQ(twipsPlace(about.Img_Man), QRect(6105, 1095, 5280, 5820));
-    EXPECT_FALSE(about.Img_Lady->pixmap().isNull());
-    EXPECT_FALSE(about.Img_Man->pixmap().isNull());
     EXPECT_FALSE(Visible(about.Frm_Lady));
     EXPECT_FALSE(Visible(about.Frm_Man));
+    // The pictures are drawn to their places once the window shows.
+    about.show();
+    EXPECT_EQ(about.Img_Lady->pixmap().size(), about.Img_Lady->size());
+    EXPECT_EQ(about.Img_Man->pixmap().size(), about.Img_Man->size());
+    about.hide();
 }
 
 // The Spanish headings are longer than the English ones; each stays whole.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <benchmark/benchmark.h>
 
@@ -145,10 +146,21 @@ void BM_StartUpWithFullInventory(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpWithFullInventory)->Unit(benchmark::kMillisecond);
 
-// The heap a start-up with the full inventory holds, windows included, per
-// stored record and against the record's bytes on file.
-void BM_HeapPerStoredRecord(benchmark::State& state)
+// The heap one start-up holds, windows included, while `inventory` is the
+// file it reads (none when empty), per stored record and against the
+// record's bytes on file.
+void heapOfStartUp(benchmark::State& state, const QByteArray& inventory)
 {
+    const QString path = inventoryFile();
+    const QString aside = path + QStringLiteral(".aside");
+    QFile::rename(path, aside);
+    if (!inventory.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(inventory) != inventory.size()) {
+            state.SkipWithError("inventory not written");
+            return;
+        }
+    }
     Forms::unloadAll();
     qint64 held = 0;
     for (auto _ : state) {
@@ -159,13 +171,52 @@ void BM_HeapPerStoredRecord(benchmark::State& state)
         Forms::unloadAll();
         state.ResumeTiming();
     }
+    QFile::remove(path);
+    QFile::rename(aside, path);
     const double records = InventoryTable::MaxEntries;
-    const double onFile = double(QFileInfo(inventoryFile()).size()) / records;
+    state.counters["HeldBytes"] = double(held);
     state.counters["BytesPerRecord"] = double(held) / records;
-    state.counters["FileBytesPerRecord"] = onFile;
-    state.counters["xFile"] = double(held) / records / onFile;
+    if (!inventory.isEmpty()) {
+        const double onFile = double(inventory.size()) / records;
+        state.counters["FileBytesPerRecord"] = onFile;
+        state.counters["xFile"] = double(held) / records / onFile;
+    }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void BM_HeapPerStoredRecord(benchmark::State& state)
+{
+    heapOfStartUp(state, fileBytes(inventoryFile()));
 }
 BENCHMARK(BM_HeapPerStoredRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same where no two records share a comment or a time, so the texts
+// cost what they cost. Texts once stored stay for the process, so only the
+// first start-up on them shows them all: one iteration.
+void BM_HeapPerStoredRecordOwnTexts(benchmark::State& state)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
+        RecordValues pair = benchmarkPair(n);
+        pair.Comment = QStringLiteral("Box %1 from the drive of %2").arg(n % 97).arg(n);
+        pair.Time = QTime(8, 0).addSecs(n).toString(QStringLiteral("h:mm:ss AP"));
+        buildInventoryRecord(pair).appendLineTo(bytes);
+    }
+    heapOfStartUp(state, bytes);
+}
+BENCHMARK(BM_HeapPerStoredRecordOwnTexts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A start-up without an inventory file: what the windows hold alone.
+void BM_HeapAtEmptyStart(benchmark::State& state)
+{
+    heapOfStartUp(state, QByteArray());
+}
+BENCHMARK(BM_HeapAtEmptyStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // After the notice: the old file read, the dated backup, the new file in place.
 void BM_SortedRewrite(benchmark::State& state)

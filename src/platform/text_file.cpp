@@ -62,14 +62,18 @@ char encodeOne(char32_t c)
 
 } // namespace
 
+void decodeWindows1252Into(QByteArrayView bytes, char16_t* out)
+{
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char16_t(b);
+    }
+}
+
 QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
+    decodeWindows1252Into(bytes, reinterpret_cast<char16_t*>(text.data()));
     return text;
 }
 

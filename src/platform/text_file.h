@@ -13,6 +13,8 @@
 namespace platform {
 
 QString decodeWindows1252(QByteArrayView bytes);
+// The same into `out`, which has room for bytes.size() characters.
+void decodeWindows1252Into(QByteArrayView bytes, char16_t* out);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
 

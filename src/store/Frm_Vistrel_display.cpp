@@ -113,7 +113,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         break;
     }
     Txt_RejectedNr->setText(strForm(slot.Rejections));
-    if (wholeTextNumber(slot.Size))
+    if (wholeTextNumber(slot.Size.view()))
         Txt_PD->setText(slot.Size);
     else
         Txt_PD->clear();

@@ -18,6 +18,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 double setting(const TextBox* box)
@@ -128,7 +130,8 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     // The screen as saving the last slot leaves it: on the next number.
     int last = 0;
     for (int number = ::InventoryTable::MaxEntries; number >= 1 && last == 0; --number) {
-        if (InventoryTable[number].Occupied)
+        // Read only: a slot asked for to change is made, and these are looked at.
+        if (std::as_const(InventoryTable)[number].Occupied)
             last = number;
     }
     if (last > 0 && failure.isEmpty()) {

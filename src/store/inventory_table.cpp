@@ -2,32 +2,66 @@
 
 #include <QtGlobal>
 
-InventoryTable::InventoryTable()
-    : m_slots(MaxEntries + 1)
+#include <cstring>
+#include <type_traits>
+
+// The blocks come zeroed from the system, unwritten pages and all: that is
+// only a table of free slots if a free slot is all zero bytes.
+static_assert(std::is_trivially_copyable_v<InventorySlot> && std::is_trivially_destructible_v<InventorySlot>);
+
+InventoryTable::InventoryTable(const InventoryTable& other)
 {
+    *this = other;
 }
 
-InventorySlot& InventoryTable::operator[](qint64 number)
+InventoryTable& InventoryTable::operator=(const InventoryTable& other)
 {
-    if (!isSlot(number))
-        qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
-    return m_slots[number];
+    if (this == &other)
+        return *this;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        if (!other.m_blocks[i]) {
+            m_blocks[i].reset();
+            continue;
+        }
+        if (!m_blocks[i])
+            m_blocks[i] = makeBlock();
+        std::memcpy(m_blocks[i].get(), other.m_blocks[i].get(), BlockSlots * sizeof(InventorySlot));
+    }
+    return *this;
 }
 
-const InventorySlot& InventoryTable::operator[](qint64 number) const
+void InventoryTable::outsideTable(qint64 number)
 {
-    if (!isSlot(number))
-        qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
-    return m_slots[number];
+    qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
+}
+
+InventoryTable::Block InventoryTable::makeBlock()
+{
+    void* memory = std::calloc(BlockSlots, sizeof(InventorySlot));
+    if (!memory)
+        qFatal("no memory for the inventory");
+    return Block(static_cast<InventorySlot*>(memory));
+}
+
+const InventorySlot& InventoryTable::freeSlot()
+{
+    static const InventorySlot slot;
+    return slot;
 }
 
 void InventoryTable::clear()
 {
-    for (InventorySlot& slot : m_slots) {
-        slot.Occupied = false;
-        slot.ErrorFlag = false;
-        slot.HeldThisRun = false;
-        slot.SupersededByFile = false;
+    // Blocks never made are free already and stay unmade.
+    for (Block& block : m_blocks) {
+        if (!block)
+            continue;
+        for (std::size_t i = 0; i < BlockSlots; ++i) {
+            InventorySlot& slot = block[i];
+            slot.Occupied = false;
+            slot.ErrorFlag = false;
+            slot.HeldThisRun = false;
+            slot.SupersededByFile = false;
+        }
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "store/stored_text.h"
 
-#include <vector>
+#include <QtGlobal>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
 
 // One pair of glasses as the in-memory inventory holds it. Only `Occupied`
 // decides whether the slot holds a record: freeing a slot leaves the rest.
+// A slot of zero bytes is a free one, which lets the table take its memory
+// zeroed from the system.
 struct InventorySlot {
-    bool Occupied = false;
-    bool ErrorFlag = false;
     double LeftSphere = 0;
     double LeftCylinder = 0;
     double LeftAxis = 0;
@@ -17,45 +21,81 @@ struct InventorySlot {
     double RightCylinder = 0;
     double RightAxis = 0;
     double RightAdd = 0;
-    bool Sunglasses = false;
-    bool Reading = false;
-    bool Scratched = false;
-    bool Progressive = false;
-    bool BiTrifocal = false;
-    QString Size;
+    StoredText Size;
+    StoredText Comment;
+    StoredText Date;
+    StoredText Time;
     qint16 Gender = 0;
     qint16 Rejections = 0;
-    QString Comment;
-    QString Date;
-    QString Time;
+    bool Occupied : 1 = false;
+    bool ErrorFlag : 1 = false;
+    bool Sunglasses : 1 = false;
+    bool Reading : 1 = false;
+    bool Scratched : 1 = false;
+    bool Progressive : 1 = false;
+    bool BiTrifocal : 1 = false;
     // What the sorted rewrite needs to lose no line of the file: the slot
     // held a record in this run (a freed slot is not carried over from the
     // file), and a later line of the file is newer than what it holds (a save
     // made while the table was not kept up to date).
-    bool HeldThisRun = false;
-    bool SupersededByFile = false;
+    bool HeldThisRun : 1 = false;
+    bool SupersededByFile : 1 = false;
 };
 
 // The inventory by number: slot n holds inventory number n, 1 to MaxEntries.
+// Slots are made in blocks the first time one of a block is asked for to
+// change, so numbers never used take no memory; reading a slot never made
+// reads a free one.
 class InventoryTable {
 public:
     static constexpr int MaxEntries = 32401;
 
-    InventoryTable();
+    InventoryTable() = default;
+    InventoryTable(const InventoryTable& other);
+    InventoryTable& operator=(const InventoryTable& other);
+    InventoryTable(InventoryTable&&) = default;
+    InventoryTable& operator=(InventoryTable&&) = default;
 
     static bool isSlot(qint64 number) { return number >= 1 && number <= MaxEntries; }
 
     // A number outside 1..MaxEntries is a fault of the caller, which must test
     // isSlot() on any number it read: it stops the program rather than touch
     // memory that is not the table's.
-    InventorySlot& operator[](qint64 number);
-    const InventorySlot& operator[](qint64 number) const;
+    InventorySlot& operator[](qint64 number)
+    {
+        check(number);
+        Block& block = m_blocks[std::size_t(number) / BlockSlots];
+        if (!block)
+            block = makeBlock();
+        return block[std::size_t(number) % BlockSlots];
+    }
+    const InventorySlot& operator[](qint64 number) const
+    {
+        check(number);
+        const Block& block = m_blocks[std::size_t(number) / BlockSlots];
+        return block ? block[std::size_t(number) % BlockSlots] : freeSlot();
+    }
 
     // Start-up state: every slot free and without error.
     void clear();
 
 private:
-    std::vector<InventorySlot> m_slots;  // index 0 unused
+    static constexpr std::size_t BlockSlots = 256;
+    struct FreeMemory {
+        void operator()(InventorySlot* memory) const { std::free(memory); }
+    };
+    using Block = std::unique_ptr<InventorySlot[], FreeMemory>;
+
+    static void check(qint64 number)
+    {
+        if (!isSlot(number)) [[unlikely]]
+            outsideTable(number);
+    }
+    [[noreturn]] static void outsideTable(qint64 number);
+    static Block makeBlock();
+    static const InventorySlot& freeSlot();
+
+    std::array<Block, MaxEntries / BlockSlots + 1> m_blocks; // number 0 unused
 };
 
 // Field 16 of a record: gender digit plus ten times the rejection count.

@@ -28,11 +28,6 @@ bool isForeignKind(QByteArrayView first)
     return false;
 }
 
-QString decoded(QByteArrayView field)
-{
-    return platform::decodeWindows1252(field);
-}
-
 } // namespace
 
 bool LineSplitter::next(QByteArrayView& line)
@@ -168,30 +163,32 @@ std::optional<int> recordNumber(QByteArrayView field)
     return *number;
 }
 
-QString FieldTexts::text(int column, QByteArrayView field)
+StoredText FieldTexts::text(int column, QByteArrayView field)
 {
     Kept& kept = m_kept[column];
-    if (!kept.text.isNull() && field == kept.bytes)
-        return kept.text;
-    kept.bytes = field;
-    kept.text = decoded(field);
+    if (!kept.valid || field != kept.bytes) {
+        kept.bytes = field;
+        kept.text = StoredText::fromWindows1252(field);
+        kept.valid = true;
+    }
     return kept.text;
 }
 
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts)
 {
-    FieldTexts own;
-    FieldTexts& shared = texts ? *texts : own;
-    return slotFromFieldArray(line.fields, [&shared](int index, QByteArrayView field) {
+    if (!texts)
+        return slotFromFieldArray(
+            line.fields, [](int, QByteArrayView field) { return StoredText::fromWindows1252(field); });
+    return slotFromFieldArray(line.fields, [texts](int index, QByteArrayView field) {
         switch (index) {
         case 14:
-            return shared.text(FieldTexts::Size, field);
+            return texts->text(FieldTexts::Size, field);
         case 16:
-            return shared.text(FieldTexts::Comment, field);
+            return texts->text(FieldTexts::Comment, field);
         case 17:
-            return shared.text(FieldTexts::Date, field);
+            return texts->text(FieldTexts::Date, field);
         default:
-            return shared.text(FieldTexts::Time, field);
+            return texts->text(FieldTexts::Time, field);
         }
     });
 }

@@ -58,26 +58,27 @@ RecordLine classifyLine(QByteArrayView line);
 // The inventory number of field 1, as recordNumber() reads it.
 std::optional<int> recordNumber(QByteArrayView field);
 
-// The four text columns of the records read so far: a text equal to the one
-// of the record before is shared with it, not decoded and held again.
+// The four text columns of the record line read before: a field equal to
+// the one above it is the same stored text, with no look-up in the store.
 // Records saved on one day carry one date, most carry "S", "M" or "L". The
 // views must stay valid while the object is used.
 class FieldTexts {
 public:
     enum Column { Size, Comment, Date, Time, ColumnCount };
-    QString text(int column, QByteArrayView field);
+    StoredText text(int column, QByteArrayView field);
 
 private:
     struct Kept {
         QByteArrayView bytes;
-        QString text;
+        StoredText text;
+        bool valid = false;
     };
     std::array<Kept, ColumnCount> m_kept;
 };
 
 // The slot's columns from a record line's 19 fields, as slotFromRecord()
 // makes them; nullopt when the gender code does not fit a 16-bit integer.
-// With `texts`, equal texts of consecutive records share one copy.
+// With `texts`, a line's texts equal to the line before's are not looked up.
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts = nullptr);
 
 // The slot a record line fills when loaded over the whole table, or nullopt:

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 using entry::LensField;
 
 namespace {
@@ -198,12 +200,15 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
     };
     int paced = 0;
     for (int number = 1; number <= InventoryTable::MaxEntries; ++number) {
-        InventorySlot& slot = table[number];
-        if (slot.Occupied)
+        // Only an occupied slot is asked for to change: a free one that was
+        // never written is not made.
+        const InventorySlot& seen = std::as_const(table)[number];
+        if (seen.Occupied)
             ++sorted.written;
         // A save that went to the file only is newer than the slot.
-        if (!(slot.SupersededByFile && carry(number))) {
-            if (slot.Occupied) {
+        if (!(seen.SupersededByFile && carry(number))) {
+            if (seen.Occupied) {
+                InventorySlot& slot = table[number];
                 const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
                 rewritten.record.appendLineTo(sorted.bytes);
                 if (rewritten.error)
@@ -213,7 +218,7 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
                         slot = std::move(*fresh);
                 }
                 slot.ErrorFlag = rewritten.error;
-            } else if (!slot.HeldThisRun) {
+            } else if (!seen.HeldThisRun) {
                 carry(number);
             }
         }

@@ -1,5 +1,6 @@
 #include "texts/about_portraits.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +26,9 @@ struct Canvas {
     QPixmap finish()
     {
         painter.end();
-        return pixmap;
+        // The pictures are opaque: three bytes a pixel hold every colour
+        // drawn, where the drawing surface takes four.
+        return QPixmap::fromImage(pixmap.toImage().convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
     }
     QPixmap pixmap;
     QPainter painter;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// A text column of the inventory (size, comment, date, time) as a slot holds
+// it: a number into one store of texts for the whole program, where each
+// distinct text is kept once. Records saved on one day share a date, most
+// share a size and a comment, so 32401 records hold few distinct texts.
+//
+// The empty text is number 0, so a slot of zero bytes holds empty texts. The
+// store only grows: a text once stored stays, which lets text() hand out the
+// store's own characters without a copy. Texts are stored on the thread
+// that runs the windows; nothing stores them from another.
+class StoredText {
+public:
+    StoredText() = default;
+    StoredText(QStringView text);
+    StoredText(const QString& text)
+        : StoredText(QStringView(text))
+    {
+    }
+    // The text of Windows-1252 bytes, as the inventory file holds it.
+    static StoredText fromWindows1252(QByteArrayView bytes);
+
+    // A QString over the store's characters: nothing is allocated or copied
+    // until the caller changes it.
+    QString text() const;
+    operator QString() const { return text(); }
+    QStringView view() const;
+
+    bool isEmpty() const { return m_id == 0; }
+    bool contains(QChar c) const { return view().contains(c); }
+
+    // Equal texts have one number.
+    friend bool operator==(StoredText a, StoredText b) { return a.m_id == b.m_id; }
+    friend bool operator==(StoredText a, QStringView b) { return a.view() == b; }
+    friend bool operator==(StoredText a, const QString& b) { return a.view() == QStringView(b); }
+
+    // How many distinct texts the store holds, the empty one not counted.
+    static qsizetype storedCount();
+
+private:
+    quint32 m_id = 0;
+};

@@ -148,12 +148,24 @@ BENCHMARK(BM_StartUpWithFullInventory)->Unit(benchmark::kMillisecond);
 
 // The heap one start-up holds, windows included, while `inventory` is the
 // file it reads (none when empty), per stored record and against the
-// record's bytes on file.
+// record's bytes on file; beside it what the records add to a start-up
+// without a file, measured first in the same run.
 void heapOfStartUp(benchmark::State& state, const QByteArray& inventory)
 {
     const QString path = inventoryFile();
     const QString aside = path + QStringLiteral(".aside");
     QFile::rename(path, aside);
+    const auto heldByOneStart = [] {
+        Forms::unloadAll();
+        const qint64 before = heapBytesInUse();
+        Forms::Vistrel().Form_Load();
+        const qint64 held = heapBytesInUse() - before;
+        Forms::unloadAll();
+        return held;
+    };
+    // The first start-up of a run also fills caches that stay for it.
+    heldByOneStart();
+    const qint64 empty = heldByOneStart();
     if (!inventory.isEmpty()) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(inventory) != inventory.size()) {
@@ -161,16 +173,9 @@ void heapOfStartUp(benchmark::State& state, const QByteArray& inventory)
             return;
         }
     }
-    Forms::unloadAll();
     qint64 held = 0;
-    for (auto _ : state) {
-        const qint64 before = heapBytesInUse();
-        Forms::Vistrel().Form_Load();
-        held = heapBytesInUse() - before;
-        state.PauseTiming();
-        Forms::unloadAll();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        held = heldByOneStart();
     QFile::remove(path);
     QFile::rename(aside, path);
     const double records = InventoryTable::MaxEntries;
@@ -180,6 +185,9 @@ void heapOfStartUp(benchmark::State& state, const QByteArray& inventory)
         const double onFile = double(inventory.size()) / records;
         state.counters["FileBytesPerRecord"] = onFile;
         state.counters["xFile"] = double(held) / records / onFile;
+        // What each stored record costs, the windows left out.
+        state.counters["AddedPerRecord"] = double(held - empty) / records;
+        state.counters["xFileAdded"] = double(held - empty) / records / onFile;
     }
 }
 

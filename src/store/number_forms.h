@@ -16,7 +16,10 @@
 // which the integer conversions below refuse.
 double leadingNumber(QStringView text);
 // The same for a field of a file's single-byte text.
-double leadingNumber(QByteArrayView bytes);
+inline double leadingNumber(QByteArrayView bytes);
+// The same by the way that reads every form; leadingNumber() reads the
+// commonest forms itself and gives exactly what this gives.
+double generalLeadingNumber(QByteArrayView bytes);
 
 // The number's shortest decimal text (15 significant digits) after one blank
 // when it is zero or positive, "-" when negative, with no leading zero before
@@ -29,7 +32,9 @@ std::optional<double> wholeTextNumber(QStringView text);
 
 // Rounded to the nearest integer, halves to even, as the program's integer
 // fields hold it; nullopt for NaN, infinity or a value out of range.
-std::optional<qint16> toInteger16(double value);
+inline std::optional<qint16> toInteger16(double value);
+// The same, always by rounding.
+std::optional<qint16> roundedInteger16(double value);
 std::optional<qint32> toInteger32(double value);
 
 // The value through a digit pattern such as "##.00", "##0", "###0", "00000"
@@ -37,3 +42,53 @@ std::optional<qint32> toInteger32(double value);
 // "." the decimal point. Rounding is half away from zero on the decimal value
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
+
+// A load reads some 450,000 numbers; nearly all are a lens value, a flag or
+// a code, read here without a call.
+inline double leadingNumber(QByteArrayView bytes)
+{
+    const char* c = bytes.data();
+    const char* const end = c + bytes.size();
+    if (c == end)
+        return 0;
+    const bool negative = *c == '-';
+    if (negative || *c == '+')
+        ++c;
+    const auto isDigit = [](char d) { return static_cast<unsigned char>(d - '0') <= 9; };
+    // At most 9 + 2 digits, so the mantissa and the power of ten are exact
+    // and the one division rounds as the general way does.
+    const char* const first = c;
+    qint64 mantissa = 0;
+    while (c < end && isDigit(*c) && c - first < 9)
+        mantissa = mantissa * 10 + (*c++ - '0');
+    bool digits = c != first;
+    double value = 0;
+    if (c == end) {
+        value = double(mantissa);
+    } else if (*c == '.') {
+        const char* const point = ++c;
+        while (c < end && isDigit(*c) && c - point < 2)
+            mantissa = mantissa * 10 + (*c++ - '0');
+        digits = digits || c != point;
+        if (c != end)
+            return generalLeadingNumber(bytes);
+        value = c == point ? double(mantissa) : double(mantissa) / (c - point == 1 ? 1e1 : 1e2);
+    } else {
+        return generalLeadingNumber(bytes);
+    }
+    // A sign or a point alone is zero, without a sign.
+    if (!digits)
+        return generalLeadingNumber(bytes);
+    return negative ? -value : value;
+}
+
+inline std::optional<qint16> toInteger16(double value)
+{
+    // Whole values in range, most of them, need no rounding.
+    if (value >= -32768.0 && value <= 32767.0) {
+        const int whole = int(value);
+        if (double(whole) == value)
+            return qint16(whole);
+    }
+    return roundedInteger16(value);
+}

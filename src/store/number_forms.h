@@ -44,41 +44,42 @@ std::optional<qint32> toInteger32(double value);
 QString formatNumber(double value, QStringView pattern);
 
 // A load reads some 450,000 numbers; nearly all are a lens value, a flag or
-// a code, read here without a call.
+// a code, read here without a call: a sign, up to 11 digits and at most two
+// after the point, so the mantissa and the power of ten are exact and the one
+// division rounds as the general way does.
 inline double leadingNumber(QByteArrayView bytes)
 {
-    const char* c = bytes.data();
-    const char* const end = c + bytes.size();
-    if (c == end)
+    const qsizetype size = bytes.size();
+    if (size == 0)
         return 0;
+    const char* c = bytes.data();
+    const auto digit = [](char d) { return static_cast<unsigned>(static_cast<unsigned char>(d) - '0'); };
+    if (size == 1 && digit(*c) <= 9)
+        return double(digit(*c));
+    const char* const end = c + size;
     const bool negative = *c == '-';
     if (negative || *c == '+')
         ++c;
-    const auto isDigit = [](char d) { return static_cast<unsigned char>(d - '0') <= 9; };
-    // At most 9 + 2 digits, so the mantissa and the power of ten are exact
-    // and the one division rounds as the general way does.
-    const char* const first = c;
     qint64 mantissa = 0;
-    while (c < end && isDigit(*c) && c - first < 9)
-        mantissa = mantissa * 10 + (*c++ - '0');
-    bool digits = c != first;
-    double value = 0;
-    if (c == end) {
-        value = double(mantissa);
-    } else if (*c == '.') {
-        const char* const point = ++c;
-        while (c < end && isDigit(*c) && c - point < 2)
-            mantissa = mantissa * 10 + (*c++ - '0');
-        digits = digits || c != point;
-        if (c != end)
+    int digits = 0;
+    int decimals = -1;
+    for (; c < end; ++c) {
+        if (const unsigned d = digit(*c); d <= 9) {
+            if (++digits > 11)
+                return generalLeadingNumber(bytes);
+            mantissa = mantissa * 10 + d;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (*c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
             return generalLeadingNumber(bytes);
-        value = c == point ? double(mantissa) : double(mantissa) / (c - point == 1 ? 1e1 : 1e2);
-    } else {
-        return generalLeadingNumber(bytes);
+        }
     }
-    // A sign or a point alone is zero, without a sign.
-    if (!digits)
+    // A sign or a point alone (zero, without the sign) and a third decimal
+    // take the general way too.
+    if (digits == 0 || decimals > 2)
         return generalLeadingNumber(bytes);
+    const double value = decimals <= 0 ? double(mantissa) : double(mantissa) / (decimals == 1 ? 1e1 : 1e2);
     return negative ? -value : value;
 }
 

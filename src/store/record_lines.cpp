@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -135,9 +136,13 @@ public:
     {
         qsizetype from = m_start;
         m_start = end + 1;
-        while (from < end && isBlank(m_data[from]))
+        // One test of a byte that is no blank, nearly every one.
+        const auto blank = [this](qsizetype at) {
+            return static_cast<unsigned char>(m_data[at]) <= ' ' && isBlank(m_data[at]);
+        };
+        while (from < end && blank(from))
             ++from;
-        while (end > from && isBlank(m_data[end - 1]))
+        while (end > from && blank(end - 1))
             --end;
         if (m_count < InventoryRecord::FieldCount)
             m_fields[m_count] = QByteArrayView(m_data + from, end - from);
@@ -293,6 +298,18 @@ bool RecordLineReader::next(RecordLine& line, QByteArrayView& text)
 
 std::optional<int> recordNumber(QByteArrayView field)
 {
+    // Nearly every one is one to five digits.
+    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
+        int number = 0;
+        bool digits = true;
+        for (const char c : field) {
+            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
+            digits = digits && digit <= 9;
+            number = number * 10 + int(digit % 10);
+        }
+        if (digits && number <= std::numeric_limits<qint16>::max())
+            return number;
+    }
     const auto number = toInteger16(leadingNumber(field));
     if (!number)
         return std::nullopt;

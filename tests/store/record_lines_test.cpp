@@ -1,4 +1,5 @@
 #include "store/field_reader.h"
+#include "store/number_forms.h"
 #include "store/record_lines.h"
 
 #include <QFile>
@@ -191,6 +192,19 @@ TEST(RecordLines, ASlotFromALineIsTheSlotFromItsRecord)
         EXPECT_EQ(slot->Scratched, expected->Scratched);
         EXPECT_EQ(slot->Progressive, expected->Progressive);
         EXPECT_EQ(slot->BiTrifocal, expected->BiTrifocal);
+    }
+}
+
+// A number of one to five digits is read by a shorter way than the others:
+// the same number, or none, as the general reading gives.
+TEST(RecordLines, ARecordNumberIsTheGeneralReadingRounded)
+{
+    const char* fields[] = { "", "0", "7", "00012", "32401", "32767", "32768", "99999", "123456", "-5", "+5", "1.5",
+        "2.5", "1e3", " 7", "7 ", "1a", "a1", ".", "-", "\x80", "1/17" };
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        const auto general = toInteger16(generalLeadingNumber(field));
+        EXPECT_EQ(recordNumber(QByteArrayView(field)), general ? std::optional<int>(*general) : std::nullopt);
     }
 }
 

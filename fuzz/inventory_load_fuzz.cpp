@@ -54,6 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QByteArrayView line; splitter.next(line); ++count)
         require(count < lines.size() && line == lines[count]);
     require(count == lines.size());
+    // The load's one-pass reader: the same lines, fields and kinds.
+    RecordLineReader reader(bytes);
+    count = 0;
+    RecordLine read;
+    for (QByteArrayView text; reader.next(read, text); ++count) {
+        require(count < lines.size() && text == lines[count]);
+        const RecordLine expected = classifyLine(lines[count]);
+        require(read.kind == expected.kind && read.fields.count == expected.fields.count);
+        for (int i = 0; i < InventoryRecord::FieldCount; ++i)
+            require(read.fields.fields[i] == expected.fields.fields[i]);
+    }
+    require(count == lines.size());
 
     // One table for every input: only the slots the last input filled are
     // freed again, so an input costs what its lines cost.

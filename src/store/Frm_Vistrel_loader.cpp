@@ -18,12 +18,14 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 
 // Refreshing the screen per record would cost more than reading it.
 constexpr qint64 kYieldSliceMs = 100;
+constexpr int kRecordsPerClockReading = 32;
 
 void yieldToEvents()
 {
@@ -33,6 +35,15 @@ void yieldToEvents()
 int wholeNumber(const QString& text)
 {
     return toInteger32(leadingNumber(text)).value_or(0);
+}
+
+// The occupied slots of `table`, where those in `stored` are known to be.
+qint32 occupiedSlots(const InventoryTable& table, const std::vector<bool>& stored)
+{
+    qint32 count = 0;
+    for (int slot = 1; slot <= InventoryTable::MaxEntries; ++slot)
+        count += stored[std::size_t(slot)] || table[slot].Occupied ? 1 : 0;
+    return count;
 }
 
 } // namespace
@@ -138,10 +149,13 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // A line is one record: whatever a line held, the next starts anew.
     int malformed = 0;
     FieldTexts texts;
-    LineSplitter lines(*bytes);
+    RecordLineReader lines(*bytes);
+    RecordLine line;
     QByteArrayView text;
-    while (lines.next(text)) {
-        const RecordLine line = classifyLine(text);
+    // The slots this load stored, all occupied: the count after it looks
+    // only at the others.
+    std::vector<bool> stored(std::size_t(::InventoryTable::MaxEntries) + 1);
+    for (int records = 0; lines.next(line, text);) {
         if (line.kind == RecordLine::Malformed)
             ++malformed;
         if (line.kind != RecordLine::Record || line.fields.fields[0].isEmpty())
@@ -157,7 +171,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (update && !FindInventoryNr()) {
             showProgress();
             DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
-            LoadedCount = countOccupied();
+            LoadedCount = occupiedSlots(InventoryTable, stored);
             setFontSize(Txt_Status, 10);
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
@@ -170,9 +184,10 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             SkipInventoryRecord();
         } else if (auto slot = slotFromFields(line.fields, &texts)) {
             // The slot changes whole or not at all.
-            InventorySlot& stored = InventoryTable[RecordNr];
-            slot->ErrorFlag = stored.ErrorFlag;
-            stored = std::move(*slot);
+            InventorySlot& kept = InventoryTable[RecordNr];
+            slot->ErrorFlag = kept.ErrorFlag;
+            kept = std::move(*slot);
+            stored[std::size_t(RecordNr)] = true;
             if (update) {
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
@@ -184,7 +199,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else {
             ++SkippedCount;
         }
-        if (slice.due()) {
+        // A slice holds many thousands of records: the clock is read every
+        // few of them, not for each.
+        if (++records % kRecordsPerClockReading == 0 && slice.due()) {
             showProgress();
             yieldToEvents();
         }
@@ -192,7 +209,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     showProgress();
     setFontSize(Txt_Status, 12);
-    LoadedCount = countOccupied();
+    LoadedCount = occupiedSlots(InventoryTable, stored);
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
         + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount) + Translate(LanguageNumber, TextNr::Records)
         + malformedLinesNote(malformed, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;

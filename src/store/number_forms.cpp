@@ -139,7 +139,7 @@ std::optional<double> plainLeadingNumber(Text text)
 }
 
 template <typename Text>
-double generalLeadingNumber(Text text)
+double anyLeadingNumber(Text text)
 {
     if (const auto plain = plainLeadingNumber(text))
         return *plain;
@@ -194,42 +194,12 @@ double generalLeadingNumber(Text text)
 
 double leadingNumber(QStringView text)
 {
-    return generalLeadingNumber(text);
+    return anyLeadingNumber(text);
 }
 
-double leadingNumber(QByteArrayView bytes)
+double generalLeadingNumber(QByteArrayView bytes)
 {
-    // Most fields of a record are empty, a flag or a short value.
-    if (bytes.isEmpty())
-        return 0;
-    // A field that is only a sign, digits and a point: straight from the
-    // bytes. Anything else, a blank or an exponent, takes the general way.
-    static constexpr double kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8 };
-    const char* c = bytes.data();
-    const char* const end = c + bytes.size();
-    const bool negative = *c == '-';
-    if (negative || *c == '+')
-        ++c;
-    qint64 mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (; c < end; ++c) {
-        if (*c >= '0' && *c <= '9') {
-            mantissa = mantissa * 10 + (*c - '0');
-            ++digits;
-            if (decimals >= 0)
-                ++decimals;
-        } else if (*c == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            break;
-        }
-    }
-    if (c == end && digits > 0 && digits <= 8) {
-        const double value = double(mantissa) / kPowers[std::max(decimals, 0)];
-        return negative ? -value : value;
-    }
-    return generalLeadingNumber(bytes);
+    return anyLeadingNumber(bytes);
 }
 
 QString strForm(double value)
@@ -285,7 +255,7 @@ std::optional<double> wholeTextNumber(QStringView text)
     return value;
 }
 
-std::optional<qint16> toInteger16(double value)
+std::optional<qint16> roundedInteger16(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;

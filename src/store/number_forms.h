@@ -16,7 +16,10 @@
 // which the integer conversions below refuse.
 double leadingNumber(QStringView text);
 // The same for a field of a file's single-byte text.
-double leadingNumber(QByteArrayView bytes);
+inline double leadingNumber(QByteArrayView bytes);
+// The same by the way that reads every form; leadingNumber() reads the
+// commonest forms itself and gives exactly what this gives.
+double generalLeadingNumber(QByteArrayView bytes);
 
 // The number's shortest decimal text (15 significant digits) after one blank
 // when it is zero or positive, "-" when negative, with no leading zero before
@@ -29,7 +32,9 @@ std::optional<double> wholeTextNumber(QStringView text);
 
 // Rounded to the nearest integer, halves to even, as the program's integer
 // fields hold it; nullopt for NaN, infinity or a value out of range.
-std::optional<qint16> toInteger16(double value);
+inline std::optional<qint16> toInteger16(double value);
+// The same, always by rounding.
+std::optional<qint16> roundedInteger16(double value);
 std::optional<qint32> toInteger32(double value);
 
 // The value through a digit pattern such as "##.00", "##0", "###0", "00000"
@@ -37,3 +42,54 @@ std::optional<qint32> toInteger32(double value);
 // "." the decimal point. Rounding is half away from zero on the decimal value
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
+
+// A load reads some 450,000 numbers; nearly all are a lens value, a flag or
+// a code, read here without a call: a sign, up to 11 digits and at most two
+// after the point, so the mantissa and the power of ten are exact and the one
+// division rounds as the general way does.
+inline double leadingNumber(QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return 0;
+    const char* c = bytes.data();
+    const auto digit = [](char d) { return static_cast<unsigned>(static_cast<unsigned char>(d) - '0'); };
+    if (size == 1 && digit(*c) <= 9)
+        return double(digit(*c));
+    const char* const end = c + size;
+    const bool negative = *c == '-';
+    if (negative || *c == '+')
+        ++c;
+    qint64 mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; c < end; ++c) {
+        if (const unsigned d = digit(*c); d <= 9) {
+            if (++digits > 11)
+                return generalLeadingNumber(bytes);
+            mantissa = mantissa * 10 + d;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (*c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return generalLeadingNumber(bytes);
+        }
+    }
+    // A sign or a point alone (zero, without the sign) and a third decimal
+    // take the general way too.
+    if (digits == 0 || decimals > 2)
+        return generalLeadingNumber(bytes);
+    const double value = decimals <= 0 ? double(mantissa) : double(mantissa) / (decimals == 1 ? 1e1 : 1e2);
+    return negative ? -value : value;
+}
+
+inline std::optional<qint16> toInteger16(double value)
+{
+    // Whole values in range, most of them, need no rounding.
+    if (value >= -32768.0 && value <= 32767.0) {
+        const int whole = int(value);
+        if (double(whole) == value)
+            return qint16(whole);
+    }
+    return roundedInteger16(value);
+}

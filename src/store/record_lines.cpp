@@ -3,9 +3,16 @@
 #include "platform/text_file.h"
 #include "store/number_forms.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -58,53 +65,161 @@ bool LineSplitter::next(QByteArrayView& line)
 
 namespace {
 
-// A line without a double quote: its fields lie between its commas, which
-// are found eight bytes at a time rather than by a branch on every byte.
-LineFields splitUnquoted(const char* data, qsizetype size)
+// The marks a scan stops at in a block of bytes, one bit per byte (or its
+// high bit, eight bytes a word): the commas, and the quotes and line ends
+// that end a scan. Found for the whole block without a branch on any byte.
+struct BlockMarks {
+    quint64 commas = 0;
+    quint64 enders = 0;
+};
+
+#if defined(__SSE2__)
+constexpr qsizetype kBlockSize = 16;
+constexpr int kBitsPerByte = 1;
+
+template <bool lineEnds>
+BlockMarks blockMarks(const char* data)
 {
-    LineFields result;
-    qsizetype start = 0;
-    const auto take = [&](qsizetype end) {
-        qsizetype from = start;
-        qsizetype to = end;
-        while (from < to && isBlank(data[from]))
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+    const auto is = [&bytes](char mark) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(mark)); };
+    __m128i enders = is('"');
+    if constexpr (lineEnds)
+        enders = _mm_or_si128(enders, _mm_or_si128(is('\r'), is('\n')));
+    return { quint64(quint32(_mm_movemask_epi8(is(',')))), quint64(quint32(_mm_movemask_epi8(enders))) };
+}
+#else
+constexpr qsizetype kBlockSize = 8;
+constexpr int kBitsPerByte = 8;
+
+// The high bit of each byte of `word` that is one of `marks`, and of no
+// other byte.
+template <char... marks>
+quint64 marksIn(quint64 word)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    // The high bit of each byte that is not zero.
+    const auto nonZero = [](quint64 x) { return ((x & kLow7) + kLow7) | x; };
+    return ~(nonZero(word ^ (kOnes * static_cast<unsigned char>(marks))) & ...) & kHigh;
+}
+
+template <bool lineEnds>
+BlockMarks blockMarks(const char* data)
+{
+    // The first byte in the lowest bits, as the marks' order needs.
+    const quint64 word = qFromLittleEndian<quint64>(data);
+    if constexpr (lineEnds)
+        return { marksIn<','>(word), marksIn<'"', '\r', '\n'>(word) };
+    return { marksIn<','>(word), marksIn<'"'>(word) };
+}
+#endif
+
+// Cuts a line's fields one after the other, each without the blanks around
+// it; the count is kept here, not in the result, while the line is cut.
+class FieldCutter {
+public:
+    FieldCutter(const char* data, qsizetype start, LineFields& result)
+        : m_data(data)
+        , m_fields(result.fields.data())
+        , m_start(start)
+        , m_count(result.count)
+    {
+    }
+    // The field from where the last one ended up to `end`.
+    void cut(qsizetype end)
+    {
+        qsizetype from = m_start;
+        m_start = end + 1;
+        // One test of a byte that is no blank, nearly every one.
+        const auto blank = [this](qsizetype at) {
+            return static_cast<unsigned char>(m_data[at]) <= ' ' && isBlank(m_data[at]);
+        };
+        while (from < end && blank(from))
             ++from;
-        while (to > from && isBlank(data[to - 1]))
-            --to;
-        if (result.count < InventoryRecord::FieldCount)
-            result.fields[result.count] = QByteArrayView(data + from, to - from);
-        ++result.count;
-        start = end + 1;
+        while (end > from && blank(end - 1))
+            --end;
+        if (m_count < InventoryRecord::FieldCount)
+            m_fields[m_count] = QByteArrayView(m_data + from, end - from);
+        ++m_count;
+    }
+    int count() const { return m_count; }
+
+private:
+    const char* m_data;
+    QByteArrayView* m_fields;
+    qsizetype m_start;
+    int m_count;
+};
+
+// From `start`, the fields up to the first double quote or, with
+// `lineEnds`, the end of the line, whichever comes first: where that is, or
+// `size`. At a line end or `size` the last field is taken too.
+template <bool lineEnds>
+qsizetype scanFields(const char* data, qsizetype start, qsizetype size, LineFields& result)
+{
+    FieldCutter cutter(data, start, result);
+    const auto endAt = [&](qsizetype end) {
+        if (end == size || data[end] != '"')
+            cutter.cut(end);
+        result.count = cutter.count();
+        return end;
     };
-    qsizetype pos = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr quint64 kCommas = 0x2C2C2C2C2C2C2C2CULL;
-        constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-        constexpr quint64 kHigh = 0x8080808080808080ULL;
-        for (; pos + 8 <= size; pos += 8) {
-            quint64 word;
-            std::memcpy(&word, data + pos, sizeof word);
-            const quint64 x = word ^ kCommas;
-            // The high bit of each byte that was a comma, and of no other.
-            quint64 commas = ~(((x & kLow7) + kLow7) | x) & kHigh;
+    qsizetype pos = start;
+    for (; pos + kBlockSize <= size; pos += kBlockSize) {
+        const BlockMarks marks = blockMarks<lineEnds>(data + pos);
+        quint64 commas = marks.commas;
+        if (marks.enders != 0) {
+            // Only the commas before the first of them.
+            const int first = std::countr_zero(marks.enders);
+            commas &= (quint64(1) << first) - 1;
             for (; commas != 0; commas &= commas - 1)
-                take(pos + std::countr_zero(commas) / 8);
+                cutter.cut(pos + std::countr_zero(commas) / kBitsPerByte);
+            return endAt(pos + first / kBitsPerByte);
         }
+        for (; commas != 0; commas &= commas - 1)
+            cutter.cut(pos + std::countr_zero(commas) / kBitsPerByte);
     }
     for (; pos < size; ++pos) {
-        if (data[pos] == ',')
-            take(pos);
+        const char c = data[pos];
+        if (c == ',')
+            cutter.cut(pos);
+        else if (c == '"' || (lineEnds && (c == '\r' || c == '\n')))
+            return endAt(pos);
     }
-    take(size);
-    return result;
+    return endAt(size);
 }
+
+void classify(RecordLine& result)
+{
+    const LineFields& fields = result.fields;
+    if (fields.count == 1 && fields.fields[0].isEmpty())
+        result.kind = RecordLine::Blank;
+    else if (isForeignKind(fields.fields[0]))
+        result.kind = RecordLine::Foreign;
+    else if (fields.count != InventoryRecord::FieldCount)
+        result.kind = RecordLine::Malformed;
+    else
+        result.kind = RecordLine::Record;
+}
+
+LineFields splitQuoted(QByteArrayView line);
 
 } // namespace
 
 LineFields splitLineFields(QByteArrayView line)
 {
-    if (!line.contains('"'))
-        return splitUnquoted(line.data(), line.size());
+    LineFields result;
+    if (scanFields<false>(line.data(), 0, line.size(), result) == line.size())
+        return result;
+    return splitQuoted(line);
+}
+
+namespace {
+
+// A line with a double quote: a field that starts with one runs to the next.
+LineFields splitQuoted(QByteArrayView line)
+{
     LineFields result;
     const char* data = line.data();
     const qsizetype size = line.size();
@@ -139,24 +254,57 @@ LineFields splitLineFields(QByteArrayView line)
     }
 }
 
+} // namespace
+
 RecordLine classifyLine(QByteArrayView line)
 {
     RecordLine result;
     result.fields = splitLineFields(line);
-    const LineFields& fields = result.fields;
-    if (fields.count == 1 && fields.fields[0].isEmpty())
-        result.kind = RecordLine::Blank;
-    else if (isForeignKind(fields.fields[0]))
-        result.kind = RecordLine::Foreign;
-    else if (fields.count != InventoryRecord::FieldCount)
-        result.kind = RecordLine::Malformed;
-    else
-        result.kind = RecordLine::Record;
+    classify(result);
     return result;
+}
+
+bool RecordLineReader::next(RecordLine& line, QByteArrayView& text)
+{
+    const qsizetype size = m_bytes.size();
+    if (m_position >= size)
+        return false;
+    const char* const data = m_bytes.data();
+    const qsizetype start = m_position;
+    LineFields& fields = line.fields;
+    fields.count = 0;
+    qsizetype end = scanFields<true>(data, start, size, fields);
+    if (end < size && data[end] == '"') {
+        // Rare: a quoted field may hold commas, so the line is split anew.
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        fields = splitQuoted(QByteArrayView(data + start, end - start));
+    }
+    // Nothing of an earlier line stays behind the fields of a short one.
+    for (int i = fields.count; i < InventoryRecord::FieldCount; ++i)
+        fields.fields[i] = {};
+    text = QByteArrayView(data + start, end - start);
+    if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+        ++end;
+    m_position = end + 1;
+    classify(line);
+    return true;
 }
 
 std::optional<int> recordNumber(QByteArrayView field)
 {
+    // Nearly every one is one to five digits.
+    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
+        int number = 0;
+        bool digits = true;
+        for (const char c : field) {
+            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
+            digits = digits && digit <= 9;
+            number = number * 10 + int(digit % 10);
+        }
+        if (digits && number <= std::numeric_limits<qint16>::max())
+            return number;
+    }
     const auto number = toInteger16(leadingNumber(field));
     if (!number)
         return std::nullopt;

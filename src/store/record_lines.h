@@ -55,6 +55,25 @@ struct RecordLine {
 };
 RecordLine classifyLine(QByteArrayView line);
 
+// The lines of `bytes` cut as LineSplitter cuts them, each split and
+// classified as classifyLine() does, in one pass over the bytes.
+class RecordLineReader {
+public:
+    explicit RecordLineReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+    // The next line into `line`, and its bytes without their end into
+    // `text`; false after the last one.
+    bool next(RecordLine& line, QByteArrayView& text);
+    // Where the next line starts.
+    qsizetype position() const { return m_position; }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_position = 0;
+};
+
 // The inventory number of field 1, as recordNumber() reads it.
 std::optional<int> recordNumber(QByteArrayView field);
 

@@ -134,10 +134,10 @@ OldInventory oldInventoryFromBytes(QByteArray bytes)
     // A line the loader places nowhere is kept as it stands, unless a later
     // record of the same number took its place.
     std::vector<int> otherNumbers;
-    LineSplitter lines(old.bytes);
+    RecordLineReader lines(old.bytes);
+    RecordLine line;
     QByteArrayView text;
-    for (qsizetype start = 0; lines.next(text); start = lines.position()) {
-        const RecordLine line = classifyLine(text);
+    for (qsizetype start = 0; lines.next(line, text); start = lines.position()) {
         if (line.kind == RecordLine::Blank)
             continue;
         const OldInventory::Line where { start, text.size() };

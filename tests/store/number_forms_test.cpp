@@ -1,5 +1,6 @@
 #include "store/number_forms.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,31 @@ TEST(NumberForms, LeadingNumber)
         EXPECT_DOUBLE_EQ(leadingNumber(QByteArrayView(bytes)), c.value) << c.why;
     }
     EXPECT_TRUE(std::isinf(leadingNumber(u"1E999")));
+}
+
+// The bytes' own reader takes the common forms by a shorter way: whatever
+// the form, it must give the very double the general way gives.
+TEST(NumberForms, ByteFieldsReadBitForBitAsTheGeneralWayReadsThem)
+{
+    const char* texts[] = {
+        "", "0", "-0", "+0", "-0.00", "-", "+", ".", "-.", "+.", "7", "5.", "-.25", ".5", "+.5", "2.50", "-12.75",
+        "9.99", "0.1", ".01", "0.30", "2.675", "1.234", "-0.125", "123456789", "123456789.25", "999999999.99",
+        "1234567890", "12345678901234567", "99999999999999999999", "00000", "32767", "-32768", " 1", "1 ", "- 2",
+        "\t7", "1 2", "1.5E2", "1e400", "-1e400", "1e-400", "25D-1", "1e", "1.", "1,5", "1.2.3", "--1", "+-1", "MD",
+        "abc", "\x80", "1\x80", "0x10",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QByteArrayView bytes(text);
+        const double general = generalLeadingNumber(bytes);
+        EXPECT_EQ(std::bit_cast<quint64>(leadingNumber(bytes)), std::bit_cast<quint64>(general));
+        EXPECT_EQ(std::bit_cast<quint64>(leadingNumber(QString::fromLatin1(text))), std::bit_cast<quint64>(general));
+    }
+    const double values[] = { 0, -0.0, 1, -1, 2.5, -2.5, 3.5, 32767, 32767.4, 32767.5, -32768, -32768.4, -32768.5,
+        -32769, 1e10, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity() };
+    for (const double value : values)
+        EXPECT_EQ(toInteger16(value), roundedInteger16(value)) << value;
 }
 
 TEST(NumberForms, StrForm)

@@ -1,4 +1,5 @@
 #include "store/field_reader.h"
+#include "store/number_forms.h"
 #include "store/record_lines.h"
 
 #include <QFile>
@@ -68,6 +69,55 @@ TEST(RecordLines, EveryKindOfLineEndEndsALine)
         for (QByteArrayView line; splitter.next(line);)
             lines << line.toByteArray();
         EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// The load's reader cuts, splits and classifies in one pass what the line
+// splitter and classifyLine() do in several: the same lines, fields and
+// kinds, wherever a mark falls against the blocks it looks at.
+TEST(RecordLines, TheOnePassReaderReadsWhatTheSplitterAndClassifierRead)
+{
+    const QByteArray record = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM";
+    const QByteArray inputs[] = {
+        "",
+        "\r\n",
+        "a\r\nb\rc\nd",
+        "a\r\r\nb\n\r",
+        record + "\r\n" + record + "\r\n",
+        record + "\n" + record,
+        record + "\r" + record.left(40) + "\r\n" + record + ",x\r\n",
+        " \t \r\n,\r\n,,,,,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n",
+        "READING,1,2\r\nlens,x\r\nMEASUREMENT," + record + "\r\n",
+        "57,\"a,b\" junk," + record.mid(3) + "\r\n" + record + "\r\n",
+        "57,\"unclosed," + record.mid(3) + "\r\n" + record,
+        record + "\r\n\"",
+        "\"" + record,
+        "  57  ,\t-2.25\t, 1 ,\t\t,x  " + record.mid(2) + "\r\n",
+        QByteArray("57,\0,\0\0,", 8) + record.mid(2) + "\r\n",
+        "1234567,123456789,1234567890,12345678901234,123456789012345,1234567890123456\r\n",
+    };
+    for (const QByteArray& bytes : inputs) {
+        // Every start within a block and every cut of the last line.
+        for (qsizetype from = 0; from <= std::min<qsizetype>(bytes.size(), 17); ++from) {
+            const QByteArray tail = bytes.mid(from);
+            SCOPED_TRACE(tail.toStdString());
+            LineSplitter splitter(tail);
+            RecordLineReader reader(tail);
+            QByteArrayView expectedText;
+            QByteArrayView text;
+            RecordLine line;
+            while (splitter.next(expectedText)) {
+                ASSERT_TRUE(reader.next(line, text));
+                EXPECT_EQ(text, expectedText);
+                EXPECT_EQ(reader.position(), splitter.position());
+                const RecordLine expected = classifyLine(expectedText);
+                EXPECT_EQ(line.kind, expected.kind);
+                EXPECT_EQ(line.fields.count, expected.fields.count);
+                for (int i = 0; i < InventoryRecord::FieldCount; ++i)
+                    EXPECT_EQ(line.fields.fields[i], expected.fields.fields[i]) << i;
+            }
+            EXPECT_FALSE(reader.next(line, text));
+        }
     }
 }
 
@@ -142,6 +192,19 @@ TEST(RecordLines, ASlotFromALineIsTheSlotFromItsRecord)
         EXPECT_EQ(slot->Scratched, expected->Scratched);
         EXPECT_EQ(slot->Progressive, expected->Progressive);
         EXPECT_EQ(slot->BiTrifocal, expected->BiTrifocal);
+    }
+}
+
+// A number of one to five digits is read by a shorter way than the others:
+// the same number, or none, as the general reading gives.
+TEST(RecordLines, ARecordNumberIsTheGeneralReadingRounded)
+{
+    const char* fields[] = { "", "0", "7", "00012", "32401", "32767", "32768", "99999", "123456", "-5", "+5", "1.5",
+        "2.5", "1e3", " 7", "7 ", "1a", "a1", ".", "-", "\x80", "1/17" };
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        const auto general = toInteger16(generalLeadingNumber(field));
+        EXPECT_EQ(recordNumber(QByteArrayView(field)), general ? std::optional<int>(*general) : std::nullopt);
     }
 }
 

@@ -31,8 +31,7 @@ void styleValueBox(TextBox* box)
     box->setLocked(true);
     box->setAlignment(Qt::AlignCenter);
     setBackColor(box, LightGrey());
-    setFontSize(box, 12);
-    setFontBold(box, true);
+    setFontSizeAndBold(box, 12, true);
 }
 
 void styleHelpLabel(Label* label)
@@ -49,8 +48,7 @@ Label* makeStar(QWidget* frame, const char* name, int index, int top)
     star->setProperty("Index", index);
     star->setAlignment(Qt::AlignCenter);
     setForeColor(star, Red);
-    setFontSize(star, 14);
-    setFontBold(star, true);
+    setFontSizeAndBold(star, 14, true);
     star->hide();
     return star;
 }
@@ -150,8 +148,7 @@ void Frm_Vistrel::buildTopBand(QWidget* form)
     Lbl_TypeLensmeter = placed<Label>(
         form, "Lbl_TypeLensmeter", 1920, 60, 12180, 495, QStringLiteral("USING:      Reichert LensChek Lensometer"));
     Lbl_TypeLensmeter->setAlignment(Qt::AlignCenter);
-    setFontSize(Lbl_TypeLensmeter, 18);
-    setFontBold(Lbl_TypeLensmeter, true);
+    setFontSizeAndBold(Lbl_TypeLensmeter, 18, true);
 
     Lbl_Status = placed<Label>(form, "Lbl_Status", 1920, 660, 900, 330, QStringLiteral("Status:"));
     Lbl_Status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -160,8 +157,7 @@ void Frm_Vistrel::buildTopBand(QWidget* form)
     Txt_Status->setText(QStringLiteral("NO ERRORS."));
     Txt_Status->setLocked(true);
     setBackColor(Txt_Status, White());
-    setFontSize(Txt_Status, 10);
-    setFontBold(Txt_Status, true);
+    setFontSizeAndBold(Txt_Status, 10, true);
 
     Lbl_ReadingInvalid = placed<Label>(form, "Lbl_ReadingInvalid", 1920, 1110, 12180, 330, english(66));
     Lbl_ReadingInvalid->setAlignment(Qt::AlignCenter);
@@ -330,8 +326,7 @@ void Frm_Vistrel::buildKeypad(QWidget* form)
     Cmd_Minus = placed<CommandButton>(Frm_Keypad, "Cmd_Minus", Columns[2], KeyRows[3], 780, 405, QStringLiteral("-"));
     key(Txt_75, "Txt_75", ".75", 3, 3);
     for (CommandButton* sign : { Cmd_Plus, Cmd_Minus }) {
-        setFontSize(sign, 12);
-        setFontBold(sign, true);
+        setFontSizeAndBold(sign, 12, true);
     }
 
     Cmd_BothSame
@@ -421,8 +416,7 @@ void Frm_Vistrel::buildNavigation(QWidget* form)
     Txt_InventoryNr = placed<TextBox>(form, "Txt_InventoryNr", 2580, 7020, 1800, 450);
     Txt_InventoryNr->setText(QStringLiteral("000001"));
     Txt_InventoryNr->setAlignment(Qt::AlignCenter);
-    setFontSize(Txt_InventoryNr, 12);
-    setFontBold(Txt_InventoryNr, true);
+    setFontSizeAndBold(Txt_InventoryNr, 12, true);
 
     Frm_InvNr = placed<Frame>(form, "Frm_InvNr", 120, 7530, 5400, 1380);
     makeInventorySteps(*this, Frm_InvNr);
@@ -450,8 +444,7 @@ void Frm_Vistrel::buildReadingsAndCommands(QWidget* form)
 
     Cmd_SaveClear
         = placed<CommandButton>(form, "Cmd_SaveClear", 11040, 7020, 4560, 660, QStringLiteral("&Save && Clear"));
-    setFontSize(Cmd_SaveClear, 12);
-    setFontBold(Cmd_SaveClear, true);
+    setFontSizeAndBold(Cmd_SaveClear, 12, true);
     Lbl_Success = placed<Label>(form, "Lbl_Success", 11040, 7740, 4560, 300);
     Lbl_Success->setAlignment(Qt::AlignCenter);
     setFontBold(Lbl_Success, true);

@@ -91,6 +91,14 @@ void setFontBold(QWidget* control, bool bold)
     control->setFont(font);
 }
 
+void setFontSizeAndBold(QWidget* control, double points, bool bold)
+{
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    control->setFont(font);
+}
+
 void fitFontToHeight(QLabel* label, double points, double smallest)
 {
     setFontSize(label, points);

@@ -42,6 +42,8 @@ void setBackColor(QWidget* control, const QColor& color);
 QColor BackColor(const QWidget* control);
 void setFontSize(QWidget* control, double points);
 void setFontBold(QWidget* control, bool bold);
+// Both at once: each change of font lays the control's text out anew.
+void setFontSizeAndBold(QWidget* control, double points, bool bold);
 double FontSize(const QWidget* control);
 bool FontBold(const QWidget* control);
 // A wrapped label laid out for a narrow design font: its font is `points`,

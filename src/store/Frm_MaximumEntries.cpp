@@ -16,8 +16,7 @@ void paintButton(CommandButton* button)
     QPalette face = button->palette();
     face.setColor(QPalette::Button, kCyan);
     button->setPalette(face);
-    setFontSize(button, 13.5);
-    setFontBold(button, true);
+    setFontSizeAndBold(button, 13.5, true);
 }
 
 } // namespace
@@ -34,8 +33,7 @@ Frm_MaximumEntries::Frm_MaximumEntries(QWidget* parent)
 
     Txt_MaximumOpenings = placed<TextBox>(this, "Txt_MaximumOpenings", 1580, 120, 1455, 615);
     Txt_MaximumOpenings->setAlignment(Qt::AlignCenter);
-    setFontSize(Txt_MaximumOpenings, 24);
-    setFontBold(Txt_MaximumOpenings, true);
+    setFontSizeAndBold(Txt_MaximumOpenings, 24, true);
 
     Lbl_Message = placed<Label>(this, "Lbl_Message", 120, 800, 4575, 735,
         QStringLiteral("Change the above number indicating the maximum numbers of openings in your inventory or "

@@ -44,8 +44,7 @@ void styleDialog(QDialog& dialog, const char* name, int width, int height)
 Frame* makeFrame(QWidget* parent, const char* name, int left, int width, int height, const char* caption)
 {
     auto* frame = placed<Frame>(parent, name, left, 120, width, height, QString::fromLatin1(caption));
-    setFontSize(frame, 9.75);
-    setFontBold(frame, true);
+    setFontSizeAndBold(frame, 9.75, true);
     return frame;
 }
 
@@ -54,8 +53,7 @@ TextBox* makeNumberBox(QWidget* frame, const char* name, int left, int height, c
     auto* box = placed<TextBox>(frame, name, left, 240, 2055, height);
     box->setText(QString::fromLatin1(text));
     box->setAlignment(Qt::AlignCenter);
-    setFontSize(box, 18);
-    setFontBold(box, true);
+    setFontSizeAndBold(box, 18, true);
     return box;
 }
 
@@ -63,8 +61,7 @@ Label* makeNote(QWidget* frame, const char* name, int top, int width, int height
 {
     auto* note = placed<Label>(frame, name, 120, top, width, height, text);
     note->setWordWrap(true);
-    setFontSize(note, 8.25);
-    setFontBold(note, true);
+    setFontSizeAndBold(note, 8.25, true);
     return note;
 }
 
@@ -85,8 +82,7 @@ CommandButton* makeButton(
     QWidget* parent, const char* name, int left, int top, int width, const char* caption, const QColor& colour)
 {
     auto* button = placed<CommandButton>(parent, name, left, top, width, 615, QString::fromLatin1(caption));
-    setFontSize(button, 12);
-    setFontBold(button, true);
+    setFontSizeAndBold(button, 12, true);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
     button->setPalette(palette);

@@ -22,8 +22,7 @@ Label* textLabel(QWidget* parent, const char* name, QRect twipsPlace, double poi
     auto* label = makeControl<Label>(parent, name);
     place(label, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
     label->setWordWrap(true);
-    setFontSize(label, points);
-    setFontBold(label, bold);
+    setFontSizeAndBold(label, points, bold);
     return label;
 }
 
@@ -70,8 +69,7 @@ Frm_About::Frm_About(QWidget* parent)
 
     Cmd_AboutClose = makeControl<CommandButton>(this, "Cmd_AboutClose", QStringLiteral("C L O S E"));
     place(Cmd_AboutClose, 4980, 8280, 1710, 450);
-    setFontSize(Cmd_AboutClose, 13.5);
-    setFontBold(Cmd_AboutClose, true);
+    setFontSizeAndBold(Cmd_AboutClose, 13.5, true);
     const QColor lightOrange(255, 192, 128);
     setBackColor(Cmd_AboutClose, lightOrange);
     QPalette buttonFace = Cmd_AboutClose->palette();
@@ -80,16 +78,14 @@ Frm_About::Frm_About(QWidget* parent)
 
     Frm_Lady = makeControl<Frame>(this, "Frm_Lady");
     place(Frm_Lady, 0, 8520, 5145, 1215);
-    setFontSize(Frm_Lady, 12);
-    setFontBold(Frm_Lady, true);
+    setFontSizeAndBold(Frm_Lady, 12, true);
     // The testimonies keep the window's plain text, not their frame's caption font.
     Lbl_Lady = textLabel(Frm_Lady, "Lbl_Lady", QRect(60, 270, 5040, 825), 8.25, false);
     Frm_Lady->hide();
 
     Frm_Man = makeControl<Frame>(this, "Frm_Man");
     place(Frm_Man, 6660, 8265, 5145, 1470);
-    setFontSize(Frm_Man, 9.75);
-    setFontBold(Frm_Man, true);
+    setFontSizeAndBold(Frm_Man, 9.75, true);
     Lbl_Man = textLabel(Frm_Man, "Lbl_Man", QRect(105, 195, 4965, 1200), 8.25, false);
     Frm_Man->hide();
 

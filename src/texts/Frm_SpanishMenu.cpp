@@ -131,8 +131,7 @@ Frm_SpanishMenu::Frm_SpanishMenu(QWidget* parent)
     Lbl_SpanishMenu->setAlignment(Qt::AlignCenter);
     Lbl_SpanishMenu->setAutoFillBackground(true);
     setBackColor(Lbl_SpanishMenu, QColor(255, 255, 0));
-    setFontSize(Lbl_SpanishMenu, 13.5);
-    setFontBold(Lbl_SpanishMenu, true);
+    setFontSizeAndBold(Lbl_SpanishMenu, 13.5, true);
     Lbl_SpanishMenu->setFixedSize(platform::twips(9525), platform::twips(585));
 
     auto* layout = new QVBoxLayout(this);

@@ -28,12 +28,6 @@ QString withLensmeterSuffix(QString caption, int language)
     return caption + ::Translate(language, LensmeterSuffix);
 }
 
-void setFontOf(QWidget* control, double points, bool bold)
-{
-    setFontSize(control, points);
-    setFontBold(control, bold);
-}
-
 } // namespace
 
 QString Frm_Vistrel::Translate(int Number, int StringNumber)
@@ -48,15 +42,15 @@ QString Frm_Vistrel::Translate(int Number, int StringNumber)
     const bool english = Number == 1;
     switch (StringNumber) {
     case TextNr::BarCodeBanner:
-        setFontOf(Lbl_TypeLensmeter, english ? 18 : 14, true);
+        setFontSizeAndBold(Lbl_TypeLensmeter, english ? 18 : 14, true);
         break;
     case LensmeterSuffix:
         return withLensmeterSuffix(Chk_Lensmeter->text(), Number);
     case TextNr::BarReaderSave:
-        setFontOf(Forms::BarReader().Cmd_Save, english ? 18 : 13, true);
+        setFontSizeAndBold(Forms::BarReader().Cmd_Save, english ? 18 : 13, true);
         break;
     case TextNr::BarReaderHide:
-        setFontOf(Forms::BarReader().Cmd_BarReaderHide, english ? 18 : 13, true);
+        setFontSizeAndBold(Forms::BarReader().Cmd_BarReaderHide, english ? 18 : 13, true);
         break;
     case TextNr::BarReaderClearRecord:
         setFontBold(Forms::BarReader().Cmd_ClearRecord, true);

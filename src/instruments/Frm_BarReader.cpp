@@ -42,36 +42,44 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     setSizeTwips(17745, 2700);
+    // Made on the client area at once: moved there afterwards, each control
+    // would take its font and colours anew.
+    platform::fitToScreen(this, size());
 
     // Centred over the data box, and as wide as the row lets it be.
-    Lbl_EntryError = makeBanner(this, "Lbl_EntryError", 2640, 30, 9360, 270,
+    Lbl_EntryError = makeBanner(platform::clientArea(this), "Lbl_EntryError", 2640, 30, 9360, 270,
         "<--------------------------------ENTRY ERROR!----------------------------->", White, Red);
-    Lbl_LeftOK = makeBanner(this, "Lbl_LeftOK", 60, 330, 1380, 405, "Left OK", Red, Yellow);
-    Lbl_BarData = placed<Label>(this, "Lbl_BarData", 1500, 360, 2700, 330, QStringLiteral("BarCode Data:"));
+    Lbl_LeftOK = makeBanner(platform::clientArea(this), "Lbl_LeftOK", 60, 330, 1380, 405, "Left OK", Red, Yellow);
+    Lbl_BarData = placed<Label>(
+        platform::clientArea(this), "Lbl_BarData", 1500, 360, 2700, 330, QStringLiteral("BarCode Data:"));
     Lbl_BarData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Txt_BarData = placed<TextBox>(this, "Txt_BarData", 4260, 330, 6120, 405);
-    Lbl_RightOK = makeBanner(this, "Lbl_RightOK", 10440, 330, 1500, 405, "Right OK", Red, Yellow);
+    Txt_BarData = placed<TextBox>(platform::clientArea(this), "Txt_BarData", 4260, 330, 6120, 405);
+    Lbl_RightOK = makeBanner(platform::clientArea(this), "Lbl_RightOK", 10440, 330, 1500, 405, "Right OK", Red, Yellow);
 
-    Cmd_ExpandWindow
-        = placed<CommandButton>(this, "Cmd_ExpandWindow", 60, 810, 1800, 600, QStringLiteral("&Expand Window"));
+    Cmd_ExpandWindow = placed<CommandButton>(
+        platform::clientArea(this), "Cmd_ExpandWindow", 60, 810, 1800, 600, QStringLiteral("&Expand Window"));
     Cmd_ExpandWindow->setPalette(QPalette(Yellow));
-    Cmd_Save = placed<CommandButton>(this, "Cmd_Save", 1920, 810, 2040, 600, QStringLiteral("&Save"));
-    Cmd_BarReaderHide = placed<CommandButton>(this, "Cmd_BarReaderHide", 4020, 810, 2040, 600, QStringLiteral("&HIDE"));
-    Cmd_ClearRecord
-        = placed<CommandButton>(this, "Cmd_ClearRecord", 6120, 810, 2040, 600, QStringLiteral("&Clear Record"));
-    Cmd_Print = placed<CommandButton>(this, "Cmd_Print", 8220, 810, 1860, 600, QStringLiteral("&Print"));
-    Cmd_SwitchKeyboard
-        = placed<CommandButton>(this, "Cmd_SwitchKeyboard", 10140, 810, 1860, 600, QStringLiteral("&To Keyboard"));
+    Cmd_Save
+        = placed<CommandButton>(platform::clientArea(this), "Cmd_Save", 1920, 810, 2040, 600, QStringLiteral("&Save"));
+    Cmd_BarReaderHide = placed<CommandButton>(
+        platform::clientArea(this), "Cmd_BarReaderHide", 4020, 810, 2040, 600, QStringLiteral("&HIDE"));
+    Cmd_ClearRecord = placed<CommandButton>(
+        platform::clientArea(this), "Cmd_ClearRecord", 6120, 810, 2040, 600, QStringLiteral("&Clear Record"));
+    Cmd_Print = placed<CommandButton>(
+        platform::clientArea(this), "Cmd_Print", 8220, 810, 1860, 600, QStringLiteral("&Print"));
+    Cmd_SwitchKeyboard = placed<CommandButton>(
+        platform::clientArea(this), "Cmd_SwitchKeyboard", 10140, 810, 1860, 600, QStringLiteral("&To Keyboard"));
 
-    Frm_InvNr = placed<Frame>(this, "Frm_InvNr", 12060, 0, 5580, 1380, QStringLiteral("Inventory Number"));
+    Frm_InvNr = placed<Frame>(
+        platform::clientArea(this), "Frm_InvNr", 12060, 0, 5580, 1380, QStringLiteral("Inventory Number"));
     makeInventorySteps(*this, Frm_InvNr);
     Cmd_LastBlank
         = placed<CommandButton>(Frm_InvNr, "Cmd_LastBlank", 3480, 240, 2040, 450, QStringLiteral("<--Last Empty    "));
     Cmd_NextBlank
         = placed<CommandButton>(Frm_InvNr, "Cmd_NextBlank", 3480, 780, 2040, 450, QStringLiteral(" Next Empty -->"));
 
-    Frm_Flags = placed<Frame>(
-        this, "Frm_Flags", 60, 1440, 10500, 1200, QStringLiteral("FLAGS? (Change to modify barcode data)"));
+    Frm_Flags = placed<Frame>(platform::clientArea(this), "Frm_Flags", 60, 1440, 10500, 1200,
+        QStringLiteral("FLAGS? (Change to modify barcode data)"));
     const auto box
         = [](QWidget* frame, CheckBox*& check, const char* name, const char* caption, int left, int top, int width) {
               check = placed<CheckBox>(frame, name, left, top, width, 300, QString::fromLatin1(caption));
@@ -90,8 +98,8 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     box(Frm_Flags, Chk_Child, "Chk_Child", "For Child?", genderLeft(3), 720, 2500);
     Chk_Either->setValue(1);
 
-    Frm_Size = placed<Frame>(
-        this, "Frm_Size", 10620, 1440, 7020, 1200, QStringLiteral("Frame Size? (Change to modify barcode data)"));
+    Frm_Size = placed<Frame>(platform::clientArea(this), "Frm_Size", 10620, 1440, 7020, 1200,
+        QStringLiteral("Frame Size? (Change to modify barcode data)"));
     box(Frm_Size, Chk_Small, "Chk_Small", "Small?", 120, 300, 1680);
     box(Frm_Size, Chk_Medium, "Chk_Medium", "Medium?", 1860, 300, 1680);
     box(Frm_Size, Chk_Large, "Chk_Large", "Large?", 3600, 300, 1680);
@@ -105,8 +113,6 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     Tim_BarCode = new QTimer(this);
     Tim_BarCode->setObjectName(QStringLiteral("Tim_BarCode"));
     Tim_BarCode->setInterval(200);
-
-    platform::fitToScreen(this, size());
 
     connectHandlers();
     Form_Load();

@@ -42,9 +42,12 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     QPalette ground = palette();
     ground.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     setPalette(ground);
+    // Made on the client area at once: moved there afterwards, each control
+    // would take its font and colours anew.
+    platform::fitToScreen(this, size());
 
-    Lbl_HelpOptions = placed<Label>(
-        this, "Lbl_HelpOptions", QRect(5400, 60, 4335, 300), QStringLiteral("Help with options.   (Click for Help)"));
+    Lbl_HelpOptions = placed<Label>(platform::clientArea(this), "Lbl_HelpOptions", QRect(5400, 60, 4335, 300),
+        QStringLiteral("Help with options.   (Click for Help)"));
     Lbl_HelpOptions->setAlignment(Qt::AlignCenter);
     Lbl_HelpOptions->setFrameShape(QFrame::Box);
     setBackColor(Lbl_HelpOptions, Qt::white);
@@ -56,7 +59,6 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     buildOtherOptionsFrame();
     buildLimitsFrame();
     buildHistoryFrame();
-    platform::fitToScreen(this, size());
 
     connect(Lbl_HelpOptions, &Label::clicked, this, &Frm_GetOptions::Lbl_HelpOptions_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);
@@ -70,8 +72,8 @@ Frm_GetOptions::~Frm_GetOptions() = default;
 
 void Frm_GetOptions::buildInstrumentFrames()
 {
-    Fra_GetLensmeter = placed<Frame>(
-        this, "Fra_GetLensmeter", QRect(120, 420, 11400, 2040), QStringLiteral("Identify your Lensmeter"));
+    Fra_GetLensmeter = placed<Frame>(platform::clientArea(this), "Fra_GetLensmeter", QRect(120, 420, 11400, 2040),
+        QStringLiteral("Identify your Lensmeter"));
 
     struct Instrument {
         OptionButton* Frm_GetOptions::*button;
@@ -114,7 +116,8 @@ void Frm_GetOptions::buildInstrumentFrames()
     Opt_SLM_5000->setToolTip(QStringLiteral("Shin Nippon SLM-5000/4000"));
     Opt_KeyboardInput->setValue(true);
 
-    Frm_Language = placed<Frame>(this, "Frm_Language", QRect(11640, 420, 3375, 2040), QStringLiteral("Instrument"));
+    Frm_Language = placed<Frame>(
+        platform::clientArea(this), "Frm_Language", QRect(11640, 420, 3375, 2040), QStringLiteral("Instrument"));
     Lbl_Language = placed<Label>(Frm_Language, "Lbl_Language", QRect(240, 360, 2880, 255), QStringLiteral("Language"));
     Chk_English = placed<CheckBox>(Frm_Language, "Chk_English", QRect(240, 720, 2880, 300), QStringLiteral("English"));
     Chk_French = placed<CheckBox>(Frm_Language, "Chk_French", QRect(240, 1080, 2880, 300), QStringLiteral("French"));
@@ -123,8 +126,8 @@ void Frm_GetOptions::buildInstrumentFrames()
 
 void Frm_GetOptions::buildPortFrame()
 {
-    Fra_CommPort
-        = placed<Frame>(this, "Fra_CommPort", QRect(120, 2520, 14895, 630), QStringLiteral("Select COMM Port number"));
+    Fra_CommPort = placed<Frame>(platform::clientArea(this), "Fra_CommPort", QRect(120, 2520, 14895, 630),
+        QStringLiteral("Select COMM Port number"));
     for (int port = 0; port < int(Opt_Comm.size()); ++port) {
         const QRect where = port == 0 ? QRect(120, 270, 1100, 270) : QRect(1260 + (port - 1) * 750, 270, 700, 270);
         Opt_Comm[port] = placed<OptionButton>(
@@ -137,7 +140,7 @@ void Frm_GetOptions::buildPortFrame()
 
 void Frm_GetOptions::buildPathFrames()
 {
-    Fra_EnterPath = placed<Frame>(this, "Fra_EnterPath", QRect(120, 3210, 11400, 1410),
+    Fra_EnterPath = placed<Frame>(platform::clientArea(this), "Fra_EnterPath", QRect(120, 3210, 11400, 1410),
         QStringLiteral("Path to collection files within \"My Documents\":"));
     Txt_FilePath = placed<TextBox>(Fra_EnterPath, "Txt_FilePath", QRect(120, 270, 6600, 315));
     makeGrey(Txt_FilePath, true);
@@ -154,8 +157,8 @@ void Frm_GetOptions::buildPathFrames()
     cmd_ClickAndRebuild = placed<CommandButton>(Fra_EnterPath, "cmd_ClickAndRebuild", QRect(120, 1005, 11160, 330),
         QStringLiteral("Click to delete current options file, exit program && rebuild file."));
 
-    Frm_Program_Language = placed<Frame>(
-        this, "Frm_Program_Language", QRect(11640, 3210, 3375, 1410), QStringLiteral("Program Language"));
+    Frm_Program_Language = placed<Frame>(platform::clientArea(this), "Frm_Program_Language",
+        QRect(11640, 3210, 3375, 1410), QStringLiteral("Program Language"));
     Chk_SelectEnglish = placed<CheckBox>(
         Frm_Program_Language, "Chk_SelectEnglish", QRect(240, 360, 2880, 300), QStringLiteral("English"));
     Chk_SelectSpanish = placed<CheckBox>(
@@ -165,8 +168,8 @@ void Frm_GetOptions::buildPathFrames()
 
 void Frm_GetOptions::buildPrintingFrame()
 {
-    Fra_PrintingControl
-        = placed<Frame>(this, "Fra_PrintingControl", QRect(120, 4680, 14895, 2700), QStringLiteral("Printing Control"));
+    Fra_PrintingControl = placed<Frame>(platform::clientArea(this), "Fra_PrintingControl",
+        QRect(120, 4680, 14895, 2700), QStringLiteral("Printing Control"));
     Lbl_ChoosePrinter = placed<Label>(
         Fra_PrintingControl, "Lbl_ChoosePrinter", QRect(120, 270, 3500, 255), QStringLiteral("Choose Your Printer:"));
     Cmb_ChoosePrinter = placed<ComboBox>(Fra_PrintingControl, "Cmb_ChoosePrinter", QRect(120, 525, 3500, 315));
@@ -237,8 +240,8 @@ void Frm_GetOptions::buildPrintingFrame()
 
 void Frm_GetOptions::buildOtherOptionsFrame()
 {
-    Frm_OtherOptions
-        = placed<Frame>(this, "Frm_OtherOptions", QRect(120, 7440, 7440, 3390), QStringLiteral("Other Options"));
+    Frm_OtherOptions = placed<Frame>(
+        platform::clientArea(this), "Frm_OtherOptions", QRect(120, 7440, 7440, 3390), QStringLiteral("Other Options"));
     QWidget* frame = Frm_OtherOptions;
     Chk_AddEqual
         = placed<CheckBox>(frame, "Chk_AddEqual", QRect(120, 270, 3480, 285), QStringLiteral("Make ADDs Equal"));
@@ -291,8 +294,8 @@ void Frm_GetOptions::buildOtherOptionsFrame()
 
 void Frm_GetOptions::buildLimitsFrame()
 {
-    Frm_Maximums = placed<Frame>(
-        this, "Frm_Maximums", QRect(7680, 7440, 3240, 3390), QStringLiteral("Allowed Maximums and Minimums"));
+    Frm_Maximums = placed<Frame>(platform::clientArea(this), "Frm_Maximums", QRect(7680, 7440, 3240, 3390),
+        QStringLiteral("Allowed Maximums and Minimums"));
     struct Limit {
         Label* Frm_GetOptions::*label;
         const char* labelName;
@@ -326,10 +329,10 @@ void Frm_GetOptions::buildLimitsFrame()
 
 void Frm_GetOptions::buildHistoryFrame()
 {
-    Cmd_Save = placed<CommandButton>(
-        this, "Cmd_Save", QRect(11040, 7440, 3975, 450), QStringLiteral("Save to File and continue"));
-    Frm_PreviousNextNumber = placed<Frame>(
-        this, "Frm_PreviousNextNumber", QRect(11040, 7950, 3975, 2280), QStringLiteral("Historical Information"));
+    Cmd_Save = placed<CommandButton>(platform::clientArea(this), "Cmd_Save", QRect(11040, 7440, 3975, 450),
+        QStringLiteral("Save to File and continue"));
+    Frm_PreviousNextNumber = placed<Frame>(platform::clientArea(this), "Frm_PreviousNextNumber",
+        QRect(11040, 7950, 3975, 2280), QStringLiteral("Historical Information"));
     QWidget* frame = Frm_PreviousNextNumber;
 
     Lbl_PreviousNextNr = placed<Label>(
@@ -357,6 +360,6 @@ void Frm_GetOptions::buildHistoryFrame()
     Txt_LowestAllowedNumber = placed<TextBox>(frame, "Txt_LowestAllowedNumber", QRect(120, 1845, 1000, 315));
     Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
 
-    Cmd_Continue
-        = placed<CommandButton>(this, "Cmd_Continue", QRect(11040, 10350, 3975, 480), QStringLiteral("Continue"));
+    Cmd_Continue = placed<CommandButton>(
+        platform::clientArea(this), "Cmd_Continue", QRect(11040, 10350, 3975, 480), QStringLiteral("Continue"));
 }

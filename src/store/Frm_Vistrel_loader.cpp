@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QWindow>
 
 #include <cmath>
 #include <vector>
@@ -25,6 +26,8 @@ namespace {
 
 // Refreshing the screen per record would cost more than reading it.
 constexpr qint64 kYieldSliceMs = 100;
+// The longest a load waits for a window just shown to reach the screen.
+constexpr qint64 kFirstPaintWaitMs = 250;
 constexpr int kRecordsPerClockReading = 32;
 
 void yieldToEvents()
@@ -118,9 +121,15 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
     // The window shows, and says so, before the file is read: the start-up's
-    // first frame need not wait for a full inventory's bytes.
+    // first frame need not wait for a full inventory's bytes. A window just
+    // shown paints once the display answers (at once offscreen, a round trip
+    // under X); without the wait that paint would come at the next yield.
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
     yieldToEvents();
+    platform::waitWithEvents(platform::Deadline(kFirstPaintWaitMs), [this] {
+        const QWindow* shown = windowHandle();
+        return !isVisible() || isMinimized() || (shown && shown->isExposed());
+    });
 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.

@@ -44,6 +44,19 @@ struct ScanBuffer {
     }
 };
 
+// On its own and aligned, so that where the linker puts it, which moves
+// with every change to the program, does not move the floor: otherwise its
+// time swung two- to threefold between builds.
+[[gnu::noinline, gnu::aligned(64)]] qint64 countMarks(const char* bytes, std::size_t size)
+{
+    qint64 marks = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        marks += (c == ',') | (c == '\n') | (c == '\r');
+    }
+    return marks;
+}
+
 qint64 scanOnce(const QByteArray& nativePath, std::vector<char>& buffer)
 {
     std::FILE* file = std::fopen(nativePath.constData(), "rb");
@@ -52,12 +65,7 @@ qint64 scanOnce(const QByteArray& nativePath, std::vector<char>& buffer)
     std::setvbuf(file, nullptr, _IONBF, 0);
     const std::size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
     std::fclose(file);
-    qint64 marks = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = buffer[i];
-        marks += (c == ',') | (c == '\n') | (c == '\r');
-    }
-    return marks;
+    return countMarks(buffer.data(), size);
 }
 
 } // namespace

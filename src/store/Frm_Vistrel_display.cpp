@@ -113,8 +113,9 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         break;
     }
     Txt_RejectedNr->setText(strForm(slot.Rejections));
-    if (wholeTextNumber(slot.Size.view()))
-        Txt_PD->setText(slot.Size);
+    const QString size = slot.Size;
+    if (wholeTextNumber(size))
+        Txt_PD->setText(size);
     else
         Txt_PD->clear();
     // The size boxes of the screen shown before must not survive a size of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -11,8 +12,10 @@
 //
 // The empty text is number 0, so a slot of zero bytes holds empty texts. The
 // store only grows: a text once stored stays, which lets text() hand out the
-// store's own characters without a copy. Texts are stored on the thread
-// that runs the windows; nothing stores them from another.
+// store's own characters without a copy where they are UTF-16. A text whose
+// characters all fit in one byte (Latin-1, as nearly every record's) is kept
+// at one byte a character, and text() copies it. Texts are stored on the
+// thread that runs the windows; nothing stores them from another.
 class StoredText {
 public:
     StoredText() = default;
@@ -24,19 +27,19 @@ public:
     // The text of Windows-1252 bytes, as the inventory file holds it.
     static StoredText fromWindows1252(QByteArrayView bytes);
 
-    // A QString over the store's characters: nothing is allocated or copied
-    // until the caller changes it.
     QString text() const;
     operator QString() const { return text(); }
-    QStringView view() const;
+    // The store's own characters, Latin-1 or UTF-16 as kept; valid for the
+    // process.
+    QAnyStringView view() const;
 
     bool isEmpty() const { return m_id == 0; }
-    bool contains(QChar c) const { return view().contains(c); }
+    bool contains(QChar c) const;
 
     // Equal texts have one number.
     friend bool operator==(StoredText a, StoredText b) { return a.m_id == b.m_id; }
-    friend bool operator==(StoredText a, QStringView b) { return a.view() == b; }
-    friend bool operator==(StoredText a, const QString& b) { return a.view() == QStringView(b); }
+    friend bool operator==(StoredText a, QStringView b) { return QAnyStringView::equal(a.view(), b); }
+    friend bool operator==(StoredText a, const QString& b) { return QAnyStringView::equal(a.view(), b); }
 
     // How many distinct texts the store holds, the empty one not counted.
     static qsizetype storedCount();

@@ -44,11 +44,70 @@ TEST(StoredText, EqualTextsAreKeptOnce)
     const StoredText second = QString(text); // equal, not a shared copy
     EXPECT_EQ(StoredText::storedCount(), before + 1);
     EXPECT_TRUE(first == second);
-    EXPECT_EQ(first.text().constData(), second.text().constData()) << "one copy of the characters";
+    EXPECT_EQ(first.view().data(), second.view().data()) << "one copy of the characters";
     EXPECT_FALSE(first == StoredText(text + u'!'));
     EXPECT_EQ(StoredText::storedCount(), before + 2);
+    // Kept as UTF-16, the text handed out is the store's own.
+    const QString wide = text + QStringLiteral(" Ω");
+    const StoredText firstWide = wide;
+    const StoredText secondWide = QString(wide);
+    EXPECT_TRUE(firstWide == secondWide);
+    EXPECT_EQ(firstWide.text().constData(), secondWide.text().constData()) << "one copy of the characters";
+    EXPECT_EQ(StoredText::storedCount(), before + 3);
     // The file's bytes give the text the windows give.
     EXPECT_TRUE(StoredText::fromWindows1252("Se\xf1ora \x80 \x93x\x94") == StoredText(QStringLiteral("Señora € “x”")));
+}
+
+// Texts of one byte a character and texts beyond Latin-1 side by side, of
+// odd sizes so a UTF-16 text follows an odd count of bytes: each reads back,
+// compares and searches as the characters it was given.
+TEST(StoredText, OneByteAndWideTextsSideBySide)
+{
+    const QString texts[] = {
+        QStringLiteral("abc"),
+        QStringLiteral("Ελληνικά"),
+        QStringLiteral("Señor"),
+        QString::fromUcs4(U"\U0001F453"),
+        QStringLiteral("x"),
+        QStringLiteral("Кириллица и ñ"),
+        QStringView(u"\xff\0\xe9", 3).toString(),
+        QStringLiteral("€ 12"),
+    };
+    std::vector<StoredText> stored;
+    for (int round = 0; round < 3; ++round) {
+        for (const QString& text : texts)
+            stored.push_back(StoredText(text + QString::number(round)));
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const QString text = texts[i % std::size(texts)] + QString::number(int(i / std::size(texts)));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(stored[i].text(), text);
+        EXPECT_TRUE(stored[i] == text);
+        EXPECT_TRUE(stored[i] == QStringView(text));
+        EXPECT_FALSE(stored[i] == QString(text + u'.'));
+        EXPECT_FALSE(stored[i] == text.chopped(1));
+        EXPECT_TRUE(StoredText(text) == stored[i]);
+        for (const QChar c : text)
+            EXPECT_TRUE(stored[i].contains(c)) << int(c.unicode());
+        EXPECT_FALSE(stored[i].contains(u'q'));
+        EXPECT_FALSE(stored[i].contains(QChar(0x1E9))) << "beyond a byte, low byte of é";
+        EXPECT_FALSE(stored[i].contains(QChar(0x1FF))) << "beyond a byte, low byte of ÿ";
+    }
+}
+
+// A text of Latin-1 is one text whether it came from UTF-16 characters, from
+// the file's bytes or from Latin-1, and compares equal with each.
+TEST(StoredText, LatinTextEqualsItsUtf16Form)
+{
+    const QString fromUtf16 = QString::fromUtf16(u"Se\u00f1ora Mu\u00f1oz \u00bfs\u00ed? \u00ff");
+    const StoredText fromFile = StoredText::fromWindows1252("Se\xf1ora Mu\xf1oz \xbfs\xed? \xff");
+    EXPECT_TRUE(fromFile == StoredText(fromUtf16));
+    EXPECT_TRUE(fromFile == StoredText(QString::fromLatin1("Se\xf1ora Mu\xf1oz \xbfs\xed? \xff")));
+    EXPECT_TRUE(fromFile == fromUtf16);
+    EXPECT_TRUE(fromFile == QStringView(fromUtf16));
+    EXPECT_EQ(fromFile.text(), fromUtf16);
+    EXPECT_FALSE(fromFile == QString(fromUtf16).replace(u'\u00f1', u'n'));
+    EXPECT_FALSE(fromFile == StoredText(QString(fromUtf16).replace(u'\u00ff', u'\u0178')));
 }
 
 // Texts taken before the store grew still read right after it.

@@ -19,7 +19,6 @@
 #include <QWindow>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -38,15 +37,6 @@ void yieldToEvents()
 int wholeNumber(const QString& text)
 {
     return toInteger32(leadingNumber(text)).value_or(0);
-}
-
-// The occupied slots of `table`, where those in `stored` are known to be.
-qint32 occupiedSlots(const InventoryTable& table, const std::vector<bool>& stored)
-{
-    qint32 count = 0;
-    for (int slot = 1; slot <= InventoryTable::MaxEntries; ++slot)
-        count += stored[std::size_t(slot)] || table[slot].Occupied ? 1 : 0;
-    return count;
 }
 
 } // namespace
@@ -161,9 +151,6 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     RecordLineReader lines(*bytes);
     RecordLine line;
     QByteArrayView text;
-    // The slots this load stored, all occupied: the count after it looks
-    // only at the others.
-    std::vector<bool> stored(std::size_t(::InventoryTable::MaxEntries) + 1);
     for (int records = 0; lines.next(line, text);) {
         if (line.kind == RecordLine::Malformed)
             ++malformed;
@@ -180,7 +167,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (update && !FindInventoryNr()) {
             showProgress();
             DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
-            LoadedCount = occupiedSlots(InventoryTable, stored);
+            LoadedCount = countOccupied();
             setFontSize(Txt_Status, 10);
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
@@ -196,7 +183,6 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             InventorySlot& kept = InventoryTable[RecordNr];
             slot->ErrorFlag = kept.ErrorFlag;
             kept = std::move(*slot);
-            stored[std::size_t(RecordNr)] = true;
             if (update) {
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
@@ -218,7 +204,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     showProgress();
     setFontSize(Txt_Status, 12);
-    LoadedCount = occupiedSlots(InventoryTable, stored);
+    LoadedCount = countOccupied();
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
         + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount) + Translate(LanguageNumber, TextNr::Records)
         + malformedLinesNote(malformed, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;

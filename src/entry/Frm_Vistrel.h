@@ -29,6 +29,7 @@ class QAction;
 class QMenu;
 class QTimer;
 struct SerialProfile;
+struct UnreadableValue;
 class PrinterSink;
 struct StepResult;
 
@@ -750,6 +751,8 @@ private:
     ReadingBuffers readingBuffers();
     // A reading that lost characters: the banner and a log line.
     void discardDamagedReading(const QString& reading, qint64 lost);
+    // A reading with a value no lens carries: the banner and a log line.
+    void refuseUnreadableReading(const UnreadableValue& value);
     // The lensmeter line's port stopped working, or would not open.
     void MSComm1_LinkLost();
     void lensmeterLinkDown(bool wasOpen);

@@ -181,6 +181,11 @@ void Frm_Vistrel::parseReading()
     if (const DispatchRow* row = findDispatchRow(TypeLensmeter)) {
         LensmeterParse parse(RawReading[ParseIndex], lensmeterState());
         runDispatchRow(*row, parse);
+        // Before anything of it reaches the pair on screen or the save.
+        if (const auto unreadable = firstUnreadableValue(parse)) {
+            refuseUnreadableReading(*unreadable);
+            return;
+        }
         applyParse(parse);
         LeftFound = parse.LeftFound;
         RightFound = parse.RightFound;
@@ -266,6 +271,17 @@ void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
     DateTime = CombineDateTime(QString());
     appendDiagnosticLine(
         diagnosticLine(damagedReadingLog(reading.size(), lost), Txt_Initials->text(), DateTime, logExcerpt(reading)));
+}
+
+void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)
+{
+    DateTime = CombineDateTime(QString());
+    appendDiagnosticLine(
+        diagnosticLine(unreadableValueLog(value), Txt_Initials->text(), DateTime, logExcerpt(RawReading[ParseIndex])));
+    forgetParseBuffer();
+    IncompleteReadingTicks = 0;
+    Lbl_ReadingInvalid->setText(unreadableValueBanner(LanguageNumber, value));
+    Lbl_ReadingInvalid->show();
 }
 
 QString Frm_Vistrel::lensmeterPortName() const

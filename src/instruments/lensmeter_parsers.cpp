@@ -38,10 +38,25 @@ QString block(const QString& text, qint64 position, qint64 length)
     return text.mid(start, end - start);
 }
 
-// A value cut from the text, safe to show and store.
+// What ends a value where it stands: a control character, or a comma or
+// quote that the inventory line cannot carry.
+bool endsValue(QChar c)
+{
+    return (c.unicode() < 0x20 && c != u'\t' && c != u'\n') || c.unicode() == 0x7F || c == u',' || c == u'"';
+}
+
+// A value cut from the text, safe to show and store. A character that ends a
+// value with more of the value after it is noise inside the value: it shows
+// as "?" rather than cut the value short to another number.
 QString cut(const QString& text, qint64 position, qint64 length)
 {
-    return cleanLensText(block(text, position, length));
+    QString raw = block(text, position, length);
+    const auto stop = std::find_if(raw.begin(), raw.end(), endsValue);
+    const bool moreAfter
+        = std::any_of(stop, raw.end(), [](QChar c) { return !endsValue(c) && c != u' ' && c != u'\t' && c != u'\n'; });
+    if (moreAfter)
+        std::replace_if(raw.begin(), raw.end(), endsValue, u'?');
+    return cleanLensText(raw);
 }
 
 double value(const QString& text)
@@ -94,6 +109,18 @@ QString patterned(const QString& text, QStringView pattern)
 QString patternedIfNumber(const QString& text, QStringView pattern)
 {
     return isNumberText(text) ? patterned(text, pattern) : text;
+}
+
+bool unreadable(const QString& text)
+{
+    return !trimBlanks(text).isEmpty() && !isNumberText(text);
+}
+
+// A value read by its number, unless it holds no number: then it stays as
+// cut, for the reading check to refuse rather than to become another value.
+QString patternedUnlessUnreadable(const QString& text, QStringView pattern)
+{
+    return unreadable(text) ? text : patterned(text, pattern);
 }
 
 // A cut at +k from a label searched from `from`; empty when the label is absent.
@@ -196,6 +223,11 @@ QString unblanked(const QString& text)
 }
 
 } // namespace
+
+bool unreadableValue(const QString& text)
+{
+    return unreadable(text);
+}
 
 LensmeterParse::LensmeterParse(const QString& parseText, const LensmeterState& initial)
     : text(parseText)
@@ -310,12 +342,12 @@ bool parseHuvitz(LensmeterParse& p, bool left, bool& pdRead)
     if (m == 0)
         return false;
     const QString b = block(p.text, m, left ? 64 : 107);
-    l.Sphere = patterned(noBlanks(cut(b, 6, 6)), u"##.00");
-    l.Cylinder = patterned(noBlanks(cut(b, 15, 6)), u"##.00");
-    l.Axis = patterned(noBlanks(cut(b, 24, 3)), u"###");
+    l.Sphere = patternedUnlessUnreadable(noBlanks(cut(b, 6, 6)), u"##.00");
+    l.Cylinder = patternedUnlessUnreadable(noBlanks(cut(b, 15, 6)), u"##.00");
+    l.Axis = patternedUnlessUnreadable(noBlanks(cut(b, 24, 3)), u"###");
     emptyZeroCylinder(l);
     if (const int a = find(b, u"ADD="); a > 0) {
-        l.ADD = patterned(noBlanks(cut(b, a + 5, 6)), u"##.00");
+        l.ADD = patternedUnlessUnreadable(noBlanks(cut(b, a + 5, 6)), u"##.00");
         keepNonZeroAdd(p, l);
     }
     // A reading without an add still carries the PD.
@@ -671,16 +703,19 @@ bool ParseLM1000(LensmeterParse& p, bool left)
     if (m == 0)
         return false;
     const QString& t = p.text;
-    l.Sphere = patterned(cut(t, m + 2, 6), u".00");
-    const double cylinder = value(cut(t, m + 8, 6));
-    l.Cylinder = cylinder == 0 ? QString() : formatNumber(cylinder, u".00");
-    const double axis = value(cut(t, m + 14, 3));
-    l.Axis = axis == 0 || cylinder == 0 ? QString() : formatNumber(axis, u"0");
+    l.Sphere = patternedUnlessUnreadable(cut(t, m + 2, 6), u".00");
+    const QString cylinderText = cut(t, m + 8, 6);
+    const double cylinder = value(cylinderText);
+    l.Cylinder = unreadable(cylinderText) ? cylinderText : cylinder == 0 ? QString() : formatNumber(cylinder, u".00");
+    const QString axisText = cut(t, m + 14, 3);
+    const double axis = value(axisText);
+    l.Axis = unreadable(axisText) ? axisText : axis == 0 || cylinder == 0 ? QString() : formatNumber(axis, u"0");
     const int a = find(t, u"AL", m + 1);
     if (a == 0)
         return true;
-    const double add = value(cut(t, a + 2, 5));
-    l.ADD = add == 0 ? QString() : formatNumber(add, u".00");
+    const QString addText = cut(t, a + 2, 5);
+    const double add = value(addText);
+    l.ADD = unreadable(addText) ? addText : add == 0 ? QString() : formatNumber(add, u".00");
     if (!l.ADD.isEmpty())
         p.tickBiTrifocal();
     return true;

@@ -77,6 +77,10 @@ public:
     void setText(ParsedBox box, const QString& text);
 };
 
+// A value that holds something besides blanks and is no number ("+1.25",
+// " -.50 "): line noise, or a field the layout does not hold.
+bool unreadableValue(const QString& text);
+
 // Reichert LensChek: both lenses; sets LeftFound and RightFound itself.
 void ParseLensChekReading(LensmeterParse& p);
 

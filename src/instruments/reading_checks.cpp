@@ -3,6 +3,7 @@
 #include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
 #include <QDir>
@@ -26,6 +27,66 @@ std::optional<ImplausibleValue> firstImplausibleValue(const QString& LeftSphere,
             return ImplausibleValue { TextNr::ImplausibleLeftSphere + i, TextNr::ImplausibleLeftSphereLog + i };
     }
     return std::nullopt;
+}
+
+std::optional<UnreadableValue> firstUnreadableValue(const LensmeterParse& parse)
+{
+    const auto check = [](bool left, const LensTexts& lens) -> std::optional<UnreadableValue> {
+        const QString* const values[] = { &lens.Sphere, &lens.Cylinder, &lens.Axis, &lens.ADD };
+        for (int field = 0; field < 4; ++field) {
+            const QString& text = *values[field];
+            if (unreadableValue(text))
+                return UnreadableValue { left, field, text, false };
+            const double axis = leadingNumber(text);
+            if (field == 2 && (axis < 0 || axis > 180))
+                return UnreadableValue { left, field, text, true };
+        }
+        return std::nullopt;
+    };
+    if (parse.LeftFound) {
+        if (auto found = check(true, parse.state.Left))
+            return found;
+    }
+    if (parse.RightFound)
+        return check(false, parse.state.Right);
+    return std::nullopt;
+}
+
+namespace {
+
+QString fieldName(int language, const UnreadableValue& v)
+{
+    static const char* const english[] = { "sphere", "cylinder", "axis", "add" };
+    static const char* const spanishLeft[]
+        = { "La esfera izquierda", "El cilindro izquierdo", "El eje izquierdo", "La adición izquierda" };
+    static const char* const spanishRight[]
+        = { "La esfera derecha", "El cilindro derecho", "El eje derecho", "La adición derecha" };
+    if (language == 2)
+        return QString::fromUtf8((v.left ? spanishLeft : spanishRight)[v.field]);
+    return QString::fromLatin1(v.left ? "Left " : "Right ") + QString::fromLatin1(english[v.field]);
+}
+
+QString englishSentence(const UnreadableValue& v)
+{
+    return v.axisOutOfRange ? QStringLiteral("%1 %2 is beyond 0 to 180.").arg(fieldName(1, v), v.text.trimmed())
+                            : QStringLiteral("%1 \"%2\" is not a number.").arg(fieldName(1, v), v.text);
+}
+
+} // namespace
+
+QString unreadableValueBanner(int language, const UnreadableValue& v)
+{
+    if (language != 2)
+        return QStringLiteral("Reading error!  %1  Redo test.").arg(englishSentence(v));
+    const QString sentence = v.axisOutOfRange
+        ? inLanguage(2, "", "%1 %2 está fuera de 0 a 180.").arg(fieldName(2, v), v.text.trimmed())
+        : inLanguage(2, "", "%1 «%2» no es un número.").arg(fieldName(2, v), v.text);
+    return inLanguage(2, "", "¡Error de lectura!  %1  Repita la prueba.").arg(sentence);
+}
+
+QString unreadableValueLog(const UnreadableValue& v)
+{
+    return QStringLiteral("Unreadable reading: ") + englishSentence(v) + u' ';
 }
 
 bool countIncompleteReading(qint16& IncompleteReadingTicks, bool readingShown, bool bothFound)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/lensmeter_parsers.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,6 +20,21 @@ struct ImplausibleValue {
 // when all pass. Texts are read by their leading number.
 std::optional<ImplausibleValue> firstImplausibleValue(const QString& LeftSphere, const QString& RightSphere,
     const QString& LeftCylinder, const QString& RightCylinder, const QString& MaxSphere, const QString& MaxCylinder);
+
+// A lens value of a parse that no lens carries: one that is no number, or an
+// axis beyond 0 to 180. Such a reading is refused whole, never shown.
+struct UnreadableValue {
+    bool left;
+    int field; // 0 sphere, 1 cylinder, 2 axis, 3 add
+    QString text;
+    bool axisOutOfRange; // a number, but no axis
+};
+// The first such value of the lenses found, left before right, in the order
+// sphere, cylinder, axis, add; nullopt when all can be read.
+std::optional<UnreadableValue> firstUnreadableValue(const LensmeterParse& parse);
+// The operator's banner, and the log's English words.
+QString unreadableValueBanner(int language, const UnreadableValue& value);
+QString unreadableValueLog(const UnreadableValue& value);
 
 // Parses in a row that did not find both lenses while a reading was shown.
 // True when the reading is due to be discarded: the sixth such parse.

@@ -455,12 +455,19 @@ const std::vector<EdgeCase>& edgeCases()
                 EXPECT_EQ(p.state.pd, u"61");
                 EXPECT_TRUE(p.state.Progressive);
             } },
-        { "values end before a comma, a quote or a control character; tabs and line feeds are blanks", u"TOMEY TL-900",
+        { "a comma, a quote or a control character inside a value shows as ?, after it ends it; tabs and line feeds "
+          "are blanks",
+            u"TOMEY TL-900",
             [] {
-                return layout(
-                    { { 1, u"LL" }, { 3, u"-1,25 " }, { 9, u"-0\"50 " }, { 15, u"9\t0" }, { 22, u"2\n0\x01" } });
+                return layout({ { 1, u"LL" }, { 3, u"-1,25 " }, { 9, u"-0\"50 " }, { 15, u"90\x01" }, { 22, u"2\n0\t" },
+                    { 26, u"LR" }, { 28, u" -1\x13 " }, { 34, u"-0.50\"" } });
             },
-            none, [](const LensmeterParse& p) { EXPECT_EQ(p.state.Left, lensOf(u"-1", u"-0", u"9 0", u"2 0")); } },
+            none,
+            [](const LensmeterParse& p) {
+                EXPECT_EQ(p.state.Left, lensOf(u"-1?25 ", u"-0?50 ", u"90", u"2 0 "));
+                EXPECT_EQ(p.state.Right.Sphere, u" -1");
+                EXPECT_EQ(p.state.Right.Cylinder, u"-0.50");
+            } },
     };
     return cases;
 }

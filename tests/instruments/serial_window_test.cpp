@@ -438,8 +438,8 @@ TEST_F(SerialWindowTest, AutomaticPrintFromATickDoesNotFreezeTheLine)
     Frm_Vistrel& window = startOn("TOMEY TL-900");
     Forms::GetOptions().Opt_AfterON->setValue(true);
     platform::setMonotonicStepForTest(50);
-    // Both lenses found, both values cut short by a control character.
-    play(u"LL\x01 LR\x01"_qs);
+    // Both lenses found, both spheres ended at once by a control character.
+    play(u"LL\x01"_qs + QString(30, u' ') + u"LR\x01"_qs);
     ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
     for (int i = 0; i < 40 && ScriptedDialogs::instance().messages().empty(); ++i)
         tick();
@@ -538,6 +538,55 @@ TEST_F(SerialWindowTest, GarbageOrAnEndlessStreamSavesNothing)
         EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00")
             << "the next reading saves the pair on screen, as always";
         EXPECT_EQ(inventoryText().count(u'\n'), 1);
+        startAfresh();
+    }
+}
+
+// Noise inside a value, or an axis no lens has, refuses the whole reading
+// with its reason: nothing of it is shown, and the next reading's hand-over
+// has nothing to save. The next clean reading is taken as usual.
+TEST_F(SerialWindowTest, ReadingWithAValueNoLensCarriesIsRefusedWithItsReason)
+{
+    const struct {
+        const char* key;
+        QByteArray from, to;
+        const char16_t* banner;
+    } cases[] = {
+        { "TOMEY TL-900", "-1.25", QByteArray("-1\0.25", 6),
+            u"Reading error!  Left sphere \" -1?.2\" is not a number.  Redo test." },
+        { "HUVITZ CLM-3100P", "-1.25", "-1.X5", u"Reading error!  Left sphere \"-1.X5\" is not a number.  Redo test." },
+        { "VL-3000", "+0.75", "+0\xff\xff\xff",
+            u"Reading error!  Right sphere \" +0\u00ff\u00ff\u00ff\" is not a number.  Redo test." },
+        { "JUSTICE JS-700", "180", "181", u"Reading error!  Right axis 181 is beyond 0 to 180.  Redo test." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Frm_Vistrel& window = startOn(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        QByteArray reading = platform::encodeWindows1252(sampleReading(key));
+        reading.replace(reading.indexOf(c.from), c.from.size(), c.to);
+        m_ticksSinceLast = 0;
+        ASSERT_TRUE(m_lensmeter->play(
+            reading, PtySimulator::deliveries[0], [this] { return received(); }, [this] { tick(); }));
+        for (int i = 0; i < 30; ++i)
+            tick();
+        for (TextBox* box : { window.Txt_SphereL, window.Txt_CylinderL, window.Txt_AxisL, window.Txt_SphereR,
+                 window.Txt_CylinderR, window.Txt_AxisR })
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << ": " << box->text().toStdString();
+        EXPECT_TRUE(window.LeftSphere.isEmpty() && window.RightSphere.isEmpty() && window.RightAxis.isEmpty());
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), QString::fromUtf16(c.banner));
+        EXPECT_TRUE(logText().startsWith(u"Unreadable reading: "_qs)) << logText().toStdString();
+        EXPECT_EQ(logText().count(u"\r\n"_qs), 1) << "one line, though parsed again";
+        EXPECT_TRUE(window.RawReading[1].isEmpty() && window.RawReading[2].isEmpty());
+
+        play(sampleReading(key));
+        for (int i = 0; i < 30 && window.Txt_SphereL->text().isEmpty(); ++i)
+            tick();
+        EXPECT_FALSE(window.Txt_SphereL->text().isEmpty()) << "the clean reading follows";
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_TRUE(inventoryText().isEmpty())
+            << "nothing of the refused reading was saved: " << inventoryText().toStdString();
         startAfresh();
     }
 }

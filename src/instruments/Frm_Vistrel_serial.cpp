@@ -322,6 +322,9 @@ void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
     case platform::SerialFailure::Kind::NoAccess:
         reason = inLanguage(language, "access denied or in use", "acceso denegado o en uso");
         break;
+    case platform::SerialFailure::Kind::NotSerial:
+        reason = inLanguage(language, "not a serial port", "no es un puerto serie");
+        break;
     case platform::SerialFailure::Kind::Gone:
         reason = inLanguage(
             language, "the device stopped answering (unplugged?)", "el dispositivo dejó de responder (¿desconectado?)");

@@ -2,10 +2,16 @@
 
 #include "platform/text_file.h"
 
+#include <QFile>
 #include <QSerialPort>
 
 #include <optional>
 #include <utility>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -44,6 +50,23 @@ SerialFailure failureOf(QSerialPort::SerialPortError error, const QString& devic
     }
 }
 constexpr int kLargestCount = 32767;
+
+// Whether a device that would not open as a port is something else: a
+// wrongly named file or folder, or a device such as /dev/null.
+bool isOtherThanTerminal(const QString& device)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(device);
+    return false;
+#else
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool terminal = ::isatty(fd) == 1;
+    ::close(fd);
+    return !terminal;
+#endif
+}
 
 std::optional<QSerialPort::Parity> parityFromLetter(const QString& letter)
 {
@@ -232,6 +255,8 @@ bool SerialPort::setPortOpen(bool open)
     m_port->setPortName(device);
     if (!m_port->open(QIODevice::ReadWrite)) {
         m_failure = failureOf(m_port->error(), device, m_port->errorString());
+        if (m_failure.kind == SerialFailure::Kind::Other && isOtherThanTerminal(device))
+            m_failure.kind = SerialFailure::Kind::NotSerial;
         m_port->clearError();
         return false;
     }

@@ -19,6 +19,7 @@ struct SerialFailure {
         NoDevice, // nothing by that name
         NoAccess, // not allowed, or another program holds it
         Gone, // it was open and stopped working: unplugged, switched off
+        NotSerial, // there, but a file, a folder or a device that is no terminal
         Other,
     };
     Kind kind = Kind::None;

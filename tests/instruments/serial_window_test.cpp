@@ -710,6 +710,24 @@ TEST_F(SerialWindowTest, PortThatDoesNotOpenIsSaidAndTakenWhenItAppears)
     }
 }
 
+// A port named after a file is said to be no serial port, in the operator's
+// words rather than the system's.
+TEST_F(SerialWindowTest, PortNamedAfterAFileIsSaidToBeNoSerialPort)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"lensmeter.txt"_qs);
+    writeFile(file, "LL -1.25");
+    qputenv("VISTREL_COM1", file.toLocal8Bit());
+    platform::setClockForTest(Now);
+    platform::setMonotonicForTest(0);
+    Frm_Vistrel& window = startWith({ { 1, "TOMEY TL-900" }, { 2, " 1" } });
+    window.Timer1->stop();
+    qunsetenv("VISTREL_COM1");
+    EXPECT_FALSE(window.MSComm1->PortOpen());
+    EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
+        u"Lensmeter port COM1 ("_qs + file + u") cannot be opened: not a serial port. Retrying every 3 s."_qs);
+}
+
 // Under keypad entry the line is not wanted: a missing port is no news.
 TEST_F(SerialWindowTest, KeypadEntryDoesNotAskForThePort)
 {

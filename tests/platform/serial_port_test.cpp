@@ -1,9 +1,9 @@
 #include "platform/serial_port.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -236,6 +236,38 @@ TEST_F(SerialLine, DeviceThatGoesAwayClosesThePortOnceAndKeepsWhatCame)
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(port.setPortOpen(true)) << "the device is gone";
     EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NoDevice);
+}
+
+// A name that leads to something other than a terminal is said to be no
+// serial port, with the system's own words kept beside.
+TEST_F(SerialLine, NameOfSomethingElseThanATerminalIsNoSerialPort)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("COM1.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("AB");
+    file.close();
+    const struct {
+        const char* why;
+        QString device;
+    } cases[] = {
+        { "a file", file.fileName() },
+        { "a folder", folder.path() },
+        { "a device that is no terminal", QStringLiteral("/dev/null") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        qputenv("VISTREL_COM5", c.device.toLocal8Bit());
+        platform::SerialPort port;
+        ASSERT_TRUE(port.setCommPort(5));
+        EXPECT_FALSE(port.setPortOpen(true));
+        EXPECT_FALSE(port.PortOpen());
+        EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NotSerial);
+        EXPECT_EQ(port.failure().device, c.device);
+        EXPECT_FALSE(port.failure().systemText.isEmpty());
+    }
+    qunsetenv("VISTREL_COM5");
 }
 
 } // namespace

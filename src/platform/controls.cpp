@@ -275,7 +275,9 @@ Frame::Frame(const QString& caption, QWidget* parent)
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setEditable(true);
+    // Editable through a line edit of its own, the list's popup is made
+    // when first opened rather than for every box at once.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
 }
 

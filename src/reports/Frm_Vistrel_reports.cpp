@@ -24,7 +24,8 @@
 
 void Frm_Vistrel::setUpReports()
 {
-    ReaderList.assign(::InventoryTable::MaxEntries + 1, 0);
+    // Sized by each search to what it found: most runs never search.
+    ReaderList.assign(1, 0);
     ClearLensLeft.assign(::InventoryTable::MaxEntries + 1, false);
     ClearLensRight.assign(::InventoryTable::MaxEntries + 1, false);
 
@@ -149,8 +150,8 @@ void Frm_Vistrel::FindReadersInInventory()
     const std::vector<qint16> readers
         = findReaders(InventoryTable, lastNumberToWalk(InventoryTable, MaximumInventoryNr),
             readerBound(options.Txt_MinReader->text()), readerBound(options.Txt_MaxReader->text()));
-    ReaderList.assign(::InventoryTable::MaxEntries + 1, 0);
-    std::copy(readers.begin(), readers.end(), ReaderList.begin() + 1);
+    ReaderList.assign(1, 0);
+    ReaderList.insert(ReaderList.end(), readers.begin(), readers.end());
     ReaderCount = static_cast<qint16>(readers.size());
 }
 

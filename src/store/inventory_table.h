@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/lens_value.h"
 #include "store/stored_text.h"
 
 #include <QtGlobal>
@@ -13,14 +14,14 @@
 // A slot of zero bytes is a free one, which lets the table take its memory
 // zeroed from the system.
 struct InventorySlot {
-    double LeftSphere = 0;
-    double LeftCylinder = 0;
-    double LeftAxis = 0;
-    double LeftAdd = 0;
-    double RightSphere = 0;
-    double RightCylinder = 0;
-    double RightAxis = 0;
-    double RightAdd = 0;
+    LensValue LeftSphere;
+    LensValue LeftCylinder;
+    LensValue LeftAxis;
+    LensValue LeftAdd;
+    LensValue RightSphere;
+    LensValue RightCylinder;
+    LensValue RightAxis;
+    LensValue RightAdd;
     StoredText Size;
     StoredText Comment;
     StoredText Date;

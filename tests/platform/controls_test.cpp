@@ -1,5 +1,9 @@
 #include "platform/controls.h"
 
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +44,31 @@ TEST(TextBox, ALockedBoxShowsTheStartOfALongTextAndATypedBoxItsEnd)
     typed.show();
     typed.setText(text);
     EXPECT_EQ(typed.cursorPosition(), text.size());
+}
+
+// The box is typed into, and its list opens from the keyboard and gives the
+// item clicked in it.
+TEST(ComboBox, TypedTextAndAPickedItemReachTheBox)
+{
+    ComboBox box;
+    box.addItems({ QStringLiteral("30252 Address Label"), QStringLiteral("30256 Shipping Label") });
+    box.show();
+    QSignalSpy picked(&box, &QComboBox::activated);
+
+    box.lineEdit()->clear();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("Dymo 450"));
+    EXPECT_EQ(box.text(), QStringLiteral("Dymo 450"));
+    EXPECT_EQ(box.count(), 2) << "typing adds no item";
+
+    QTest::keyClick(&box, Qt::Key_F4);
+    QAbstractItemView* list = box.view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect second = list->visualRect(box.model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.first().first().toInt(), 1);
+    EXPECT_EQ(box.text(), QStringLiteral("30256 Shipping Label"));
 }
 
 } // namespace

@@ -182,11 +182,11 @@ TEST(RecordLines, ASlotFromALineIsTheSlotFromItsRecord)
         EXPECT_EQ(slot->Time, expected->Time);
         EXPECT_EQ(slot->Gender, expected->Gender);
         EXPECT_EQ(slot->Rejections, expected->Rejections);
-        const double InventorySlot::*numbers[] = { &InventorySlot::LeftSphere, &InventorySlot::LeftCylinder,
+        const LensValue InventorySlot::*numbers[] = { &InventorySlot::LeftSphere, &InventorySlot::LeftCylinder,
             &InventorySlot::LeftAxis, &InventorySlot::LeftAdd, &InventorySlot::RightSphere,
             &InventorySlot::RightCylinder, &InventorySlot::RightAxis, &InventorySlot::RightAdd };
         for (const auto column : numbers)
-            EXPECT_EQ((*slot).*column, (*expected).*column);
+            EXPECT_EQ(double((*slot).*column), double((*expected).*column));
         EXPECT_EQ(slot->Sunglasses, expected->Sunglasses);
         EXPECT_EQ(slot->Reading, expected->Reading);
         EXPECT_EQ(slot->Scratched, expected->Scratched);

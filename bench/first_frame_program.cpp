@@ -3,9 +3,11 @@
 // the load gives way to events.
 #include "app/program_start.h"
 #include "first_frame.h"
+#include "platform/early_loads.h"
 
 int main(int argc, char* argv[])
 {
+    platform::beginFontSetUp();
     FirstFrameApplication app(argc, argv);
     app.endAtFirstFrame();
     startProgram();

@@ -1,7 +1,7 @@
 // The whole process to its first frame: the program on an options file and a
-// full inventory, beside a Qt widgets program that shows one empty window,
-// both started as children the same way, offscreen and, when DISPLAY names
-// one, on the X server.
+// full inventory, beside a Qt widgets program that shows one empty window and
+// one that shows a label, all started as children the same way, offscreen
+// and, when DISPLAY names one, on the X server.
 #include "bench_support.h"
 
 #include <QDir>
@@ -98,30 +98,39 @@ double median(std::vector<double> values)
 Home* minimalHome = nullptr;
 Home* programHome = nullptr;
 
-// Each iteration starts both, one after the other; the figures are medians.
+// Each iteration starts all three, one after the other; the figures are
+// medians. The label program is no baseline: it shows what part of the gap
+// is the fonts' set-up, which no window with text avoids.
 void firstFrame(benchmark::State& state, const QString& platformName)
 {
     const QString minimal = QStringLiteral(FIRST_FRAME_MINIMAL);
+    const QString label = QStringLiteral(FIRST_FRAME_LABEL);
     const QString program = QStringLiteral(FIRST_FRAME_PROGRAM);
-    std::vector<double> minimalWall, programWall, minimalCpu, programCpu;
+    std::vector<double> minimalWall, labelWall, programWall, minimalCpu, labelCpu, programCpu;
     for (auto _ : state) {
         QString error;
         const auto floor = startToFirstFrame(minimal, *minimalHome, platformName, error);
-        const auto own = floor ? startToFirstFrame(program, *programHome, platformName, error) : std::nullopt;
+        const auto text = floor ? startToFirstFrame(label, *minimalHome, platformName, error) : std::nullopt;
+        const auto own = text ? startToFirstFrame(program, *programHome, platformName, error) : std::nullopt;
         if (!own) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
         minimalWall.push_back(floor->wallSeconds);
+        labelWall.push_back(text->wallSeconds);
         programWall.push_back(own->wallSeconds);
         minimalCpu.push_back(floor->processorSeconds);
+        labelCpu.push_back(text->processorSeconds);
         programCpu.push_back(own->processorSeconds);
     }
     state.counters["MinimalMs"] = median(minimalWall) * 1e3;
+    state.counters["LabelMs"] = median(labelWall) * 1e3;
     state.counters["ProgramMs"] = median(programWall) * 1e3;
     state.counters["xMinimalQt"] = median(programWall) / median(minimalWall);
     // The processor time each used to its frame, steadier on a busy machine.
     state.counters["xMinimalQtCpu"] = median(programCpu) / median(minimalCpu);
+    state.counters["LabelxMinimalQt"] = median(labelWall) / median(minimalWall);
+    state.counters["LabelxMinimalQtCpu"] = median(labelCpu) / median(minimalCpu);
 }
 
 void BM_FirstFrame_Offscreen(benchmark::State& state)

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev libgl-dev libfontconfig-dev
   libzint-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   poppler-utils zbar-tools xdg-utils

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
+#include "platform/early_loads.h"
 #include "platform/printers.h"
 #include "platform/single_instance.h"
 
@@ -18,6 +19,8 @@ void startProgram()
     // The options dialog lists the printers while the windows are still
     // being built.
     platform::beginPrinterLookup();
+    platform::beginImagePluginLoad();
+    platform::awaitFontSetUp();
     Forms::Vistrel().Form_Load();
     // The bar-code window's timer runs for the whole run, shown or hidden.
     Forms::BarReader().Tim_BarCode->start();

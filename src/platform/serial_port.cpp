@@ -3,8 +3,10 @@
 #include "platform/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -252,6 +254,15 @@ bool SerialPort::setPortOpen(bool open)
     if (m_port->isOpen())
         return false;
     const QString device = serialDeviceName(m_commPort);
+#ifndef Q_OS_WIN
+    // QSerialPort makes and syncs a lock file before it finds the device
+    // missing; the start-up and each retry of a lensmeter that is not
+    // plugged in would wait for the disk.
+    if (!QFileInfo::exists(device)) {
+        m_failure = { SerialFailure::Kind::NoDevice, device, qt_error_string(ENOENT) };
+        return false;
+    }
+#endif
     m_port->setPortName(device);
     if (!m_port->open(QIODevice::ReadWrite)) {
         m_failure = failureOf(m_port->error(), device, m_port->errorString());

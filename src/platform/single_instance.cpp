@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <future>
 
 namespace platform {
 namespace {
@@ -40,10 +41,26 @@ bool ownerlessLockIsOld(const QString& path)
     return std::abs(age) > kOwnerlessGraceMs;
 }
 
-std::unique_ptr<SingleInstanceLock>& programLock()
+// The lock is made on a thread of its own: QLockFile syncs the new file to
+// the disk, which on a busy disk held the start-up for up to a tenth of a
+// second. Only the main thread starts it, waits for it or asks it.
+struct ProgramLock {
+    std::future<std::unique_ptr<SingleInstanceLock>> taking;
+    std::unique_ptr<SingleInstanceLock> taken;
+};
+
+ProgramLock& programLock()
 {
-    static std::unique_ptr<SingleInstanceLock> lock;
+    static ProgramLock lock;
     return lock;
+}
+
+std::unique_ptr<SingleInstanceLock>& takenLock()
+{
+    ProgramLock& lock = programLock();
+    if (lock.taking.valid())
+        lock.taken = lock.taking.get();
+    return lock.taken;
 }
 
 } // namespace
@@ -83,18 +100,22 @@ void SingleInstanceLock::release()
 
 void takeSingleInstanceLock(const QString& applicationTitle)
 {
-    if (!programLock())
-        programLock() = std::make_unique<SingleInstanceLock>(applicationTitle);
+    ProgramLock& lock = programLock();
+    if (lock.taking.valid() || lock.taken)
+        return;
+    lock.taking = std::async(
+        std::launch::async, [applicationTitle] { return std::make_unique<SingleInstanceLock>(applicationTitle); });
 }
 
 bool anotherInstanceRunning()
 {
-    return programLock() && programLock()->anotherInstanceRunning();
+    const std::unique_ptr<SingleInstanceLock>& lock = takenLock();
+    return lock && lock->anotherInstanceRunning();
 }
 
 void releaseSingleInstanceLock()
 {
-    programLock().reset();
+    takenLock().reset();
 }
 
 } // namespace platform

@@ -32,7 +32,8 @@ private:
     bool m_anotherRunning = false;
 };
 
-// The program's own lock, taken once when the process starts.
+// The program's own lock, taken once when the process starts; it is made
+// beside the start-up, and the two below wait for it.
 void takeSingleInstanceLock(const QString& applicationTitle);
 // False before the lock has been taken.
 bool anotherInstanceRunning();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -196,6 +197,9 @@ TEST_F(SerialLine, MissingDeviceDoesNotOpenAndSaysWhy)
     EXPECT_FALSE(port.PortOpen());
     EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NoDevice);
     EXPECT_EQ(port.failure().device, u"/dev/vistrel-no-such-port");
+    QSerialPort library(QStringLiteral("/dev/vistrel-no-such-port"));
+    EXPECT_FALSE(library.open(QIODevice::ReadWrite));
+    EXPECT_EQ(port.failure().systemText, library.errorString()) << "the system's own words";
     qunsetenv("VISTREL_COM5");
     ASSERT_TRUE(port.setCommPort(3));
     ASSERT_TRUE(port.setPortOpen(true));

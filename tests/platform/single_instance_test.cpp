@@ -52,6 +52,23 @@ TEST_F(SingleInstance, SecondCopySeesTheFirstUntilItEnds)
     EXPECT_FALSE(other.anotherInstanceRunning());
 }
 
+// The program's own lock, made beside its start-up, holds the next copy out
+// as a lock made on the spot does, until the program gives it up.
+TEST_F(SingleInstance, ProgramsLockKeepsTheNextCopyOutUntilReleased)
+{
+    const QString title = QStringLiteral("VistrelLock-%1").arg(getpid());
+    const auto anotherSeen = [&title] {
+        return inChild([&title] { return platform::SingleInstanceLock(title).anotherInstanceRunning() ? 1 : 0; });
+    };
+    platform::takeSingleInstanceLock(title);
+    platform::takeSingleInstanceLock(title);
+    EXPECT_FALSE(platform::anotherInstanceRunning());
+    EXPECT_EQ(anotherSeen(), 1);
+    platform::releaseSingleInstanceLock();
+    EXPECT_EQ(anotherSeen(), 0);
+    EXPECT_FALSE(platform::anotherInstanceRunning());
+}
+
 TEST_F(SingleInstance, ReleaseLetsTheNextCopyIn)
 {
     platform::SingleInstanceLock first(kTitle, m_folder.path());

@@ -172,6 +172,23 @@ TEST_F(ExitTest, AFailedOptionsWriteIsShownBeforeTheEnd)
     EXPECT_EQ(m_endCode, 0);
 }
 
+TEST_F(ExitTest, AFailedOptionsWriteIsShownInTheLanguageOfTheRun)
+{
+    writeOptions(firstSetUpLine());
+    Frm_Vistrel& window = start();
+    QTest::mouseClick(
+        window.Chk_SelectSpanish, Qt::LeftButton, {}, QPoint(6, window.Chk_SelectSpanish->height() / 2)); // on the mark
+    platform::setReplaceFailureForTest(true);
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+    QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
+    platform::setReplaceFailureForTest(false);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.startsWith(
+        QStringLiteral("No se guardó el archivo de opciones: ")))
+        << ScriptedDialogs::instance().messages()[0].text.toStdString();
+    EXPECT_EQ(m_endCode, 0);
+}
+
 TEST_F(ExitTest, AnUnsavedPairIsNotDroppedSilently)
 {
     writeOptions(lineWith({ { 3, "NOFILE" } }));
@@ -284,7 +301,7 @@ TEST_F(ExitTest, TheSortQuestionComesInTheLanguageOfTheRun)
         writeOptions(lineWith({ { 31, c.fileLanguage } }));
         Frm_Vistrel& window = start();
         for (int click = 0; click < c.clicks; ++click)
-            QTest::mouseClick(window.*c.box, Qt::LeftButton);
+            QTest::mouseClick(window.*c.box, Qt::LeftButton, {}, QPoint(6, (window.*c.box)->height() / 2)); // on the mark
         ASSERT_EQ(window.LanguageNumber, c.runLanguage);
         window.InventoryChanged = true;
         ScriptedDialogs::instance().answer(MsgAnswer::No);

@@ -15,8 +15,8 @@
 #include "reports/inventory_walk.h"
 #include "reports/reader_search.h"
 #include "reports/report_messages.h"
-#include "texts/help_documents.h"
 #include "store/file_output.h"
+#include "texts/help_documents.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>

@@ -16,8 +16,8 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
     const int language = languageInForce();
     const QString documentName = Translate(language, StringNumber);
     const auto notShown = [language, documentName](const QString& path, const platform::OpenResult& result) {
-        platform::messageBox(helpFailureText(documentName,
-                                 helpNotShownReason(language, path, viewerFailureReason(language, result))),
+        platform::messageBox(
+            helpFailureText(documentName, helpNotShownReason(language, path, viewerFailureReason(language, result))),
             platform::MsgButtons::Ok);
     };
     // The path goes to the viewer as it is: no shell ever reads it.

@@ -301,7 +301,8 @@ TEST_F(ExitTest, TheSortQuestionComesInTheLanguageOfTheRun)
         writeOptions(lineWith({ { 31, c.fileLanguage } }));
         Frm_Vistrel& window = start();
         for (int click = 0; click < c.clicks; ++click)
-            QTest::mouseClick(window.*c.box, Qt::LeftButton, {}, QPoint(6, (window.*c.box)->height() / 2)); // on the mark
+            QTest::mouseClick(
+                window.*c.box, Qt::LeftButton, {}, QPoint(6, (window.*c.box)->height() / 2)); // on the mark
         ASSERT_EQ(window.LanguageNumber, c.runLanguage);
         window.InventoryChanged = true;
         ScriptedDialogs::instance().answer(MsgAnswer::No);
@@ -312,8 +313,8 @@ TEST_F(ExitTest, TheSortQuestionComesInTheLanguageOfTheRun)
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].text, Translate(c.runLanguage, TextNr::RecordsChangedSaveAndSort));
         EXPECT_EQ(asked[0].title, Translate(c.runLanguage, TextNr::WarningTitle));
-        EXPECT_EQ(QString::fromLatin1(optionsOnDisk()).trimmed().split(u',').value(30),
-            QString::fromLatin1(c.fileLanguage))
+        EXPECT_EQ(
+            QString::fromLatin1(optionsOnDisk()).trimmed().split(u',').value(30), QString::fromLatin1(c.fileLanguage))
             << "a language never saved is not kept";
         EXPECT_EQ(m_endCode, 0);
         ScriptedDialogs::instance().reset();

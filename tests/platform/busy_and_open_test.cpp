@@ -136,8 +136,10 @@ TEST_F(FakeDesktopOpener, OnlyAViewerThatTookTheFileCountsAsOpened)
         qputenv("FAKE_DEFAULT", c.defaultApplication);
         qputenv("FAKE_OPEN_EXIT", c.openerExit);
         std::optional<std::pair<QString, QString>> late;
-        const platform::OpenResult result = platform::openTextFile(path,
-            [&late](const QString& where, const platform::OpenResult& failed) { late.emplace(where, failed.errorText); });
+        const platform::OpenResult result
+            = platform::openTextFile(path, [&late](const QString& where, const platform::OpenResult& failed) {
+                  late.emplace(where, failed.errorText);
+              });
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_FALSE(result.missing);
         if (!c.ok) {

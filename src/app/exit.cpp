@@ -81,15 +81,23 @@ void Frm_Vistrel::Cmd_Exit_Click()
     const QString lastUpdate = options.Txt_LastUpdateNr->text();
     const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), options.Txt_NextNumber->text());
     const QString initials = Txt_Initials->text();
+    // The file's language comes back with the rest, but the operator who
+    // switched languages in this run must understand what the exit asks.
+    const int runLanguage = LanguageNumber;
     LoadOptions();
     Txt_Initials->setText(initials);
     options.Txt_NextNumber->setText(nextNumber);
     options.Txt_MaxNrLocations->setText(maxLocations);
     options.Txt_LastUpdateNr->setText(lastUpdate);
     options.Cmd_Save_Click();
+    if (LanguageNumber != runLanguage) {
+        LanguageNumber = runLanguage;
+        TranslateMainWindow();
+    }
     // The status line of a window about to close would hide it.
     if (!options.LastSaveError.isEmpty())
-        platform::messageBox(options.LastSaveError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        platform::messageBox(optionsNotSavedText(languageInForce(), options.LastSaveReason), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation);
 
     if (offerSortBeforeEnd()) {
         Cmd_ReWriteInventory_Click();

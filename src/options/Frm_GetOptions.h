@@ -162,6 +162,7 @@ public:
 
     // Why the last save of the options file failed; empty when it worked.
     QString LastSaveError;
+    QString LastSaveReason; // the same without its heading
 
 private:
     void Form_Load();

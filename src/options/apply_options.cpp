@@ -186,9 +186,10 @@ void Frm_GetOptions::Cmd_Continue_Click()
 
     if (SaveOptionsFlag) {
         const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
-        LastSaveError = written.ok ? QString() : written.errorText;
+        LastSaveReason = written.reason;
+        LastSaveError = written.ok ? QString() : optionsNotSavedText(main.languageInForce(), written.reason);
         if (!written.ok) {
-            main.showStatusRefusal(written.errorText);
+            main.showStatusRefusal(LastSaveError);
         }
     }
 

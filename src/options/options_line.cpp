@@ -163,8 +163,15 @@ OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line
     if (QFileInfo(target).isFile())
         protectOptionsFile(target);
     if (!replaced.ok)
-        return { false, QStringLiteral("Options file not saved: %1").arg(replaced.errorText) };
-    return { true, {} };
+        return { false, optionsNotSavedText(1, replaced.errorText), replaced.errorText };
+    return { true, {}, {} };
+}
+
+QString optionsNotSavedText(int language, const QString& reason)
+{
+    if (language == 2)
+        return QStringLiteral("No se guardó el archivo de opciones: %1").arg(reason);
+    return QStringLiteral("Options file not saved: %1").arg(reason);
 }
 
 bool deleteOptionsFile(const QString& path)

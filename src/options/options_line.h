@@ -92,7 +92,12 @@ std::optional<OptionsFileContent> readOptionsFile(const QString& path);
 struct OptionsWriteResult {
     bool ok = false;
     QString errorText; // for the status line; empty on success
+    QString reason; // the platform's own words, without the heading
 };
+
+// What the operator reads when the options file could not be written, in
+// language 1 (English) or 2 (Spanish).
+QString optionsNotSavedText(int language, const QString& reason);
 
 // Replaces the file with `line`; on any failure the old file stays as it was.
 // The file is left hidden and read-only either way.

@@ -47,15 +47,29 @@ std::optional<QString> query(const QString& program, const QStringList& argument
     return QString::fromLocal8Bit(process.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
 }
 
-QString openerFailure(QProcess& opener, const QString& type)
+QString shownType(const QString& type)
 {
-    const QString said = QString::fromLocal8Bit(opener.readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
-    QString reason = opener.exitStatus() == QProcess::NormalExit
-        ? QStringLiteral("no application opens %1 (xdg-open ended with code %2)").arg(type).arg(opener.exitCode())
-        : QStringLiteral("no application opens %1 (xdg-open stopped)").arg(type);
-    if (!said.isEmpty())
-        reason += QStringLiteral(": ") + said;
-    return reason;
+    return type.isEmpty() ? QStringLiteral("this file") : type + QStringLiteral(" files");
+}
+
+OpenResult openerFailure(QProcess& opener, const QString& type)
+{
+    OpenResult result;
+    result.type = type;
+    result.detail = QString::fromLocal8Bit(opener.readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
+    if (opener.exitStatus() == QProcess::NormalExit) {
+        result.failure = OpenFailure::NoApplication;
+        result.exitCode = opener.exitCode();
+        result.errorText = QStringLiteral("no application opens %1 (xdg-open ended with code %2)")
+                               .arg(shownType(type))
+                               .arg(result.exitCode);
+    } else {
+        result.failure = OpenFailure::OpenerStopped;
+        result.errorText = QStringLiteral("no application opens %1 (xdg-open stopped)").arg(shownType(type));
+    }
+    if (!result.detail.isEmpty())
+        result.errorText += QStringLiteral(": ") + result.detail;
+    return result;
 }
 
 // xdg-open reports success only once a viewer took the file, but it may keep
@@ -65,8 +79,12 @@ QString openerFailure(QProcess& opener, const QString& type)
 OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFailure)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return { false, false, QStringLiteral("the desktop's opener xdg-open is not installed (package xdg-utils)") };
+    if (opener.isEmpty()) {
+        OpenResult result;
+        result.errorText = QStringLiteral("the desktop's opener xdg-open is not installed (package xdg-utils)");
+        result.failure = OpenFailure::OpenerMissing;
+        return result;
+    }
     QString type;
     QString application;
     if (const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime")); !mimeTool.isEmpty()) {
@@ -78,8 +96,6 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFai
             application
                 = query(mimeTool, { QStringLiteral("query"), QStringLiteral("default"), type }).value_or(QString());
     }
-    const QString shownType = type.isEmpty() ? QStringLiteral("this file") : type + QStringLiteral(" files");
-
     auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(opener);
     process->setArguments({ path });
@@ -87,22 +103,23 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFai
     process->setStandardOutputFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted(kQueryMs)) {
-        const QString reason = QStringLiteral("xdg-open could not be started (%1)").arg(process->errorString());
+        OpenResult result;
+        result.failure = OpenFailure::OpenerNotStarted;
+        result.detail = process->errorString();
+        result.errorText = QStringLiteral("xdg-open could not be started (%1)").arg(result.detail);
         delete process;
-        return { false, false, reason };
+        return result;
     }
     if (application.isEmpty() && process->waitForFinished(kFallbackMs)) {
         const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-        const QString reason = opened ? QString() : openerFailure(*process, shownType);
+        const OpenResult result = opened ? OpenResult { true, false, {} } : openerFailure(*process, type);
         delete process;
-        if (!opened)
-            return { false, false, reason };
-        return { true, false, {} };
+        return result;
     }
     QObject::connect(process, &QProcess::finished, process,
-        [process, path, shownType, onLateFailure](int exitCode, QProcess::ExitStatus status) {
+        [process, path, type, onLateFailure](int exitCode, QProcess::ExitStatus status) {
             if ((status != QProcess::NormalExit || exitCode != 0) && onLateFailure)
-                onLateFailure(path, openerFailure(*process, shownType));
+                onLateFailure(path, openerFailure(*process, type));
             process->deleteLater();
         });
     return { true, false, {} };

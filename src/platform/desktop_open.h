@@ -9,15 +9,23 @@
 // a folder or file name can change what runs.
 namespace platform {
 
+// Why no viewer showed the file, so that the windows can say it in the
+// operator's language; `Other` has only the platform's English text.
+enum class OpenFailure { Other, OpenerMissing, OpenerNotStarted, NoApplication, OpenerStopped };
+
 struct OpenResult {
     bool ok = false;
     bool missing = false; // the file is not there; no viewer was asked
-    QString errorText; // the platform's reason when not ok
+    QString errorText; // the platform's reason when not ok, in English
+    OpenFailure failure = OpenFailure::Other;
+    QString type {}; // the file's type as the desktop names it; empty when unknown
+    int exitCode = 0; // the opener's, for NoApplication
+    QString detail {}; // the opener's own last words, or why it did not start
 };
 
 // Where the desktop's opener says only after it has started that nothing
 // opened the file; called from the event loop with the file's full path.
-using LateOpenFailure = std::function<void(const QString& path, const QString& reason)>;
+using LateOpenFailure = std::function<void(const QString& path, const OpenResult& result)>;
 
 // A document (the help PDFs) in the desktop's viewer for its type.
 OpenResult openDocument(const QString& path, LateOpenFailure onLateFailure = {});

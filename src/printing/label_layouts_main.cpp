@@ -113,8 +113,10 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
         return LabelOutcome::BarFieldNotCarried;
     }
 
+    // The comment is what the tag rule looks into: a stored pair shown again
+    // carries its tag already, and a second one would be saved with it.
     if (style == LabelStyle::Brief)
-        Txt_comment->setText(Txt_comment->text() + ExtendCommentField(QString()));
+        Txt_comment->setText(Txt_comment->text() + ExtendCommentField(Txt_comment->text()));
     else if (Txt_comment->text().isEmpty())
         Txt_comment->setText(ExtendCommentField(QString()));
 

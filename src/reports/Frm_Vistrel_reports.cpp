@@ -16,6 +16,7 @@
 #include "reports/reader_search.h"
 #include "reports/report_messages.h"
 #include "store/file_output.h"
+#include "texts/help_documents.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>
@@ -72,14 +73,15 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     // The operator learns where the file is also when the viewer opens it.
     const QString fullPath = QFileInfo(target).absoluteFilePath();
     Txt_Status->setText(reportWhereText(languageInForce(), fullPath));
-    const auto notShown = [this](const QString& path, const QString& reason) {
-        showStatusRefusal(reportWhereText(languageInForce(), path));
-        platform::messageBox(reportNotShownText(languageInForce(), path, reason), platform::MsgButtons::Ok,
-            platform::MsgIcon::Exclamation);
+    const auto notShown = [this](const QString& path, const platform::OpenResult& result) {
+        const int language = languageInForce();
+        showStatusRefusal(reportWhereText(language, path));
+        platform::messageBox(reportNotShownText(language, path, viewerFailureReason(language, result)),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     };
     const platform::OpenResult opened = platform::openTextFile(fullPath, notShown);
     if (!opened.ok)
-        notShown(fullPath, opened.errorText);
+        notShown(fullPath, opened);
     return true;
 }
 

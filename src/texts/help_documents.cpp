@@ -23,6 +23,35 @@ QString helpNotFoundReason(int language)
     return language == 2 ? QStringLiteral("no se encontró el documento") : QStringLiteral("document not found");
 }
 
+QString viewerFailureReason(int language, const platform::OpenResult& result)
+{
+    using platform::OpenFailure;
+    if (language != 2 || result.failure == OpenFailure::Other)
+        return result.errorText;
+    const QString type
+        = result.type.isEmpty() ? QStringLiteral("este archivo") : QStringLiteral("archivos %1").arg(result.type);
+    QString reason;
+    switch (result.failure) {
+    case OpenFailure::OpenerMissing:
+        return QStringLiteral("el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)");
+    case OpenFailure::OpenerNotStarted:
+        return QStringLiteral("xdg-open no se pudo iniciar (%1)").arg(result.detail);
+    case OpenFailure::NoApplication:
+        reason = QStringLiteral("ninguna aplicación abre %1 (xdg-open terminó con el código %2)")
+                     .arg(type)
+                     .arg(result.exitCode);
+        break;
+    case OpenFailure::OpenerStopped:
+        reason = QStringLiteral("ninguna aplicación abre %1 (xdg-open se detuvo)").arg(type);
+        break;
+    case OpenFailure::Other:
+        break;
+    }
+    if (!result.detail.isEmpty())
+        reason += QStringLiteral(": ") + result.detail;
+    return reason;
+}
+
 QString helpNotShownReason(int language, const QString& path, const QString& detail)
 {
     const QString shown = QDir::toNativeSeparators(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_open.h"
 #include "texts/text_numbers.h"
 
 #include <QString>
@@ -22,3 +23,7 @@ QString helpNotFoundReason(int language);
 // The reason when the document is there but no program opened it: the full
 // path, so the operator can open it by hand, and the opener's own detail.
 QString helpNotShownReason(int language, const QString& path, const QString& detail);
+
+// Why no viewer showed a help document or a report, in language 1 (English)
+// or 2 (Spanish); the opener's own words stay as it wrote them.
+QString viewerFailureReason(int language, const platform::OpenResult& result);

@@ -15,9 +15,10 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
     // A first set-up opens the options help before any language is chosen.
     const int language = languageInForce();
     const QString documentName = Translate(language, StringNumber);
-    const auto notShown = [language, documentName](const QString& path, const QString& detail) {
+    const auto notShown = [language, documentName](const QString& path, const platform::OpenResult& result) {
         platform::messageBox(
-            helpFailureText(documentName, helpNotShownReason(language, path, detail)), platform::MsgButtons::Ok);
+            helpFailureText(documentName, helpNotShownReason(language, path, viewerFailureReason(language, result))),
+            platform::MsgButtons::Ok);
     };
     // The path goes to the viewer as it is: no shell ever reads it.
     const QString path = QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath();
@@ -27,7 +28,7 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
     if (opened.missing)
         platform::messageBox(helpFailureText(documentName, helpNotFoundReason(language)), platform::MsgButtons::Ok);
     else
-        notShown(path, opened.errorText);
+        notShown(path, opened);
 }
 
 void Frm_Vistrel::HelpBuildInventory_Click()

@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "support/scripted_dialogs.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -228,6 +229,21 @@ TEST_F(ApplyOptionsTest, FailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("Options file not saved")));
     EXPECT_EQ(BackColor(main().Txt_Status), platform::colorFromBgr(0x0080FFFF));
     EXPECT_FALSE(options().isVisible());
+}
+
+TEST_F(ApplyOptionsTest, AFailedWriteIsToldInTheLanguageJustChosen)
+{
+    options().show();
+    QTest::mouseClick(options().Chk_SelectSpanish, Qt::LeftButton, {},
+        QPoint(6, options().Chk_SelectSpanish->height() / 2)); // on the mark
+    platform::setReplaceFailureForTest(true);
+    QTest::mouseClick(options().Cmd_Save, Qt::LeftButton);
+    platform::setReplaceFailureForTest(false);
+
+    EXPECT_EQ(main().LanguageNumber, 2);
+    EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("No se guardó el archivo de opciones: ")))
+        << main().Txt_Status->text().toStdString();
+    EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
 }
 
 TEST_F(ApplyOptionsTest, UnprotectedNextNumberBecomesTheCurrentNumber)

@@ -13,6 +13,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_seed.h"
 #include "texts/string_table.h"
+#include "texts/text_numbers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -170,6 +172,23 @@ TEST_F(ExitTest, AFailedOptionsWriteIsShownBeforeTheEnd)
     EXPECT_EQ(m_endCode, 0);
 }
 
+TEST_F(ExitTest, AFailedOptionsWriteIsShownInTheLanguageOfTheRun)
+{
+    writeOptions(firstSetUpLine());
+    Frm_Vistrel& window = start();
+    QTest::mouseClick(
+        window.Chk_SelectSpanish, Qt::LeftButton, {}, QPoint(6, window.Chk_SelectSpanish->height() / 2)); // on the mark
+    platform::setReplaceFailureForTest(true);
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+    QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
+    platform::setReplaceFailureForTest(false);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.startsWith(
+        QStringLiteral("No se guardó el archivo de opciones: ")))
+        << ScriptedDialogs::instance().messages()[0].text.toStdString();
+    EXPECT_EQ(m_endCode, 0);
+}
+
 TEST_F(ExitTest, AnUnsavedPairIsNotDroppedSilently)
 {
     writeOptions(lineWith({ { 3, "NOFILE" } }));
@@ -260,6 +279,47 @@ TEST_F(ExitTest, TheOptionsFileKeepsWhatTheExitPutsBackAndDropsUnsavedSettings)
     EXPECT_EQ(fields[19], QStringLiteral("00042"));
     EXPECT_EQ(fields[22], QStringLiteral("KX"));
     EXPECT_EQ(m_endCode, 0);
+}
+
+// The exit reads the options file back, which holds another language than
+// the one the operator switched to; the question that ends the run must still
+// be in the operator's language, while the file keeps its own.
+TEST_F(ExitTest, TheSortQuestionComesInTheLanguageOfTheRun)
+{
+    const struct {
+        const char* behaviour;
+        const char* fileLanguage;
+        CheckBox* Frm_Vistrel::*box;
+        int clicks; // a Spanish start leaves the English box ticked
+        int runLanguage;
+    } cases[] = {
+        { "Spanish chosen on an English file", "1", &Frm_Vistrel::Chk_SelectSpanish, 1, 2 },
+        { "English chosen on a Spanish file", "2", &Frm_Vistrel::Chk_SelectEnglish, 2, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeOptions(lineWith({ { 31, c.fileLanguage } }));
+        Frm_Vistrel& window = start();
+        for (int click = 0; click < c.clicks; ++click)
+            QTest::mouseClick(
+                window.*c.box, Qt::LeftButton, {}, QPoint(6, (window.*c.box)->height() / 2)); // on the mark
+        ASSERT_EQ(window.LanguageNumber, c.runLanguage);
+        window.InventoryChanged = true;
+        ScriptedDialogs::instance().answer(MsgAnswer::No);
+        m_endCode = -1;
+        QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
+        ScriptedDialogs::instance().expectAllUsed();
+        const auto& asked = ScriptedDialogs::instance().messages();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, Translate(c.runLanguage, TextNr::RecordsChangedSaveAndSort));
+        EXPECT_EQ(asked[0].title, Translate(c.runLanguage, TextNr::WarningTitle));
+        EXPECT_EQ(
+            QString::fromLatin1(optionsOnDisk()).trimmed().split(u',').value(30), QString::fromLatin1(c.fileLanguage))
+            << "a language never saved is not kept";
+        EXPECT_EQ(m_endCode, 0);
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(ExitTest, YesToTheUnsavedPairSavesItAndEndsOnlyWhenItWasWritten)

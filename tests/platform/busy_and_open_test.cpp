@@ -136,13 +136,18 @@ TEST_F(FakeDesktopOpener, OnlyAViewerThatTookTheFileCountsAsOpened)
         qputenv("FAKE_DEFAULT", c.defaultApplication);
         qputenv("FAKE_OPEN_EXIT", c.openerExit);
         std::optional<std::pair<QString, QString>> late;
-        const platform::OpenResult result = platform::openTextFile(
-            path, [&late](const QString& where, const QString& reason) { late.emplace(where, reason); });
+        const platform::OpenResult result
+            = platform::openTextFile(path, [&late](const QString& where, const platform::OpenResult& failed) {
+                  late.emplace(where, failed.errorText);
+              });
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_FALSE(result.missing);
         if (!c.ok) {
             EXPECT_TRUE(result.errorText.contains(QStringLiteral("text/plain"))) << qPrintable(result.errorText);
             EXPECT_TRUE(result.errorText.contains(QStringLiteral("code 3"))) << qPrintable(result.errorText);
+            EXPECT_EQ(result.failure, platform::OpenFailure::NoApplication);
+            EXPECT_EQ(result.type, QStringLiteral("text/plain"));
+            EXPECT_EQ(result.exitCode, 3);
         }
         // Whatever the answer, the opener ran once with the path as its one argument.
         platform::waitWithEvents(
@@ -164,6 +169,7 @@ TEST_F(FakeDesktopOpener, WithoutTheOpenerTheReasonNamesIt)
     const platform::OpenResult result = platform::openDocument(path);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.errorText.contains(QStringLiteral("xdg-open"))) << qPrintable(result.errorText);
+    EXPECT_EQ(result.failure, platform::OpenFailure::OpenerMissing);
     EXPECT_TRUE(logged().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,41 @@ TEST_F(PrintCommandTest, PrintsTheChosenStyleAndRecordsThePrint)
     EXPECT_EQ(main().SaveTxt_InventoryNr, QStringLiteral("00123"));
     EXPECT_TRUE(main().MatchLastReading());
     EXPECT_TRUE(asked().empty());
+}
+
+// A stored pair comes back on the screen with the tag its save wrote; its
+// label must not tag the comment again, or the next save keeps both tags.
+TEST_F(PrintCommandTest, TheBriefLabelTagsACommentOnlyOnce)
+{
+    const struct {
+        const char* behaviour;
+        const char* instrument;
+        int manualEntry;
+        const char* comment;
+        const char* initials;
+        const char* afterwards;
+    } cases[] = {
+        { "a stored keyed pair keeps its one tag", "KEYBOARD INPUT", 1, "Manually by: KX", "KX", "Manually by: KX" },
+        { "a stored measured pair keeps its one tag", "REICHERT AL200", 0, "dusty On AL200", "", "dusty On AL200" },
+        { "initials already named are not added", "REICHERT AL200", 0, "bent by: KX", "KX", "bent by: KXOn AL200" },
+        { "a typed comment still gets the tag", "KEYBOARD INPUT", 1, "bent", "kx", "bentManually by: KX" },
+    };
+    options().Opt_PrintBrief->setValue(true);
+    main().ExtendCommentOK = true; // as the start-up leaves it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        platform::startRecordingJobs();
+        keyPair();
+        main().TypeLensmeter = QString::fromLatin1(c.instrument);
+        main().Chk_Enter->setValue(c.manualEntry);
+        main().Txt_comment->setText(QString::fromLatin1(c.comment));
+        main().Txt_Initials->setText(QString::fromLatin1(c.initials));
+        main().CommentTagged = false;
+        main().FirstTimePrint = true;
+        QTest::mouseClick(main().Cmd_PrintSelection, Qt::LeftButton);
+        ASSERT_EQ(jobCount(), 1);
+        EXPECT_EQ(main().Txt_comment->text(), QString::fromLatin1(c.afterwards));
+    }
 }
 
 TEST_F(PrintCommandTest, StylesReadTheirSettingsOffTheScreen)

@@ -2,6 +2,7 @@
 
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
+#include "platform/desktop_open.h"
 #include "platform/file_attributes.h"
 
 #include <QAction>
@@ -169,6 +170,59 @@ TEST_F(ReportsMenu, TheStatusLineSaysWhereTheFileIsAndAMissingViewerIsNamed)
         ASSERT_EQ(dialogs.messages().size(), viewerWorks ? 0u : 1u);
         if (!viewerWorks) {
             EXPECT_TRUE(dialogs.messages()[0].text.contains(QDir::toNativeSeparators(path)))
+                << qPrintable(dialogs.messages()[0].text);
+        }
+    }
+}
+
+// The opener's reasons come from the platform in English; a Spanish operator
+// reads them in Spanish, with only the opener's own words left as they are.
+TEST_F(ReportsMenu, WhyNoViewerOpenedTheReportIsSaidInTheOperatorsLanguage)
+{
+    using platform::OpenFailure;
+    struct Case {
+        const char* behaviour;
+        OpenFailure failure;
+        const char* type;
+        int exitCode;
+        const char* detail;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        { "no application for the type", OpenFailure::NoApplication, "text/plain", 3, "",
+            "no application opens text/plain files (xdg-open ended with code 3)",
+            "ninguna aplicación abre archivos text/plain (xdg-open terminó con el código 3)" },
+        { "the opener's own words stay", OpenFailure::NoApplication, "", 4, "x-terminal-emulator: not found",
+            "no application opens this file (xdg-open ended with code 4): x-terminal-emulator: not found",
+            "ninguna aplicación abre este archivo (xdg-open terminó con el código 4): x-terminal-emulator: not found" },
+        { "no opener installed", OpenFailure::OpenerMissing, "", 0, "",
+            "the desktop's opener xdg-open is not installed (package xdg-utils)",
+            "el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)" },
+        { "the opener stopped", OpenFailure::OpenerStopped, "text/plain", 0, "",
+            "no application opens text/plain files (xdg-open stopped)",
+            "ninguna aplicación abre archivos text/plain (xdg-open se detuvo)" },
+    };
+    for (const Case& c : cases) {
+        for (const int language : { 1, 2 }) {
+            SCOPED_TRACE(std::string(c.behaviour) + (language == 2 ? ", Spanish" : ", English"));
+            platform::setViewerForTest([&c](platform::ViewerKind, const QString&) {
+                platform::OpenResult result;
+                result.failure = c.failure;
+                result.type = QString::fromLatin1(c.type);
+                result.exitCode = c.exitCode;
+                result.detail = QString::fromLatin1(c.detail);
+                result.errorText = QString::fromUtf8(c.english);
+                return result;
+            });
+            m_main->LanguageNumber = language;
+            auto& dialogs = ScriptedDialogs::instance();
+            dialogs.reset();
+            dialogs.answer(platform::MsgAnswer::Ok);
+            m_main->GenderReport->trigger();
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            const QString reason = QString::fromUtf8(language == 2 ? c.spanish : c.english);
+            EXPECT_TRUE(dialogs.messages()[0].text.endsWith(u'(' + reason + QStringLiteral(").")))
                 << qPrintable(dialogs.messages()[0].text);
         }
     }

@@ -147,6 +147,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     // A line is one record: whatever a line held, the next starts anew.
     int malformed = 0;
+    int overlong = 0;
     FieldTexts texts;
     RecordLineReader lines(*bytes);
     RecordLine line;
@@ -154,6 +155,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     for (int records = 0; lines.next(line, text);) {
         if (line.kind == RecordLine::Malformed)
             ++malformed;
+        else if (line.kind == RecordLine::Overlong)
+            ++overlong;
         if (line.kind != RecordLine::Record || line.fields.fields[0].isEmpty())
             continue;
         const auto number = recordNumber(line.fields.fields[0]);
@@ -172,7 +175,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
                 + Translate(LanguageNumber, TextNr::TotalRecords) + malformedLinesNote(malformed, LanguageNumber)
-                + vacancyListNote() + notes);
+                + overlongLinesNote(overlong, LanguageNumber) + vacancyListNote() + notes);
             yieldToEvents();
             return;
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
@@ -207,7 +210,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     LoadedCount = countOccupied();
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
         + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount) + Translate(LanguageNumber, TextNr::Records)
-        + malformedLinesNote(malformed, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
+        + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
+        + (update ? vacancyListNote() : QString()) + notes;
     Txt_Status->setText(summary);
     yieldToEvents();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 // One line of Total_Inventory.txt: 19 fields joined by "," with nothing around
@@ -40,7 +41,9 @@ InventoryRecord buildInventoryRecord(const RecordValues& values);
 std::optional<int> recordNumber(const QString& field);
 
 // The slot's columns from the 19 fields; nullopt when the gender code does
-// not fit a 16-bit integer. Occupied is set, ErrorFlag left false.
+// not fit a 16-bit integer or a lens value is no finite number ("1e400"):
+// shown, it would read as plano, and rewritten it would be saved so.
+// Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
 // The same from fields of any kind `leadingNumber` reads; `text(index,
@@ -63,6 +66,11 @@ std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, Inventor
     s.RightCylinder = leadingNumber(f[6]);
     s.RightAxis = leadingNumber(f[7]);
     s.RightAdd = leadingNumber(f[8]);
+    for (const double lens : { s.LeftSphere, s.LeftCylinder, s.LeftAxis, s.LeftAdd, s.RightSphere, s.RightCylinder,
+             s.RightAxis, s.RightAdd }) {
+        if (!std::isfinite(lens))
+            return std::nullopt;
+    }
     s.Sunglasses = leadingNumber(f[9]) != 0;
     s.Reading = leadingNumber(f[10]) != 0;
     s.Scratched = leadingNumber(f[11]) != 0;

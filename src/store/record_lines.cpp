@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -190,7 +191,7 @@ qsizetype scanFields(const char* data, qsizetype start, qsizetype size, LineFiel
     return endAt(size);
 }
 
-void classify(RecordLine& result)
+void classify(RecordLine& result, qsizetype length)
 {
     const LineFields& fields = result.fields;
     if (fields.count == 1 && fields.fields[0].isEmpty())
@@ -199,6 +200,8 @@ void classify(RecordLine& result)
         result.kind = RecordLine::Foreign;
     else if (fields.count != InventoryRecord::FieldCount)
         result.kind = RecordLine::Malformed;
+    else if (length > RecordLine::LongestRecord)
+        result.kind = RecordLine::Overlong;
     else
         result.kind = RecordLine::Record;
 }
@@ -260,7 +263,7 @@ RecordLine classifyLine(QByteArrayView line)
 {
     RecordLine result;
     result.fields = splitLineFields(line);
-    classify(result);
+    classify(result, line.size());
     return result;
 }
 
@@ -287,7 +290,7 @@ bool RecordLineReader::next(RecordLine& line, QByteArrayView& text)
     if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
         ++end;
     m_position = end + 1;
-    classify(line);
+    classify(line, text.size());
     return true;
 }
 
@@ -348,6 +351,11 @@ std::optional<int> placeableSlot(const RecordLine& line)
     const auto number = recordNumber(line.fields.fields[0]);
     if (!number || !InventoryTable::isSlot(*number) || !toInteger16(leadingNumber(line.fields.fields[15])))
         return std::nullopt;
+    // The lens values slotFromFields() refuses.
+    for (int lens = 1; lens <= 8; ++lens) {
+        if (!std::isfinite(leadingNumber(line.fields.fields[lens])))
+            return std::nullopt;
+    }
     return number;
 }
 
@@ -358,4 +366,13 @@ QString malformedLinesNote(int count, int language)
     if (language == 2)
         return QStringLiteral("  Líneas sin 19 campos, no cargadas: ") + strForm(count) + u'.';
     return QStringLiteral("  Lines without 19 fields, not loaded: ") + strForm(count) + u'.';
+}
+
+QString overlongLinesNote(int count, int language)
+{
+    if (count == 0)
+        return {};
+    if (language == 2)
+        return QStringLiteral("  Líneas demasiado largas para un registro, no cargadas: ") + strForm(count) + u'.';
+    return QStringLiteral("  Lines too long for a record, not loaded: ") + strForm(count) + u'.';
 }

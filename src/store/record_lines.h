@@ -49,7 +49,12 @@ struct RecordLine {
         Foreign, // a record of another kind ("READING", "LENS", ...), passed over
         Malformed, // fewer or more than 19 fields: no record
         Record, // 19 fields; its first may still be empty or no number
+        Overlong, // 19 fields in a line longer than LongestRecord: no record
     };
+    // A pair's line is some hundred bytes. The comment box freezes for minutes
+    // on a text of a few hundred thousand characters without a blank, so a
+    // line far longer than any the program writes is no record to show.
+    static constexpr qsizetype LongestRecord = 32767;
     Kind kind = Blank;
     LineFields fields;
 };
@@ -96,8 +101,9 @@ private:
 };
 
 // The slot's columns from a record line's 19 fields, as slotFromRecord()
-// makes them; nullopt when the gender code does not fit a 16-bit integer.
-// With `texts`, a line's texts equal to the line before's are not looked up.
+// makes them; nullopt when the gender code does not fit a 16-bit integer or
+// a lens value is no finite number. With `texts`, a line's texts equal to
+// the line before's are not looked up.
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts = nullptr);
 
 // The slot a record line fills when loaded over the whole table, or nullopt:
@@ -107,3 +113,5 @@ std::optional<int> placeableSlot(const RecordLine& line);
 // What the load's status line adds for malformed lines (1 English, 2
 // Spanish); empty when there were none.
 QString malformedLinesNote(int count, int language);
+// The same for overlong lines.
+QString overlongLinesNote(int count, int language);

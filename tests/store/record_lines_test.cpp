@@ -144,12 +144,27 @@ TEST(RecordLines, ALineIsBlankForeignMalformedOrARecord)
         { "19 fields, number beyond the table", "40000" + whole.mid(2), RecordLine::Record, {} },
         { "19 fields, gender code beyond 16 bits", QByteArray(whole).replace(" 0,Manually", " 99999,Manually"),
             RecordLine::Record, {} },
+        { "19 fields, a sphere beyond any number", QByteArray(whole).replace("-2.25", "1e400"), RecordLine::Record,
+            {} },
+        { "19 fields, an add below any number", QByteArray(whole).replace(",,,, 0", ",,,-1e999, 0"),
+            RecordLine::Record, {} },
+        { "19 fields at the longest a record may be",
+            QByteArray(whole).replace("Manually", QByteArray(RecordLine::LongestRecord - whole.size() + 8, 'x')),
+            RecordLine::Record, 57 },
+        { "19 fields in a line longer than that",
+            QByteArray(whole).replace("Manually", QByteArray(RecordLine::LongestRecord - whole.size() + 9, 'x')),
+            RecordLine::Overlong, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RecordLine line = classifyLine(c.line);
         EXPECT_EQ(line.kind, c.kind);
         EXPECT_EQ(placeableSlot(line), c.slot);
+        // What the loader places, the rewrite finds placed.
+        const auto number = line.fields.fields[0].isEmpty() ? std::nullopt : recordNumber(line.fields.fields[0]);
+        if (line.kind == RecordLine::Record && number && InventoryTable::isSlot(*number)) {
+            EXPECT_EQ(slotFromFields(line.fields).has_value(), c.slot.has_value());
+        }
     }
 }
 

@@ -348,6 +348,47 @@ TEST_F(LoaderTest, MergeWithinARangeAndTheDefaultLoadKeepsThatRange)
     EXPECT_EQ(occupied(), std::set<int>({ 50, 100, 150, 200 }));
 }
 
+// A line that reads as no pair the screen can show takes no slot, is
+// counted, and the sorted rewrite keeps it byte for byte: a lens value no
+// number can hold would read as plano, and a comment of a megabyte without a
+// blank would freeze the comment box whenever its number is shown.
+TEST_F(LoaderTest, LinesThatAreNoShowablePairStayInTheFileUntouched)
+{
+    const QByteArray before = record("10", "-1.00").toLatin1();
+    const QByteArray after = record("12", "-1.00").toLatin1();
+    struct Case {
+        const char* name;
+        QByteArray line;
+        const char* note;
+        int skipped;
+    };
+    const Case cases[] = {
+        { "a sphere beyond any number", record("11", "1e400").toLatin1(), "", 1 },
+        { "a sphere below any number", record("11", "-1e400").toLatin1(), "", 1 },
+        { "an axis beyond any number", record("11", "-1.00").toLatin1().replace(",90,", ",1e999,"), "", 1 },
+        { "a comment of a megabyte without a blank",
+            record("11", "-1.00").toLatin1().replace("box 11", QByteArray(1 << 20, 'x')),
+            "  Lines too long for a record, not loaded:  1.", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), before + "\r\n" + c.line + "\r\n" + after + "\r\n");
+        Frm_Vistrel& window = startWith();
+        EXPECT_EQ(occupied(), std::set<int>({ 10, 12 }));
+        EXPECT_EQ(window.SkippedCount, c.skipped);
+        EXPECT_EQ(window.Txt_Status->text(),
+            QStringLiteral("  Loaded:  2  Skipped:  %1 records.").arg(c.skipped) + QString::fromLatin1(c.note));
+
+        whenModal([] { Forms::Notice().Cmd_Continue->click(); });
+        window.Cmd_ReWriteInventory_Click();
+        const QByteArray written = bytesOf(inventoryPath());
+        EXPECT_TRUE(written.contains("\n" + c.line + "\r\n") || written.startsWith(c.line + "\r\n"));
+        EXPECT_TRUE(written.startsWith("10,") || written.contains("\n10,"));
+        EXPECT_TRUE(written.startsWith("12,") || written.contains("\n12,"));
+        Forms::unloadAll();
+    }
+}
+
 // Read-into-memory ticked while file output is off: the folder the options
 // put back is this window's folder too.
 TEST_F(LoaderTest, LoadingSwitchesFileOutputOnWhole)

@@ -10,7 +10,9 @@
 #include "store/inventory_file.h"
 #include "store/inventory_record.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "store/save_rules.h"
+#include "store/text_helpers.h"
 #include "store/torn_tail.h"
 #include "texts/text_numbers.h"
 
@@ -164,6 +166,13 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 tag = ExtendCommentField(comment);
             values.Tag = *tag;
             record = buildInventoryRecord(values);
+            // The load takes no line this long for a record: written, the
+            // pair would be lost to the next start.
+            if (record->line().size() > RecordLine::LongestRecord) {
+                showStatusRefusal(inLanguage(languageInForce(), "Cannot SAVE!  The comment is too long.",
+                    "¡No se puede GUARDAR!  El comentario es demasiado largo."));
+                return SaveOutcome::Refused;
+            }
 
             if (options.Chk_NOPATH->value() == 1)
                 break;

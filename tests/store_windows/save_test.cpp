@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "store/record_lines.h"
 #include "store/torn_tail.h"
 #include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
@@ -231,6 +232,34 @@ TEST_F(SaveTest, WithoutReadingIntoMemoryTheLineIsWrittenAndTheTableLeftAlone)
     EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
     EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n");
     EXPECT_FALSE(window.InventoryTable[57].Occupied);
+}
+
+// A comment that makes the line longer than the load takes for a record is
+// refused: written, the pair would be lost to the next start.
+TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
+{
+    const struct {
+        int language;
+        const char* status;
+    } cases[] = {
+        { 1, "Cannot SAVE!  The comment is too long." },
+        { 2, "¡No se puede GUARDAR!  El comentario es demasiado largo." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Frm_Vistrel& window = startOn57();
+        window.LanguageNumber = c.language;
+        window.Txt_comment->setText(QString(RecordLine::LongestRecord, u'x'));
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        EXPECT_FALSE(window.InventoryTable[57].Occupied);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57")) << "the entry stays to be mended";
+    }
+    Frm_Vistrel& window = startOn57();
+    window.Txt_comment->setText(QString(200, u'x'));
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_TRUE(window.InventoryTable[57].Occupied) << "a long comment that fits is saved";
 }
 
 // The sorted rewrite re-saves a slot: its first date and time stay, and so

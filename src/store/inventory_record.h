@@ -43,18 +43,21 @@ std::optional<int> recordNumber(const QString& field);
 // not fit a 16-bit integer. Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
-// The same from fields of any kind `leadingNumber` reads; `text(index,
-// field)` makes the kept text of the size, comment, date and time.
+// The slot's columns from fields of any kind `leadingNumber` reads, written
+// into `s`; `text(index, field)` makes the kept text of the size, comment,
+// date and time. False, with `s` untouched, when the gender code does not
+// fit a 16-bit integer: a slot changes whole or not at all. Occupied is set,
+// ErrorFlag kept.
 template <typename Field, typename Text>
-std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text)
+bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text, InventorySlot& s)
 {
     const auto code = toInteger16(leadingNumber(f[15]));
     if (!code)
-        return std::nullopt;
-    InventorySlot s;
+        return false;
     s.Occupied = true;
     // Only a slot about to be stored is made from a record.
     s.HeldThisRun = true;
+    s.SupersededByFile = false;
     s.LeftSphere = leadingNumber(f[1]);
     s.LeftCylinder = leadingNumber(f[2]);
     s.LeftAxis = leadingNumber(f[3]);
@@ -75,5 +78,16 @@ std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, Inventor
     s.Comment = text(16, f[16]);
     s.Date = text(17, f[17]);
     s.Time = text(18, f[18]);
+    return true;
+}
+
+// The same as a slot of its own, ErrorFlag false; nullopt for a gender code
+// that does not fit.
+template <typename Field, typename Text>
+std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text)
+{
+    InventorySlot s;
+    if (!fillSlotFromFieldArray(f, text, s))
+        return std::nullopt;
     return s;
 }

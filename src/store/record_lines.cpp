@@ -311,34 +311,45 @@ std::optional<int> recordNumber(QByteArrayView field)
     return *number;
 }
 
-StoredText FieldTexts::text(int column, QByteArrayView field)
+void FieldTexts::keep(Kept& kept, QByteArrayView field)
 {
-    Kept& kept = m_kept[column];
-    if (!kept.valid || field != kept.bytes) {
-        kept.bytes = field;
-        kept.text = StoredText::fromWindows1252(field);
-        kept.valid = true;
-    }
-    return kept.text;
+    kept.bytes = field;
+    kept.text = StoredText::fromWindows1252(field);
+    kept.valid = true;
 }
+
+namespace {
+
+// The kept text of field `index` (14, 16, 17 or 18) through `texts`.
+auto textsOf(FieldTexts& texts)
+{
+    return [&texts](int index, QByteArrayView field) {
+        switch (index) {
+        case 14:
+            return texts.text(FieldTexts::Size, field);
+        case 16:
+            return texts.text(FieldTexts::Comment, field);
+        case 17:
+            return texts.text(FieldTexts::Date, field);
+        default:
+            return texts.text(FieldTexts::Time, field);
+        }
+    };
+}
+
+} // namespace
 
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts)
 {
     if (!texts)
         return slotFromFieldArray(
             line.fields, [](int, QByteArrayView field) { return StoredText::fromWindows1252(field); });
-    return slotFromFieldArray(line.fields, [texts](int index, QByteArrayView field) {
-        switch (index) {
-        case 14:
-            return texts->text(FieldTexts::Size, field);
-        case 16:
-            return texts->text(FieldTexts::Comment, field);
-        case 17:
-            return texts->text(FieldTexts::Date, field);
-        default:
-            return texts->text(FieldTexts::Time, field);
-        }
-    });
+    return slotFromFieldArray(line.fields, textsOf(*texts));
+}
+
+bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot& slot)
+{
+    return fillSlotFromFieldArray(line.fields, textsOf(texts), slot);
 }
 
 std::optional<int> placeableSlot(const RecordLine& line)

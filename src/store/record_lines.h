@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 // An inventory file read as the loader and the sorted rewrite read it: a line
@@ -84,7 +85,13 @@ std::optional<int> recordNumber(QByteArrayView field);
 class FieldTexts {
 public:
     enum Column { Size, Comment, Date, Time, ColumnCount };
-    StoredText text(int column, QByteArrayView field);
+    StoredText text(int column, QByteArrayView field)
+    {
+        Kept& kept = m_kept[column];
+        if (!kept.valid || !sameBytes(field, kept.bytes)) [[unlikely]]
+            keep(kept, field);
+        return kept.text;
+    }
 
 private:
     struct Kept {
@@ -92,6 +99,35 @@ private:
         StoredText text;
         bool valid = false;
     };
+    // A few words compared in line: the fields are short and nearly always
+    // equal, where a library compare costs more than the comparing.
+    static bool sameBytes(QByteArrayView a, QByteArrayView b)
+    {
+        const qsizetype size = a.size();
+        if (size != b.size())
+            return false;
+        const char* const p = a.data();
+        const char* const q = b.data();
+        const auto word = [](const char* at) {
+            quint64 value;
+            std::memcpy(&value, at, sizeof value);
+            return value;
+        };
+        if (size >= 8) {
+            for (qsizetype i = 0; i < size - 8; i += 8) {
+                if (word(p + i) != word(q + i))
+                    return false;
+            }
+            return word(p + size - 8) == word(q + size - 8);
+        }
+        for (qsizetype i = 0; i < size; ++i) {
+            if (p[i] != q[i])
+                return false;
+        }
+        return true;
+    }
+    static void keep(Kept& kept, QByteArrayView field);
+
     std::array<Kept, ColumnCount> m_kept;
 };
 
@@ -99,6 +135,9 @@ private:
 // makes them; nullopt when the gender code does not fit a 16-bit integer.
 // With `texts`, a line's texts equal to the line before's are not looked up.
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts = nullptr);
+// The same written into `slot`, as fillSlotFromFieldArray() writes it: false,
+// with `slot` untouched, when the gender code does not fit.
+bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot& slot);
 
 // The slot a record line fills when loaded over the whole table, or nullopt:
 // a line the loader places nowhere, which the rewrite keeps as it stands.

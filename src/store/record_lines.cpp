@@ -126,12 +126,33 @@ public:
         , m_count(result.count)
     {
     }
-    // The field from where the last one ended up to `end`.
+    // The field from where the last one ended up to the mark at `end`,
+    // which is a byte of the data.
     void cut(qsizetype end)
     {
-        qsizetype from = m_start;
+        const qsizetype from = m_start;
         m_start = end + 1;
-        // One test of a byte that is no blank, nearly every one.
+        // The field's first and last bytes, or the mark itself for an empty
+        // field, tested together without a branch on the field's size:
+        // nearly every field has no blank at either end.
+        const auto low = [this](qsizetype at) { return static_cast<unsigned char>(m_data[at]) <= ' '; };
+        if (low(from) | low(std::max(from, end - 1))) [[unlikely]]
+            keepTrimmed(from, end);
+        else
+            keep(from, end);
+    }
+    // The same where `end` may be the end of the data.
+    void cutAtEnd(qsizetype end)
+    {
+        const qsizetype from = m_start;
+        m_start = end + 1;
+        keepTrimmed(from, end);
+    }
+    int count() const { return m_count; }
+
+private:
+    void keepTrimmed(qsizetype from, qsizetype end)
+    {
         const auto blank = [this](qsizetype at) {
             return static_cast<unsigned char>(m_data[at]) <= ' ' && isBlank(m_data[at]);
         };
@@ -139,13 +160,15 @@ public:
             ++from;
         while (end > from && blank(end - 1))
             --end;
+        keep(from, end);
+    }
+    void keep(qsizetype from, qsizetype end)
+    {
         if (m_count < InventoryRecord::FieldCount)
             m_fields[m_count] = QByteArrayView(m_data + from, end - from);
         ++m_count;
     }
-    int count() const { return m_count; }
 
-private:
     const char* m_data;
     QByteArrayView* m_fields;
     qsizetype m_start;
@@ -160,7 +183,9 @@ qsizetype scanFields(const char* data, qsizetype start, qsizetype size, LineFiel
 {
     FieldCutter cutter(data, start, result);
     const auto endAt = [&](qsizetype end) {
-        if (end == size || data[end] != '"')
+        if (end == size)
+            cutter.cutAtEnd(end);
+        else if (data[end] != '"')
             cutter.cut(end);
         result.count = cutter.count();
         return end;
@@ -289,26 +314,6 @@ bool RecordLineReader::next(RecordLine& line, QByteArrayView& text)
     m_position = end + 1;
     classify(line);
     return true;
-}
-
-std::optional<int> recordNumber(QByteArrayView field)
-{
-    // Nearly every one is one to five digits.
-    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
-        int number = 0;
-        bool digits = true;
-        for (const char c : field) {
-            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
-            digits = digits && digit <= 9;
-            number = number * 10 + int(digit % 10);
-        }
-        if (digits && number <= std::numeric_limits<qint16>::max())
-            return number;
-    }
-    const auto number = toInteger16(leadingNumber(field));
-    if (!number)
-        return std::nullopt;
-    return *number;
 }
 
 void FieldTexts::keep(Kept& kept, QByteArrayView field)

@@ -2,12 +2,14 @@
 
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
+#include "store/number_forms.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 // An inventory file read as the loader and the sorted rewrite read it: a line
@@ -76,7 +78,27 @@ private:
 };
 
 // The inventory number of field 1, as recordNumber() reads it.
-std::optional<int> recordNumber(QByteArrayView field);
+inline std::optional<int> recordNumber(QByteArrayView field)
+{
+    // Nearly every one is one to five digits.
+    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
+        int number = 0;
+        bool digits = true;
+        for (const char c : field) {
+            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
+            digits = digits && digit <= 9;
+            number = number * 10 + int(digit % 10);
+        }
+        if (digits && number <= std::numeric_limits<qint16>::max())
+            return number;
+    }
+    // The general reading gives what leadingNumber() gives, without its
+    // fast way repeated here.
+    const auto number = toInteger16(generalLeadingNumber(field));
+    if (!number)
+        return std::nullopt;
+    return *number;
+}
 
 // The four text columns of the record line read before: a field equal to
 // the one above it is the same stored text, with no look-up in the store.

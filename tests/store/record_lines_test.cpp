@@ -49,6 +49,13 @@ TEST(RecordLines, FieldsAreCutAsTheFieldReaderCutsThem)
         "\t a\t,b\t",
         "a,b,",
         "",
+        " ,x",
+        "a, ,b",
+        "a ,b",
+        "ab,c d,e",
+        "x, y ,z ",
+        "a,\t",
+        "0123456789abcde ,  x,0123456789abc, y",
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("line.txt"));

@@ -54,10 +54,12 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     const auto code = toInteger16(leadingNumber(f[15]));
     if (!code)
         return false;
-    s.Occupied = true;
-    // Only a slot about to be stored is made from a record.
-    s.HeldThisRun = true;
-    s.SupersededByFile = false;
+    const GenderCode gender = splitGenderCode(*code);
+    const bool sunglasses = leadingNumber(f[9]) != 0;
+    const bool reading = leadingNumber(f[10]) != 0;
+    const bool scratched = leadingNumber(f[11]) != 0;
+    const bool progressive = leadingNumber(f[12]) != 0;
+    const bool biTrifocal = leadingNumber(f[13]) != 0;
     s.LeftSphere = leadingNumber(f[1]);
     s.LeftCylinder = leadingNumber(f[2]);
     s.LeftAxis = leadingNumber(f[3]);
@@ -66,18 +68,22 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     s.RightCylinder = leadingNumber(f[6]);
     s.RightAxis = leadingNumber(f[7]);
     s.RightAdd = leadingNumber(f[8]);
-    s.Sunglasses = leadingNumber(f[9]) != 0;
-    s.Reading = leadingNumber(f[10]) != 0;
-    s.Scratched = leadingNumber(f[11]) != 0;
-    s.Progressive = leadingNumber(f[12]) != 0;
-    s.BiTrifocal = leadingNumber(f[13]) != 0;
     s.Size = text(14, f[14]);
-    const GenderCode gender = splitGenderCode(*code);
-    s.Gender = gender.Gender;
-    s.Rejections = gender.Rejections;
     s.Comment = text(16, f[16]);
     s.Date = text(17, f[17]);
     s.Time = text(18, f[18]);
+    s.Gender = gender.Gender;
+    s.Rejections = gender.Rejections;
+    // The flags one after the other, so that they are written together.
+    s.Occupied = true;
+    // Only a slot about to be stored is made from a record.
+    s.HeldThisRun = true;
+    s.SupersededByFile = false;
+    s.Sunglasses = sunglasses;
+    s.Reading = reading;
+    s.Scratched = scratched;
+    s.Progressive = progressive;
+    s.BiTrifocal = biTrifocal;
     return true;
 }
 

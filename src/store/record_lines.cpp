@@ -135,8 +135,8 @@ public:
         // The field's first and last bytes, or the mark itself for an empty
         // field, tested together without a branch on the field's size:
         // nearly every field has no blank at either end.
-        const auto low = [this](qsizetype at) { return static_cast<unsigned char>(m_data[at]) <= ' '; };
-        if (low(from) | low(std::max(from, end - 1))) [[unlikely]]
+        const auto byte = [this](qsizetype at) { return static_cast<unsigned char>(m_data[at]); };
+        if (std::min(byte(from), byte(std::max(from, end - 1))) <= ' ') [[unlikely]]
             keepTrimmed(from, end);
         else
             keep(from, end);

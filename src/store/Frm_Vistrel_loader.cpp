@@ -181,11 +181,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
             || !::InventoryTable::isSlot(RecordNr)) {
             SkipInventoryRecord();
-        } else if (auto slot = slotFromFields(line.fields, &texts)) {
-            // The slot changes whole or not at all.
-            InventorySlot& kept = InventoryTable[RecordNr];
-            slot->ErrorFlag = kept.ErrorFlag;
-            kept = std::move(*slot);
+        } else if (fillSlotFromFields(line.fields, texts, InventoryTable[RecordNr])) {
             if (update) {
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
@@ -220,10 +216,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
 qint32 Frm_Vistrel::countOccupied() const
 {
-    qint32 count = 0;
-    for (int slot = 1; slot <= ::InventoryTable::MaxEntries; ++slot)
-        count += InventoryTable[slot].Occupied ? 1 : 0;
-    return count;
+    return InventoryTable.occupiedCount();
 }
 
 QString Frm_Vistrel::vacancyListNote()

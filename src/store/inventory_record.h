@@ -46,42 +46,64 @@ std::optional<int> recordNumber(const QString& field);
 // Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
-// The same from fields of any kind `leadingNumber` reads; `text(index,
-// field)` makes the kept text of the size, comment, date and time.
+// The slot's columns from fields of any kind `leadingNumber` reads, written
+// into `s`; `text(index, field)` makes the kept text of the size, comment,
+// date and time. False, with `s` untouched, when the gender code does not
+// fit a 16-bit integer or a lens value is no finite number: a slot changes
+// whole or not at all. Occupied is set,
+// ErrorFlag kept.
 template <typename Field, typename Text>
-std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text)
+bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text, InventorySlot& s)
 {
     const auto code = toInteger16(leadingNumber(f[15]));
     if (!code)
-        return std::nullopt;
-    InventorySlot s;
-    s.Occupied = true;
-    // Only a slot about to be stored is made from a record.
-    s.HeldThisRun = true;
-    s.LeftSphere = leadingNumber(f[1]);
-    s.LeftCylinder = leadingNumber(f[2]);
-    s.LeftAxis = leadingNumber(f[3]);
-    s.LeftAdd = leadingNumber(f[4]);
-    s.RightSphere = leadingNumber(f[5]);
-    s.RightCylinder = leadingNumber(f[6]);
-    s.RightAxis = leadingNumber(f[7]);
-    s.RightAdd = leadingNumber(f[8]);
-    for (const double lens : { s.LeftSphere, s.LeftCylinder, s.LeftAxis, s.LeftAdd, s.RightSphere, s.RightCylinder,
-             s.RightAxis, s.RightAdd }) {
-        if (!std::isfinite(lens))
-            return std::nullopt;
-    }
-    s.Sunglasses = leadingNumber(f[9]) != 0;
-    s.Reading = leadingNumber(f[10]) != 0;
-    s.Scratched = leadingNumber(f[11]) != 0;
-    s.Progressive = leadingNumber(f[12]) != 0;
-    s.BiTrifocal = leadingNumber(f[13]) != 0;
-    s.Size = text(14, f[14]);
+        return false;
     const GenderCode gender = splitGenderCode(*code);
-    s.Gender = gender.Gender;
-    s.Rejections = gender.Rejections;
+    const bool sunglasses = leadingNumber(f[9]) != 0;
+    const bool reading = leadingNumber(f[10]) != 0;
+    const bool scratched = leadingNumber(f[11]) != 0;
+    const bool progressive = leadingNumber(f[12]) != 0;
+    const bool biTrifocal = leadingNumber(f[13]) != 0;
+    const double lenses[8] = { leadingNumber(f[1]), leadingNumber(f[2]), leadingNumber(f[3]), leadingNumber(f[4]),
+        leadingNumber(f[5]), leadingNumber(f[6]), leadingNumber(f[7]), leadingNumber(f[8]) };
+    for (const double lens : lenses) {
+        if (!std::isfinite(lens))
+            return false;
+    }
+    s.LeftSphere = lenses[0];
+    s.LeftCylinder = lenses[1];
+    s.LeftAxis = lenses[2];
+    s.LeftAdd = lenses[3];
+    s.RightSphere = lenses[4];
+    s.RightCylinder = lenses[5];
+    s.RightAxis = lenses[6];
+    s.RightAdd = lenses[7];
+    s.Size = text(14, f[14]);
     s.Comment = text(16, f[16]);
     s.Date = text(17, f[17]);
     s.Time = text(18, f[18]);
+    s.Gender = gender.Gender;
+    s.Rejections = gender.Rejections;
+    // The flags one after the other, so that they are written together.
+    s.Occupied = true;
+    // Only a slot about to be stored is made from a record.
+    s.HeldThisRun = true;
+    s.SupersededByFile = false;
+    s.Sunglasses = sunglasses;
+    s.Reading = reading;
+    s.Scratched = scratched;
+    s.Progressive = progressive;
+    s.BiTrifocal = biTrifocal;
+    return true;
+}
+
+// The same as a slot of its own, ErrorFlag false; nullopt where the fill
+// refuses.
+template <typename Field, typename Text>
+std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text)
+{
+    InventorySlot s;
+    if (!fillSlotFromFieldArray(f, text, s))
+        return std::nullopt;
     return s;
 }

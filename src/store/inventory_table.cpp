@@ -65,12 +65,15 @@ void InventoryTable::clear()
     }
 }
 
-GenderCode splitGenderCode(qint16 code)
+int InventoryTable::occupiedCount() const
 {
-    GenderCode result{code, 0};
-    if (result.Gender > 3) {
-        result.Rejections = static_cast<qint16>(result.Gender / 10);
-        result.Gender = static_cast<qint16>(result.Gender - 10 * result.Rejections);
+    // Block by block, so blocks never made cost nothing.
+    int count = 0;
+    for (const Block& block : m_blocks) {
+        if (!block)
+            continue;
+        for (std::size_t i = 0; i < BlockSlots; ++i)
+            count += block[i].Occupied ? 1 : 0;
     }
-    return result;
+    return count;
 }

@@ -79,6 +79,8 @@ public:
 
     // Start-up state: every slot free and without error.
     void clear();
+    // How many slots hold a record.
+    int occupiedCount() const;
 
 private:
     static constexpr std::size_t BlockSlots = 256;
@@ -104,4 +106,12 @@ struct GenderCode {
     qint16 Gender = 0;
     qint16 Rejections = 0;
 };
-GenderCode splitGenderCode(qint16 code);
+inline GenderCode splitGenderCode(qint16 code)
+{
+    GenderCode result{code, 0};
+    if (result.Gender > 3) {
+        result.Rejections = static_cast<qint16>(result.Gender / 10);
+        result.Gender = static_cast<qint16>(result.Gender - 10 * result.Rejections);
+    }
+    return result;
+}

@@ -49,37 +49,36 @@ QString formatNumber(double value, QStringView pattern);
 // division rounds as the general way does.
 inline double leadingNumber(QByteArrayView bytes)
 {
-    const qsizetype size = bytes.size();
-    if (size == 0)
-        return 0;
     const char* c = bytes.data();
+    const char* const end = c + bytes.size();
+    if (c == end)
+        return 0;
     const auto digit = [](char d) { return static_cast<unsigned>(static_cast<unsigned char>(d) - '0'); };
-    if (size == 1 && digit(*c) <= 9)
+    if (end - c == 1 && digit(*c) <= 9)
         return double(digit(*c));
-    const char* const end = c + size;
     const bool negative = *c == '-';
     if (negative || *c == '+')
         ++c;
-    qint64 mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (; c < end; ++c) {
-        if (const unsigned d = digit(*c); d <= 9) {
-            if (++digits > 11)
-                return generalLeadingNumber(bytes);
-            mantissa = mantissa * 10 + d;
-            decimals += decimals >= 0 ? 1 : 0;
-        } else if (*c == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            return generalLeadingNumber(bytes);
-        }
+    // Unsigned, so that a run of digits too long for it wraps harmlessly
+    // before it is sent the general way.
+    quint64 mantissa = 0;
+    const char* const whole = c;
+    for (; c < end && digit(*c) <= 9; ++c)
+        mantissa = mantissa * 10 + digit(*c);
+    qsizetype digits = c - whole;
+    qsizetype decimals = 0;
+    if (c < end && *c == '.') {
+        const char* const fraction = ++c;
+        for (; c < end && digit(*c) <= 9; ++c)
+            mantissa = mantissa * 10 + digit(*c);
+        decimals = c - fraction;
+        digits += decimals;
     }
-    // A sign or a point alone (zero, without the sign) and a third decimal
-    // take the general way too.
-    if (digits == 0 || decimals > 2)
+    // Anything after the number, a sign or a point alone (zero, without the
+    // sign), a twelfth digit or a third decimal take the general way.
+    if (c != end || digits == 0 || digits > 11 || decimals > 2)
         return generalLeadingNumber(bytes);
-    const double value = decimals <= 0 ? double(mantissa) : double(mantissa) / (decimals == 1 ? 1e1 : 1e2);
+    const double value = decimals == 0 ? double(mantissa) : double(mantissa) / (decimals == 1 ? 1e1 : 1e2);
     return negative ? -value : value;
 }
 

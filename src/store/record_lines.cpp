@@ -127,12 +127,33 @@ public:
         , m_count(result.count)
     {
     }
-    // The field from where the last one ended up to `end`.
+    // The field from where the last one ended up to the mark at `end`,
+    // which is a byte of the data.
     void cut(qsizetype end)
     {
-        qsizetype from = m_start;
+        const qsizetype from = m_start;
         m_start = end + 1;
-        // One test of a byte that is no blank, nearly every one.
+        // The field's first and last bytes, or the mark itself for an empty
+        // field, tested together without a branch on the field's size:
+        // nearly every field has no blank at either end.
+        const auto byte = [this](qsizetype at) { return static_cast<unsigned char>(m_data[at]); };
+        if (std::min(byte(from), byte(std::max(from, end - 1))) <= ' ') [[unlikely]]
+            keepTrimmed(from, end);
+        else
+            keep(from, end);
+    }
+    // The same where `end` may be the end of the data.
+    void cutAtEnd(qsizetype end)
+    {
+        const qsizetype from = m_start;
+        m_start = end + 1;
+        keepTrimmed(from, end);
+    }
+    int count() const { return m_count; }
+
+private:
+    void keepTrimmed(qsizetype from, qsizetype end)
+    {
         const auto blank = [this](qsizetype at) {
             return static_cast<unsigned char>(m_data[at]) <= ' ' && isBlank(m_data[at]);
         };
@@ -140,13 +161,15 @@ public:
             ++from;
         while (end > from && blank(end - 1))
             --end;
+        keep(from, end);
+    }
+    void keep(qsizetype from, qsizetype end)
+    {
         if (m_count < InventoryRecord::FieldCount)
             m_fields[m_count] = QByteArrayView(m_data + from, end - from);
         ++m_count;
     }
-    int count() const { return m_count; }
 
-private:
     const char* m_data;
     QByteArrayView* m_fields;
     qsizetype m_start;
@@ -161,7 +184,9 @@ qsizetype scanFields(const char* data, qsizetype start, qsizetype size, LineFiel
 {
     FieldCutter cutter(data, start, result);
     const auto endAt = [&](qsizetype end) {
-        if (end == size || data[end] != '"')
+        if (end == size)
+            cutter.cutAtEnd(end);
+        else if (data[end] != '"')
             cutter.cut(end);
         result.count = cutter.count();
         return end;
@@ -294,54 +319,45 @@ bool RecordLineReader::next(RecordLine& line, QByteArrayView& text)
     return true;
 }
 
-std::optional<int> recordNumber(QByteArrayView field)
+void FieldTexts::keep(Kept& kept, QByteArrayView field)
 {
-    // Nearly every one is one to five digits.
-    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
-        int number = 0;
-        bool digits = true;
-        for (const char c : field) {
-            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
-            digits = digits && digit <= 9;
-            number = number * 10 + int(digit % 10);
-        }
-        if (digits && number <= std::numeric_limits<qint16>::max())
-            return number;
-    }
-    const auto number = toInteger16(leadingNumber(field));
-    if (!number)
-        return std::nullopt;
-    return *number;
+    kept.bytes = field;
+    kept.text = StoredText::fromWindows1252(field);
+    kept.valid = true;
 }
 
-StoredText FieldTexts::text(int column, QByteArrayView field)
+namespace {
+
+// The kept text of field `index` (14, 16, 17 or 18) through `texts`.
+auto textsOf(FieldTexts& texts)
 {
-    Kept& kept = m_kept[column];
-    if (!kept.valid || field != kept.bytes) {
-        kept.bytes = field;
-        kept.text = StoredText::fromWindows1252(field);
-        kept.valid = true;
-    }
-    return kept.text;
+    return [&texts](int index, QByteArrayView field) {
+        switch (index) {
+        case 14:
+            return texts.text(FieldTexts::Size, field);
+        case 16:
+            return texts.text(FieldTexts::Comment, field);
+        case 17:
+            return texts.text(FieldTexts::Date, field);
+        default:
+            return texts.text(FieldTexts::Time, field);
+        }
+    };
 }
+
+} // namespace
 
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts)
 {
     if (!texts)
         return slotFromFieldArray(
             line.fields, [](int, QByteArrayView field) { return StoredText::fromWindows1252(field); });
-    return slotFromFieldArray(line.fields, [texts](int index, QByteArrayView field) {
-        switch (index) {
-        case 14:
-            return texts->text(FieldTexts::Size, field);
-        case 16:
-            return texts->text(FieldTexts::Comment, field);
-        case 17:
-            return texts->text(FieldTexts::Date, field);
-        default:
-            return texts->text(FieldTexts::Time, field);
-        }
-    });
+    return slotFromFieldArray(line.fields, textsOf(*texts));
+}
+
+bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot& slot)
+{
+    return fillSlotFromFieldArray(line.fields, textsOf(texts), slot);
 }
 
 std::optional<int> placeableSlot(const RecordLine& line)

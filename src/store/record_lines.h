@@ -2,11 +2,14 @@
 
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
+#include "store/number_forms.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <array>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 // An inventory file read as the loader and the sorted rewrite read it: a line
@@ -80,7 +83,27 @@ private:
 };
 
 // The inventory number of field 1, as recordNumber() reads it.
-std::optional<int> recordNumber(QByteArrayView field);
+inline std::optional<int> recordNumber(QByteArrayView field)
+{
+    // Nearly every one is one to five digits.
+    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
+        int number = 0;
+        bool digits = true;
+        for (const char c : field) {
+            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
+            digits = digits && digit <= 9;
+            number = number * 10 + int(digit % 10);
+        }
+        if (digits && number <= std::numeric_limits<qint16>::max())
+            return number;
+    }
+    // The general reading gives what leadingNumber() gives, without its
+    // fast way repeated here.
+    const auto number = toInteger16(generalLeadingNumber(field));
+    if (!number)
+        return std::nullopt;
+    return *number;
+}
 
 // The four text columns of the record line read before: a field equal to
 // the one above it is the same stored text, with no look-up in the store.
@@ -89,7 +112,13 @@ std::optional<int> recordNumber(QByteArrayView field);
 class FieldTexts {
 public:
     enum Column { Size, Comment, Date, Time, ColumnCount };
-    StoredText text(int column, QByteArrayView field);
+    StoredText text(int column, QByteArrayView field)
+    {
+        Kept& kept = m_kept[column];
+        if (!kept.valid || !sameBytes(field, kept.bytes)) [[unlikely]]
+            keep(kept, field);
+        return kept.text;
+    }
 
 private:
     struct Kept {
@@ -97,6 +126,35 @@ private:
         StoredText text;
         bool valid = false;
     };
+    // A few words compared in line: the fields are short and nearly always
+    // equal, where a library compare costs more than the comparing.
+    static bool sameBytes(QByteArrayView a, QByteArrayView b)
+    {
+        const qsizetype size = a.size();
+        if (size != b.size())
+            return false;
+        const char* const p = a.data();
+        const char* const q = b.data();
+        const auto word = [](const char* at) {
+            quint64 value;
+            std::memcpy(&value, at, sizeof value);
+            return value;
+        };
+        if (size >= 8) {
+            for (qsizetype i = 0; i < size - 8; i += 8) {
+                if (word(p + i) != word(q + i))
+                    return false;
+            }
+            return word(p + size - 8) == word(q + size - 8);
+        }
+        for (qsizetype i = 0; i < size; ++i) {
+            if (p[i] != q[i])
+                return false;
+        }
+        return true;
+    }
+    static void keep(Kept& kept, QByteArrayView field);
+
     std::array<Kept, ColumnCount> m_kept;
 };
 
@@ -105,6 +163,9 @@ private:
 // a lens value is no finite number. With `texts`, a line's texts equal to
 // the line before's are not looked up.
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts = nullptr);
+// The same written into `slot`, as fillSlotFromFieldArray() writes it: false,
+// with `slot` untouched, when the gender code does not fit.
+bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot& slot);
 
 // The slot a record line fills when loaded over the whole table, or nullopt:
 // a line the loader places nowhere, which the rewrite keeps as it stands.

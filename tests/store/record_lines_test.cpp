@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace {
 
 QStringList decodedFields(const LineFields& line)
@@ -15,6 +17,23 @@ QStringList decodedFields(const LineFields& line)
     for (int i = 0; i < std::min(line.count, InventoryRecord::FieldCount); ++i)
         fields << QString::fromLatin1(line.fields[i]);
     return fields;
+}
+
+// Every column of a slot as text, the numbers bit for bit.
+QStringList columnsOf(const InventorySlot& s)
+{
+    QStringList columns;
+    for (const double value : { s.LeftSphere, s.LeftCylinder, s.LeftAxis, s.LeftAdd, s.RightSphere, s.RightCylinder,
+             s.RightAxis, s.RightAdd })
+        columns << QString::number(std::bit_cast<quint64>(value), 16);
+    for (const StoredText& text : { s.Size, s.Comment, s.Date, s.Time })
+        columns << text.text();
+    for (const bool flag : { bool(s.Occupied), bool(s.ErrorFlag), bool(s.Sunglasses), bool(s.Reading),
+             bool(s.Scratched), bool(s.Progressive), bool(s.BiTrifocal), bool(s.HeldThisRun),
+             bool(s.SupersededByFile) })
+        columns << QString::number(flag);
+    columns << QString::number(s.Gender) << QString::number(s.Rejections);
+    return columns;
 }
 
 // The line reader must cut a line's fields exactly where the field reader
@@ -30,6 +49,13 @@ TEST(RecordLines, FieldsAreCutAsTheFieldReaderCutsThem)
         "\t a\t,b\t",
         "a,b,",
         "",
+        " ,x",
+        "a, ,b",
+        "a ,b",
+        "ab,c d,e",
+        "x, y ,z ",
+        "a,\t",
+        "0123456789abcde ,  x,0123456789abc, y",
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("line.txt"));
@@ -207,6 +233,47 @@ TEST(RecordLines, ASlotFromALineIsTheSlotFromItsRecord)
         EXPECT_EQ(slot->Scratched, expected->Scratched);
         EXPECT_EQ(slot->Progressive, expected->Progressive);
         EXPECT_EQ(slot->BiTrifocal, expected->BiTrifocal);
+    }
+}
+
+// The load writes a line's columns straight into the slot it replaces: a
+// line it cannot take leaves every byte of the slot as it was, one it takes
+// leaves nothing of the old record but the error mark.
+TEST(RecordLines, ASlotFilledFromALineChangesWholeOrNotAtAll)
+{
+    InventorySlot old;
+    old.LeftSphere = old.RightAdd = 7.25;
+    old.Size = StoredText(QStringLiteral("L"));
+    old.Comment = StoredText(QStringLiteral("old comment"));
+    old.Gender = 3;
+    old.Rejections = 4;
+    old.Occupied = old.ErrorFlag = old.Reading = old.SupersededByFile = true;
+    struct Case {
+        const char* name;
+        QByteArray line;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "a record replaces the old one", "57,-2.25,,,,.50,,,, 0,0,1,0,0,M, 12,Box,1/17/2022,3:05:09 PM", true },
+        { "empty fields clear the old values", "57,,,,,,,,,,,,,,,,,,", true },
+        { "a gender code beyond 16 bits changes nothing", "57,-2.25,,,,.50,,,, 0,0,1,0,0,M, 99999,Box,1/17/2022,x",
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordLine line = classifyLine(c.line);
+        ASSERT_EQ(line.kind, RecordLine::Record);
+        InventorySlot slot = old;
+        FieldTexts texts;
+        EXPECT_EQ(fillSlotFromFields(line.fields, texts, slot), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(columnsOf(slot), columnsOf(old));
+            continue;
+        }
+        InventorySlot expected = *slotFromFields(line.fields);
+        expected.ErrorFlag = true;
+        EXPECT_EQ(columnsOf(slot), columnsOf(expected));
+        EXPECT_TRUE(slot.Occupied && slot.HeldThisRun && !slot.SupersededByFile);
     }
 }
 

@@ -67,8 +67,10 @@ RecordLine classifyLine(QByteArrayView line);
 // classified as classifyLine() does, in one pass over the bytes.
 class RecordLineReader {
 public:
+    // A file saved once by an editor as UTF-8 starts with its byte-order
+    // mark: left in, it would hide the first record's number.
     explicit RecordLineReader(QByteArrayView bytes)
-        : m_bytes(bytes)
+        : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
     {
     }
     // The next line into `line`, and its bytes without their end into

@@ -389,6 +389,22 @@ TEST_F(LoaderTest, LinesThatAreNoShowablePairStayInTheFileUntouched)
     }
 }
 
+// An editor that saved the file as UTF-8 put a byte-order mark before the
+// first record: the record loads, and the rewrite keeps it once.
+TEST_F(LoaderTest, AByteOrderMarkHidesNoRecord)
+{
+    writeFile(inventoryPath(), "\xEF\xBB\xBF" + crlf({ record("10", "-1.00"), record("12", "-2.00") }));
+    Frm_Vistrel& window = startWith();
+    EXPECT_EQ(occupied(), std::set<int>({ 10, 12 }));
+    EXPECT_EQ(window.SkippedCount, 0);
+    whenModal([] { Forms::Notice().Cmd_Continue->click(); });
+    window.Cmd_ReWriteInventory_Click();
+    const QList<QByteArray> lines = bytesOf(inventoryPath()).split('\n');
+    ASSERT_EQ(lines.size(), 3) << "two records and nothing after the last line end";
+    EXPECT_TRUE(lines[0].startsWith("10,"));
+    EXPECT_TRUE(lines[1].startsWith("12,"));
+}
+
 // Read-into-memory ticked while file output is off: the folder the options
 // put back is this window's folder too.
 TEST_F(LoaderTest, LoadingSwitchesFileOutputOnWhole)

@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 // The program's folders in a temporary folder: an inventory of every
@@ -120,12 +122,20 @@ void BM_ReadInventoryIntoMemory(benchmark::State& state)
     Frm_Vistrel& window = Forms::Vistrel();
     window.Form_Load();
     const double start = processorSeconds();
-    for (auto _ : state)
+    double least = 1e9;
+    for (auto _ : state) {
+        const double loadStart = processorSeconds();
         window.ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
+        least = std::min(least, processorSeconds() - loadStart);
+    }
     const double perLoad = (processorSeconds() - start) / double(state.iterations());
     state.counters["Loaded"] = window.Txt_Status->text().contains(QStringLiteral("32401")) ? 1 : 0;
-    // Processor time of one load in byte scans of the same file.
-    state.counters["xByteScan"] = perLoad / byteScanSeconds(inventoryFile());
+    // Processor time of one load in byte scans of the same file. The scan's
+    // figure is its least of many rounds, so the load's least is set beside
+    // it: on a shared machine the mean carries whatever else ran.
+    const double scan = byteScanSeconds(inventoryFile());
+    state.counters["xByteScan"] = least / scan;
+    state.counters["xByteScanMean"] = perLoad / scan;
     Forms::unloadAll();
 }
 BENCHMARK(BM_ReadInventoryIntoMemory)->Unit(benchmark::kMillisecond);

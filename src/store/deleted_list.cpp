@@ -95,9 +95,6 @@ DeletedListResult applyDeletedList(
 
 QString unappliedLinesNote(int count, int language)
 {
-    if (count == 0)
-        return {};
-    if (language == 2)
-        return QStringLiteral("  Líneas sin 19 campos, no aplicadas: ") + strForm(count) + u'.';
-    return QStringLiteral("  Lines without 19 fields, not applied: ") + strForm(count) + u'.';
+    return countedLinesNote(
+        count, language, "  Lines without 19 fields, not applied: ", "  Líneas sin 19 campos, no aplicadas: ");
 }

@@ -375,20 +375,21 @@ std::optional<int> placeableSlot(const RecordLine& line)
     return number;
 }
 
-QString malformedLinesNote(int count, int language)
+QString countedLinesNote(int count, int language, const char* english, const char* spanish)
 {
     if (count == 0)
         return {};
-    if (language == 2)
-        return QStringLiteral("  Líneas sin 19 campos, no cargadas: ") + strForm(count) + u'.';
-    return QStringLiteral("  Lines without 19 fields, not loaded: ") + strForm(count) + u'.';
+    return QString::fromUtf8(language == 2 ? spanish : english) + strForm(count) + u'.';
+}
+
+QString malformedLinesNote(int count, int language)
+{
+    return countedLinesNote(
+        count, language, "  Lines without 19 fields, not loaded: ", "  Líneas sin 19 campos, no cargadas: ");
 }
 
 QString overlongLinesNote(int count, int language)
 {
-    if (count == 0)
-        return {};
-    if (language == 2)
-        return QStringLiteral("  Líneas demasiado largas para un registro, no cargadas: ") + strForm(count) + u'.';
-    return QStringLiteral("  Lines too long for a record, not loaded: ") + strForm(count) + u'.';
+    return countedLinesNote(count, language, "  Lines too long for a record, not loaded: ",
+        "  Líneas demasiado largas para un registro, no cargadas: ");
 }

@@ -173,6 +173,9 @@ bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot
 // a line the loader places nowhere, which the rewrite keeps as it stands.
 std::optional<int> placeableSlot(const RecordLine& line);
 
+// A status line's note of `count` lines passed over, the count after the
+// text (1 English, 2 Spanish, UTF-8); empty when there were none.
+QString countedLinesNote(int count, int language, const char* english, const char* spanish);
 // What the load's status line adds for malformed lines (1 English, 2
 // Spanish); empty when there were none.
 QString malformedLinesNote(int count, int language);

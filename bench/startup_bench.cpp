@@ -73,9 +73,12 @@ std::optional<Started> startToFirstFrame(const QString& program, const Home& hom
     }
     QByteArray out;
     while (!out.contains('\n') && clock.elapsed() < kChildTimeoutMs) {
-        if (!child.waitForReadyRead(int(kChildTimeoutMs - clock.elapsed())))
-            break;
+        const bool more = child.waitForReadyRead(int(kChildTimeoutMs - clock.elapsed()));
+        // A child that ends at once after its line leaves it read but not
+        // yet taken when the wait reports the end.
         out += child.readAllStandardOutput();
+        if (!more)
+            break;
     }
     const double wall = double(clock.nsecsElapsed()) * 1e-9;
     if (out.startsWith("frame ") && out.contains('\n'))

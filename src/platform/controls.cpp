@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 
+#include <QCompleter>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -276,8 +277,12 @@ ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     // Editable through a line edit of its own, the list's popup is made
-    // when first opened rather than for every box at once.
-    setLineEdit(new QLineEdit(this));
+    // when first opened rather than for every box at once. The edit gets a
+    // completer without a list before the box would give it one over the
+    // box's items: a typed text stays as typed, never completed to an item.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
 }
 

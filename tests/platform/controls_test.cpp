@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +70,36 @@ TEST(ComboBox, TypedTextAndAPickedItemReachTheBox)
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.first().first().toInt(), 1);
     EXPECT_EQ(box.text(), QStringLiteral("30256 Shipping Label"));
+}
+
+// What the operator types is what the box holds: the start of an item, in
+// any case, is not completed to that item.
+TEST(ComboBox, ATypedStartOfAnItemStaysAsTyped)
+{
+    const struct {
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        { "30256", "the start of an item" },
+        { "30252 address", "the start of an item in other case" },
+        { "Continuous, Wide", "a whole item" },
+        { "Office", "no item's start" },
+    };
+    for (const auto& c : cases) {
+        ComboBox box;
+        box.addItems({ QStringLiteral("30252 Address Label"), QStringLiteral("30256 Shipping Label"),
+            QStringLiteral("Continuous, Wide") });
+        box.show();
+        box.activateWindow();
+        QApplication::setActiveWindow(&box);
+        box.lineEdit()->setFocus();
+        box.lineEdit()->clear();
+        QTest::keyClicks(box.lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.text().toStdString(), c.typed) << c.why;
+        QTest::keyClick(box.lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(box.text().toStdString(), c.typed) << c.why << ", after leaving the box";
+        EXPECT_EQ(box.count(), 3) << c.why;
+    }
 }
 
 } // namespace

@@ -46,6 +46,19 @@ std::optional<int> recordNumber(const QString& field);
 // Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
+// A flag of a field: set for any number but zero. Nearly every one is the
+// digit "0" or "1".
+inline bool flagOf(QByteArrayView field)
+{
+    if (field.size() == 1 && unsigned(static_cast<unsigned char>(field[0]) - '0') <= 9)
+        return field[0] != '0';
+    return leadingNumber(field) != 0;
+}
+inline bool flagOf(const QString& field)
+{
+    return leadingNumber(field) != 0;
+}
+
 // The slot's columns from fields of any kind `leadingNumber` reads, written
 // into `s`; `text(index, field)` makes the kept text of the size, comment,
 // date and time. False, with `s` untouched, when the gender code does not
@@ -59,11 +72,11 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     if (!code)
         return false;
     const GenderCode gender = splitGenderCode(*code);
-    const bool sunglasses = leadingNumber(f[9]) != 0;
-    const bool reading = leadingNumber(f[10]) != 0;
-    const bool scratched = leadingNumber(f[11]) != 0;
-    const bool progressive = leadingNumber(f[12]) != 0;
-    const bool biTrifocal = leadingNumber(f[13]) != 0;
+    const bool sunglasses = flagOf(f[9]);
+    const bool reading = flagOf(f[10]);
+    const bool scratched = flagOf(f[11]);
+    const bool progressive = flagOf(f[12]);
+    const bool biTrifocal = flagOf(f[13]);
     const double lenses[8] = { leadingNumber(f[1]), leadingNumber(f[2]), leadingNumber(f[3]), leadingNumber(f[4]),
         leadingNumber(f[5]), leadingNumber(f[6]), leadingNumber(f[7]), leadingNumber(f[8]) };
     for (const double lens : lenses) {

@@ -201,6 +201,8 @@ TEST(RecordLines, ASlotFromALineIsTheSlotFromItsRecord)
     const QByteArray lines[] = {
         "57,-2.25,-.50,90,2.5,-2.00,,,, 1,0,1,0,1,63, 12,Caf\xe9 \x80 by: AB,1/17/2022,3:05:09 PM",
         "58, 1e2,abc,  7 ,,.5,,,, 0,2,0,0,0,\"M\", 7,x,17.01.2022,15:05:09",
+        "59,1,2,3,4,5,6,7,8,-0,x, 9 ,0.0,-1,S, 2,y,1/1/2023,1:00:00 AM",
+        "60,,,,,,,,,.,+1,1.5,00,1e0,L,3,,,",
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("line.txt"));

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -365,13 +364,12 @@ std::optional<int> placeableSlot(const RecordLine& line)
     if (line.kind != RecordLine::Record || line.fields.fields[0].isEmpty())
         return std::nullopt;
     const auto number = recordNumber(line.fields.fields[0]);
-    if (!number || !InventoryTable::isSlot(*number) || !toInteger16(leadingNumber(line.fields.fields[15])))
+    if (!number || !InventoryTable::isSlot(*number))
         return std::nullopt;
-    // The lens values slotFromFields() refuses.
-    for (int lens = 1; lens <= 8; ++lens) {
-        if (!std::isfinite(leadingNumber(line.fields.fields[lens])))
-            return std::nullopt;
-    }
+    // The fill's own refusals, on a slot of no one's; texts are not kept.
+    InventorySlot scratch;
+    if (!fillSlotFromFieldArray(line.fields.fields, [](int, QByteArrayView) { return StoredText(); }, scratch))
+        return std::nullopt;
     return number;
 }
 

@@ -54,7 +54,8 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
         QCoreApplication::processEvents();
     });
     // Every end names the lines passed over, also one without a summary.
-    const QString unapplied = unappliedLinesNote(result.malformed, LanguageNumber);
+    const QString unapplied
+        = unappliedLinesNote(result.malformed, LanguageNumber) + earlyEndNote(result, LanguageNumber);
     if (result.end == DeletedListEnd::Failure) {
         Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));

@@ -29,6 +29,16 @@ QString decoded(QByteArrayView field)
     return platform::decodeWindows1252(field);
 }
 
+// Lines holding more than blanks from where `lines` stands.
+int linesWithText(LineSplitter& lines)
+{
+    int count = 0;
+    QByteArrayView text;
+    while (lines.next(text))
+        count += text.trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
 } // namespace
 
 DeletedListResult applyDeletedList(
@@ -39,15 +49,25 @@ DeletedListResult applyDeletedList(
     if (!bytes)
         return result;
 
-    LineSplitter lines(*bytes);
+    // A list saved once by an editor as UTF-8 starts with its byte-order
+    // mark: left in, it would make the first number none.
+    const QByteArrayView all(*bytes);
+    LineSplitter lines(all.startsWith("\xEF\xBB\xBF") ? all.sliced(3) : all);
     QByteArrayView text;
+    int lineNumber = 0;
+    const auto stopHere = [&](DeletedListEnd end, DeletedListFault fault) {
+        result.end = end;
+        result.fault = fault;
+        result.endLine = lineNumber;
+        result.linesAfterEnd = linesWithText(lines);
+        return result;
+    };
     while (lines.next(text)) {
+        ++lineNumber;
         const LineFields line = splitLineFields(text);
         const auto& fields = line.fields;
-        if (fields[0].isEmpty()) {
-            result.end = DeletedListEnd::EmptyNumber;
-            return result;
-        }
+        if (fields[0].isEmpty())
+            return stopHere(DeletedListEnd::EmptyNumber, DeletedListFault::Unreadable);
         // Read as a record, a short or long line would take its fields from
         // the wrong places and could free or re-gender another pair.
         if (line.count != InventoryRecord::FieldCount) {
@@ -58,12 +78,12 @@ DeletedListResult applyDeletedList(
         }
         const auto number = recordNumber(fields[0]);
         if (!number || *number == 0 || !InventoryTable::isSlot(std::abs(*number)))
-            return result;
+            return stopHere(DeletedListEnd::Failure, DeletedListFault::Number);
         const bool rejection = *number < 0;
         const int slotNumber = std::abs(*number);
         const auto code = wholeTextInteger16(decoded(fields[15]));
         if (!code)
-            return result;
+            return stopHere(DeletedListEnd::Failure, DeletedListFault::GenderCode);
 
         InventorySlot& slot = table[slotNumber];
         // A freed slot keeps its old values; matching it again would count a
@@ -80,6 +100,7 @@ DeletedListResult applyDeletedList(
             const GenderCode split = splitGenderCode(*code);
             slot.Gender = split.Gender;
             slot.Rejections = split.Rejections;
+            ++result.rejected;
         } else {
             slot.Occupied = false;
             ++result.deleted;
@@ -97,4 +118,36 @@ QString unappliedLinesNote(int count, int language)
 {
     return countedLinesNote(
         count, language, "  Lines without 19 fields, not applied: ", "  Líneas sin 19 campos, no aplicadas: ");
+}
+
+QString earlyEndNote(const DeletedListResult& result, int language)
+{
+    if (result.endLine == 0)
+        return {};
+    const bool spanish = language == 2;
+    if (result.end == DeletedListEnd::EmptyNumber) {
+        if (result.linesAfterEnd == 0)
+            return {};
+        return (spanish ? QStringLiteral("  El proceso se detuvo en la línea %1, que no tiene número; líneas con "
+                                         "texto posteriores, no aplicadas: %2.")
+                        : QStringLiteral("  The run stopped at line %1, which has no number; lines with text after "
+                                         "it, not applied: %2."))
+            .arg(result.endLine)
+            .arg(result.linesAfterEnd);
+    }
+    QString why;
+    if (result.fault == DeletedListFault::Number)
+        why = spanish ? QStringLiteral("  La línea %1 no tiene un número de inventario de 1 a 32401")
+                      : QStringLiteral("  Line %1 holds no inventory number from 1 to 32401");
+    else
+        why = spanish ? QStringLiteral("  La línea %1 tiene un código de género que no es un número")
+                      : QStringLiteral("  Line %1 holds a gender code that is no number");
+    return (why
+        + (spanish ? QStringLiteral(", así que ni ella ni las siguientes se aplicaron. Aplicados antes: "
+                                    "eliminados %2, rechazados %3.")
+                   : QStringLiteral(", so it and the lines after it were not applied. Applied before it: deleted %2, "
+                                    "rejected %3.")))
+        .arg(result.endLine)
+        .arg(result.deleted)
+        .arg(result.rejected);
 }

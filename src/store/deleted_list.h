@@ -18,11 +18,22 @@ enum class DeletedListEnd {
     Failure, // the list cannot be read, or holds a number or code that is none
 };
 
+// Why a record ended the run with a failure.
+enum class DeletedListFault {
+    Unreadable, // the list cannot be read at all
+    Number, // field 1 is no inventory number from 1 to 32401 either way
+    GenderCode, // field 16 is no number
+};
+
 struct DeletedListResult {
     DeletedListEnd end = DeletedListEnd::Failure;
+    DeletedListFault fault = DeletedListFault::Unreadable; // with Failure
     int deleted = 0;
+    int rejected = 0; // rejections applied
     int skipped = 0;
     int malformed = 0; // lines without 19 fields, not applied
+    int endLine = 0; // the line that ended the run early, from 1; 0 when none did
+    int linesAfterEnd = 0; // lines with text after it, not applied
 };
 
 // Applies the list at `path` record by record, in file order; records before
@@ -34,3 +45,8 @@ DeletedListResult applyDeletedList(
 // What the run's report adds for lines without 19 fields (1 English, 2
 // Spanish); empty when there were none.
 QString unappliedLinesNote(int count, int language);
+
+// What the run's report adds when a line ended it early: where, why, and what
+// was applied before it or left after it. Empty when the list was read to its
+// end, or ended early with nothing unread and nothing to explain.
+QString earlyEndNote(const DeletedListResult& result, int language);

@@ -73,7 +73,9 @@ TEST_F(DeletedAndReaders, LinesWithout19FieldsAreNamedInTheReport)
                 "Eliminado: 2 Omitido:  0 -Izquierda:  1 registros.  Líneas sin 19 campos, no aplicadas:  2.") },
         { 1, "\r\n\r\n", QStringLiteral(" Deleting...  59  Lines without 19 fields, not applied:  2.") },
         { 1, "\r\n0,,,,,,,,,,,,,,,,,,",
-            QStringLiteral("Input File Open Error.  Lines without 19 fields, not applied:  2.") },
+            QStringLiteral("Input File Open Error.  Lines without 19 fields, not applied:  2.  Line 5 holds no "
+                           "inventory number from 1 to 32401, so it and the lines after it were not applied. Applied "
+                           "before it: deleted 2, rejected 0.") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status.toStdString());
@@ -92,6 +94,60 @@ TEST_F(DeletedAndReaders, LinesWithout19FieldsAreNamedInTheReport)
         EXPECT_EQ(main().InventoryTable[58].Rejections, 0);
         EXPECT_FALSE(main().InventoryTable[59].Occupied);
         EXPECT_FALSE(main().InventoryTable[11].Occupied);
+    }
+}
+
+TEST_F(DeletedAndReaders, ARunEndedEarlySaysWhereWhyAndWhatWasApplied)
+{
+    const QByteArray delete57 = "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n";
+    const QByteArray reject58 = "-58,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 12,x,1/17/2022,3:05:09 PM\r\n";
+    const QByteArray delete59 = "59,-3.00,,,,-3.00,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n";
+    const struct {
+        const char* name;
+        int language;
+        QByteArray list;
+        QString status;
+        bool occupied57, rejected58, occupied59;
+    } cases[] = {
+        { "byte_order_mark", 1, "\xEF\xBB\xBF" + delete57 + reject58,
+            QStringLiteral("Deleted: 1  Skipped:  0 -Left:  2 records."), false, true, true },
+        { "letters_for_a_number", 1, delete57 + reject58 + "abc" + delete59.mid(2) + delete59,
+            QStringLiteral("Input File Open Error.  Line 3 holds no inventory number from 1 to 32401, so it and the "
+                           "lines after it were not applied. Applied before it: deleted 1, rejected 1."),
+            false, true, true },
+        { "number_beyond_16_bits", 2, "2147483648" + delete59.mid(2) + delete57,
+            QStringLiteral("Input File Open Error.  La línea 1 no tiene un número de inventario de 1 a 32401, así que "
+                           "ni ella ni las siguientes se aplicaron. Aplicados antes: eliminados 0, rechazados 0."),
+            true, false, true },
+        { "gender_code_no_number", 1, delete57 + QByteArray(reject58).replace(" 12,", " xy,"),
+            QStringLiteral("Input File Open Error.  Line 2 holds a gender code that is no number, so it and the lines "
+                           "after it were not applied. Applied before it: deleted 1, rejected 0."),
+            false, false, true },
+        { "blank_line_before_more_records", 1, delete57 + "  \r\n" + reject58 + "\r\n" + delete59,
+            QStringLiteral(" Deleting...  57  The run stopped at line 2, which has no number; lines with text "
+                           "after it, not applied: 2."),
+            false, false, true },
+        { "blank_line_before_more_records_in_spanish", 2, delete57 + "\r\n" + delete59,
+            QStringLiteral(" Eliminando... 57  El proceso se detuvo en la línea 2, que no tiene número; líneas "
+                           "con texto posteriores, no aplicadas: 1."),
+            false, false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        occupy(57, -2.25);
+        occupy(58, -1.0).Gender = 1;
+        main().InventoryTable[58].Rejections = 0;
+        occupy(59, -3.0);
+        main().LanguageNumber = c.language;
+        const QString file = path(QStringLiteral("list.txt"));
+        writeFile(file, c.list);
+        ScriptedDialogs::instance().chooseFile(file);
+        main().LoadDeletedInventory->trigger();
+
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+        EXPECT_EQ(main().InventoryTable[57].Occupied, c.occupied57);
+        EXPECT_EQ(main().InventoryTable[58].Rejections, c.rejected58 ? 1 : 0);
+        EXPECT_EQ(main().InventoryTable[59].Occupied, c.occupied59);
     }
 }
 

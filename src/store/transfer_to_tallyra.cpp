@@ -17,6 +17,7 @@
 #include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -99,8 +100,20 @@ bool Frm_Vistrel::handOverToTallyra()
         return false;
     }
     status += Translate(LanguageNumber, TextNr::JournalWritten);
-    platform::startBatchFileDetached(
-        platform::resolveInFolder(InventoryDataFileLocation, QStringLiteral("MoveInventory.bat")));
+    // The files are in place whether or not Tallyra's batch runs, but the
+    // operator waits for its window and must learn why none came.
+    const QString batch = platform::resolveInFolder(InventoryDataFileLocation, QStringLiteral("MoveInventory.bat"));
+    const bool batchStarted = platform::startBatchFileDetached(batch);
+    if (!batchStarted) {
+        const QString shown = QDir::toNativeSeparators(batch);
+        status += platform::fileExistsAnyCase(batch)
+            ? inLanguage(LanguageNumber, " Tallyra's batch file %1 could not be started.",
+                " No se pudo iniciar el archivo de proceso por lotes del Tallyra %1.")
+                  .arg(shown)
+            : inLanguage(LanguageNumber, " Tallyra's batch file %1 is missing and was not started.",
+                " Falta el archivo de proceso por lotes del Tallyra %1; no se inició.")
+                  .arg(shown);
+    }
 
     const QString network = GetNetworkInventoryFolder();
     if (!network.isEmpty()) {
@@ -113,7 +126,11 @@ bool Frm_Vistrel::handOverToTallyra()
             return false;
         }
     }
-    Txt_Status->setText(status);
+    // No box: an unattended run whose files are all in place must end alone.
+    if (batchStarted)
+        Txt_Status->setText(status);
+    else
+        showStatusRefusal(status);
     return true;
 }
 

@@ -39,7 +39,7 @@ protected:
             m_noticeShown = true;
             (continueOnNotice ? notice.Cmd_Continue : notice.Cmd_Cancel)->click();
         });
-        main().TransferToTallyra_Click();
+        main().TransferToTallyra->trigger();
         const bool done = main().Txt_Status->text() == QStringLiteral("Inventory Copied.  Journal written.");
         QCoreApplication::processEvents(); // the shot above, when nothing was shown
         return done;
@@ -204,8 +204,51 @@ TEST_F(TransferTest, AFailingStepIsNamedAndWhatFollowsItIsNotDone)
     EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), QByteArray());
 }
 
+TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)
+{
+    const QString batch = tallyra(QStringLiteral("MoveInventory.bat"));
+    const QString shown = QDir::toNativeSeparators(batch);
+    const struct {
+        const char* name;
+        int language;
+        bool present; // a file that cannot run is there
+        bool unattended;
+        QString status;
+    } cases[] = {
+        { "missing", 1, false, false,
+            kDone + QStringLiteral(" Tallyra's batch file ") + shown
+                + QStringLiteral(" is missing and was not started.") },
+        { "missing_unattended_needs_no_click", 1, false, true,
+            kDone + QStringLiteral(" Tallyra's batch file ") + shown
+                + QStringLiteral(" is missing and was not started.") },
+        { "cannot_run", 1, true, false,
+            kDone + QStringLiteral(" Tallyra's batch file ") + shown + QStringLiteral(" could not be started.") },
+        { "cannot_run_in_spanish", 2, true, false,
+            QStringLiteral(
+                "Inventario copiado.  Diario escrito. No se pudo iniciar el archivo de proceso por lotes del "
+                "Tallyra ")
+                + shown + u'.' },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(batch);
+        if (c.present)
+            writeFile(batch, "#!/bin/sh\necho ran > started.txt\n");
+        writeFile(tallyra(QStringLiteral("JournalFile.txt")), "removed 12");
+        main().LanguageNumber = c.language;
+        main().TransferRun = c.unattended;
+        transfer();
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), QByteArray());
+        EXPECT_FALSE(QFileInfo::exists(tallyra(QStringLiteral("started.txt"))));
+        EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+    }
+}
+
 TEST_F(TransferTest, UnattendedRunShowsNoNoticeAndBoxesEveryRefusal)
 {
+    fakeMoveInventory();
     main().TransferRun = true;
     EXPECT_TRUE(transfer());
     EXPECT_FALSE(m_noticeShown);

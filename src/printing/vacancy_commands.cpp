@@ -11,6 +11,7 @@
 #include "printing/vacancy_list.h"
 #include "store/Frm_MaximumEntries.h"
 #include "store/file_output.h"
+#include "store/number_forms.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>
@@ -47,8 +48,12 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
     const QString folder
         = fileOutputOff(options.Txt_FilePath->text()) ? DataFileLocation : options.Txt_FilePath->text();
     const QString path = platform::resolveInFolder(folder, QStringLiteral("Vacancies.txt"));
-    const QStringList lines = vacancyListLines(InventoryTable, labelRunNumber(options.Txt_LowestAllowedNumber->text()),
-        labelRunNumber(dialog.Txt_MaximumOpenings->text()));
+    // A maximum too large for an integer means every slot, not none.
+    const QString maximum = dialog.Txt_MaximumOpenings->text();
+    const qint64 last
+        = leadingNumber(maximum) > InventoryTable::MaxEntries ? InventoryTable::MaxEntries : labelRunNumber(maximum);
+    const QStringList lines
+        = vacancyListLines(InventoryTable, labelRunNumber(options.Txt_LowestAllowedNumber->text()), last);
     const platform::ReplaceResult written = platform::replaceFile(path, platform::encodeLines(lines));
     if (!written.ok) {
         showStatusRefusal(printingText(PrintingText::VacancyListNotWritten, LanguageNumber).arg(written.errorText));

@@ -103,6 +103,24 @@ TEST_F(VacancyDialogsTest, VacancyListUpToTheConfirmedMaximum)
     }
 }
 
+TEST_F(VacancyDialogsTest, AMaximumBeyondEveryIntegerStillMeansEverySlot)
+{
+    for (const char* maximum : { "40000", "3000000000", "99999999999", "1e30" }) {
+        SCOPED_TRACE(maximum);
+        whileShown(
+            [maximum] {
+                Frm_MaximumEntries& dialog = Forms::MaximumEntries();
+                dialog.Txt_MaximumOpenings->setText(QString::fromLatin1(maximum));
+                dialog.Cmd_Continue->click();
+            },
+            [] { main().CreateVacancyListFile->trigger(); });
+        const QList<QByteArray> lines = vacancies(m_folder).split('\n');
+        EXPECT_EQ(lines.size(), 32401 - 10 + 3 + 1);
+        EXPECT_EQ(lines.value(0), QByteArray("5\r"));
+        EXPECT_EQ(lines.value(lines.size() - 2), QByteArray("32401\r"));
+    }
+}
+
 TEST_F(VacancyDialogsTest, CancelOrClosingWritesNothing)
 {
     main().Txt_Status->setText(QStringLiteral("before"));

@@ -27,9 +27,12 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
         + QStringLiteral("Total_Inventory_Deleted_Rejected.txt");
     request.filter = QStringLiteral("Text Files (*.Txt)");
     const std::optional<QString> chosen = platform::chooseOpenFile(request);
-    if (!chosen)
+    // The chooser let other commands run meanwhile; a refused run changes
+    // no setting and no flag.
+    if (!chosen || refuseWhileStoreBusy())
         return;
-    Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(1);
+    // As the loads do: the folder the coupling puts back is the one saved to.
+    switchFileInputOn();
     InventoryChanged = true;
     DeleteInventoryRecords(*chosen);
 }

@@ -2,6 +2,7 @@
 
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -163,6 +164,36 @@ TEST_F(DeletedAndReaders, CancelledChooserChangesNothingAndAFailureSaysSo)
     main().DeleteInventoryRecords(path(QStringLiteral("none.txt")));
     EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Input File Open Error."));
     EXPECT_EQ(main().Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+}
+
+TEST_F(DeletedAndReaders, ListTakesFileInputOnAsTheLoadsDoAndABusyStoreChangesNothing)
+{
+    occupy(57, -2.25);
+    const QString list = path(QStringLiteral("list.txt"));
+    writeFile(list, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    Frm_GetOptions& options = Forms::GetOptions();
+
+    // Chosen while a load or rewrite holds the store.
+    {
+        platform::BusyGuard busy(main().StoreBusy);
+        options.Chk_ReadFileIntoMemory->setValue(0);
+        main().InventoryChanged = false;
+        ScriptedDialogs::instance().chooseFile(list);
+        main().LoadDeletedInventory->trigger();
+        EXPECT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        EXPECT_FALSE(main().InventoryChanged);
+        EXPECT_TRUE(main().InventoryTable[57].Occupied);
+    }
+
+    // File output was off: the folder the options now show is the one saves go to.
+    options.Chk_NOPATH->setValue(1);
+    main().Filepath = options.Txt_FilePath->text();
+    ScriptedDialogs::instance().chooseFile(list);
+    main().LoadDeletedInventory->trigger();
+    EXPECT_EQ(options.Chk_NOPATH->value(), 0);
+    EXPECT_EQ(main().Filepath, options.Txt_FilePath->text());
+    EXPECT_NE(main().Filepath, QStringLiteral("NOFILE"));
+    EXPECT_FALSE(main().InventoryTable[57].Occupied);
 }
 
 TEST_F(DeletedAndReaders, ReadersAreRemovedUpToTheHighestOccupiedNumber)

@@ -75,6 +75,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     } else if (!unapplied.isEmpty()) {
         Txt_Status->setText(Txt_Status->text() + unapplied);
     }
+    // A pair keyed but not saved stays on screen: showing the slot anew
+    // would drop it unasked.
+    if (unsavedPairOnScreen())
+        return;
     const QString kept = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
     Txt_Status->setText(kept);

@@ -196,6 +196,22 @@ TEST_F(DeletedAndReaders, ListTakesFileInputOnAsTheLoadsDoAndABusyStoreChangesNo
     EXPECT_FALSE(main().InventoryTable[57].Occupied);
 }
 
+TEST_F(DeletedAndReaders, APairKeyedButNotSavedStaysOnScreen)
+{
+    occupy(57, -2.25);
+    const QString list = path(QStringLiteral("list.txt"));
+    writeFile(list, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    main().Txt_InventoryNr->setText(QStringLiteral("60"));
+    main().Txt_SphereL->setText(QStringLiteral("-1.25"));
+    main().Txt_SphereR->setText(QStringLiteral("-1.50"));
+    ScriptedDialogs::instance().chooseFile(list);
+    main().LoadDeletedInventory->trigger();
+    EXPECT_FALSE(main().InventoryTable[57].Occupied);
+    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Deleted: 1  Skipped:  0 -Left:  0 records."));
+    EXPECT_EQ(main().Txt_SphereL->text(), QStringLiteral("-1.25"));
+    EXPECT_EQ(main().Txt_SphereR->text(), QStringLiteral("-1.50"));
+}
+
 TEST_F(DeletedAndReaders, ReadersAreRemovedUpToTheHighestOccupiedNumber)
 {
     for (const int number : { 4, 9, 120 })

@@ -91,8 +91,10 @@ struct PrintJob::State {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     QString pdfPath;
+    QSizeF printable;
     bool started = false;
     bool failed = false;
+    bool barCodeOffPage = false;
     bool ended = false;
     double y = 0;
 
@@ -131,7 +133,8 @@ bool PrintJob::State::start()
         return false;
     // The painter starts at the printable area's corner; what does not fit in
     // it is cut here, as the printer would, rather than printed in the margin.
-    painter.setClipRect(QRectF(QPointF(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size()));
+    printable = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    painter.setClipRect(QRectF(QPointF(0, 0), printable));
     return true;
 }
 
@@ -157,6 +160,12 @@ void PrintJob::State::draw(const PrintLine& line)
         const double quietZone = metrics.horizontalAdvance(line.text.left(start));
         const double module = kModuleInches * dpi;
         const double height = metrics.height();
+        const QRectF symbolArea(
+            left + quietZone, y + kBarTop * height, symbol->widthModules * module, kBarHeight * height);
+        if (!QRectF(QPointF(0, 0), printable).contains(symbolArea)) {
+            failed = barCodeOffPage = true;
+            return;
+        }
         for (const QRectF& bar : symbol->bars) {
             painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
                                  kBarHeight * height),
@@ -223,6 +232,11 @@ bool PrintJob::end()
     if (recorder().on)
         recorder().jobs.append({ printerName(), job.lines, taken });
     return taken;
+}
+
+bool PrintJob::barCodeOffPage() const
+{
+    return m_state->barCodeOffPage;
 }
 
 QString PrintJob::printerName() const

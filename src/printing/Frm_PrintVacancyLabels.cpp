@@ -284,9 +284,13 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     case LabelRunEnd::NoMoreToPrint:
         platform::messageBox(text(TextNr::NoMoreToPrint), platform::MsgButtons::Ok);
         break;
-    case LabelRunEnd::PrinterRefused:
-        platform::messageBox(printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(sink.printerName()),
+    case LabelRunEnd::PrinterRefused: {
+        const QString printer = sink.printerName();
+        platform::messageBox(printer.isEmpty()
+                ? printingText(PrintingText::LabelRunNoPrinter, main.LanguageNumber)
+                : printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(printer),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         break;
+    }
     }
 }

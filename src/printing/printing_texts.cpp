@@ -21,6 +21,9 @@ QString printingText(PrintingText text, int language)
     case PrintingText::LabelRunStopped:
         return spanish ? QStringLiteral("Impresión detenida: la impresora \"%1\" no aceptó una etiqueta.")
                        : QStringLiteral("Printing stopped: the printer \"%1\" did not take a label.");
+    case PrintingText::LabelRunNoPrinter:
+        return spanish ? QStringLiteral("Impresión detenida: no hay ninguna impresora elegida.")
+                       : QStringLiteral("Printing stopped: no printer is chosen.");
     case PrintingText::BarCodeOffPage:
         return spanish
             ? QStringLiteral("%1 NO impresa: los códigos de barras no caben en el papel \"%2\". Elija otras etiquetas "

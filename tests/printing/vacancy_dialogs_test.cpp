@@ -279,4 +279,38 @@ TEST_F(VacancyDialogsTest, UpdateListInAnyCaseAndARefusingPrinter)
     ScriptedDialogs::instance().expectAllUsed();
 }
 
+// Without any printer the run stops at its first label and says why, in the
+// operator's language, for each label type.
+TEST_F(VacancyDialogsTest, WithoutAPrinterTheRunSaysSo)
+{
+    platform::setInstalledPrintersForTest({});
+    struct Case {
+        int language;
+        OptionButton* Frm_PrintVacancyLabels::*type;
+        const char* said;
+    };
+    const Case cases[] = {
+        { 1, &Frm_PrintVacancyLabels::Opt_VacancyLabels, "Printing stopped: no printer is chosen." },
+        { 2, &Frm_PrintVacancyLabels::Opt_UPDLabels, "Impresi\u00f3n detenida: no hay ninguna impresora elegida." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        main().LanguageNumber = c.language;
+        whileShown(
+            [&c] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                (dialog.*c.type)->setValue(true);
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, QString::fromUtf8(c.said));
+        ScriptedDialogs::instance().expectAllUsed();
+    }
+    EXPECT_EQ(platform::recordedJobs().size(), 2);
+}
+
 } // namespace

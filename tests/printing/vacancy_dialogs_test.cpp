@@ -313,4 +313,41 @@ TEST_F(VacancyDialogsTest, WithoutAPrinterTheRunSaysSo)
     EXPECT_EQ(platform::recordedJobs().size(), 2);
 }
 
+// An update list an editor saved as UTF-8 starts with a byte-order mark; its
+// first record still gets its labels.
+TEST_F(VacancyDialogsTest, AnUpdateListSavedByAnEditorPrintsFromItsFirstRecord)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray lists[] = {
+        bom + " 20758, 175\r\n 20759, 176\r\n",
+        bom + "20758,175\n20759,176\n",
+    };
+    for (const QByteArray& contents : lists) {
+        SCOPED_TRACE(contents.toStdString());
+        platform::startRecordingJobs();
+        ScriptedDialogs::instance().reset();
+        QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(contents);
+        list.close();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
+        whileShown(
+            [] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                dialog.Opt_UpdateLabels->setValue(true);
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        ASSERT_EQ(platform::recordedJobs().size(), 1);
+        const QList<platform::PrintLine>& lines = platform::recordedJobs()[0].lines;
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines[0].text, QStringLiteral("   175"));
+        EXPECT_EQ(lines[1].text, QStringLiteral("   (20758)"));
+        EXPECT_EQ(lines[3].text, QStringLiteral("   176"));
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, QStringLiteral("No more to print!"));
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "printing/printer_sink.h"
 #include "printing/printing_texts.h"
 #include "printing/vacancy_labels.h"
+#include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
 
@@ -267,7 +268,8 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         end = printUpdNumberLabels(run, sink, goOn);
     } else if (Opt_UpdateLabels->value()) {
         UpdateListRun run;
-        run.listPath = options.Txt_FilePath->text() + QStringLiteral("Vacancy_List.txt");
+        // Where the update load writes it.
+        run.listPath = resolveVacancyList(options.Txt_FilePath->text());
         run.skip = labelRunNumber(Txt_SkipUPD->text());
         run.howMany = labelRunNumber(Txt_HowMany->text());
         end = printUpdateInventoryLabels(run, sink, goOn);

@@ -350,4 +350,30 @@ TEST_F(VacancyDialogsTest, AnUpdateListSavedByAnEditorPrintsFromItsFirstRecord)
     }
 }
 
+// The update load writes its list into the inventory folder also when the
+// folder's name lacks its closing separator; the labels read it from there.
+TEST_F(VacancyDialogsTest, UpdateLabelsFindTheListTheLoadWrote)
+{
+    QString folder = m_folder;
+    folder.chop(1);
+    Forms::GetOptions().Txt_FilePath->setText(folder);
+    QFile list(QDir(folder).filePath(QStringLiteral("Vacancy_list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("20758,175\r\n");
+    list.close();
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
+    whileShown(
+        [] {
+            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+            dialog.Opt_UpdateLabels->setValue(true);
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.Cmd_Cancel->click();
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+    ASSERT_EQ(platform::recordedJobs().size(), 1);
+    EXPECT_EQ(platform::recordedJobs()[0].lines.value(0).text, QStringLiteral("   175"));
+    EXPECT_EQ(platform::recordedJobs()[0].lines.value(1).text, QStringLiteral("   (20758)"));
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 } // namespace

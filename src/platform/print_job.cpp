@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <optional>
 
@@ -95,6 +96,8 @@ struct PrintJob::State {
     bool started = false;
     bool failed = false;
     bool barCodeOffPage = false;
+    // Each code is printed twice; one copy whole is enough to scan.
+    QSet<QString> wholeCodes, cutCodes;
     bool ended = false;
     double y = 0;
 
@@ -160,16 +163,19 @@ void PrintJob::State::draw(const PrintLine& line)
         const double quietZone = metrics.horizontalAdvance(line.text.left(start));
         const double module = kModuleInches * dpi;
         const double height = metrics.height();
+        const QString content = line.text.mid(start + 1, stop - start - 1);
         const QRectF symbolArea(
             left + quietZone, y + kBarTop * height, symbol->widthModules * module, kBarHeight * height);
-        if (!QRectF(QPointF(0, 0), printable).contains(symbolArea)) {
-            failed = barCodeOffPage = true;
-            return;
-        }
-        for (const QRectF& bar : symbol->bars) {
-            painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
-                                 kBarHeight * height),
-                Qt::black);
+        if (QRectF(QPointF(0, 0), printable).contains(symbolArea)) {
+            wholeCodes.insert(content);
+            for (const QRectF& bar : symbol->bars) {
+                painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
+                                     kBarHeight * height),
+                    Qt::black);
+            }
+        } else {
+            // Cut at the edge, no scanner reads it: left off the label.
+            cutCodes.insert(content);
         }
     }
     y += metrics.height();
@@ -223,6 +229,9 @@ bool PrintJob::end()
     } else if (job.target->output == PrinterOutput::Discard) {
         taken = true;
     } else if (job.failed) {
+        job.abandon();
+    } else if (!job.wholeCodes.contains(job.cutCodes)) {
+        job.barCodeOffPage = true;
         job.abandon();
     } else {
         taken = job.painter.end() && job.printer->printerState() != QPrinter::Error;

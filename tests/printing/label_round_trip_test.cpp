@@ -189,14 +189,15 @@ TEST_F(LabelRoundTrip, ABarCodeThePaperCannotHoldWholeIsNotSent)
     struct Case {
         const char* behaviour;
         const char* paper;
-        int linesAbove; // Courier 10 lines before the bar code
+        int linesAbove; // Courier 10 lines before the bar code's two copies
         const char* code;
         bool sent;
     };
     const Case cases[] = {
         { "an uncut lens's code fits its label", "30252 Address", 1, "L29.8/-9.8/0/3.8/64", true },
         { "a long PD runs past the label's end", "30252 Address", 1, "L29.8/-9.8/0/3.8/12345678901234567890", false },
-        { "below the label's bottom", "30252 Address", 6, "L-1.3/-.5/90/0/00", false },
+        { "only its second copy runs past the bottom", "30252 Address", 4, "L-1.3/-.5/90/0/00", true },
+        { "both copies below the label's bottom", "30252 Address", 6, "L-1.3/-.5/90/0/00", false },
         { "the small two-up labels hold no pair's code", "30333 1/2 in x 1 in (2 up)", 0, "D-1.3/-.5/90/0/00", false },
     };
     for (const Case& c : cases) {
@@ -207,8 +208,9 @@ TEST_F(LabelRoundTrip, ABarCodeThePaperCannotHoldWholeIsNotSent)
         platform::PrintJob job;
         for (int i = 0; i < c.linesAbove; ++i)
             job.print(platform::makeLine(QStringLiteral("LINE"), 10));
-        job.print(
-            platform::makeLine(QStringLiteral("  *") + QString::fromLatin1(c.code) + u'*', 15, platform::kCode39FontD));
+        // Each code twice, as a label prints it.
+        for (const QString& font : { platform::kCode39FontD, platform::kCode39FontF })
+            job.print(platform::makeLine(QStringLiteral("  *") + QString::fromLatin1(c.code) + u'*', 15, font));
         EXPECT_EQ(job.end(), c.sent);
         EXPECT_EQ(job.barCodeOffPage(), !c.sent);
         const QStringList files = pdfFiles();

@@ -634,7 +634,7 @@ public:
     void PrintRightBarCode(const QString& Code);
     void PrintLeftBarCode(const QString& Code);
     // Each prints its label as a job (two for the uncut lenses).
-    enum class LabelOutcome { Printed, NotTaken, BarFieldNotCarried };
+    enum class LabelOutcome { Printed, NotTaken, BarFieldNotCarried, BarCodeOffPage };
     LabelOutcome Cmd_PrintDetailed();
     LabelOutcome Cmd_PrintBrief();
     LabelOutcome Cmd_PrintBriefOnly();

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <optional>
 
@@ -91,8 +92,12 @@ struct PrintJob::State {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     QString pdfPath;
+    QSizeF printable;
     bool started = false;
     bool failed = false;
+    bool barCodeOffPage = false;
+    // Each code is printed twice; one copy whole is enough to scan.
+    QSet<QString> wholeCodes, cutCodes;
     bool ended = false;
     double y = 0;
 
@@ -131,7 +136,8 @@ bool PrintJob::State::start()
         return false;
     // The painter starts at the printable area's corner; what does not fit in
     // it is cut here, as the printer would, rather than printed in the margin.
-    painter.setClipRect(QRectF(QPointF(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size()));
+    printable = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    painter.setClipRect(QRectF(QPointF(0, 0), printable));
     return true;
 }
 
@@ -157,10 +163,19 @@ void PrintJob::State::draw(const PrintLine& line)
         const double quietZone = metrics.horizontalAdvance(line.text.left(start));
         const double module = kModuleInches * dpi;
         const double height = metrics.height();
-        for (const QRectF& bar : symbol->bars) {
-            painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
-                                 kBarHeight * height),
-                Qt::black);
+        const QString content = line.text.mid(start + 1, stop - start - 1);
+        const QRectF symbolArea(
+            left + quietZone, y + kBarTop * height, symbol->widthModules * module, kBarHeight * height);
+        if (QRectF(QPointF(0, 0), printable).contains(symbolArea)) {
+            wholeCodes.insert(content);
+            for (const QRectF& bar : symbol->bars) {
+                painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
+                                     kBarHeight * height),
+                    Qt::black);
+            }
+        } else {
+            // Cut at the edge, no scanner reads it: left off the label.
+            cutCodes.insert(content);
         }
     }
     y += metrics.height();
@@ -215,6 +230,9 @@ bool PrintJob::end()
         taken = true;
     } else if (job.failed) {
         job.abandon();
+    } else if (!job.wholeCodes.contains(job.cutCodes)) {
+        job.barCodeOffPage = true;
+        job.abandon();
     } else {
         taken = job.painter.end() && job.printer->printerState() != QPrinter::Error;
         if (!taken && !job.pdfPath.isEmpty())
@@ -223,6 +241,11 @@ bool PrintJob::end()
     if (recorder().on)
         recorder().jobs.append({ printerName(), job.lines, taken });
     return taken;
+}
+
+bool PrintJob::barCodeOffPage() const
+{
+    return m_state->barCodeOffPage;
 }
 
 QString PrintJob::printerName() const

@@ -26,6 +26,9 @@ public:
     // send). A job whose printer is missing, cannot start, refuses or whose
     // bar code cannot be drawn is not sent and gives false.
     bool end();
+    // A bar code of the job runs past the printable area of the paper in
+    // both its copies: no scanner reads it back, so the job is not sent.
+    bool barCodeOffPage() const;
 
     QString printerName() const;
     const QList<PrintLine>& lines() const;

@@ -11,6 +11,7 @@
 #include "printing/printer_sink.h"
 #include "printing/printing_texts.h"
 #include "printing/vacancy_labels.h"
+#include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
 
@@ -267,7 +268,8 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         end = printUpdNumberLabels(run, sink, goOn);
     } else if (Opt_UpdateLabels->value()) {
         UpdateListRun run;
-        run.listPath = options.Txt_FilePath->text() + QStringLiteral("Vacancy_List.txt");
+        // Where the update load writes it.
+        run.listPath = resolveVacancyList(options.Txt_FilePath->text());
         run.skip = labelRunNumber(Txt_SkipUPD->text());
         run.howMany = labelRunNumber(Txt_HowMany->text());
         end = printUpdateInventoryLabels(run, sink, goOn);
@@ -284,9 +286,13 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     case LabelRunEnd::NoMoreToPrint:
         platform::messageBox(text(TextNr::NoMoreToPrint), platform::MsgButtons::Ok);
         break;
-    case LabelRunEnd::PrinterRefused:
-        platform::messageBox(printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(sink.printerName()),
+    case LabelRunEnd::PrinterRefused: {
+        const QString printer = sink.printerName();
+        platform::messageBox(printer.isEmpty()
+                ? printingText(PrintingText::LabelRunNoPrinter, main.LanguageNumber)
+                : printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(printer),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         break;
+    }
     }
 }

@@ -137,5 +137,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     LabelValues = labelValues(input);
     // A label starts a job of its own, whatever was left unsent before it.
     m_labelSink.reset();
-    return printLabel(labelSink(), input) ? LabelOutcome::Printed : LabelOutcome::NotTaken;
+    if (printLabel(labelSink(), input))
+        return LabelOutcome::Printed;
+    return labelSink().barCodeOffPage() ? LabelOutcome::BarCodeOffPage : LabelOutcome::NotTaken;
 }

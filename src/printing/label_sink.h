@@ -14,4 +14,6 @@ public:
     virtual bool endJob() = 0;
     // The printer's name, for the operator when it refuses a job.
     virtual QString printerName() const = 0;
+    // The last job refused was one whose bar code ran past its paper.
+    virtual bool barCodeOffPage() const { return false; }
 };

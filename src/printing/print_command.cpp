@@ -205,6 +205,14 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         showStatusRefusal(failure);
         break;
     }
+    case LabelOutcome::BarCodeOffPage: {
+        const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
+        const QString failure
+            = printingText(PrintingText::BarCodeOffPage, LanguageNumber).arg(number, paper ? paper->name : QString());
+        Lbl_PrintSuccess->setText(failure);
+        showStatusRefusal(failure);
+        break;
+    }
     case LabelOutcome::BarFieldNotCarried:
         Lbl_PrintSuccess->clear();
         break;

@@ -18,8 +18,14 @@ bool PrinterSink::endJob()
     if (!m_job)
         return true;
     const bool taken = m_job->end();
+    m_barCodeOffPage = m_job->barCodeOffPage();
     m_job.reset();
     return taken;
+}
+
+bool PrinterSink::barCodeOffPage() const
+{
+    return m_barCodeOffPage;
 }
 
 QString PrinterSink::printerName() const

@@ -17,7 +17,9 @@ public:
     void printLine(const platform::PrintLine& line) override;
     bool endJob() override;
     QString printerName() const override;
+    bool barCodeOffPage() const override;
 
 private:
     std::unique_ptr<platform::PrintJob> m_job;
+    bool m_barCodeOffPage = false;
 };

@@ -21,6 +21,14 @@ QString printingText(PrintingText text, int language)
     case PrintingText::LabelRunStopped:
         return spanish ? QStringLiteral("Impresión detenida: la impresora \"%1\" no aceptó una etiqueta.")
                        : QStringLiteral("Printing stopped: the printer \"%1\" did not take a label.");
+    case PrintingText::LabelRunNoPrinter:
+        return spanish ? QStringLiteral("Impresión detenida: no hay ninguna impresora elegida.")
+                       : QStringLiteral("Printing stopped: no printer is chosen.");
+    case PrintingText::BarCodeOffPage:
+        return spanish ? QStringLiteral("%1 NO impresa: los códigos de barras no caben en el papel \"%2\". Elija las "
+                                        "etiquetas en las Opciones o acorte la DP.")
+                       : QStringLiteral("%1 NOT printed: the bar codes do not fit on the paper \"%2\". Choose the "
+                                        "label stock in the Options, or shorten the PD.");
     case PrintingText::VacancyListNotWritten:
         return spanish ? QStringLiteral("Vacancies.txt NO escrito (%1). Se conserva la lista anterior.")
                        : QStringLiteral("Vacancies.txt NOT written (%1). The previous list is kept.");

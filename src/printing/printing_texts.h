@@ -10,6 +10,8 @@ enum class PrintingText {
     NumberChanged, // %1 the number the print was asked for
     PdNotCarried, // %1 the PD text
     LabelRunStopped, // %1 printer
+    LabelRunNoPrinter,
+    BarCodeOffPage, // %1 inventory number, %2 paper
     VacancyListNotWritten, // %1 the reason
 };
 

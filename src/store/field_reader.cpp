@@ -10,6 +10,10 @@ bool SequentialInput::open(const QString& path)
     if (!text)
         return false;
     m_text = std::move(*text);
+    // A list an editor saved as UTF-8 starts with its byte-order mark, which
+    // the code page reads as three letters before the first field.
+    if (m_text.startsWith(u"\u00EF\u00BB\u00BF"))
+        m_text.remove(0, 3);
     m_open = true;
     return true;
 }

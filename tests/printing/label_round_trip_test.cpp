@@ -181,6 +181,46 @@ TEST_F(LabelRoundTrip, NothingIsPrintedInThePrintersMargin)
     }
 }
 
+// A bar code cut at the edge of the printable area reads back as nothing, so
+// its job is not sent: the operator is told instead of sticking on a label no
+// scanner reads.
+TEST_F(LabelRoundTrip, ABarCodeThePaperCannotHoldWholeIsNotSent)
+{
+    struct Case {
+        const char* behaviour;
+        const char* paper;
+        int linesAbove; // Courier 10 lines before the bar code's two copies
+        const char* code;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "an uncut lens's code fits its label", "30252 Address", 1, "L29.8/-9.8/0/3.8/64", true },
+        { "a long PD runs past the label's end", "30252 Address", 1, "L29.8/-9.8/0/3.8/12345678901234567890", false },
+        { "only its second copy runs past the bottom", "30252 Address", 4, "L-1.3/-.5/90/0/00", true },
+        { "both copies below the label's bottom", "30252 Address", 6, "L-1.3/-.5/90/0/00", false },
+        { "the small two-up labels hold no pair's code", "30333 1/2 in x 1 in (2 up)", 0, "D-1.3/-.5/90/0/00", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : pdfFiles())
+            QFile::remove(old);
+        ASSERT_TRUE(platform::setCurrentPaperSize(GetPaperID(QString::fromLatin1(c.paper))));
+        platform::PrintJob job;
+        for (int i = 0; i < c.linesAbove; ++i)
+            job.print(platform::makeLine(QStringLiteral("LINE"), 10));
+        // Each code twice, as a label prints it.
+        for (const QString& font : { platform::kCode39FontD, platform::kCode39FontF })
+            job.print(platform::makeLine(QStringLiteral("  *") + QString::fromLatin1(c.code) + u'*', 15, font));
+        EXPECT_EQ(job.end(), c.sent);
+        EXPECT_EQ(job.barCodeOffPage(), !c.sent);
+        const QStringList files = pdfFiles();
+        ASSERT_EQ(files.size(), c.sent ? 1 : 0);
+        if (c.sent) {
+            EXPECT_EQ(readBack(files.first()).codes, std::set<QString>({ QString::fromLatin1(c.code) }));
+        }
+    }
+}
+
 TEST_F(LabelRoundTrip, JobsAreNumberedAndAnEmptyJobSendsNothing)
 {
     platform::startRecordingJobs();

@@ -2,15 +2,18 @@
 #include "instruments/reading_checks.h"
 #include "line_text.h"
 #include "options/Frm_GetOptions.h"
+#include "pdf_read_back.h"
 #include "platform/clock.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
+#include "printing/paper_lookup.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -444,6 +447,71 @@ TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)
     options().Opt_PrintBriefOnly->setValue(true);
     main().Cmd_PrintSelection_Click();
     EXPECT_EQ(jobCount(), 1);
+}
+
+// A label is said to be printed only when its bar codes came out whole: one
+// cut at the paper's edge reads back as nothing.
+TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
+{
+    QTemporaryDir pdfs;
+    const QString pdfPrinter = QStringLiteral("LabelWriter PDF");
+    platform::setInstalledPrintersForTest(
+        { { pdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, pdfs.path() } },
+        pdfPrinter);
+    struct Case {
+        const char* behaviour;
+        OptionButton* Frm_GetOptions::*style;
+        const char* stock; // empty: the paper stays as the last run left it
+        const char* paperLeft;
+        const char* pd;
+        int language;
+        int labelsOut;
+        std::set<QString> codes; // of the last label out
+        const char* status;
+    };
+    const Case cases[] = {
+        { "the brief label on its stock", &Frm_GetOptions::Opt_PrintBrief, "30256 Shipping", "", "64", 1, 1,
+            { "D-1.3/-.5/90/2./12", "S.8/-.3/180/2./64" }, "" },
+        { "a PD too long for the uncut lens's label", &Frm_GetOptions::Opt_PrintLens, "30252 Address", "",
+            "62626262626262626262", 1, 1, { "L-1.3/-.5/90/2./12" },
+            "00123 NOT printed: the bar codes do not fit on the paper \"30252 Address\". Choose the label stock "
+            "in the Options, or shorten the PD." },
+        { "the small labels a vacancy run left in the printer", &Frm_GetOptions::Opt_PrintBrief, "",
+            "30333 1/2 IN X 1 IN (2 UP)", "64", 2, 0, {},
+            "00123 NO impresa: los c\u00f3digos de barras no caben en el papel \"30333 1/2 in x 1 in (2 up)\". "
+            "Elija las etiquetas en las Opciones o acorte la DP." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pdfs.path()).filePath(old));
+        main().LanguageNumber = c.language;
+        main().FirstTimePrint = true;
+        main().Lbl_PrintSuccess->clear();
+        if (*c.paperLeft) {
+            ASSERT_TRUE(platform::setCurrentPaperSize(GetPaperID(QString::fromLatin1(c.paperLeft))));
+        }
+        main().PrinterFormName = QString::fromLatin1(c.stock);
+        (options().*c.style)->setValue(true);
+        keyPair();
+        main().Txt_PD->setText(QString::fromLatin1(c.pd));
+        main().Cmd_PrintSelection->click();
+
+        const QStringList labels = QDir(pdfs.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
+        ASSERT_EQ(labels.size(), c.labelsOut);
+        if (!labels.isEmpty()) {
+            EXPECT_EQ(readBack(QDir(pdfs.path()).filePath(labels.last())).codes, c.codes);
+        }
+        const QString status = QString::fromUtf8(c.status);
+        if (status.isEmpty()) {
+            EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 printed successfully..."));
+            EXPECT_FALSE(main().FirstTimePrint);
+        } else {
+            EXPECT_EQ(main().Txt_Status->text(), status);
+            EXPECT_EQ(main().Lbl_PrintSuccess->text(), status);
+            EXPECT_TRUE(main().FirstTimePrint);
+        }
+    }
 }
 
 } // namespace

@@ -297,4 +297,101 @@ TEST_F(VacancyDialogsTest, UpdateListInAnyCaseAndARefusingPrinter)
     ScriptedDialogs::instance().expectAllUsed();
 }
 
+// Without any printer the run stops at its first label and says why, in the
+// operator's language, for each label type.
+TEST_F(VacancyDialogsTest, WithoutAPrinterTheRunSaysSo)
+{
+    platform::setInstalledPrintersForTest({});
+    struct Case {
+        int language;
+        OptionButton* Frm_PrintVacancyLabels::*type;
+        const char* said;
+    };
+    const Case cases[] = {
+        { 1, &Frm_PrintVacancyLabels::Opt_VacancyLabels, "Printing stopped: no printer is chosen." },
+        { 2, &Frm_PrintVacancyLabels::Opt_UPDLabels, "Impresi\u00f3n detenida: no hay ninguna impresora elegida." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        main().LanguageNumber = c.language;
+        whileShown(
+            [&c] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                (dialog.*c.type)->setValue(true);
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, QString::fromUtf8(c.said));
+        ScriptedDialogs::instance().expectAllUsed();
+    }
+    EXPECT_EQ(platform::recordedJobs().size(), 2);
+}
+
+// An update list an editor saved as UTF-8 starts with a byte-order mark; its
+// first record still gets its labels.
+TEST_F(VacancyDialogsTest, AnUpdateListSavedByAnEditorPrintsFromItsFirstRecord)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray lists[] = {
+        bom + " 20758, 175\r\n 20759, 176\r\n",
+        bom + "20758,175\n20759,176\n",
+    };
+    for (const QByteArray& contents : lists) {
+        SCOPED_TRACE(contents.toStdString());
+        platform::startRecordingJobs();
+        ScriptedDialogs::instance().reset();
+        QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(contents);
+        list.close();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
+        whileShown(
+            [] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                dialog.Opt_UpdateLabels->setValue(true);
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        ASSERT_EQ(platform::recordedJobs().size(), 1);
+        const QList<platform::PrintLine>& lines = platform::recordedJobs()[0].lines;
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines[0].text, QStringLiteral("   175"));
+        EXPECT_EQ(lines[1].text, QStringLiteral("   (20758)"));
+        EXPECT_EQ(lines[3].text, QStringLiteral("   176"));
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, QStringLiteral("No more to print!"));
+    }
+}
+
+// The update load writes its list into the inventory folder also when the
+// folder's name lacks its closing separator; the labels read it from there.
+TEST_F(VacancyDialogsTest, UpdateLabelsFindTheListTheLoadWrote)
+{
+    QString folder = m_folder;
+    folder.chop(1);
+    Forms::GetOptions().Txt_FilePath->setText(folder);
+    QFile list(QDir(folder).filePath(QStringLiteral("Vacancy_list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("20758,175\r\n");
+    list.close();
+    ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
+    whileShown(
+        [] {
+            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+            dialog.Opt_UpdateLabels->setValue(true);
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.Cmd_Cancel->click();
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+    ASSERT_EQ(platform::recordedJobs().size(), 1);
+    EXPECT_EQ(platform::recordedJobs()[0].lines.value(0).text, QStringLiteral("   175"));
+    EXPECT_EQ(platform::recordedJobs()[0].lines.value(1).text, QStringLiteral("   (20758)"));
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 } // namespace

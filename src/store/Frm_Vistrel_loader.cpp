@@ -106,8 +106,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         path = platform::resolvePath(InFile);
     }
     // Our own file is mended before it is read; a file from elsewhere is
-    // only read.
-    if (platform::resolvePath(path) == inventoryFilePath())
+    // only read. The default path is our own file as just found: the folder
+    // is not searched twice.
+    if (InFile.isEmpty() || platform::resolvePath(path) == inventoryFilePath())
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
     // The window shows, and says so, before the file is read: the start-up's
@@ -139,10 +140,13 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());
     const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
     platform::TimeSlice slice(kYieldSliceMs);
-    const auto showProgress = [this] {
-        Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading) + strForm(RecordNr));
+    const auto showHighestRead = [this] {
         if (MaximumInventoryNr > 0)
             Txt_HighestNrRead->setText(formatNumber(MaximumInventoryNr, u"###0"));
+    };
+    const auto showProgress = [this, &showHighestRead] {
+        Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading) + strForm(RecordNr));
+        showHighestRead();
     };
 
     // A line is one record: whatever a line held, the next starts anew.
@@ -201,7 +205,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         }
     }
 
-    showProgress();
+    // The summary takes the status line before anything is painted again:
+    // a progress text put there first would be laid out for nothing.
+    showHighestRead();
     setFontSize(Txt_Status, 12);
     LoadedCount = countOccupied();
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)

@@ -87,17 +87,19 @@ private:
 // The inventory number of field 1, as recordNumber() reads it.
 inline std::optional<int> recordNumber(QByteArrayView field)
 {
-    // Nearly every one is one to five digits.
+    // Nearly every one is one to five digits. Unsigned, so that a byte that
+    // is no digit wraps the sum harmlessly before the field is sent the
+    // general way.
     if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
-        int number = 0;
+        unsigned number = 0;
         bool digits = true;
         for (const char c : field) {
             const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
             digits = digits && digit <= 9;
-            number = number * 10 + int(digit % 10);
+            number = number * 10 + digit;
         }
-        if (digits && number <= std::numeric_limits<qint16>::max())
-            return number;
+        if (digits && number <= unsigned(std::numeric_limits<qint16>::max()))
+            return int(number);
     }
     // The general reading gives what leadingNumber() gives, without its
     // fast way repeated here.

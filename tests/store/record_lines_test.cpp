@@ -284,7 +284,7 @@ TEST(RecordLines, ASlotFilledFromALineChangesWholeOrNotAtAll)
 TEST(RecordLines, ARecordNumberIsTheGeneralReadingRounded)
 {
     const char* fields[] = { "", "0", "7", "00012", "32401", "32767", "32768", "99999", "123456", "-5", "+5", "1.5",
-        "2.5", "1e3", " 7", "7 ", "1a", "a1", ".", "-", "\x80", "1/17" };
+        "2.5", "1e3", " 7", "7 ", "1a", "a1", ".", "-", "\x80", "1/17", "/1234", "12/34", "9999\xFF" };
     for (const char* field : fields) {
         SCOPED_TRACE(field);
         const auto general = toInteger16(generalLeadingNumber(field));

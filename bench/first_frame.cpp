@@ -1,6 +1,7 @@
 #include "first_frame.h"
 
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +39,12 @@ void FirstFrameApplication::endAtFirstFrame()
 
 bool FirstFrameApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Threads of the program's own (lookups, plugin loads, the message bus)
+    // deliver their objects' events through here too: counted with the main
+    // thread's, a nesting seen halfway or a count lost to the race kept the
+    // main thread's handled frame from ever ending the start.
+    if (QThread::currentThread() != thread())
+        return QApplication::notify(receiver, event);
     if (m_watching && event->type() == QEvent::Paint && receiver->isWidgetType())
         m_painted = true;
     ++m_depth;

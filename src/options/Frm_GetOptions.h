@@ -32,6 +32,9 @@ public:
     // options file once saving has been asked for in this run.
     void Cmd_Continue_Click();
     void Cmd_Save_Click();
+    // A lowest allowed number below 1 becomes 00001; a maximum number of
+    // locations not above it opens the range to 00001 .. 32401.
+    void checkNumberRange();
     // The dialog closes only through Continue, Save and the rebuild, never
     // by Escape or the window system's close.
     void reject() override { }

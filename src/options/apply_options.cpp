@@ -167,12 +167,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
     line.instrumentLanguage = instrumentLanguage;
     line.initials = main.Txt_Initials->text();
 
-    if (leadingNumber(Txt_LowestAllowedNumber->text()) < 1)
-        Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
-    if (leadingNumber(Txt_MaxNrLocations->text()) <= leadingNumber(Txt_LowestAllowedNumber->text())) {
-        Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
-        Txt_MaxNrLocations->setText(QString::number(InventoryTable::MaxEntries));
-    }
+    checkNumberRange();
     line.lowestAllowedNumber = Txt_LowestAllowedNumber->text();
 
     line.sphericalEquivalent = oneZero(Chk_AddSE->value());
@@ -199,6 +194,16 @@ void Frm_GetOptions::Cmd_Continue_Click()
     // closed port takes) is tried now that a lensmeter may be chosen.
     main.openLensmeterPort();
     hide();
+}
+
+void Frm_GetOptions::checkNumberRange()
+{
+    if (leadingNumber(Txt_LowestAllowedNumber->text()) < 1)
+        Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
+    if (leadingNumber(Txt_MaxNrLocations->text()) <= leadingNumber(Txt_LowestAllowedNumber->text())) {
+        Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
+        Txt_MaxNrLocations->setText(QString::number(InventoryTable::MaxEntries));
+    }
 }
 
 void Frm_GetOptions::Cmd_Save_Click()

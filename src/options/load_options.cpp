@@ -280,6 +280,10 @@ bool Frm_Vistrel::LoadOptions()
     FieldLoader fields(*this, options, *file);
     for (int number = 4; number < kOptionsFieldCount; ++number)
         fields.load(number, keepRunValues);
+    // A maximum no higher than the lowest number (none at all, 0, a negative
+    // one) would make the start-up load skip every record, and a save then
+    // take a stored pair's number; Continue opens the same range.
+    options.checkNumberRange();
 
     LanguageNumber = 1;
     if (line.language == u"1") {

@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -59,6 +61,35 @@ QString quoted(QString text)
 {
     text.replace(u'"', u'-');
     return u'"' + text + u'"';
+}
+
+// An editor may have saved the file as UTF-8 or UTF-16 behind a byte-order
+// mark; left in the code page's reading, the mark would hide the instrument.
+QString optionsText(const QByteArray& bytes)
+{
+    if (const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*encoding);
+        return decoder.decode(bytes);
+    }
+    return platform::decodeWindows1252(bytes);
+}
+
+// A line the code page cannot hold whole (a folder under a user name in
+// Greek, initials in another script) goes out as UTF-8 behind its mark, which
+// the reader knows; "?" in their place would point the next start elsewhere.
+QByteArray optionsBytes(const QString& line)
+{
+    const QString text = line + QStringLiteral("\r\n");
+    const QByteArray bytes = platform::encodeWindows1252(text);
+    if (platform::decodeWindows1252(bytes) == text)
+        return bytes;
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+// What a file cut to nothing or zeroed by a lost write holds.
+bool holdsNoField(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c.isNull(); });
 }
 
 } // namespace
@@ -132,9 +163,16 @@ QString OptionsFileContent::interimDefault(int number)
 
 std::optional<OptionsFileContent> readOptionsFile(const QString& path)
 {
-    SequentialInput input;
-    if (!input.open(path))
+    const std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
+    if (!bytes)
         return std::nullopt;
+    const QString text = optionsText(*bytes);
+    // Read as a line of empty fields it would turn file output off and
+    // printing on; it is no options file, and the first set-up follows.
+    if (holdsNoField(text))
+        return std::nullopt;
+    SequentialInput input;
+    input.openText(text);
     OptionsFileContent content;
     bool endOfFile = false;
     for (int number = 1; number <= kOptionsFieldCount; ++number) {
@@ -159,7 +197,7 @@ OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line
     // The new file carries the marks before it takes the old one's place, so
     // a kill at any moment leaves it protected.
     const platform::ReplaceResult replaced = platform::replaceFile(
-        target, platform::encodeLines({ line.toText() }), platform::ReplaceMarks { .readOnly = true, .hidden = true });
+        target, optionsBytes(line.toText()), platform::ReplaceMarks { .readOnly = true, .hidden = true });
     if (QFileInfo(target).isFile())
         protectOptionsFile(target);
     if (!replaced.ok)

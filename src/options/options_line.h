@@ -86,7 +86,9 @@ struct OptionsFileContent {
     static QString interimDefault(int number);
 };
 
-// nullopt when the file cannot be opened.
+// nullopt when the file cannot be opened or holds no field at all (nothing
+// but blanks, line ends or NULs). A file behind a UTF-8 or UTF-16 byte-order
+// mark is read in that encoding, any other in the code page.
 std::optional<OptionsFileContent> readOptionsFile(const QString& path);
 
 struct OptionsWriteResult {
@@ -100,7 +102,8 @@ struct OptionsWriteResult {
 QString optionsNotSavedText(int language, const QString& reason);
 
 // Replaces the file with `line`; on any failure the old file stays as it was.
-// The file is left hidden and read-only either way.
+// The file is left hidden and read-only either way. A line the code page
+// cannot hold is written as UTF-8 behind its byte-order mark.
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line);
 
 // Hidden and read-only, as the file is kept between writes.

@@ -18,6 +18,13 @@ bool SequentialInput::open(const QString& path)
     return true;
 }
 
+void SequentialInput::openText(QString text)
+{
+    close();
+    m_text = std::move(text);
+    m_open = true;
+}
+
 void SequentialInput::close()
 {
     m_text.clear();

@@ -10,6 +10,8 @@ public:
 
     // Opens the file under any spelling of its name. False when it cannot.
     bool open(const QString& path);
+    // Reads `text`, a file's content its caller has decoded itself.
+    void openText(QString text);
     void close();
     bool isOpen() const { return m_open; }
     bool atEnd() const { return m_position >= m_text.size(); }

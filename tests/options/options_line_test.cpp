@@ -1,6 +1,7 @@
 #include "options/options_line.h"
 #include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,6 +146,80 @@ TEST_F(OptionsFile, ReadsEveryFieldByItsPlace)
 TEST_F(OptionsFile, MissingFileCannotBeRead)
 {
     EXPECT_FALSE(readOptionsFile(path()).has_value());
+}
+
+// The first set-up line with a folder and initials beyond ASCII, as an editor
+// might save it.
+QByteArray inEncoding(const char* encoding)
+{
+    const QString line = withField(23, QString::fromUtf8("JÉ")) + QStringLiteral("\r\n");
+    const QString bytes = QString::fromLatin1(encoding);
+    if (bytes == u"UTF-8")
+        return "\xEF\xBB\xBF" + line.toUtf8();
+    QByteArray utf16 = bytes == u"UTF-16LE" ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : line) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        utf16.append(bytes == u"UTF-16LE" ? low : high);
+        utf16.append(bytes == u"UTF-16LE" ? high : low);
+    }
+    return utf16;
+}
+
+TEST_F(OptionsFile, AFileSavedByAnEditorInAnotherEncodingReadsAsWritten)
+{
+    for (const char* encoding : { "UTF-8", "UTF-16LE", "UTF-16BE" }) {
+        SCOPED_TRACE(encoding);
+        writeRaw(inEncoding(encoding));
+        const auto content = readOptionsFile(path());
+        ASSERT_TRUE(content.has_value());
+        OptionsLine expected = firstSetUpFields();
+        expected.commPort = QStringLiteral("1");
+        expected.initials = QString::fromUtf8("JÉ");
+        EXPECT_EQ(content->line, expected);
+        EXPECT_EQ(content->fieldsInFile, kOptionsFieldCount);
+    }
+}
+
+TEST_F(OptionsFile, AFileThatHoldsNoFieldIsNoOptionsFile)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        { "cut to nothing", "" },
+        { "a line end alone", "\r\n" },
+        { "blanks and line ends", " \t \r\n\r\n  " },
+        { "zeroed by a lost write", QByteArray(200, '\0') },
+        { "a byte-order mark alone", "\xEF\xBB\xBF\r\n" },
+    };
+    for (const auto& [behaviour, bytes] : cases) {
+        SCOPED_TRACE(behaviour);
+        writeRaw(bytes);
+        EXPECT_FALSE(readOptionsFile(path()).has_value());
+    }
+    // One field is a file of an older version, read as such.
+    writeRaw("KEYBOARD INPUT\r\n");
+    EXPECT_TRUE(readOptionsFile(path()).has_value());
+}
+
+TEST_F(OptionsFile, TextTheCodePageCannotHoldComesBackAsTyped)
+{
+    OptionsLine line = firstSetUpFields();
+    line.dataFolder = QString::fromUtf8("C:\\Χρήστες\\Γιώργος\\Glasses_Data\\");
+    line.initials = QString::fromUtf8("ΓΠ😀");
+    ASSERT_TRUE(writeOptionsFile(path(), line).ok);
+    EXPECT_TRUE(bytesOnDisk().startsWith("\xEF\xBB\xBF"));
+
+    const auto content = readOptionsFile(path());
+    ASSERT_TRUE(content.has_value());
+    OptionsLine expected = line;
+    expected.commPort = QStringLiteral("1");
+    EXPECT_EQ(content->line, expected);
+
+    // Text the code page holds stays in it, byte for byte.
+    line.initials = QString::fromUtf8("JÉ");
+    line.dataFolder = QStringLiteral("C:\\Docs\\Glasses_Data\\");
+    ASSERT_TRUE(writeOptionsFile(path(), line).ok);
+    EXPECT_EQ(
+        bytesOnDisk(), platform::encodeWindows1252(withField(23, QString::fromUtf8("JÉ")) + QStringLiteral("\r\n")));
 }
 
 struct UseCase {

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 using enum In;
@@ -115,6 +117,51 @@ TEST_F(StartUpTest, MaximumOfLocationsAboveTheTableIsLoweredForTheLoadRange)
 {
     writeOptions(lineWith({ { 19, "40000" } }));
     EXPECT_EQ(start().HighestNr, 32401);
+}
+
+// A maximum of locations or a lowest allowed number that leaves no number
+// between them would have the start-up skip every stored pair, and a save
+// then take a stored pair's number unseen. The range opens as Continue opens
+// it; a maximum that still holds numbers keeps its narrower load.
+TEST_F(StartUpTest, ANumberRangeWithoutNumbersOpensAndEveryPairLoads)
+{
+    const QString folder = expandPlaceholders("{docs}{sep}Glasses_Data{sep}");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList records;
+    for (const char* number : { "1", "2", "3" })
+        records.append(QString::fromLatin1(number)
+            + QStringLiteral(",-1.00,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM"));
+    ASSERT_TRUE(
+        platform::writeLines(folder + QStringLiteral("Total_Inventory.txt"), records, platform::WriteMode::Replace));
+
+    struct Case {
+        const char* behaviour;
+        std::vector<std::pair<int, const char*>> fields;
+        int loaded;
+        const char* maximum;
+        const char* lowest;
+    };
+    const Case cases[] = {
+        { "a maximum that is no number", { { 19, "abc" } }, 3, "32401", "00001" },
+        { "a maximum of 0", { { 19, "0" } }, 3, "32401", "00001" },
+        { "a negative maximum", { { 19, "-5" } }, 3, "32401", "00001" },
+        { "a lowest number above the maximum", { { 24, "99999" } }, 3, "32401", "00001" },
+        { "a maximum of 2 loads two", { { 19, "2" } }, 2, "2", "00001" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeOptions(lineWith(c.fields));
+        Frm_Vistrel& window = start();
+        int loaded = 0;
+        for (int number = 1; number <= 3; ++number)
+            loaded += std::as_const(window.InventoryTable)[number].Occupied ? 1 : 0;
+        EXPECT_EQ(loaded, c.loaded);
+        checkAll({
+            { Options, "Txt_MaxNrLocations", Text, c.maximum },
+            { Options, "Txt_LowestAllowedNumber", Text, c.lowest },
+        });
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(StartUpTest, MenuShowsTheOptionsAndTheAboutWindowModally)

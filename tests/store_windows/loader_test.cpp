@@ -7,8 +7,10 @@
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/Frm_Notice.h"
+#include "store/record_lines.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -204,6 +206,46 @@ TEST_F(LoaderTest, UnreadableFileLoadsNothingAndSaysSo)
     EXPECT_EQ(window.Txt_Status->text(),
         QStringLiteral("Input File Open Error.  The file is there but could not be read whole; no record was loaded."));
     EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+}
+
+// A file chosen by mistake, far larger than any inventory, is refused
+// before it is read: read whole it could take all the memory there is.
+TEST_F(LoaderTest, AFileLargerThanAnyInventoryIsRefusedUnread)
+{
+    struct Case {
+        const char* name;
+        qint64 size;
+        const char* language;
+        const char* note;
+    };
+    constexpr qint64 kLargest = qint64(InventoryTable::MaxEntries) * (RecordLine::LongestRecord + 2);
+    const Case cases[] = {
+        { "just beyond an inventory's largest", kLargest + 1, "1",
+            "The file is larger than any inventory (%1 bytes); no record was loaded." },
+        { "beyond the memory", qint64(1) << 40, "2",
+            "El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún registro." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), crlf({ record("5", "-1.00") }));
+        const QString huge = m_root.filePath(QStringLiteral("huge.bin"));
+        {
+            // Sparse: it takes no room on the disk.
+            QFile file(huge);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+        ScriptedDialogs::instance().chooseFile(huge);
+        window.BrouseLoadInventoryFile->trigger();
+        EXPECT_TRUE(window.InputFileOpenError);
+        EXPECT_TRUE(window.Txt_Status->text().endsWith(QStringLiteral("  ") + QString::fromUtf8(c.note).arg(c.size)))
+            << window.Txt_Status->text().toStdString();
+        EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+        QFile::remove(huge);
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(LoaderTest, TornTailIsMendedBeforeTheLoadAndTheStatusNamesTheCopy)

@@ -616,7 +616,7 @@ private:
     void Txt_Initials_Change();
     void Txt_Initials_DblClick();
 
-    void Cmd_RecallLast_Click() { RecallLast(); }
+    void Cmd_RecallLast_Click();
 
     void connectEntryHandlers();
 

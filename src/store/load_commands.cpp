@@ -47,6 +47,9 @@ void Frm_Vistrel::LoadInventoryFile_Click()
         return;
     if (Forms::GetOptions().Chk_NOPATH->value() == 1)
         return;
+    // The load ends on the stored slot of the number shown.
+    if (!mayLeaveUnsavedPair(LeavingPair::Load))
+        return;
     switchFileInputOn();
     ReadInventoryIntoMemory(QString(), QString());
 }
@@ -64,7 +67,7 @@ void Frm_Vistrel::BrouseLoadInventoryFile_Click()
     request.folder = Forms::GetOptions().Txt_FilePath->text();
     const auto chosen = platform::chooseOpenFile(request);
     // The chooser's own box let other commands run meanwhile.
-    if (!chosen || refuseWhileStoreBusy())
+    if (!chosen || refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
         return;
     switchFileInputOn();
     InventoryChanged = true;
@@ -93,7 +96,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
         showStatusRefusal(QStringLiteral("=> No update file was selected! <="));
         return;
     }
-    if (refuseWhileStoreBusy())
+    if (refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
         return;
     switchFileInputOn();
     // The list must name this load's renumberings only; an old list that

@@ -701,6 +701,8 @@ private:
     // File input switched on for a load: the options' coupling and this
     // window's folder agree afterwards.
     void switchFileInputOn();
+    // A merge load that says which stored pairs the file's records replaced.
+    void mergeAndReport(const QString& file, const QString& mode);
     void connectStoreCommands();
     qint32 countOccupied() const;
     // Said at the end of an update load whose vacancy list misses lines.

@@ -9,6 +9,7 @@
 #include "store/Frm_LoadUpdate.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
+#include "store/merge_replacements.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,6 +42,15 @@ void Frm_Vistrel::switchFileInputOn()
         Filepath = options.Txt_FilePath->text();
 }
 
+void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
+{
+    const ::InventoryTable before = InventoryTable;
+    ReadInventoryIntoMemory(file, mode);
+    if (!InputFileOpenError)
+        Txt_Status->setText(
+            Txt_Status->text() + replacedPairsNote(replacedPairs(before, InventoryTable), LanguageNumber));
+}
+
 void Frm_Vistrel::LoadInventoryFile_Click()
 {
     if (refuseWhileStoreBusy())
@@ -51,7 +61,7 @@ void Frm_Vistrel::LoadInventoryFile_Click()
     if (!mayLeaveUnsavedPair(LeavingPair::Load))
         return;
     switchFileInputOn();
-    ReadInventoryIntoMemory(QString(), QString());
+    mergeAndReport(QString(), QString());
 }
 
 void Frm_Vistrel::BrouseLoadInventoryFile_Click()
@@ -71,7 +81,7 @@ void Frm_Vistrel::BrouseLoadInventoryFile_Click()
         return;
     switchFileInputOn();
     InventoryChanged = true;
-    ReadInventoryIntoMemory(*chosen, QStringLiteral("MERGE"));
+    mergeAndReport(*chosen, QStringLiteral("MERGE"));
 }
 
 void Frm_Vistrel::LoadUpdateInventory_Click()

@@ -9,10 +9,12 @@
 #include "store/Frm_Notice.h"
 #include "store/record_lines.h"
 #include "support/scripted_dialogs.h"
+#include "texts/text_numbers.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -363,6 +365,69 @@ TEST_F(LoaderTest, UpdateCommandStopsOnCancelOrThePlaceholder)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].title, QStringLiteral("Load Update Inventory file previously saved. (Click OPEN for default)"));
     EXPECT_TRUE(asked[0].fileName.endsWith(QStringLiteral("Browse-to-your-file-to-replace-this.txt")));
+}
+
+// A merged record goes into the slot of its number, over what the slot held:
+// the status line names the stored pairs a different record replaced, a pair
+// saved in this session among them.
+TEST_F(LoaderTest, AMergeSaysWhichStoredPairsItReplaced)
+{
+    QStringList twelve;
+    for (int n = 1; n <= 12; ++n)
+        twelve << record(QString::number(n), "-1.00");
+    QStringList twelveOthers = twelve;
+    twelveOthers.replaceInStrings(QStringLiteral(",-1.00,"), QStringLiteral(",-2.00,"));
+    struct Case {
+        const char* name;
+        const char* language;
+        QStringList inventory;
+        QStringList merged;
+        const char* note;
+    };
+    const Case cases[] = {
+        { "a pair saved now and a stored one", "1", { record("1", "-1.00"), record("57", "-1.50") },
+            { record("1", "-1.00"), record("57", "-7.00"), record("58", "-8.00"), record("60", "-6.00") },
+            "  Stored pairs replaced by the file's:  2 (57, 58)." },
+        { "in Spanish", "2", { record("1", "-1.00"), record("57", "-1.50") }, { record("57", "-7.00") },
+            "  Pares guardados reemplazados por los del archivo:  1 (57)." },
+        { "the same records replace nothing", "1", { record("1", "-1.00"), record("57", "-1.50") },
+            { record("1", "-1.00"), record("57", "-1.50"), record("60", "-6.00") }, "" },
+        { "many are counted, the first named", "1", twelve, twelveOthers,
+            "  Stored pairs replaced by the file's:  12 (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ...)." },
+    };
+    const QString other = m_root.filePath(QStringLiteral("other.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), crlf(c.inventory));
+        writeFile(other, crlf(c.merged));
+        Frm_Vistrel& window = startWith({ { 31, c.language }, { 13, "58" } });
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        window.ExtendCommentOK = false;
+        window.Txt_InventoryNr->setText(QStringLiteral("58"));
+        window.Txt_SphereL->setText(QStringLiteral("-2.25"));
+        window.LeftSphere = QStringLiteral("-2.25");
+        window.Txt_SphereR->setText(QStringLiteral("-2.00"));
+        window.RightSphere = QStringLiteral("-2.00");
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        ASSERT_TRUE(window.InventoryTable[58].Occupied);
+        const std::set<int> before = occupied();
+
+        whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+        ScriptedDialogs::instance().chooseFile(other);
+        window.BrouseLoadInventoryFile->trigger();
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(status.startsWith(window.Translate(window.LanguageNumber, TextNr::Loaded))) << status.toStdString();
+        const QString records = window.Translate(window.LanguageNumber, TextNr::Records);
+        EXPECT_EQ(status.mid(status.indexOf(records) + records.size()).toStdString(), c.note);
+        // The merge itself still replaces: the file's records hold the slots.
+        for (const QString& line : c.merged) {
+            const int number = line.section(u',', 0, 0).toInt();
+            EXPECT_EQ(window.InventoryTable[number].LeftSphere, line.section(u',', 1, 1).toDouble()) << number;
+        }
+        EXPECT_TRUE(std::includes(occupied().begin(), occupied().end(), before.begin(), before.end()));
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(LoaderTest, MergeWithinARangeAndTheDefaultLoadKeepsThatRange)

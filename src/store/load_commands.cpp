@@ -4,12 +4,14 @@
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
+#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/merge_replacements.h"
+#include "store/text_helpers.h"
 
 #include <QAction>
 #include <QFile>
@@ -104,6 +106,13 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     }
     if (chosen->contains(kUpdatePlaceholder, Qt::CaseSensitive)) {
         showStatusRefusal(QStringLiteral("=> No update file was selected! <="));
+        return;
+    }
+    // Its pairs are stored already: renumbered, each would be stored twice.
+    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+        showStatusRefusal(inLanguage(languageInForce(),
+            "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.",
+            "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
         return;
     }
     if (refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))

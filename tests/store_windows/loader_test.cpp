@@ -44,7 +44,7 @@ protected:
             dialog.Cmd_Continue->click();
         });
         ScriptedDialogs::instance().chooseFile(file);
-        main().LoadUpdateInventory_Click();
+        main().LoadUpdateInventory->trigger();
     }
 };
 
@@ -311,6 +311,33 @@ TEST_F(LoaderTest, UpdateLoadFillsVacantNumbersAndListsThem)
             EXPECT_EQ(window.InventoryTable[6].LeftSphere, c.stored.count(8) ? -7.00 : -8.00);
         }
         ScriptedDialogs::instance().expectAllUsed();
+        Forms::unloadAll();
+    }
+}
+
+// The inventory file chosen as an update file would store each of its pairs
+// a second time under a vacant number: it is refused, and nothing changes.
+TEST_F(LoaderTest, TheInventoryItselfIsNoUpdateFile)
+{
+    struct Case {
+        const char* language;
+        const char* status;
+    };
+    const Case cases[] = {
+        { "1", "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded." },
+        { "2", "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QByteArray inventory = crlf({ record("1", "-1.00"), record("2", "-2.00") });
+        writeFile(inventoryPath(), inventory);
+        writeFile(inventoryFolder() + QStringLiteral("Vacancy_list.txt"), " 1, 1\r\n");
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        updateLoad("1", "32000", inventoryFolder() + QStringLiteral("./Total_Inventory.txt"));
+        EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
+        EXPECT_EQ(occupied(), std::set<int>({ 1, 2 }));
+        EXPECT_EQ(bytesOf(inventoryPath()), inventory);
+        EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 1, 1\r\n"));
         Forms::unloadAll();
     }
 }

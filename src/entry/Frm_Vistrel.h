@@ -703,6 +703,9 @@ private:
     void switchFileInputOn();
     // A merge load that says which stored pairs the file's records replaced.
     void mergeAndReport(const QString& file, const QString& mode);
+    // Before an update load: the inventory file holds pairs under numbers the
+    // table takes for vacant ones; says so.
+    bool refuseUpdateOverUnloadedPairs();
     void connectStoreCommands();
     qint32 countOccupied() const;
     // Said at the end of an update load whose vacancy list misses lines.

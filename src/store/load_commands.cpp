@@ -6,16 +6,20 @@
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/merge_replacements.h"
+#include "store/number_forms.h"
 #include "store/text_helpers.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +55,30 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
     if (!InputFileOpenError)
         Txt_Status->setText(
             Txt_Status->text() + replacedPairsNote(replacedPairs(before, InventoryTable), LanguageNumber));
+}
+
+bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
+{
+    // The numbers the search for vacant slots goes through.
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const auto whole = [](const QString& text) { return toInteger32(leadingNumber(text)).value_or(0); };
+    const qint64 from = std::max<qint64>({ whole(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
+    const qint64 to
+        = std::min<qint64>({ whole(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
+    const auto bytes = platform::readFileBytes(inventoryFilePath());
+    if (!bytes || from > to)
+        return false;
+    const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
+    if (stored.empty())
+        return false;
+    showStatusRefusal(inLanguage(languageInForce(),
+        "Total_Inventory.txt holds %1 pairs under numbers the table shows as vacant (the first: %2); load it "
+        "from the default location first. Nothing was loaded.",
+        "Total_Inventory.txt guarda %1 pares con números que la tabla muestra libres (el primero: %2); cárguelo "
+        "primero de la ubicación predeterminada. No se cargó nada.")
+                          .arg(stored.size())
+                          .arg(stored.front()));
+    return true;
 }
 
 void Frm_Vistrel::LoadInventoryFile_Click()
@@ -115,7 +143,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
             "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
         return;
     }
-    if (refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
+    if (refuseWhileStoreBusy() || refuseUpdateOverUnloadedPairs() || !mayLeaveUnsavedPair(LeavingPair::Load))
         return;
     switchFileInputOn();
     // The list must name this load's renumberings only; an old list that

@@ -1,6 +1,7 @@
 #include "store/merge_replacements.h"
 
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 
 #include <QStringList>
 
@@ -53,4 +54,23 @@ QString replacedPairsNote(const std::vector<int>& numbers, int language)
     return (language == 2 ? QStringLiteral("  Pares guardados reemplazados por los del archivo: ")
                           : QStringLiteral("  Stored pairs replaced by the file's: "))
         + count + list;
+}
+
+std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTable& table, int from, int to)
+{
+    std::vector<bool> seen(InventoryTable::MaxEntries + 1, false);
+    RecordLineReader lines(bytes);
+    RecordLine line;
+    QByteArrayView text;
+    while (lines.next(line, text)) {
+        const auto number = placeableSlot(line);
+        if (number && *number >= from && *number <= to && !table[*number].Occupied && !table[*number].HeldThisRun)
+            seen[*number] = true;
+    }
+    std::vector<int> numbers;
+    for (int number = 1; number <= InventoryTable::MaxEntries; ++number) {
+        if (seen[number])
+            numbers.push_back(number);
+    }
+    return numbers;
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -338,6 +339,67 @@ TEST_F(LoaderTest, TheInventoryItselfIsNoUpdateFile)
         EXPECT_EQ(occupied(), std::set<int>({ 1, 2 }));
         EXPECT_EQ(bytesOf(inventoryPath()), inventory);
         EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 1, 1\r\n"));
+        Forms::unloadAll();
+    }
+}
+
+// Started without reading the inventory into memory, the table shows the
+// file's numbers as vacant: an update load would give them to update records
+// and the next sorted rewrite would drop the stored pairs. It is refused until
+// the inventory is loaded; a number freed in this run is vacant indeed.
+TEST_F(LoaderTest, AnUpdateNeverTakesTheNumberOfAPairOnlyTheFileHolds)
+{
+    const QString updates = m_root.filePath(QStringLiteral("updates.txt"));
+    writeFile(updates, crlf({ record("7", "-7.00") }));
+    struct Case {
+        const char* name;
+        const char* readIntoMemory;
+        const char* language;
+        std::function<void(Frm_Vistrel&)> before;
+        std::set<int> stored;
+        const char* status; // a refusal, or empty when the update loads
+    };
+    const Case cases[] = {
+        { "not read into memory", "NO", "1", [](Frm_Vistrel&) {}, {},
+            "Total_Inventory.txt holds 2 pairs under numbers the table shows as vacant (the first: 1); load it from "
+            "the default location first. Nothing was loaded." },
+        { "not read into memory, in Spanish", "NO", "2", [](Frm_Vistrel&) {}, {},
+            "Total_Inventory.txt guarda 2 pares con números que la tabla muestra libres (el primero: 1); cárguelo "
+            "primero de la ubicación predeterminada. No se cargó nada." },
+        { "loaded then", "NO", "1",
+            [](Frm_Vistrel& w) {
+                // Unticking the reading into memory ticked file output off.
+                Forms::GetOptions().Chk_NOPATH->setValue(0);
+                w.LoadInventoryFile->trigger();
+            },
+            { 1, 2, 3 }, "" },
+        { "read at the start", "YES", "1", [](Frm_Vistrel&) {}, { 1, 2, 3 }, "" },
+        { "a pair cleared in this run", "YES", "1",
+            [](Frm_Vistrel& w) {
+                w.Txt_InventoryNr->setText(QStringLiteral("1"));
+                ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+                QTest::mouseClick(w.Cmd_ClearRecord, Qt::LeftButton);
+            },
+            { 1, 2 }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray inventory = crlf({ record("1", "-1.00"), record("2", "-2.00") });
+        writeFile(inventoryPath(), inventory);
+        writeFile(inventoryFolder() + QStringLiteral("Vacancy_list.txt"), " 1, 1\r\n");
+        Frm_Vistrel& window = startWith({ { 16, c.readIntoMemory }, { 31, c.language } });
+        c.before(window);
+        updateLoad("1", "32000", updates);
+        EXPECT_EQ(occupied(), c.stored);
+        if (*c.status) {
+            EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
+            EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 1, 1\r\n"));
+        } else {
+            const int slot = c.stored.count(3) ? 3 : 1;
+            EXPECT_EQ(window.InventoryTable[slot].LeftSphere, -7.00);
+        }
+        EXPECT_EQ(bytesOf(inventoryPath()), inventory);
+        ScriptedDialogs::instance().expectAllUsed();
         Forms::unloadAll();
     }
 }

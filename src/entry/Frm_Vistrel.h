@@ -616,7 +616,7 @@ private:
     void Txt_Initials_Change();
     void Txt_Initials_DblClick();
 
-    void Cmd_RecallLast_Click() { RecallLast(); }
+    void Cmd_RecallLast_Click();
 
     void connectEntryHandlers();
 
@@ -701,6 +701,11 @@ private:
     // File input switched on for a load: the options' coupling and this
     // window's folder agree afterwards.
     void switchFileInputOn();
+    // A merge load that says which stored pairs the file's records replaced.
+    void mergeAndReport(const QString& file, const QString& mode);
+    // Before an update load: the inventory file holds pairs under numbers the
+    // table takes for vacant ones; says so.
+    bool refuseUpdateOverUnloadedPairs();
     void connectStoreCommands();
     qint32 countOccupied() const;
     // Said at the end of an update load whose vacancy list misses lines.

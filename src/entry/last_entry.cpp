@@ -79,3 +79,10 @@ void Frm_Vistrel::RecallLast()
     Txt_PD->setText(LastEntry.PD);
     Txt_comment->setText(LastEntry.Comment);
 }
+
+void Frm_Vistrel::Cmd_RecallLast_Click()
+{
+    // The recalled entry takes the boxes of a pair still unsaved.
+    if (mayLeaveUnsavedPair(LeavingPair::Recall))
+        RecallLast();
+}

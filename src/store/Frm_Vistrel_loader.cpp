@@ -28,6 +28,9 @@ constexpr qint64 kYieldSliceMs = 100;
 // The longest a load waits for a window just shown to reach the screen.
 constexpr qint64 kFirstPaintWaitMs = 250;
 constexpr int kRecordsPerClockReading = 32;
+// Every slot's line at the longest a record may be: a larger file is no
+// inventory, and read whole it could take all the memory there is.
+constexpr qint64 kLargestInventoryFile = qint64(::InventoryTable::MaxEntries) * (RecordLine::LongestRecord + 2);
 
 void yieldToEvents()
 {
@@ -124,9 +127,18 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
-    std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
+    const qint64 size = QFileInfo(platform::resolvePath(path)).size();
+    std::optional<QByteArray> bytes;
+    if (size > kLargestInventoryFile)
+        addNote(LanguageNumber == 2
+                ? QStringLiteral("El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún "
+                                 "registro.")
+                      .arg(size)
+                : QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.").arg(size));
+    else
+        bytes = platform::readFileBytes(platform::resolvePath(path));
     if (!bytes) {
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path) && size <= kLargestInventoryFile)
             addNote(LanguageNumber == 2
                     ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
                     : QStringLiteral("The file is there but could not be read whole; no record was loaded."));

@@ -4,15 +4,22 @@
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
+#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
+#include "store/merge_replacements.h"
+#include "store/number_forms.h"
+#include "store/text_helpers.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,14 +48,50 @@ void Frm_Vistrel::switchFileInputOn()
         Filepath = options.Txt_FilePath->text();
 }
 
+void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
+{
+    const ::InventoryTable before = InventoryTable;
+    ReadInventoryIntoMemory(file, mode);
+    if (!InputFileOpenError)
+        Txt_Status->setText(
+            Txt_Status->text() + replacedPairsNote(replacedPairs(before, InventoryTable), LanguageNumber));
+}
+
+bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
+{
+    // The numbers the search for vacant slots goes through.
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const auto whole = [](const QString& text) { return toInteger32(leadingNumber(text)).value_or(0); };
+    const qint64 from = std::max<qint64>({ whole(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
+    const qint64 to
+        = std::min<qint64>({ whole(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
+    const auto bytes = platform::readFileBytes(inventoryFilePath());
+    if (!bytes || from > to)
+        return false;
+    const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
+    if (stored.empty())
+        return false;
+    showStatusRefusal(inLanguage(languageInForce(),
+        "Total_Inventory.txt holds %1 pairs under numbers the table shows as vacant (the first: %2); load it "
+        "from the default location first. Nothing was loaded.",
+        "Total_Inventory.txt guarda %1 pares con números que la tabla muestra libres (el primero: %2); cárguelo "
+        "primero de la ubicación predeterminada. No se cargó nada.")
+                          .arg(stored.size())
+                          .arg(stored.front()));
+    return true;
+}
+
 void Frm_Vistrel::LoadInventoryFile_Click()
 {
     if (refuseWhileStoreBusy())
         return;
     if (Forms::GetOptions().Chk_NOPATH->value() == 1)
         return;
+    // The load ends on the stored slot of the number shown.
+    if (!mayLeaveUnsavedPair(LeavingPair::Load))
+        return;
     switchFileInputOn();
-    ReadInventoryIntoMemory(QString(), QString());
+    mergeAndReport(QString(), QString());
 }
 
 void Frm_Vistrel::BrouseLoadInventoryFile_Click()
@@ -64,11 +107,11 @@ void Frm_Vistrel::BrouseLoadInventoryFile_Click()
     request.folder = Forms::GetOptions().Txt_FilePath->text();
     const auto chosen = platform::chooseOpenFile(request);
     // The chooser's own box let other commands run meanwhile.
-    if (!chosen || refuseWhileStoreBusy())
+    if (!chosen || refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
         return;
     switchFileInputOn();
     InventoryChanged = true;
-    ReadInventoryIntoMemory(*chosen, QStringLiteral("MERGE"));
+    mergeAndReport(*chosen, QStringLiteral("MERGE"));
 }
 
 void Frm_Vistrel::LoadUpdateInventory_Click()
@@ -93,7 +136,14 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
         showStatusRefusal(QStringLiteral("=> No update file was selected! <="));
         return;
     }
-    if (refuseWhileStoreBusy())
+    // Its pairs are stored already: renumbered, each would be stored twice.
+    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+        showStatusRefusal(inLanguage(languageInForce(),
+            "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.",
+            "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
+        return;
+    }
+    if (refuseWhileStoreBusy() || refuseUpdateOverUnloadedPairs() || !mayLeaveUnsavedPair(LeavingPair::Load))
         return;
     switchFileInputOn();
     // The list must name this load's renumberings only; an old list that

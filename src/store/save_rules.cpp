@@ -118,6 +118,13 @@ QString unsavedPairQuestion(int language, LeavingPair leaving)
     if (leaving == LeavingPair::Exit)
         return inLanguage(language, "The pair on the screen is not saved.\r\nSave it before exit?",
             "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de salir?");
+    if (leaving == LeavingPair::Load)
+        return inLanguage(language, "The pair on the screen is not saved.\r\nSave it before the load?",
+            "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de la carga?");
+    if (leaving == LeavingPair::Recall)
+        return inLanguage(language,
+            "The pair on the screen is not saved.\r\nSave it before the last entry is recalled?",
+            "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de recuperar la última entrada?");
     return inLanguage(language, "The pair on the screen is not saved.\r\nSave it before moving to another number?",
         "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de pasar a otro número?");
 }

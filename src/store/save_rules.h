@@ -56,7 +56,9 @@ QString replaceStoredPairTitle(int language);
 QString clearStoredPairQuestion(int language, const QString& number, const QString& stamp);
 QString clearStoredPairTitle(int language);
 
-enum class LeavingPair { Exit, OtherNumber };
+// What is about to replace the pair on screen: the exit, another number, a
+// load that ends on the stored slot, or the last entry recalled.
+enum class LeavingPair { Exit, OtherNumber, Load, Recall };
 QString unsavedPairQuestion(int language, LeavingPair leaving);
 
 // The append failed although the folder is there (a full disk, a locked or

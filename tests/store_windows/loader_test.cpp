@@ -7,13 +7,18 @@
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/Frm_Notice.h"
+#include "store/record_lines.h"
 #include "support/scripted_dialogs.h"
+#include "texts/text_numbers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -40,7 +45,7 @@ protected:
             dialog.Cmd_Continue->click();
         });
         ScriptedDialogs::instance().chooseFile(file);
-        main().LoadUpdateInventory_Click();
+        main().LoadUpdateInventory->trigger();
     }
 };
 
@@ -206,6 +211,46 @@ TEST_F(LoaderTest, UnreadableFileLoadsNothingAndSaysSo)
     EXPECT_EQ(occupied(), std::set<int>({ 5 }));
 }
 
+// A file chosen by mistake, far larger than any inventory, is refused
+// before it is read: read whole it could take all the memory there is.
+TEST_F(LoaderTest, AFileLargerThanAnyInventoryIsRefusedUnread)
+{
+    struct Case {
+        const char* name;
+        qint64 size;
+        const char* language;
+        const char* note;
+    };
+    constexpr qint64 kLargest = qint64(InventoryTable::MaxEntries) * (RecordLine::LongestRecord + 2);
+    const Case cases[] = {
+        { "just beyond an inventory's largest", kLargest + 1, "1",
+            "The file is larger than any inventory (%1 bytes); no record was loaded." },
+        { "beyond the memory", qint64(1) << 40, "2",
+            "El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún registro." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), crlf({ record("5", "-1.00") }));
+        const QString huge = m_root.filePath(QStringLiteral("huge.bin"));
+        {
+            // Sparse: it takes no room on the disk.
+            QFile file(huge);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+        ScriptedDialogs::instance().chooseFile(huge);
+        window.BrouseLoadInventoryFile->trigger();
+        EXPECT_TRUE(window.InputFileOpenError);
+        EXPECT_TRUE(window.Txt_Status->text().endsWith(QStringLiteral("  ") + QString::fromUtf8(c.note).arg(c.size)))
+            << window.Txt_Status->text().toStdString();
+        EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+        QFile::remove(huge);
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(LoaderTest, TornTailIsMendedBeforeTheLoadAndTheStatusNamesTheCopy)
 {
     platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
@@ -271,6 +316,94 @@ TEST_F(LoaderTest, UpdateLoadFillsVacantNumbersAndListsThem)
     }
 }
 
+// The inventory file chosen as an update file would store each of its pairs
+// a second time under a vacant number: it is refused, and nothing changes.
+TEST_F(LoaderTest, TheInventoryItselfIsNoUpdateFile)
+{
+    struct Case {
+        const char* language;
+        const char* status;
+    };
+    const Case cases[] = {
+        { "1", "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded." },
+        { "2", "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QByteArray inventory = crlf({ record("1", "-1.00"), record("2", "-2.00") });
+        writeFile(inventoryPath(), inventory);
+        writeFile(inventoryFolder() + QStringLiteral("Vacancy_list.txt"), " 1, 1\r\n");
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        updateLoad("1", "32000", inventoryFolder() + QStringLiteral("./Total_Inventory.txt"));
+        EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
+        EXPECT_EQ(occupied(), std::set<int>({ 1, 2 }));
+        EXPECT_EQ(bytesOf(inventoryPath()), inventory);
+        EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 1, 1\r\n"));
+        Forms::unloadAll();
+    }
+}
+
+// Started without reading the inventory into memory, the table shows the
+// file's numbers as vacant: an update load would give them to update records
+// and the next sorted rewrite would drop the stored pairs. It is refused until
+// the inventory is loaded; a number freed in this run is vacant indeed.
+TEST_F(LoaderTest, AnUpdateNeverTakesTheNumberOfAPairOnlyTheFileHolds)
+{
+    const QString updates = m_root.filePath(QStringLiteral("updates.txt"));
+    writeFile(updates, crlf({ record("7", "-7.00") }));
+    struct Case {
+        const char* name;
+        const char* readIntoMemory;
+        const char* language;
+        std::function<void(Frm_Vistrel&)> before;
+        std::set<int> stored;
+        const char* status; // a refusal, or empty when the update loads
+    };
+    const Case cases[] = {
+        { "not read into memory", "NO", "1", [](Frm_Vistrel&) {}, {},
+            "Total_Inventory.txt holds 2 pairs under numbers the table shows as vacant (the first: 1); load it from "
+            "the default location first. Nothing was loaded." },
+        { "not read into memory, in Spanish", "NO", "2", [](Frm_Vistrel&) {}, {},
+            "Total_Inventory.txt guarda 2 pares con números que la tabla muestra libres (el primero: 1); cárguelo "
+            "primero de la ubicación predeterminada. No se cargó nada." },
+        { "loaded then", "NO", "1",
+            [](Frm_Vistrel& w) {
+                // Unticking the reading into memory ticked file output off.
+                Forms::GetOptions().Chk_NOPATH->setValue(0);
+                w.LoadInventoryFile->trigger();
+            },
+            { 1, 2, 3 }, "" },
+        { "read at the start", "YES", "1", [](Frm_Vistrel&) {}, { 1, 2, 3 }, "" },
+        { "a pair cleared in this run", "YES", "1",
+            [](Frm_Vistrel& w) {
+                w.Txt_InventoryNr->setText(QStringLiteral("1"));
+                ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+                QTest::mouseClick(w.Cmd_ClearRecord, Qt::LeftButton);
+            },
+            { 1, 2 }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray inventory = crlf({ record("1", "-1.00"), record("2", "-2.00") });
+        writeFile(inventoryPath(), inventory);
+        writeFile(inventoryFolder() + QStringLiteral("Vacancy_list.txt"), " 1, 1\r\n");
+        Frm_Vistrel& window = startWith({ { 16, c.readIntoMemory }, { 31, c.language } });
+        c.before(window);
+        updateLoad("1", "32000", updates);
+        EXPECT_EQ(occupied(), c.stored);
+        if (*c.status) {
+            EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
+            EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 1, 1\r\n"));
+        } else {
+            const int slot = c.stored.count(3) ? 3 : 1;
+            EXPECT_EQ(window.InventoryTable[slot].LeftSphere, -7.00);
+        }
+        EXPECT_EQ(bytesOf(inventoryPath()), inventory);
+        ScriptedDialogs::instance().expectAllUsed();
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(LoaderTest, RenumberingStaysWithinTheLoadRange)
 {
     writeFile(inventoryPath(), crlf({ record("1", "-1.00") }));
@@ -321,6 +454,69 @@ TEST_F(LoaderTest, UpdateCommandStopsOnCancelOrThePlaceholder)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].title, QStringLiteral("Load Update Inventory file previously saved. (Click OPEN for default)"));
     EXPECT_TRUE(asked[0].fileName.endsWith(QStringLiteral("Browse-to-your-file-to-replace-this.txt")));
+}
+
+// A merged record goes into the slot of its number, over what the slot held:
+// the status line names the stored pairs a different record replaced, a pair
+// saved in this session among them.
+TEST_F(LoaderTest, AMergeSaysWhichStoredPairsItReplaced)
+{
+    QStringList twelve;
+    for (int n = 1; n <= 12; ++n)
+        twelve << record(QString::number(n), "-1.00");
+    QStringList twelveOthers = twelve;
+    twelveOthers.replaceInStrings(QStringLiteral(",-1.00,"), QStringLiteral(",-2.00,"));
+    struct Case {
+        const char* name;
+        const char* language;
+        QStringList inventory;
+        QStringList merged;
+        const char* note;
+    };
+    const Case cases[] = {
+        { "a pair saved now and a stored one", "1", { record("1", "-1.00"), record("57", "-1.50") },
+            { record("1", "-1.00"), record("57", "-7.00"), record("58", "-8.00"), record("60", "-6.00") },
+            "  Stored pairs replaced by the file's:  2 (57, 58)." },
+        { "in Spanish", "2", { record("1", "-1.00"), record("57", "-1.50") }, { record("57", "-7.00") },
+            "  Pares guardados reemplazados por los del archivo:  1 (57)." },
+        { "the same records replace nothing", "1", { record("1", "-1.00"), record("57", "-1.50") },
+            { record("1", "-1.00"), record("57", "-1.50"), record("60", "-6.00") }, "" },
+        { "many are counted, the first named", "1", twelve, twelveOthers,
+            "  Stored pairs replaced by the file's:  12 (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ...)." },
+    };
+    const QString other = m_root.filePath(QStringLiteral("other.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), crlf(c.inventory));
+        writeFile(other, crlf(c.merged));
+        Frm_Vistrel& window = startWith({ { 31, c.language }, { 13, "58" } });
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        window.ExtendCommentOK = false;
+        window.Txt_InventoryNr->setText(QStringLiteral("58"));
+        window.Txt_SphereL->setText(QStringLiteral("-2.25"));
+        window.LeftSphere = QStringLiteral("-2.25");
+        window.Txt_SphereR->setText(QStringLiteral("-2.00"));
+        window.RightSphere = QStringLiteral("-2.00");
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        ASSERT_TRUE(window.InventoryTable[58].Occupied);
+        const std::set<int> before = occupied();
+
+        whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+        ScriptedDialogs::instance().chooseFile(other);
+        window.BrouseLoadInventoryFile->trigger();
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(status.startsWith(window.Translate(window.LanguageNumber, TextNr::Loaded))) << status.toStdString();
+        const QString records = window.Translate(window.LanguageNumber, TextNr::Records);
+        EXPECT_EQ(status.mid(status.indexOf(records) + records.size()).toStdString(), c.note);
+        // The merge itself still replaces: the file's records hold the slots.
+        for (const QString& line : c.merged) {
+            const int number = line.section(u',', 0, 0).toInt();
+            EXPECT_EQ(window.InventoryTable[number].LeftSphere, line.section(u',', 1, 1).toDouble()) << number;
+        }
+        EXPECT_TRUE(std::includes(occupied().begin(), occupied().end(), before.begin(), before.end()));
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(LoaderTest, MergeWithinARangeAndTheDefaultLoadKeepsThatRange)

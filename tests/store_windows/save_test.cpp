@@ -5,12 +5,16 @@
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
 #include "store/record_lines.h"
 #include "store/torn_tail.h"
 #include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_seed.h"
+#include "texts/text_numbers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -402,6 +406,93 @@ TEST_F(SaveTest, AnOperatorsNumberChangeAsksBeforeDroppingAnUnsavedPair)
             EXPECT_EQ(bytesOf(inventoryPath()), a.written ? kOld + line : kOld);
             EXPECT_EQ(window.Txt_InventoryNr->text(), a.moves ? QString::fromLatin1(control.target) : u"57"_qs);
             EXPECT_EQ(window.Txt_SphereL->text(), a.moves ? u""_qs : u"-2.25"_qs);
+            ScriptedDialogs::instance().expectAllUsed();
+            ScriptedDialogs::instance().reset();
+            Forms::unloadAll();
+        }
+    }
+}
+
+// A load ends on the stored slot of the number shown, and Recall Last fills
+// the boxes: with an unsaved pair on screen each asks first. Yes saves and
+// goes on, No goes on without it, Cancel keeps the pair and does nothing.
+TEST_F(SaveTest, ALoadOrARecallAsksBeforeReplacingAnUnsavedPair)
+{
+    const char* const loadQuestion[] = { "The pair on the screen is not saved.\r\nSave it before the load?",
+        "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de la carga?" };
+    const char* const recallQuestion[]
+        = { "The pair on the screen is not saved.\r\nSave it before the last entry is recalled?",
+              "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de recuperar la última entrada?" };
+    const struct {
+        const char* control;
+        std::function<void(Frm_Vistrel&, const QString& other)> fire;
+        const char* const* question;
+        bool loads;
+        const char* sphereAfterSave; // what the screen shows once the command ran
+    } controls[] = {
+        { "default load", [](Frm_Vistrel& w, const QString&) { w.LoadInventoryFile->trigger(); }, loadQuestion, true,
+            "" },
+        { "browse and merge",
+            [](Frm_Vistrel& w, const QString& other) {
+                whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+                ScriptedDialogs::instance().chooseFile(other);
+                w.BrouseLoadInventoryFile->trigger();
+            },
+            loadQuestion, true, "" },
+        { "update load",
+            [](Frm_Vistrel& w, const QString& other) {
+                whenModal([] { Forms::LoadUpdate().Cmd_Continue->click(); });
+                ScriptedDialogs::instance().chooseFile(other);
+                w.LoadUpdateInventory->trigger();
+            },
+            loadQuestion, true, "" },
+        { "recall last", [](Frm_Vistrel& w, const QString&) { QTest::mouseClick(w.Cmd_RecallLast, Qt::LeftButton); },
+            recallQuestion, false, "-2.25" },
+    };
+    const struct {
+        const char* behaviour;
+        MsgAnswer answer;
+        int language;
+        bool goesOn;
+        bool written;
+    } answers[] = {
+        { "Yes saves, then goes on", MsgAnswer::Yes, 1, true, true },
+        { "No goes on without the pair", MsgAnswer::No, 1, true, false },
+        { "Cancel keeps the pair, in Spanish too", MsgAnswer::Cancel, 2, false, false },
+    };
+    const QByteArray line = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    const QString other = m_root.filePath(QStringLiteral("other.txt"));
+    writeFile(other, crlf({ record("60", "-6.00") }));
+    for (const auto& control : controls) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(control.control) + ": " + a.behaviour);
+            Frm_Vistrel& window = startOn57({ { 31, a.language == 2 ? "2" : "1" } });
+            if (!control.loads) {
+                // The recall button shows only while the table is not kept.
+                Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(0);
+                Forms::GetOptions().Chk_NOPATH->setValue(0);
+                window.Filepath = inventoryFolder();
+                ASSERT_TRUE(window.Cmd_RecallLast->isVisible());
+            }
+            window.Txt_Status->clear();
+            ScriptedDialogs::instance().answer(a.answer);
+            control.fire(window, other);
+
+            ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+            const auto& box = ScriptedDialogs::instance().messages()[0];
+            EXPECT_EQ(box.buttons, platform::MsgButtons::YesNoCancel);
+            EXPECT_EQ(box.text, QString::fromUtf8(control.question[a.language - 1]));
+            EXPECT_EQ(bytesOf(inventoryPath()), a.written ? kOld + line : kOld);
+            const QString loaded = window.Translate(a.language, TextNr::Loaded);
+            EXPECT_EQ(window.Txt_Status->text().startsWith(loaded), control.loads && a.goesOn);
+            if (!a.goesOn) {
+                EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
+                EXPECT_EQ(window.Txt_SphereL->text(), u"-2.25");
+            } else if (a.written) {
+                EXPECT_EQ(window.Txt_SphereL->text(), QString::fromLatin1(control.sphereAfterSave));
+            } else {
+                EXPECT_EQ(window.Txt_SphereL->text(), u"");
+            }
             ScriptedDialogs::instance().expectAllUsed();
             ScriptedDialogs::instance().reset();
             Forms::unloadAll();

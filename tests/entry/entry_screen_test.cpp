@@ -645,6 +645,32 @@ TEST_F(EntryScreenTest, ReadersPopupComesOncePerPairAndNotDuringTheRewrite)
     dialogs.expectAllUsed();
 }
 
+// A lensmeter reads in hundredths: spheres exactly a quarter apart are still
+// one pair of readers, and the axis click that looks again keeps them so.
+TEST_F(EntryScreenTest, ReadersInHundredthsAreJudgedOnTheirDecimalValues)
+{
+    const struct {
+        const char *left, *right;
+        int reading;
+    } cases[] = {
+        { "+1.95", "+2.20", 1 },
+        { "+3.90", "+4.15", 1 },
+        { "+1.95", "+2.21", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.right);
+        reload();
+        options().Chk_AutoReadingDetect->setValue(1);
+        m->Chk_Reading->setValue(1 - c.reading);
+        // As the display of a reading writes them.
+        m->Txt_SphereL->setText(QString::fromLatin1(c.left));
+        m->Txt_SphereR->setText(QString::fromLatin1(c.right));
+        keys("9 0");
+        click(m->Txt_AxisL);
+        EXPECT_EQ(m->Chk_Reading->value(), c.reading);
+    }
+}
+
 TEST_F(EntryScreenTest, RecallLastBringsBackChildStarsAndAYellowStatus)
 {
     options().Chk_AddMinus->setValue(0);

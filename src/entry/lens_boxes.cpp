@@ -179,6 +179,10 @@ void Frm_Vistrel::warnLowAdd(bool left)
     platform::messageBox(
         heading + lineBreak + Translate(LanguageNumber, TextNr::LowAddFirstLine) + lineBreak + lastLine,
         platform::MsgButtons::Ok, platform::MsgIcon::Critical, heading);
+    // A low add read from a lensmeter is a faulty reading: logged, and the
+    // reading discarded so that it is not printed as measured.
+    if (Forms::GetOptions().Chk_Diagnostic->value() == 1)
+        LogErrorValue(heading);
 }
 
 void Frm_Vistrel::reverseSphereSign(bool left)

@@ -6,6 +6,15 @@
 
 namespace entry {
 
+namespace {
+
+// The spheres are read from decimal texts, so a difference or mean that is
+// exactly on a limit in hundredths can land a hair beyond it in binary
+// (+1.95 and +2.20 differ by 0.2500000000000002).
+constexpr double Slack = 1e-9;
+
+} // namespace
+
 ReadersVerdict judgeReaders(const PairOnScreen& pair, double minReader, double maxReader)
 {
     if (!pair.addL.isEmpty() || !pair.addR.isEmpty())
@@ -16,14 +25,15 @@ ReadersVerdict judgeReaders(const PairOnScreen& pair, double minReader, double m
     const double right = leadingNumber(pair.sphereR);
     if (!(left > 0 && right > 0))
         return ReadersVerdict::Undecided;
-    if (std::fabs(left - right) > 0.25)
+    if (std::fabs(left - right) > 0.25 + Slack)
         return ReadersVerdict::NotReaders;
     const double mean = (left + right) / 2;
-    if (mean > maxReader + 0.125)
+    if (mean > maxReader + 0.125 + Slack)
         return ReadersVerdict::NotReaders;
-    if (mean < minReader)
+    if (mean < minReader - Slack)
         return ReadersVerdict::Undecided;
-    if (std::fabs(leadingNumber(pair.cylinderL)) > 0.25 || std::fabs(leadingNumber(pair.cylinderR)) > 0.25)
+    if (std::fabs(leadingNumber(pair.cylinderL)) > 0.25 + Slack
+        || std::fabs(leadingNumber(pair.cylinderR)) > 0.25 + Slack)
         return ReadersVerdict::NotReaders;
     return ReadersVerdict::Readers;
 }

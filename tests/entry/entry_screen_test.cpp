@@ -1,5 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 #include "entry/screen_colors.h"
+#include "instruments/reading_checks.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
 #include "store/inventory_file.h"
@@ -301,6 +302,51 @@ TEST_F(EntryScreenTest, LowAddLabelAndOneBoxPerLensAndNumber)
     m->Txt_AddL->setText(QStringLiteral(".25"));
     EXPECT_FALSE(Visible(m->Lbl_LeftAddLow));
     dialogs.expectAllUsed();
+}
+
+// With diagnostic recording on, the low-add warning of a pair read from a
+// lensmeter logs the reading and discards it; a keyed pair has no reading to
+// log. Without the recording nothing is logged.
+TEST_F(EntryScreenTest, ALowAddIsLoggedWithTheReadingShown)
+{
+    const struct {
+        bool diagnostic;
+        const char* reading;
+        bool logged;
+    } cases[] = {
+        { true, "OD -1.00 ADD 0.50", true },
+        { true, "", false },
+        { false, "OD -1.00 ADD 0.50", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diagnostic ? "recording, " : "no recording, ") + c.reading);
+        reload();
+        QFile::remove(diagnosticLogPath());
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        options().Chk_AddEqual->setValue(0);
+        options().Chk_Diagnostic->setValue(c.diagnostic ? 1 : 0);
+        m->LowAddPopupFlag = true;
+        m->Txt_InventoryNr->setText(QStringLiteral("57"));
+        m->Txt_Initials->setText(QStringLiteral("AB"));
+        m->Txt_Reading->setText(QString::fromLatin1(c.reading));
+        m->Chk_Bi_Trifocal->setValue(1);
+        keys(".50");
+        click(m->Txt_AddR);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+
+        QFile log(diagnosticLogPath());
+        const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+        if (c.logged) {
+            EXPECT_TRUE(logged.startsWith(u"Right:  Add too low! By:AB on ")) << utf8(logged);
+            EXPECT_TRUE(logged.endsWith(u"Data Received: OD -1.00 ADD 0.50\r\n")) << utf8(logged);
+            EXPECT_TRUE(m->Txt_Reading->text().isEmpty()) << "the reading is discarded";
+        } else {
+            EXPECT_TRUE(logged.isEmpty()) << utf8(logged);
+            EXPECT_EQ(m->Txt_Reading->text(), QString::fromLatin1(c.reading));
+        }
+        EXPECT_EQ(m->Txt_AddR->text(), u".50") << "the values stay for the operator to judge";
+        ScriptedDialogs::instance().reset();
+    }
 }
 
 TEST_F(EntryScreenTest, NoLowAddBoxWhileThePopupFlagIsOffOrTheCheckSuppressed)
@@ -643,6 +689,32 @@ TEST_F(EntryScreenTest, ReadersPopupComesOncePerPairAndNotDuringTheRewrite)
     m->Txt_AddL->setText(QStringLiteral(".00"));
     EXPECT_EQ(m->Chk_Reading->value(), 0);
     dialogs.expectAllUsed();
+}
+
+// A lensmeter reads in hundredths: spheres exactly a quarter apart are still
+// one pair of readers, and the axis click that looks again keeps them so.
+TEST_F(EntryScreenTest, ReadersInHundredthsAreJudgedOnTheirDecimalValues)
+{
+    const struct {
+        const char *left, *right;
+        int reading;
+    } cases[] = {
+        { "+1.95", "+2.20", 1 },
+        { "+3.90", "+4.15", 1 },
+        { "+1.95", "+2.21", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.right);
+        reload();
+        options().Chk_AutoReadingDetect->setValue(1);
+        m->Chk_Reading->setValue(1 - c.reading);
+        // As the display of a reading writes them.
+        m->Txt_SphereL->setText(QString::fromLatin1(c.left));
+        m->Txt_SphereR->setText(QString::fromLatin1(c.right));
+        keys("9 0");
+        click(m->Txt_AxisL);
+        EXPECT_EQ(m->Chk_Reading->value(), c.reading);
+    }
 }
 
 TEST_F(EntryScreenTest, RecallLastBringsBackChildStarsAndAYellowStatus)

@@ -27,6 +27,10 @@ TEST(ReadersRule, JudgesThePairOnScreen)
         { "one sphere zero", { "+2.00", ".00", "", "", "", "" }, ReadersVerdict::Undecided },
         { "one sphere empty", { "+2.00", "", "", "", "", "" }, ReadersVerdict::Undecided },
         { "minus spheres", { "-2.00", "-2.00", "", "", "", "" }, ReadersVerdict::Undecided },
+        // Exactly on a limit in hundredths, though not in binary.
+        { "hundredths exactly 0.25 apart", { "+1.95", "+2.20", "", "", "", "" }, ReadersVerdict::Readers },
+        { "hundredths 0.25 apart near the maximum", { "+3.90", "+4.15", "", "", "", "" }, ReadersVerdict::Readers },
+        { "hundredths 0.26 apart", { "+1.95", "+2.21", "", "", "", "" }, ReadersVerdict::NotReaders },
     };
     for (const auto& c : cases)
         EXPECT_EQ(judgeReaders(c.pair, 1.00, 4.00), c.verdict) << c.behaviour;

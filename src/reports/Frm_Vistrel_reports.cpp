@@ -66,7 +66,9 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     const QString target = platform::resolvePath(path);
     const platform::ReplaceResult written = platform::replaceFile(target, platform::encodeLines(lines));
     if (!written.ok) {
-        platform::messageBox(reportNotWrittenText(languageInForce(), target, written.errorText),
+        const int language = languageInForce();
+        platform::messageBox(
+            reportNotWrittenText(language, target, reportFailureReason(language, target, written.errorText)),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return false;
     }

@@ -67,9 +67,11 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     const platform::ReplaceResult written = platform::replaceFile(target, platform::encodeLines(lines));
     if (!written.ok) {
         const int language = languageInForce();
-        platform::messageBox(
-            reportNotWrittenText(language, target, reportFailureReason(language, target, written.errorText)),
-            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        const QString notWritten
+            = reportNotWrittenText(language, target, reportFailureReason(language, target, written.errorText));
+        // An earlier run may have left this very path on the status line as written.
+        showStatusRefusal(notWritten);
+        platform::messageBox(notWritten, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return false;
     }
     // The operator learns where the file is also when the viewer opens it.

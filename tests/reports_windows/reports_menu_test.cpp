@@ -347,6 +347,7 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
 
             ASSERT_EQ(dialogs.messages().size(), 1u);
             const QString text = dialogs.messages()[0].text;
+            EXPECT_EQ(m_main->Txt_Status->text(), text) << "the status line tells it too";
             const QString shown = QDir::toNativeSeparators(path);
             EXPECT_TRUE(text.startsWith(language == 2 ? QStringLiteral("No se pudo escribir el informe ") + shown
                                                       : QStringLiteral("The report ") + shown))
@@ -366,6 +367,30 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
         platform::clearReadOnly(path);
         QFile::remove(path);
         QDir().rmdir(path);
+    }
+}
+
+// The readers' list keeps its name: a run that fails must not leave the
+// last run's "written" on the status line.
+TEST_F(ReportsMenu, AFailedRunTakesBackTheStatusOfTheRunBefore)
+{
+    const QString path = QDir::toNativeSeparators(QDir(m_data).filePath("Reader_Inventory_Report.txt"));
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language == 2 ? "Spanish" : "English");
+        m_main->LanguageNumber = language;
+        m_main->DisplayListOfReadersInInventory->trigger();
+        ASSERT_TRUE(m_main->Txt_Status->text().endsWith(path));
+        auto& dialogs = ScriptedDialogs::instance();
+        dialogs.reset();
+        dialogs.answer(platform::MsgAnswer::Ok);
+        {
+            const platform::ScopedFileFault full({ platform::FileStep::Write, 5 });
+            m_main->DisplayListOfReadersInInventory->trigger();
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(m_main->Txt_Status->text(), dialogs.messages()[0].text);
+        EXPECT_TRUE(m_main->Txt_Status->text().startsWith(
+            language == 2 ? QStringLiteral("No se pudo escribir") : QStringLiteral("The report ")));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "reports_fixture.h"
 
 #include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/desktop_open.h"
-#include "platform/busy_guard.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "reports/Frm_InventoryAnalysis.h"
@@ -354,10 +354,10 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
                 << qPrintable(text);
             const char* reason = language == 2 ? c.spanish : c.english;
             if (reason) {
-                const QString expected = QString::fromUtf8(reason)
-                                             .replace(QStringLiteral("%1"), shown)
-                                             .replace(QStringLiteral("%2"),
-                                                 QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+                const QString expected
+                    = QString::fromUtf8(reason)
+                          .replace(QStringLiteral("%1"), shown)
+                          .replace(QStringLiteral("%2"), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
                 EXPECT_TRUE(text.endsWith(u'(' + expected + QStringLiteral(")."))) << qPrintable(text);
             }
             EXPECT_TRUE(m_opened.isEmpty());

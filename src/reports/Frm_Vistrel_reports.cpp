@@ -66,8 +66,12 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     const QString target = platform::resolvePath(path);
     const platform::ReplaceResult written = platform::replaceFile(target, platform::encodeLines(lines));
     if (!written.ok) {
-        platform::messageBox(reportNotWrittenText(languageInForce(), target, written.errorText),
-            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        const int language = languageInForce();
+        const QString notWritten
+            = reportNotWrittenText(language, target, reportFailureReason(language, target, written.errorText));
+        // An earlier run may have left this very path on the status line as written.
+        showStatusRefusal(notWritten);
+        platform::messageBox(notWritten, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return false;
     }
     // The operator learns where the file is also when the viewer opens it.

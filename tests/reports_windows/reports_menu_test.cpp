@@ -1,13 +1,20 @@
 #include "reports_fixture.h"
 
 #include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/desktop_open.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
+#include "reports/Frm_InventoryAnalysis.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -261,6 +268,169 @@ TEST_F(ReportsMenu, ReaderBoundsAreReadLiveFromTheOptions)
     Forms::GetOptions().Txt_MaxReader->setText("0.25");
     m_main->FindReadersInInventory();
     EXPECT_EQ(m_main->ReaderCount, 0);
+}
+
+// The writer words its reasons in English; a Spanish operator reads why the
+// report is missing in Spanish too, and no viewer opens on a file not written.
+TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
+{
+    using platform::FileFault;
+    using platform::FileStep;
+    const QString readerName = QStringLiteral("Reader_Inventory_Report.txt");
+    struct Case {
+        const char* behaviour;
+        const char* item;
+        std::function<QString()> arrange; // returns the path that is not written
+        const char* english; // nullptr: the system's words; %1 the file, %2 its folder
+        const char* spanish;
+    };
+    const Case cases[] = {
+        { "missing folder", "GenderReport",
+            [&] {
+                m_main->DataFileLocation = m_root.filePath("no-such-folder");
+                return QDir(m_main->DataFileLocation).filePath(stamped("Gender_report.txt"));
+            },
+            nullptr, "la carpeta %2 no existe" },
+        { "a file where the folder should be", "VacancyReport",
+            [&] {
+                QFile plain(m_root.filePath("plain-file"));
+                EXPECT_TRUE(plain.open(QIODevice::WriteOnly));
+                m_main->DataFileLocation = plain.fileName();
+                return QDir(m_main->DataFileLocation).filePath(stamped("Inventory_report.txt"));
+            },
+            nullptr, "%2 es un archivo, no una carpeta" },
+        { "a folder in place of the file", "DisplayListOfReadersInInventory",
+            [&] {
+                const QString path = QDir(m_data).filePath(readerName);
+                QDir().mkpath(path);
+                return path;
+            },
+            "%1 is a folder", "%1 es una carpeta" },
+        { "read-only old file", "DisplayListOfReadersInInventory",
+            [&] {
+                const QString path = QDir(m_data).filePath(readerName);
+                QFile old(path);
+                EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+                old.close();
+                EXPECT_TRUE(platform::setReadOnly(path));
+                return path;
+            },
+            "%1 is read-only", "%1 es de solo lectura" },
+        { "disk full while writing", "ErrorReport",
+            [&] {
+                platform::armFileFaultForTest(FileFault { FileStep::Write, 10 });
+                return QDir(m_inventory).filePath(stamped("Total_Inventory_Errors_Report.txt"));
+            },
+            "no space left on device", "el sistema no lo permitió: no space left on device" },
+        { "the new file cannot take the old one's place", "RejectedItemReport",
+            [&] {
+                platform::armFileFaultForTest(FileFault { FileStep::Rename });
+                return QDir(m_inventory).filePath(stamped("Total_Inventory_Rejected_Report.txt"));
+            },
+            "the new file could not take the place of the old one",
+            "el sistema no lo permitió: the new file could not take the place of the old one" },
+    };
+    const QString dataFolder = m_data;
+    for (const Case& c : cases) {
+        for (const int language : { 1, 2 }) {
+            SCOPED_TRACE(std::string(c.behaviour) + (language == 2 ? ", Spanish" : ", English"));
+            m_main->DataFileLocation = m_main->InventoryLocation = dataFolder;
+            const QString path = c.arrange();
+            const QStringList before = namesIn(QFileInfo(path).absolutePath());
+            m_main->LanguageNumber = language;
+            m_opened.clear();
+            auto& dialogs = ScriptedDialogs::instance();
+            dialogs.reset();
+            dialogs.answer(platform::MsgAnswer::Ok);
+            m_main->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+            platform::clearFileFaultsForTest();
+
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            const QString text = dialogs.messages()[0].text;
+            EXPECT_EQ(m_main->Txt_Status->text(), text) << "the status line tells it too";
+            const QString shown = QDir::toNativeSeparators(path);
+            EXPECT_TRUE(text.startsWith(language == 2 ? QStringLiteral("No se pudo escribir el informe ") + shown
+                                                      : QStringLiteral("The report ") + shown))
+                << qPrintable(text);
+            const char* reason = language == 2 ? c.spanish : c.english;
+            if (reason) {
+                const QString expected
+                    = QString::fromUtf8(reason)
+                          .replace(QStringLiteral("%1"), shown)
+                          .replace(QStringLiteral("%2"), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+                EXPECT_TRUE(text.endsWith(u'(' + expected + QStringLiteral(")."))) << qPrintable(text);
+            }
+            EXPECT_TRUE(m_opened.isEmpty());
+            EXPECT_EQ(namesIn(QFileInfo(path).absolutePath()), before) << "nothing new left beside it";
+        }
+        const QString path = QDir(dataFolder).filePath(readerName);
+        platform::clearReadOnly(path);
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
+}
+
+// The readers' list keeps its name: a run that fails must not leave the
+// last run's "written" on the status line.
+TEST_F(ReportsMenu, AFailedRunTakesBackTheStatusOfTheRunBefore)
+{
+    const QString path = QDir::toNativeSeparators(QDir(m_data).filePath("Reader_Inventory_Report.txt"));
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language == 2 ? "Spanish" : "English");
+        m_main->LanguageNumber = language;
+        m_main->DisplayListOfReadersInInventory->trigger();
+        ASSERT_TRUE(m_main->Txt_Status->text().endsWith(path));
+        auto& dialogs = ScriptedDialogs::instance();
+        dialogs.reset();
+        dialogs.answer(platform::MsgAnswer::Ok);
+        {
+            const platform::ScopedFileFault full({ platform::FileStep::Write, 5 });
+            m_main->DisplayListOfReadersInInventory->trigger();
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(m_main->Txt_Status->text(), dialogs.messages()[0].text);
+        EXPECT_TRUE(m_main->Txt_Status->text().startsWith(
+            language == 2 ? QStringLiteral("No se pudo escribir") : QStringLiteral("The report ")));
+    }
+}
+
+// While a load, the sorted rewrite or the hand-over holds the inventory,
+// every report says why it waits and writes nothing.
+TEST_F(ReportsMenu, EveryReportIsRefusedWhileTheInventoryIsBusy)
+{
+    occupy(1).ErrorFlag = true;
+    m_main->MaximumInventoryNr = 1;
+    m_main->AnalysisDone = true;
+    bool analysisShown = false;
+    const auto closeAnalysis = [&] {
+        if (Forms::isInventoryAnalysisLoaded() && Forms::InventoryAnalysis().isVisible()) {
+            analysisShown = true;
+            Forms::InventoryAnalysis().Cmd_Close->click();
+        }
+    };
+    const platform::BusyGuard busy(m_main->StoreBusy);
+    const std::pair<int, const char*> reasons[] = {
+        { 1, "The inventory is busy (loading, sorting or handing over); try again when it is done." },
+        { 2, "El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine." },
+    };
+    for (const auto& [language, reason] : reasons) {
+        m_main->LanguageNumber = language;
+        for (const char* item : { "ErrorReport", "RejectedItemReport", "VacancyReport", "GenderReport",
+                 "InventoryAnalysisReport", "ClearGlassReport", "DisplayListOfReadersInInventory" }) {
+            SCOPED_TRACE(std::string(item) + (language == 2 ? ", Spanish" : ", English"));
+            m_main->Txt_Status->clear();
+            // A report that went ahead would show the analysis window modally.
+            QTimer::singleShot(0, m_main, closeAnalysis);
+            m_main->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m_main->Txt_Status->text(), QString::fromUtf8(reason));
+        }
+    }
+    EXPECT_FALSE(analysisShown);
+    EXPECT_TRUE(namesIn(m_data).isEmpty());
+    EXPECT_TRUE(namesIn(m_inventory).isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
 }
 
 } // namespace

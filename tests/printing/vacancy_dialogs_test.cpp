@@ -60,6 +60,19 @@ protected:
         command();
     }
 
+    // Fires the menu item and prints one run of the kind `choice` ticks.
+    static void printLabelsOfKind(OptionButton* Frm_PrintVacancyLabels::*choice)
+    {
+        whileShown(
+            [choice] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                (dialog.*choice)->setValue(true);
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+    }
+
     QByteArray vacancies(const QString& folder) const
     {
         QFile file(QDir(folder).filePath(QStringLiteral("Vacancies.txt")));
@@ -91,7 +104,7 @@ TEST_F(VacancyDialogsTest, VacancyListUpToTheConfirmedMaximum)
                     dialog.Txt_MaximumOpenings->setText(QString::fromLatin1(c.maximum));
                 dialog.Cmd_Continue->click();
             },
-            [] { main().CreateVacancyListFile_Click(); });
+            [] { main().CreateVacancyListFile->trigger(); });
         EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Vacancies.txt file created for labels."));
         if (c.maximum && QByteArray(c.maximum) == "32405") {
             const QList<QByteArray> lines = vacancies(m_folder).split('\n');
@@ -134,7 +147,7 @@ TEST_F(VacancyDialogsTest, CancelOrClosingWritesNothing)
                 else
                     dialog.Cmd_Cancel->click();
             },
-            [] { main().CreateVacancyListFile_Click(); });
+            [] { main().CreateVacancyListFile->trigger(); });
         EXPECT_FALSE(main().LoadMaxEntriesContinue);
         EXPECT_EQ(vacancies(m_folder), QByteArray("(none)"));
         EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("before"));
@@ -148,7 +161,7 @@ TEST_F(VacancyDialogsTest, FailedWriteKeepsTheOldListAndSaysSo)
     old.write("3\r\n");
     old.close();
     platform::setReplaceFailureForTest(true);
-    whileShown([] { Forms::MaximumEntries().Cmd_Continue->click(); }, [] { main().CreateVacancyListFile_Click(); });
+    whileShown([] { Forms::MaximumEntries().Cmd_Continue->click(); }, [] { main().CreateVacancyListFile->trigger(); });
     EXPECT_EQ(vacancies(m_folder), QByteArray("3\r\n"));
     EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("Vacancies.txt NOT written (")));
     EXPECT_TRUE(main().Txt_Status->text().endsWith(QStringLiteral("). The previous list is kept.")));
@@ -166,7 +179,7 @@ TEST_F(VacancyDialogsTest, WithoutFileOutputTheListGoesToTheDataFolderInSpanishC
             EXPECT_EQ(dialog.Cmd_Cancel->text(), QStringLiteral("Cancelar"));
             dialog.Cmd_Continue->click();
         },
-        [] { main().CreateVacancyListFile_Click(); });
+        [] { main().CreateVacancyListFile->trigger(); });
     EXPECT_EQ(vacancies(main().DataFileLocation), QByteArray("5\r\n7\r\n9\r\n"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("NOFILEVacancies.txt")));
 }
@@ -192,7 +205,7 @@ TEST_F(VacancyDialogsTest, LabelDialogCaptionsFollowTheLanguage)
                 EXPECT_FALSE(dialog.Opt_InkjetPrinter->isEnabled());
                 dialog.Cmd_Cancel->click();
             },
-            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
         EXPECT_FALSE(main().PrintLabelsContinue);
         EXPECT_FALSE(Forms::PrintVacancyLabels().isVisible());
     }
@@ -211,7 +224,7 @@ TEST_F(VacancyDialogsTest, RunsPrintInsideTheDialogAndItsSettingsStay)
             dialog.Cmd_DoLabelPrint->click();
             dialog.reject(); // Escape
         },
-        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
     ASSERT_EQ(platform::recordedJobs().size(), 2);
     EXPECT_EQ(platform::recordedJobs()[0].lines.value(1).text, QStringLiteral("   7  "));
     EXPECT_EQ(platform::recordedJobs()[1].lines.value(3).text, QStringLiteral("   9  "));
@@ -233,7 +246,7 @@ TEST_F(VacancyDialogsTest, RunsPrintInsideTheDialogAndItsSettingsStay)
             EXPECT_EQ(dialog.Txt_Last->text(), QStringLiteral("40079"));
             dialog.Cmd_Cancel->click();
         },
-        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
 }
 
 TEST_F(VacancyDialogsTest, NoControlOverlapsAnother)
@@ -287,7 +300,7 @@ TEST_F(VacancyDialogsTest, UpdateListInAnyCaseAndARefusingPrinter)
             dialog.Cmd_DoLabelPrint->click();
             dialog.Cmd_Cancel->click();
         },
-        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
     ASSERT_EQ(platform::recordedJobs().size(), 3);
     EXPECT_EQ(platform::recordedJobs()[1].lines.value(0).text, QStringLiteral("   177"));
     EXPECT_FALSE(platform::recordedJobs()[2].taken);
@@ -316,14 +329,7 @@ TEST_F(VacancyDialogsTest, WithoutAPrinterTheRunSaysSo)
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(MsgAnswer::Ok);
         main().LanguageNumber = c.language;
-        whileShown(
-            [&c] {
-                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
-                (dialog.*c.type)->setValue(true);
-                dialog.Cmd_DoLabelPrint->click();
-                dialog.Cmd_Cancel->click();
-            },
-            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        printLabelsOfKind(c.type);
         ASSERT_EQ(asked().size(), 1u);
         EXPECT_EQ(asked()[0].text, QString::fromUtf8(c.said));
         ScriptedDialogs::instance().expectAllUsed();
@@ -349,14 +355,7 @@ TEST_F(VacancyDialogsTest, AnUpdateListSavedByAnEditorPrintsFromItsFirstRecord)
         list.write(contents);
         list.close();
         ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
-        whileShown(
-            [] {
-                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
-                dialog.Opt_UpdateLabels->setValue(true);
-                dialog.Cmd_DoLabelPrint->click();
-                dialog.Cmd_Cancel->click();
-            },
-            [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+        printLabelsOfKind(&Frm_PrintVacancyLabels::Opt_UpdateLabels);
         ASSERT_EQ(platform::recordedJobs().size(), 1);
         const QList<platform::PrintLine>& lines = platform::recordedJobs()[0].lines;
         ASSERT_EQ(lines.size(), 6);
@@ -380,14 +379,7 @@ TEST_F(VacancyDialogsTest, UpdateLabelsFindTheListTheLoadWrote)
     list.write("20758,175\r\n");
     list.close();
     ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
-    whileShown(
-        [] {
-            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
-            dialog.Opt_UpdateLabels->setValue(true);
-            dialog.Cmd_DoLabelPrint->click();
-            dialog.Cmd_Cancel->click();
-        },
-        [] { main().PrintUpdateAndOrdinaryVacancyLabels_Click(); });
+    printLabelsOfKind(&Frm_PrintVacancyLabels::Opt_UpdateLabels);
     ASSERT_EQ(platform::recordedJobs().size(), 1);
     EXPECT_EQ(platform::recordedJobs()[0].lines.value(0).text, QStringLiteral("   175"));
     EXPECT_EQ(platform::recordedJobs()[0].lines.value(1).text, QStringLiteral("   (20758)"));

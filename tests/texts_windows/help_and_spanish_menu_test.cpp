@@ -9,6 +9,7 @@
 #include "texts/Frm_SpanishMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -312,6 +313,50 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))
                 << "enabled exactly when its command is built";
         }
+    }
+}
+
+TEST_F(HelpTest, EachStoreCommandOfTheSpanishMenuIsRefusedWithTheReasonWhileTheStoreIsBusy)
+{
+    // A load, a deletion run or a rewrite lets events run between records:
+    // the Spanish window stays usable above it while the table is half made.
+    const char* const storeItems[]
+        = { "SpanishLoadInventoryFile", "SpanishBrouseLoadInventoryFile", "SpanishLoadDeletedInventory",
+              "SpanishLoadUpdateInventory", "SpanishTransferToTallyra", "SpanishCreateVacancyListFile",
+              "SpanishPrintUpdateAndOrdinaryVacancyLabels", "SpanishRemoveReadersFromInventory", "SpanishErrorReport",
+              "SpanishRejectedItemReport", "SpanishVacancyReport", "SpanishGenderReport",
+              "SpanishInventoryAnalysisReport", "SpanishClearGlassReport", "SpanishDisplayListOfReadersInInventory" };
+    auto& dialogs = ScriptedDialogs::instance();
+    main().LanguageNumber = 2;
+    Forms::GetOptions().Chk_NOPATH->setValue(0);
+    const QString vacancyList = Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Vacancies.txt");
+    Frm_SpanishMenu& menu = Forms::SpanishMenu();
+    for (const char* name : storeItems) {
+        SCOPED_TRACE(name);
+        auto* item = menu.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr);
+        dialogs.reset();
+        m_opened.clear();
+        main().Txt_Status->clear();
+        QString shownDialog;
+        QTimer::singleShot(0, [&shownDialog] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shownDialog = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        {
+            const platform::BusyGuard loading(main().StoreBusy);
+            item->trigger();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main().Txt_Status->text(),
+            QStringLiteral("El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine."));
+        EXPECT_TRUE(shownDialog.isEmpty()) << qPrintable(shownDialog) << " opened";
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_TRUE(dialogs.fileRequests().empty());
+        EXPECT_TRUE(m_opened.empty());
+        EXPECT_FALSE(QFileInfo::exists(vacancyList));
     }
 }
 

@@ -128,6 +128,7 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         int language;
         bool missing;
         QString text;
+        platform::OpenFailure failure = platform::OpenFailure::Other;
     };
     const Case cases[] = {
         { "missing, English", 1, true, QStringLiteral(" Options_Help-1.pdf document not found") },
@@ -139,6 +140,11 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         { "no viewer opens it, Spanish", 2, false,
             QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
                 + document(QStringLiteral("Options_Help-2.pdf")) + QStringLiteral(" (no viewer here)") },
+        { "the desktop starts no viewer, Spanish: the reason too", 2, false,
+            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
+                + document(QStringLiteral("Options_Help-2.pdf"))
+                + QStringLiteral(" (no se pudo iniciar ningún visor para este archivo)"),
+            platform::OpenFailure::NoViewer },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -146,8 +152,10 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         main().LanguageNumber = static_cast<qint16>(c.language);
         if (c.missing)
             QFile::remove(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
-        else
+        else {
             m_viewerResult = { false, false, QStringLiteral("no viewer here") };
+            m_viewerResult.failure = c.failure;
+        }
         if (!c.missing)
             touch(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
         dialogs.answer(platform::MsgAnswer::Ok);

@@ -328,12 +328,12 @@ TEST_F(HelpTest, EachStoreCommandOfTheSpanishMenuIsRefusedWithTheReasonWhileTheS
 {
     // A load, a deletion run or a rewrite lets events run between records:
     // the Spanish window stays usable above it while the table is half made.
-    const char* const storeItems[]
-        = { "SpanishLoadInventoryFile", "SpanishBrouseLoadInventoryFile", "SpanishLoadDeletedInventory",
-              "SpanishLoadUpdateInventory", "SpanishTransferToTallyra", "SpanishCreateVacancyListFile",
-              "SpanishPrintUpdateAndOrdinaryVacancyLabels", "SpanishRemoveReadersFromInventory", "SpanishErrorReport",
-              "SpanishRejectedItemReport", "SpanishVacancyReport", "SpanishGenderReport",
-              "SpanishInventoryAnalysisReport", "SpanishClearGlassReport", "SpanishDisplayListOfReadersInInventory" };
+    const char* const storeItems[] = { "SpanishLoadInventoryFile", "SpanishBrouseLoadInventoryFile",
+        "SpanishLoadDeletedInventory", "SpanishLoadUpdateInventory", "SpanishTransferToTallyra",
+        "SpanishCreateVacancyListFile", "SpanishPrintUpdateAndOrdinaryVacancyLabels",
+        "SpanishRemoveReadersFromInventory", "SpanishErrorReport", "SpanishRejectedItemReport", "SpanishVacancyReport",
+        "SpanishGenderReport", "SpanishInventoryAnalysisReport", "SpanishClearGlassReport",
+        "SpanishDisplayListOfReadersInInventory", "SpanishOptions" };
     auto& dialogs = ScriptedDialogs::instance();
     main().LanguageNumber = 2;
     Forms::GetOptions().Chk_NOPATH->setValue(0);

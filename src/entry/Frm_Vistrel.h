@@ -761,6 +761,8 @@ private:
     // The lensmeter line's port stopped working, or would not open.
     void MSComm1_LinkLost();
     void lensmeterLinkDown(bool wasOpen);
+    // The banner's news of a link that is down, in the language in force.
+    QString lensmeterLinkDownText(bool wasOpen) const;
     void retryLensmeterPort();
     void lensmeterLinkBack();
     QString lensmeterPortName() const;

@@ -310,7 +310,7 @@ void Frm_Vistrel::MSComm1_LinkLost()
         lensmeterLinkDown(true);
 }
 
-void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
+QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
 {
     const platform::SerialFailure& failure = MSComm1->failure();
     const int language = LanguageNumber;
@@ -340,7 +340,12 @@ void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
             language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
     const QString retry
         = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
-    const QString message = lead.arg(lensmeterPortName(), reason) + retry;
+    return lead.arg(lensmeterPortName(), reason) + retry;
+}
+
+void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
+{
+    const QString message = lensmeterLinkDownText(wasOpen);
     m_portRetryDue.emplace(PortRetryMs);
     m_linkLostWhileOpen = wasOpen;
     // The status line says it once; the banner keeps saying it.

@@ -131,7 +131,9 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure&)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return { true, false, {} };
-    return { false, false, QStringLiteral("no viewer could be started for this file") };
+    OpenResult result { false, false, QStringLiteral("no viewer could be started for this file") };
+    result.failure = OpenFailure::NoViewer;
+    return result;
 }
 
 #endif
@@ -147,7 +149,9 @@ OpenResult open(ViewerKind kind, const QString& path, const LateOpenFailure& onL
     if (kind == ViewerKind::TextFile) {
         if (QProcess::startDetached(QStringLiteral("notepad.exe"), { fullPath }))
             return { true, false, {} };
-        return { false, false, QStringLiteral("Notepad could not be started") };
+        OpenResult result { false, false, QStringLiteral("Notepad could not be started") };
+        result.failure = OpenFailure::NotepadNotStarted;
+        return result;
     }
 #endif
     return openWithDesktop(fullPath, onLateFailure);

@@ -11,7 +11,17 @@ namespace platform {
 
 // Why no viewer showed the file, so that the windows can say it in the
 // operator's language; `Other` has only the platform's English text.
-enum class OpenFailure { Other, OpenerMissing, OpenerNotStarted, NoApplication, OpenerStopped };
+// NoViewer and NotepadNotStarted are the desktop's and Notepad's own refusals
+// where no opener tool stands between.
+enum class OpenFailure {
+    Other,
+    OpenerMissing,
+    OpenerNotStarted,
+    NoApplication,
+    OpenerStopped,
+    NoViewer,
+    NotepadNotStarted
+};
 
 struct OpenResult {
     bool ok = false;

@@ -31,6 +31,10 @@ void Frm_Vistrel::setUpPrinting()
 
 void Frm_Vistrel::CreateVacancyListFile_Click()
 {
+    // A load or rewrite under way leaves the table half made: its vacancies
+    // are not the inventory's.
+    if (refuseWhileStoreBusy())
+        return;
     Frm_MaximumEntries& dialog = Forms::MaximumEntries();
     dialog.setWindowTitle(Translate(LanguageNumber, TextNr::MaximumEntriesTitle));
     dialog.Lbl_Message->setText(Translate(LanguageNumber, TextNr::MaximumEntriesMessage));
@@ -64,6 +68,8 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
 
 void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
 {
+    if (refuseWhileStoreBusy())
+        return;
     Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
     dialog.setWindowTitle(text(TextNr::PrintVacancyTitle));

@@ -20,6 +20,9 @@ namespace {
 
 void Frm_Vistrel::LoadDeletedInventory_Click()
 {
+    // As the loads do: no file is asked for that could not be applied now.
+    if (refuseWhileStoreBusy())
+        return;
     platform::FileRequest request;
     request.title = QStringLiteral("Load Deleted and Rejected list file from Tallyra. (Click OPEN for default)");
     request.folder = InventoryDataFileLocation;

@@ -26,7 +26,11 @@ QString helpNotFoundReason(int language)
 QString viewerFailureReason(int language, const platform::OpenResult& result)
 {
     using platform::OpenFailure;
-    if (language != 2 || result.failure == OpenFailure::Other)
+    if (language != 2)
+        return result.errorText;
+    if (result.missing)
+        return QStringLiteral("el archivo no existe");
+    if (result.failure == OpenFailure::Other)
         return result.errorText;
     const QString type
         = result.type.isEmpty() ? QStringLiteral("este archivo") : QStringLiteral("archivos %1").arg(result.type);
@@ -36,6 +40,10 @@ QString viewerFailureReason(int language, const platform::OpenResult& result)
         return QStringLiteral("el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)");
     case OpenFailure::OpenerNotStarted:
         return QStringLiteral("xdg-open no se pudo iniciar (%1)").arg(result.detail);
+    case OpenFailure::NoViewer:
+        return QStringLiteral("no se pudo iniciar ningún visor para este archivo");
+    case OpenFailure::NotepadNotStarted:
+        return QStringLiteral("no se pudo iniciar el Bloc de notas");
     case OpenFailure::NoApplication:
         reason = QStringLiteral("ninguna aplicación abre %1 (xdg-open terminó con el código %2)")
                      .arg(type)

@@ -93,6 +93,11 @@ void Frm_Vistrel::TranslateMainWindow()
     setCaption(Lbl_comment, text(64));
     setCaption(Lbl_SaveData, text(65));
     setCaption(Lbl_ReadingInvalid, text(66));
+    // A lensmeter link that is down stays the banner's news, in the new words.
+    if (!m_linkBanner.isEmpty()) {
+        m_linkBanner = lensmeterLinkDownText(m_linkLostWhileOpen);
+        setCaption(Lbl_ReadingInvalid, m_linkBanner);
+    }
     setCaption(Lbl_Last_Reading, text(67));
     setCaption(Lnl_HighestNrRead, text(68));
     setCaption(Cmd_ReWriteInventory, text(69));

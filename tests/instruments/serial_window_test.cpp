@@ -749,9 +749,28 @@ TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
     m_lensmeter->unplug();
     Frm_Vistrel& window = startWith({ { 1, "TOMEY TL-900" }, { 2, " 1" }, { 31, "2" } });
     window.Timer1->stop();
-    EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
-        u"No se puede abrir el puerto del lensómetro COM1 ("_qs + link
-            + u"): no existe el dispositivo. Se reintenta cada 3 s."_qs);
+    const QString spanish = u"No se puede abrir el puerto del lensómetro COM1 ("_qs + link
+        + u"): no existe el dispositivo. Se reintenta cada 3 s."_qs;
+    EXPECT_EQ(window.Lbl_ReadingInvalid->text(), spanish);
+
+    // A re-captioning keeps the news of the link on the banner, in the words
+    // of the language it leaves in force.
+    const struct {
+        const char* behaviour;
+        CheckBox* box;
+        QString banner;
+    } clicks[] = {
+        { "the Spanish box, making both pairs agree", window.Chk_SelectSpanish, spanish },
+        { "the English box, switching to English", window.Chk_SelectEnglish,
+            u"Lensmeter port COM1 ("_qs + link + u") cannot be opened: no such device. Retrying every 3 s."_qs },
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.behaviour);
+        QTest::mouseClick(click.box, Qt::LeftButton);
+        ASSERT_EQ(click.box->value(), 1);
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), click.banner);
+    }
 }
 
 } // namespace

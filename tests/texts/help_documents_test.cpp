@@ -21,6 +21,34 @@ TEST(HelpDocumentPath, NameLosesItsBlankAndJoinsTheProgramFolder)
         QStringLiteral(" Options_Help-1.pdf document not found"));
 }
 
+// Every way a viewer can fail is said in Spanish in a Spanish session; in
+// English the platform's own words stand.
+TEST(ViewerFailureReason, EachFailureHasItsSpanishWords)
+{
+    using platform::OpenFailure;
+    struct Case {
+        const char* behaviour;
+        OpenFailure failure;
+        bool missing;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        { "the desktop starts no viewer", OpenFailure::NoViewer, false,
+            "no se pudo iniciar ningún visor para este archivo" },
+        { "Notepad does not start", OpenFailure::NotepadNotStarted, false, "no se pudo iniciar el Bloc de notas" },
+        { "the file went before the viewer was asked", OpenFailure::Other, true, "el archivo no existe" },
+        { "the opener tool is not installed", OpenFailure::OpenerMissing, false,
+            "el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        platform::OpenResult result { false, c.missing, QStringLiteral("the platform's words") };
+        result.failure = c.failure;
+        EXPECT_EQ(viewerFailureReason(2, result), QString::fromUtf8(c.spanish));
+        EXPECT_EQ(viewerFailureReason(1, result), QStringLiteral("the platform's words"));
+    }
+}
+
 // The documents the build makes: each opens with its title, accents intact,
 // as a PDF viewer's text layer gives it back.
 TEST(HelpDocuments, EveryDocumentHoldsItsTitle)

@@ -9,6 +9,7 @@
 #include "texts/Frm_SpanishMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +128,7 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         int language;
         bool missing;
         QString text;
+        platform::OpenFailure failure = platform::OpenFailure::Other;
     };
     const Case cases[] = {
         { "missing, English", 1, true, QStringLiteral(" Options_Help-1.pdf document not found") },
@@ -138,6 +140,11 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         { "no viewer opens it, Spanish", 2, false,
             QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
                 + document(QStringLiteral("Options_Help-2.pdf")) + QStringLiteral(" (no viewer here)") },
+        { "the desktop starts no viewer, Spanish: the reason too", 2, false,
+            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
+                + document(QStringLiteral("Options_Help-2.pdf"))
+                + QStringLiteral(" (no se pudo iniciar ningún visor para este archivo)"),
+            platform::OpenFailure::NoViewer },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -145,8 +152,10 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         main().LanguageNumber = static_cast<qint16>(c.language);
         if (c.missing)
             QFile::remove(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
-        else
+        else {
             m_viewerResult = { false, false, QStringLiteral("no viewer here") };
+            m_viewerResult.failure = c.failure;
+        }
         if (!c.missing)
             touch(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
         dialogs.answer(platform::MsgAnswer::Ok);
@@ -312,6 +321,50 @@ TEST_F(HelpTest, EachSpanishItemRunsItsTwinsCommandOrIsDisabledWithIt)
             EXPECT_EQ(item->isEnabled(), menu.Reports->actions().contains(item))
                 << "enabled exactly when its command is built";
         }
+    }
+}
+
+TEST_F(HelpTest, EachStoreCommandOfTheSpanishMenuIsRefusedWithTheReasonWhileTheStoreIsBusy)
+{
+    // A load, a deletion run or a rewrite lets events run between records:
+    // the Spanish window stays usable above it while the table is half made.
+    const char* const storeItems[] = { "SpanishLoadInventoryFile", "SpanishBrouseLoadInventoryFile",
+        "SpanishLoadDeletedInventory", "SpanishLoadUpdateInventory", "SpanishTransferToTallyra",
+        "SpanishCreateVacancyListFile", "SpanishPrintUpdateAndOrdinaryVacancyLabels",
+        "SpanishRemoveReadersFromInventory", "SpanishErrorReport", "SpanishRejectedItemReport", "SpanishVacancyReport",
+        "SpanishGenderReport", "SpanishInventoryAnalysisReport", "SpanishClearGlassReport",
+        "SpanishDisplayListOfReadersInInventory", "SpanishOptions" };
+    auto& dialogs = ScriptedDialogs::instance();
+    main().LanguageNumber = 2;
+    Forms::GetOptions().Chk_NOPATH->setValue(0);
+    const QString vacancyList = Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Vacancies.txt");
+    Frm_SpanishMenu& menu = Forms::SpanishMenu();
+    for (const char* name : storeItems) {
+        SCOPED_TRACE(name);
+        auto* item = menu.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr);
+        dialogs.reset();
+        m_opened.clear();
+        main().Txt_Status->clear();
+        QString shownDialog;
+        QTimer::singleShot(0, [&shownDialog] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shownDialog = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        {
+            const platform::BusyGuard loading(main().StoreBusy);
+            item->trigger();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main().Txt_Status->text(),
+            QStringLiteral("El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine."));
+        EXPECT_TRUE(shownDialog.isEmpty()) << qPrintable(shownDialog) << " opened";
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_TRUE(dialogs.fileRequests().empty());
+        EXPECT_TRUE(m_opened.empty());
+        EXPECT_FALSE(QFileInfo::exists(vacancyList));
     }
 }
 

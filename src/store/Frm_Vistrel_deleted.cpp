@@ -14,10 +14,6 @@
 
 #include <span>
 
-namespace {
-
-} // namespace
-
 void Frm_Vistrel::LoadDeletedInventory_Click()
 {
     // As the loads do: no file is asked for that could not be applied now.

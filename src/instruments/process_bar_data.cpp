@@ -308,7 +308,8 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
             *values[index] = boxes[index]->text();
             main.Chk_Bi_Trifocal->setValue(1);
         }
-        (main.*checks[index])(side);
+        const auto check = checks[index];
+        (main.*check)(side);
         *values[index] = boxes[index]->text();
     }
     if (reading.hasPdField) {

@@ -68,7 +68,12 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     Form_Load();
 }
 
-Frm_GetOptions::~Frm_GetOptions() = default;
+Frm_GetOptions::~Frm_GetOptions()
+{
+    // The dialog's own teardown hides it and takes the focus out of the
+    // printer box; a name typed there must not be judged by a half-gone dialog.
+    disconnect(Cmb_ChoosePrinter->lineEdit(), nullptr, this, nullptr);
+}
 
 void Frm_GetOptions::buildInstrumentFrames()
 {

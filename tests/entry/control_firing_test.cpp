@@ -110,20 +110,18 @@ void bringOnScreen(QWidget* control)
 // of the event loop, never a time.
 void whenModal(const QString& name, std::function<void(QWidget*)> close, std::shared_ptr<bool> seen)
 {
-    auto rounds = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == name && top->isVisible() && top->isModal()) {
-                *seen = true;
-                close(top);
-                return;
+    pollEventLoop(
+        [=](int) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == name && top->isVisible() && top->isModal()) {
+                    *seen = true;
+                    close(top);
+                    return true;
+                }
             }
-        }
-        if (++*rounds < 20000)
-            QTimer::singleShot(0, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+            return false;
+        },
+        20000);
 }
 
 void doubleClick(QWidget* control)

@@ -6,6 +6,7 @@
 #include "platform/printers.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -296,6 +297,28 @@ TEST_F(DialogHandlersTest, ATypedPrinterNameIsTakenOrRefused)
             EXPECT_FALSE(dialog.isVisible());
         }
         Forms::unloadAll();
+    }
+}
+
+// Closing the program with a name still being typed in the box judges
+// nothing: no message, the printer in force stays.
+TEST_F(DialogHandlersTest, ANameLeftTypedWhenTheDialogGoesIsNotJudged)
+{
+    for (const char* typed : { "Labelwriter 450", "label WRITER" }) {
+        SCOPED_TRACE(typed);
+        Frm_GetOptions& dialog = options();
+        platform::setCurrentPrinter(QStringLiteral("Office"));
+        ScriptedDialogs::instance().reset();
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QLineEdit* box = dialog.Cmb_ChoosePrinter->lineEdit();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        ASSERT_TRUE(box->hasFocus()) << "only a box with the focus loses it";
+        Forms::unloadAll();
+        EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+        EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("Office"));
     }
 }
 

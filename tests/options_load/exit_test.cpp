@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -94,18 +95,15 @@ TEST_F(ExitTest, TheSortQuestionComesOnlyForChangedRecordsWithFileOutput)
 // event loop, never a time.
 void answerNoticeWhenShown(bool continueChosen)
 {
-    auto rounds = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [continueChosen, rounds, poll] {
-        Frm_Notice& notice = Forms::Notice();
-        if (notice.isVisible()) {
+    pollEventLoop(
+        [continueChosen](int) {
+            Frm_Notice& notice = Forms::Notice();
+            if (!notice.isVisible())
+                return false;
             (continueChosen ? notice.Cmd_Continue : notice.Cmd_Cancel)->click();
-            return;
-        }
-        if (++*rounds < 100000)
-            QTimer::singleShot(0, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+            return true;
+        },
+        100000);
 }
 
 TEST_F(ExitTest, YesRewritesTheInventorySortedUnlessItsNoticeIsCancelled)
@@ -413,18 +411,17 @@ VISTREL_CHILD_HELPER(ExitTest, ExitsUpToTheSortQuestion)
         std::fflush(stdout);
     });
     if (rewrite) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&ticks, poll] {
-            if (!Forms::Notice().isVisible()) {
-                QTimer::singleShot(0, *poll);
-                return;
-            }
-            std::printf("rewriting\n");
-            std::fflush(stdout);
-            ticks.start(0);
-            Forms::Notice().Cmd_Continue->click();
-        };
-        QTimer::singleShot(0, *poll);
+        pollEventLoop(
+            [&ticks](int) {
+                if (!Forms::Notice().isVisible())
+                    return false;
+                std::printf("rewriting\n");
+                std::fflush(stdout);
+                ticks.start(0);
+                Forms::Notice().Cmd_Continue->click();
+                return true;
+            },
+            std::numeric_limits<int>::max());
     }
     window.Cmd_Exit_Click();
     std::printf("ended %d\n", int(window.InventoryChanged));

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 
 QString StoreTest::inventoryFolder()
 {
@@ -57,16 +56,13 @@ Frm_Vistrel& StoreTest::startWith(const std::vector<std::pair<int, const char*>>
 
 void StoreTest::whenModal(std::function<void()> action)
 {
-    // Polls on the event loop until the modal window is up: a fixed number of
-    // rounds, never a time.
-    auto rounds = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, rounds, poll] {
-        if (QApplication::activeModalWidget() || ++*rounds > 1000) {
+    // Once the modal window is up, or after a fixed number of rounds.
+    pollEventLoop(
+        [action](int round) {
+            if (!QApplication::activeModalWidget() && round < 1000)
+                return false;
             action();
-            return;
-        }
-        QTimer::singleShot(0, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+            return true;
+        },
+        1001);
 }

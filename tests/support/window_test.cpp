@@ -8,6 +8,31 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// Each round's timer holds the poll itself and nothing else refers to it,
+// so it goes with its last round.
+struct EventLoopPoll {
+    std::function<bool(int)> step;
+    int round;
+    int rounds;
+
+    void operator()()
+    {
+        if (step(round) || ++round >= rounds)
+            return;
+        QTimer::singleShot(0, EventLoopPoll(*this));
+    }
+};
+
+} // namespace
+
+void pollEventLoop(std::function<bool(int round)> step, int rounds)
+{
+    QTimer::singleShot(0, EventLoopPoll { std::move(step), 0, rounds });
+}
 
 void WindowTest::SetUp()
 {

@@ -184,14 +184,24 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (update && lowestUpdate > RecordNr) {
             SkipInventoryRecord();
         } else if (update && !FindInventoryNr()) {
+            // The update stops here; the operator learns how many of its
+            // records found no number, this one and those after it.
+            int left = 1;
+            while (lines.next(line, text)) {
+                if (line.kind == RecordLine::Record && !line.fields.fields[0].isEmpty()) {
+                    const auto later = recordNumber(line.fields.fields[0]);
+                    left += later && *later >= lowestUpdate ? 1 : 0;
+                }
+            }
             showProgress();
             DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
             LoadedCount = countOccupied();
             setFontSize(Txt_Status, 10);
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
-                + Translate(LanguageNumber, TextNr::TotalRecords) + malformedLinesNote(malformed, LanguageNumber)
-                + overlongLinesNote(overlong, LanguageNumber) + vacancyListNote() + notes);
+                + Translate(LanguageNumber, TextNr::TotalRecords) + noVacancyLeftNote(left, LanguageNumber)
+                + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
+                + vacancyListNote() + notes);
             yieldToEvents();
             return;
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr

@@ -391,3 +391,9 @@ QString overlongLinesNote(int count, int language)
     return countedLinesNote(count, language, "  Lines too long for a record, not loaded: ",
         "  Líneas demasiado largas para un registro, no cargadas: ");
 }
+
+QString noVacancyLeftNote(int count, int language)
+{
+    return countedLinesNote(count, language, "  No vacant number left, records not loaded: ",
+        "  No quedan números libres, registros no cargados: ");
+}

@@ -183,3 +183,5 @@ QString countedLinesNote(int count, int language, const char* english, const cha
 QString malformedLinesNote(int count, int language);
 // The same for overlong lines.
 QString overlongLinesNote(int count, int language);
+// The same for an update's records left when no vacant number remained.
+QString noVacancyLeftNote(int count, int language);

@@ -292,7 +292,12 @@ TEST_F(LoaderTest, UpdateLoadFillsVacantNumbersAndListsThem)
             "  Loaded:  8  Skipped:  0 records." },
         { "from update number 8", "8", "32000", { 1, 2, 3, 4, 5, 6, 7 }, " 8, 6\r\n 9, 7\r\n", " 9", 1,
             "  Loaded:  7  Skipped:  1 records." },
-        { "no vacant slot", "1", "5", { 1, 2, 3, 4, 5 }, "", "00000", 0, "Updated:  0 of:  5 total Records." },
+        { "no vacant slot", "1", "5", { 1, 2, 3, 4, 5 }, "", "00000", 0,
+            "Updated:  0 of:  5 total Records.  No vacant number left, records not loaded:  3." },
+        { "no slot from update number 8", "8", "5", { 1, 2, 3, 4, 5 }, "", "00000", 1,
+            "Updated:  0 of:  5 total Records.  No vacant number left, records not loaded:  2." },
+        { "one vacant slot from update number 8", "8", "6", { 1, 2, 3, 4, 5, 6 }, " 8, 6\r\n", " 8", 1,
+            "Updated:  1 of:  6 total Records.  No vacant number left, records not loaded:  1." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +311,7 @@ TEST_F(LoaderTest, UpdateLoadFillsVacantNumbersAndListsThem)
         EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), c.list);
         EXPECT_EQ(options().Txt_LastUpdateNr->text(), QString::fromLatin1(c.lastUpdate));
         EXPECT_EQ(window.SkippedCount, c.skipped);
-        EXPECT_EQ(window.Txt_Status->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
         EXPECT_TRUE(window.InventoryChanged);
         if (c.stored.count(6)) {
             EXPECT_EQ(window.InventoryTable[6].LeftSphere, c.stored.count(8) ? -7.00 : -8.00);

@@ -1,5 +1,6 @@
 #include "printing/label_layouts.h"
 
+#include "platform/bar_code.h"
 #include "store/number_forms.h"
 
 #include <QStringList>
@@ -203,7 +204,14 @@ bool printLabel(LabelSink& sink, const LabelInput& input)
 
 std::optional<QString> uncarriedBarField(const LabelInput& input)
 {
-    if (input.style == LabelStyle::BriefOnly || code39Carries(input.sizeTag))
+    if (input.style == LabelStyle::BriefOnly)
         return std::nullopt;
-    return input.sizeTag;
+    if (!code39Carries(input.sizeTag))
+        return input.sizeTag;
+    // A symbol holds only so many characters: a long PD beside the lens's
+    // values would leave the printer a code it cannot draw.
+    const QString leftCode = LabelBarCode(QStringLiteral("L"), labelValues(input).L, input.sizeTag);
+    if (!platform::code39Bars(barCodeContent(leftCode)))
+        return input.sizeTag;
+    return std::nullopt;
 }

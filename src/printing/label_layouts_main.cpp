@@ -108,6 +108,8 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     LabelInput input;
     input.style = style;
     input.sizeTag = LabelSizeTag;
+    input.left = { Txt_SphereL->text(), Txt_CylinderL->text(), Txt_AxisL->text(), Txt_AddL->text() };
+    input.right = { Txt_SphereR->text(), Txt_CylinderR->text(), Txt_AxisR->text(), Txt_AddR->text() };
     if (const std::optional<QString> field = uncarriedBarField(input)) {
         showStatusRefusal(printingText(PrintingText::PdNotCarried, LanguageNumber).arg(*field));
         return LabelOutcome::BarFieldNotCarried;
@@ -120,8 +122,6 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     else if (Txt_comment->text().isEmpty())
         Txt_comment->setText(ExtendCommentField(QString()));
 
-    input.left = { Txt_SphereL->text(), Txt_CylinderL->text(), Txt_AxisL->text(), Txt_AddL->text() };
-    input.right = { Txt_SphereR->text(), Txt_CylinderR->text(), Txt_AxisR->text(), Txt_AddR->text() };
     input.flags = labelFlags();
     input.anAddBoxFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
     input.date = platform::regionalShortDate(platform::now().date());

@@ -196,6 +196,10 @@ TEST(LabelLayouts, RefusedJobStopsTheUncutLenses)
     LabelInput odd = fixturePair(LabelStyle::Brief);
     odd.sizeTag = QStringLiteral("62,5");
     EXPECT_EQ(uncarriedBarField(odd), QStringLiteral("62,5"));
+    odd.sizeTag = QString(40, u'6');
+    EXPECT_EQ(uncarriedBarField(odd), std::nullopt);
+    odd.sizeTag = QString(90, u'6');
+    EXPECT_EQ(uncarriedBarField(odd), odd.sizeTag);
     odd.style = LabelStyle::BriefOnly;
     EXPECT_EQ(uncarriedBarField(odd), std::nullopt);
 }

@@ -132,7 +132,7 @@ TEST_F(PrintCommandTest, TheBriefLabelTagsACommentOnlyOnce)
         main().Txt_Initials->setText(QString::fromLatin1(c.initials));
         main().CommentTagged = false;
         main().FirstTimePrint = true;
-        QTest::mouseClick(main().Cmd_PrintSelection, Qt::LeftButton);
+        main().Cmd_PrintSelection->click();
         ASSERT_EQ(jobCount(), 1);
         EXPECT_EQ(main().Txt_comment->text(), QString::fromLatin1(c.afterwards));
     }
@@ -432,20 +432,26 @@ TEST_F(PrintCommandTest, RefusedLabelIsReportedAndARetryIsNoDuplicate)
 
 TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)
 {
+    // A character Code 39 lacks, and more characters than one symbol holds
+    // beside the lens's values.
+    const QString pds[] = { QStringLiteral("62,5"), QString(90, u'6') };
     keyPair();
-    main().Txt_PD->setText(QStringLiteral("62,5"));
     main().Txt_comment->clear();
-    main().Cmd_PrintSelection_Click();
-    EXPECT_EQ(jobCount(), 0);
-    EXPECT_EQ(main().Txt_Status->text(),
-        QStringLiteral("Label NOT printed: a bar code cannot carry the PD \"62,5\". Correct the PD box."));
-    EXPECT_TRUE(main().FirstTimePrint);
-    // Nothing was tagged either.
-    EXPECT_TRUE(main().Txt_comment->text().isEmpty());
+    for (const QString& pd : pds) {
+        SCOPED_TRACE(pd.toStdString());
+        main().Txt_PD->setText(pd);
+        main().Cmd_PrintSelection->click();
+        EXPECT_EQ(jobCount(), 0);
+        EXPECT_EQ(main().Txt_Status->text(),
+            QStringLiteral("Label NOT printed: a bar code cannot carry the PD \"%1\". Correct the PD box.").arg(pd));
+        EXPECT_TRUE(main().FirstTimePrint);
+        // Nothing was tagged either.
+        EXPECT_TRUE(main().Txt_comment->text().isEmpty());
+    }
 
     // The text-only label has no bar code to refuse it.
     options().Opt_PrintBriefOnly->setValue(true);
-    main().Cmd_PrintSelection_Click();
+    main().Cmd_PrintSelection->click();
     EXPECT_EQ(jobCount(), 1);
 }
 

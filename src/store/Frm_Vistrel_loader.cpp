@@ -127,21 +127,23 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
-    const qint64 size = QFileInfo(platform::resolvePath(path)).size();
+    const QString resolved = platform::resolvePath(path);
+    const qint64 size = QFileInfo(resolved).size();
     std::optional<QByteArray> bytes;
-    if (size > kLargestInventoryFile)
+    if (size > kLargestInventoryFile) {
         addNote(LanguageNumber == 2
                 ? QStringLiteral("El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún "
                                  "registro.")
                       .arg(size)
                 : QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.").arg(size));
-    else
-        bytes = platform::readFileBytes(platform::resolvePath(path));
-    if (!bytes) {
-        if (QFileInfo::exists(path) && size <= kLargestInventoryFile)
+    } else {
+        bytes = platform::readFileBytes(resolved);
+        if (!bytes && QFileInfo::exists(path))
             addNote(LanguageNumber == 2
                     ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
                     : QStringLiteral("The file is there but could not be read whole; no record was loaded."));
+    }
+    if (!bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
         Txt_DateTime->setText(Translate(LanguageNumber, TextNr::InventoryFileMissing));
         return;

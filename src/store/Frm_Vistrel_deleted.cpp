@@ -4,10 +4,12 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
+#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
 #include "store/reader_removal.h"
+#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,13 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     // no setting and no flag.
     if (!chosen || refuseWhileStoreBusy())
         return;
+    // Each of its lines matches its own pair: as a list it would delete them all.
+    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+        showStatusRefusal(inLanguage(languageInForce(),
+            "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
+            "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó nada."));
+        return;
+    }
     // As the loads do: the folder the coupling puts back is the one saved to.
     switchFileInputOn();
     InventoryChanged = true;

@@ -212,6 +212,30 @@ TEST_F(DeletedAndReaders, APairKeyedButNotSavedStaysOnScreen)
     EXPECT_EQ(main().Txt_SphereR->text(), QStringLiteral("-1.50"));
 }
 
+TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
+{
+    occupy(57, -2.25);
+    const QString inventory = inventoryFolder() + QStringLiteral("Total_Inventory.txt");
+    writeFile(inventory, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    const struct {
+        int language;
+        const char* status;
+    } cases[] = {
+        {1, "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted."},
+        {2, "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se elimin\u00f3 nada."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        main().LanguageNumber = c.language;
+        main().InventoryChanged = false;
+        ScriptedDialogs::instance().chooseFile(inventory);
+        main().LoadDeletedInventory->trigger();
+        EXPECT_EQ(main().Txt_Status->text(), QString::fromUtf8(c.status));
+        EXPECT_TRUE(main().InventoryTable[57].Occupied);
+        EXPECT_FALSE(main().InventoryChanged);
+    }
+}
+
 TEST_F(DeletedAndReaders, ReadersAreRemovedUpToTheHighestOccupiedNumber)
 {
     for (const int number : { 4, 9, 120 })

@@ -20,6 +20,7 @@ void startProgram()
     // being built.
     platform::beginPrinterLookup();
     platform::beginImagePluginLoad();
+    platform::connectAccessibility();
     platform::awaitFontSetUp();
     Forms::Vistrel().Form_Load();
     // The bar-code window's timer runs for the whole run, shown or hidden.

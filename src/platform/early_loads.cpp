@@ -1,7 +1,9 @@
 #include "platform/early_loads.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QImageReader>
 
 #ifdef VISTREL_FONTCONFIG
@@ -9,6 +11,7 @@
 #endif
 
 #include <future>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -17,6 +20,22 @@ std::future<void>& fontSetUp()
 {
     static std::future<void> running;
     return running;
+}
+
+// Kept by the application object's constructor once its platform, and so
+// its font database, exists.
+std::promise<void>& applicationMade()
+{
+    static std::promise<void> made;
+    return made;
+}
+
+void tellApplicationMade()
+{
+    // Each application object made runs it; the first is the one awaited.
+    static bool told = false;
+    if (!std::exchange(told, true))
+        applicationMade().set_value();
 }
 
 std::future<void>& imagePluginLoad()
@@ -36,10 +55,21 @@ void awaitImagePluginLoad()
 void beginFontSetUp()
 {
 #ifdef VISTREL_FONTCONFIG
-    // The same configuration the application's font database takes up
-    // afterwards: fontconfig keeps it as its current one.
-    if (!fontSetUp().valid())
-        fontSetUp() = std::async(std::launch::async, [] { FcInit(); });
+    if (fontSetUp().valid())
+        return;
+    // The constructor runs it once the platform exists, before its style
+    // and palettes.
+    qAddPreRoutine(tellApplicationMade);
+    fontSetUp() = std::async(std::launch::async, [made = applicationMade().get_future()] {
+        // The same configuration the application's font database takes up
+        // afterwards: fontconfig keeps it as its current one.
+        FcInit();
+        made.wait();
+        // The application's list of installed fonts, made once under the
+        // font database's own lock for every thread: the first control
+        // with text finds it made.
+        QFontDatabase::families();
+    });
 #endif
 }
 
@@ -47,6 +77,12 @@ void awaitFontSetUp()
 {
     if (fontSetUp().valid())
         fontSetUp().get();
+}
+
+void connectAccessibility()
+{
+    // Asking makes the platform's bridge, which connects to the bus.
+    QAccessible::isActive();
 }
 
 void beginImagePluginLoad()

@@ -5,12 +5,18 @@
 // main thread; a wait for one never begun returns at once.
 namespace platform {
 
-// Before the application object is made: the font configuration and the
-// list of installed fonts are read while the application connects to its
-// display.
+// Just before the application object is made: the font configuration is
+// read while the application connects to its display, and the
+// application's list of installed fonts is made as soon as the
+// application has its platform. The application object must follow.
 void beginFontSetUp();
 // Before the first control with text is made.
 void awaitFontSetUp();
+
+// On the main thread while the fonts are set up: the accessibility
+// bridge's connection to the session's message bus, which the first
+// control captioned would otherwise wait for.
+void connectAccessibility();
 
 // After the application object is made: the image format plugins, which
 // the first image read (the menu bar's own icon) loads, load while the

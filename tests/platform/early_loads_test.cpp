@@ -1,11 +1,13 @@
 #include "platform/early_loads.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,19 @@ TEST(EarlyLoads, FontsSetUpBesideTheStartAreTheApplicationsFonts)
     const QStringList families = QFontDatabase::families();
     ASSERT_FALSE(families.isEmpty());
     EXPECT_TRUE(families.contains(QFontInfo(QApplication::font()).family()));
+}
+
+// Connected before any control exists, the bridge still names each control
+// captioned and shown afterwards, and asked again it changes nothing.
+TEST(EarlyLoads, ControlsMadeAfterTheAccessibilityConnectionAreNamed)
+{
+    platform::connectAccessibility();
+    platform::connectAccessibility();
+    QLabel label(QStringLiteral("Inventory"));
+    label.show();
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->text(QAccessible::Name), QStringLiteral("Inventory"));
 }
 
 } // namespace

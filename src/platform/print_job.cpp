@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -150,7 +151,23 @@ void PrintJob::State::draw(const PrintLine& line)
     if (!line.isBarCodeFont()) {
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left, y + metrics.ascent()), line.text);
+        const QPointF baseline(left, y + metrics.ascent());
+        // A line wider than its paper is drawn narrower rather than cut at the
+        // edge: the last columns of a label hold its PD and inventory number.
+        QString inked = line.text;
+        while (inked.endsWith(u' '))
+            inked.chop(1);
+        const double width = std::max(metrics.horizontalAdvance(inked), metrics.boundingRect(inked).right());
+        const double room = printable.width() - left;
+        if (width > room && room > 0) {
+            painter.save();
+            painter.translate(baseline);
+            painter.scale(room / width, 1);
+            painter.drawText(QPointF(0, 0), line.text);
+            painter.restore();
+        } else {
+            painter.drawText(baseline, line.text);
+        }
     } else if (const qsizetype start = line.text.indexOf(u'*'); start >= 0) {
         const qsizetype stop = line.text.lastIndexOf(u'*');
         const std::optional<Code39Bars> symbol

@@ -520,4 +520,62 @@ TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
     }
 }
 
+// Each label's lines stay whole on the stock the options offer for its
+// style: its last columns hold the PD, the date and the inventory number.
+TEST_F(PrintCommandTest, ALabelsLinesStayWholeOnItsStock)
+{
+    QTemporaryDir pdfs;
+    const QString pdfPrinter = QStringLiteral("LabelWriter PDF");
+    platform::setInstalledPrintersForTest(
+        { { pdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, pdfs.path() } },
+        pdfPrinter);
+    constexpr double Margin = 4.5; // the label printer's, in points
+    struct Case {
+        const char* behaviour;
+        OptionButton* Frm_GetOptions::*style;
+        const char* stock;
+        bool addSE;
+        std::vector<QStringList> words; // found whole on each label, in order
+    };
+    const Case cases[] = {
+        { "the detailed label", &Frm_GetOptions::Opt_PrintDetailed, "30256 Shipping", false,
+            { { "PD", "MD", "FLAGS", "0123", "]", "For", "Female" } } },
+        { "the uncut lenses' labels", &Frm_GetOptions::Opt_PrintLens, "30252 Address", false,
+            { { "[00123]", "R" }, { "[00123]", "L" } } },
+        { "the text-only label with its SE", &Frm_GetOptions::Opt_PrintBriefOnly, "30252 Address", true,
+            { { "{+.63}", "2.00", "[0123]", "PD:MD" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pdfs.path()).filePath(old));
+        main().FirstTimePrint = true;
+        main().PrinterFormName = QString::fromLatin1(c.stock);
+        main().PrintInventoryNr = QStringLiteral("YES");
+        (options().*c.style)->setValue(true);
+        options().Chk_AddSE->setValue(c.addSE ? 1 : 0);
+        keyPair();
+        main().Txt_LeftSE->setText(QStringLiteral("+.63"));
+        main().Txt_RightSE->setText(QStringLiteral("-1.50"));
+        main().Txt_comment->setText(QStringLiteral("bent"));
+        main().Cmd_PrintSelection->click();
+        EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 printed successfully..."));
+
+        const QStringList labels = QDir(pdfs.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
+        ASSERT_EQ(labels.size(), qsizetype(c.words.size()));
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QString pdf = QDir(pdfs.path()).filePath(labels[i]);
+            const double width = readBack(pdf).points.width();
+            QStringList found;
+            for (const PdfWord& word : wordsOf(pdf)) {
+                found.append(word.text);
+                EXPECT_GE(word.box.left(), Margin - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.box.right(), width - Margin + 0.5) << word.text.toStdString();
+            }
+            for (const QString& word : c.words[i])
+                EXPECT_TRUE(found.contains(word)) << word.toStdString() << " in " << found.join(u' ').toStdString();
+        }
+    }
+}
+
 } // namespace

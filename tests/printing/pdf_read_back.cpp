@@ -41,6 +41,18 @@ PdfPage readBack(const QString& pdf)
     return page;
 }
 
+QRect inkBox(const QImage& page)
+{
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 160)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 QString rasterize(const QString& pdf, int dpi)
 {
     const QString base = pdf + QStringLiteral("-grey");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -15,6 +17,9 @@ struct PdfPage {
     std::set<QString> codes;
 };
 PdfPage readBack(const QString& pdf);
+
+// The ink on a rasterized page: the box round every dark dot, in dots.
+QRect inkBox(const QImage& page);
 
 // The first page in shades of grey, as a printer of `dpi` dots an inch lays
 // it down (poppler-utils): the path of its PGM file.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -533,23 +534,29 @@ TEST_F(PrintCommandTest, ALabelsLinesStayWholeOnItsStock)
     struct Case {
         const char* behaviour;
         OptionButton* Frm_GetOptions::*style;
-        const char* stock;
+        const char* stock; // empty: the paper stays as the last run left it
+        const char* paperLeft;
         bool addSE;
         std::vector<QStringList> words; // found whole on each label, in order
     };
     const Case cases[] = {
-        { "the detailed label", &Frm_GetOptions::Opt_PrintDetailed, "30256 Shipping", false,
+        { "the detailed label", &Frm_GetOptions::Opt_PrintDetailed, "30256 Shipping", "", false,
             { { "PD", "MD", "FLAGS", "0123", "]", "For", "Female" } } },
-        { "the uncut lenses' labels", &Frm_GetOptions::Opt_PrintLens, "30252 Address", false,
+        { "the uncut lenses' labels", &Frm_GetOptions::Opt_PrintLens, "30252 Address", "", false,
             { { "[00123]", "R" }, { "[00123]", "L" } } },
-        { "the text-only label with its SE", &Frm_GetOptions::Opt_PrintBriefOnly, "30252 Address", true,
+        { "the text-only label with its SE", &Frm_GetOptions::Opt_PrintBriefOnly, "30252 Address", "", true,
             { { "{+.63}", "2.00", "[0123]", "PD:MD" } } },
+        { "the text-only label on the small labels a vacancy run left", &Frm_GetOptions::Opt_PrintBriefOnly, "",
+            "30333 1/2 IN X 1 IN (2 UP)", false, { { "[0123]", "PD:MD", "Female", "(", "bent)" } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
             QFile::remove(QDir(pdfs.path()).filePath(old));
         main().FirstTimePrint = true;
+        if (*c.paperLeft) {
+            ASSERT_TRUE(platform::setCurrentPaperSize(GetPaperID(QString::fromLatin1(c.paperLeft))));
+        }
         main().PrinterFormName = QString::fromLatin1(c.stock);
         main().PrintInventoryNr = QStringLiteral("YES");
         (options().*c.style)->setValue(true);
@@ -565,7 +572,12 @@ TEST_F(PrintCommandTest, ALabelsLinesStayWholeOnItsStock)
         ASSERT_EQ(labels.size(), qsizetype(c.words.size()));
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QString pdf = QDir(pdfs.path()).filePath(labels[i]);
-            const double width = readBack(pdf).points.width();
+            const QSizeF page = readBack(pdf).points;
+            const double width = page.width();
+            // Ink down to the printable area's bottom is a line cut there.
+            constexpr int Dpi = 300;
+            const QRect ink = inkBox(QImage(rasterize(pdf, Dpi)));
+            EXPECT_LT(ink.bottom(), int((page.height() - Margin) * Dpi / 72) - 2);
             QStringList found;
             for (const PdfWord& word : wordsOf(pdf)) {
                 found.append(word.text);

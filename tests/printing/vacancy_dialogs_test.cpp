@@ -205,6 +205,11 @@ TEST_F(VacancyDialogsTest, LabelDialogCaptionsFollowTheLanguage)
                                   : QStringLiteral("Iniciar Impresión de Etiquetas"));
                 EXPECT_EQ(dialog.Label2->text(), QStringLiteral("SKIP NR:"));
                 EXPECT_FALSE(dialog.Opt_InkjetPrinter->isEnabled());
+                // Every caption whole as the command gives it, with every
+                // control shown that any state shows.
+                EXPECT_EQ(windowFaults(&dialog).join(u"; ").toStdString(), "");
+                showAllControls(&dialog);
+                EXPECT_EQ(windowFaults(&dialog).join(u"; ").toStdString(), "");
                 dialog.Cmd_Cancel->click();
             },
             [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });

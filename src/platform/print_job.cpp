@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -26,6 +27,10 @@ constexpr double kModuleInches = 2.0 / 300.0;
 // glyphs do, so the two codes of a pair stay apart.
 constexpr double kBarTop = 0.1;
 constexpr double kBarHeight = 0.8;
+// A line takes this much of its size, as the label printer's Courier does;
+// the face that stands in for Courier elsewhere may be taller, and a label
+// laid out for that line would run off its paper.
+constexpr double kLineEm = 1.133;
 
 struct Recorder {
     bool on = false;
@@ -147,10 +152,29 @@ void PrintJob::State::draw(const PrintLine& line)
     const QFontMetricsF metrics(font, printer.get());
     const double dpi = printer->resolution();
     const double left = line.offsetTwips ? *line.offsetTwips * dpi / kTwipsPerInch : 0;
+    const double lineHeight = std::min(metrics.height(), kLineEm * font.pointSizeF() * dpi / 72);
+    // The glyphs keep their share of the line above and below the baseline.
+    const double ascent = metrics.ascent() * lineHeight / metrics.height();
     if (!line.isBarCodeFont()) {
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left, y + metrics.ascent()), line.text);
+        const QPointF baseline(left, y + ascent);
+        // A line wider than its paper is drawn narrower rather than cut at the
+        // edge: the last columns of a label hold its PD and inventory number.
+        QString inked = line.text;
+        while (inked.endsWith(u' '))
+            inked.chop(1);
+        const double width = std::max(metrics.horizontalAdvance(inked), metrics.boundingRect(inked).right());
+        const double room = printable.width() - left;
+        if (width > room && room > 0) {
+            painter.save();
+            painter.translate(baseline);
+            painter.scale(room / width, 1);
+            painter.drawText(QPointF(0, 0), line.text);
+            painter.restore();
+        } else {
+            painter.drawText(baseline, line.text);
+        }
     } else if (const qsizetype start = line.text.indexOf(u'*'); start >= 0) {
         const qsizetype stop = line.text.lastIndexOf(u'*');
         const std::optional<Code39Bars> symbol
@@ -162,7 +186,7 @@ void PrintJob::State::draw(const PrintLine& line)
         // The blanks before the start character are the quiet zone.
         const double quietZone = metrics.horizontalAdvance(line.text.left(start));
         const double module = kModuleInches * dpi;
-        const double height = metrics.height();
+        const double height = lineHeight;
         const QString content = line.text.mid(start + 1, stop - start - 1);
         const QRectF symbolArea(
             left + quietZone, y + kBarTop * height, symbol->widthModules * module, kBarHeight * height);
@@ -178,7 +202,7 @@ void PrintJob::State::draw(const PrintLine& line)
             cutCodes.insert(content);
         }
     }
-    y += metrics.height();
+    y += lineHeight;
 }
 
 void PrintJob::State::abandon()

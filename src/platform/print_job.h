@@ -11,9 +11,10 @@ namespace platform {
 
 // One job on the current printer (platform/printers.h): landscape, on the
 // driver's own page size of the current paper. Lines flow from the top of the
-// printable area; a line in a bar-code font is drawn as the Code 39 symbol of
-// its text between the "*" characters, as high as a line of its size. The
-// page starts at the first line, so a job that printed nothing sends nothing.
+// printable area, a text line wider than that area drawn narrower to fit; a
+// line in a bar-code font is drawn as the Code 39 symbol of its text between
+// the "*" characters, as high as a line of its size. The page starts at the
+// first line, so a job that printed nothing sends nothing.
 class PrintJob {
 public:
     PrintJob();

@@ -52,7 +52,7 @@ Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
     setObjectName(QStringLiteral("Frm_PrintVacancyLabels"));
     setWindowTitle(QStringLiteral("Print Vacancy and Update Labels."));
     setModal(true);
-    setFixedSize(platform::twips(12120), platform::twips(8520));
+    setFixedSize(platform::twips(12780), platform::twips(8880));
     setFontSize(this, 8.25);
 
     Text_HelpTitle = note(this, "Text_HelpTitle", QRect(120, 60, 11880, 300),
@@ -60,31 +60,31 @@ Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
     setFontBold(Text_HelpTitle, true);
 
     Frm_PrintDevice
-        = placed<Frame>(this, "Frm_PrintDevice", QRect(120, 420, 11880, 1080), QStringLiteral("Print Device"));
-    Opt_DymoLabelwriter = placed<OptionButton>(Frm_PrintDevice, "Opt_DymoLabelwriter", QRect(120, 300, 4200, 300),
+        = placed<Frame>(this, "Frm_PrintDevice", QRect(120, 420, 12540, 1080), QStringLiteral("Print Device"));
+    Opt_DymoLabelwriter = placed<OptionButton>(Frm_PrintDevice, "Opt_DymoLabelwriter", QRect(120, 300, 4380, 300),
         QStringLiteral("Dymo Labelwriter 300,330,400 or 450"));
     Opt_InkjetPrinter = placed<OptionButton>(
         Frm_PrintDevice, "Opt_InkjetPrinter", QRect(120, 660, 4200, 300), QStringLiteral("Inkjet Full size Printer."));
     Opt_DymoLabelwriter->setValue(true);
     // Full-size sheets are not offered.
     Opt_InkjetPrinter->setEnabled(false);
-    Lbl_Dymo30333 = note(Frm_PrintDevice, "Lbl_Dymo30333", QRect(4440, 240, 3600, 390),
+    Lbl_Dymo30333 = note(Frm_PrintDevice, "Lbl_Dymo30333", QRect(4560, 240, 3600, 390),
         QStringLiteral("Use Dymo 30333 labels with a Dymo labelwriter printer"));
-    Lbl_Avery8168 = note(Frm_PrintDevice, "Lbl_Avery8168", QRect(4440, 630, 3600, 390),
+    Lbl_Avery8168 = note(Frm_PrintDevice, "Lbl_Avery8168", QRect(4560, 630, 3600, 390),
         QStringLiteral("Use Avery 8167 labels with a Full size printer"));
-    Lbl_SelectPrinter = note(Frm_PrintDevice, "Lbl_SelectPrinter", QRect(8160, 240, 3600, 720),
+    Lbl_SelectPrinter = note(Frm_PrintDevice, "Lbl_SelectPrinter", QRect(8280, 240, 3600, 720),
         QStringLiteral("Choose actual printer under under \"Printing Control\" in the Options window."));
 
     buildLabelTypes();
 
-    Lbl_HowMany = note(this, "Lbl_HowMany", QRect(120, 6600, 7800, 420),
+    Lbl_HowMany = note(this, "Lbl_HowMany", QRect(120, 6960, 7800, 420),
         QStringLiteral(
             "For  Options 1 or 2:  Print this many label pairs at a time minus those you may have skipped."));
-    Txt_HowMany = numberBox(this, "Txt_HowMany", QRect(8040, 6600, 900, 360), QStringLiteral("20"));
+    Txt_HowMany = numberBox(this, "Txt_HowMany", QRect(8040, 6960, 900, 360), QStringLiteral("20"));
 
-    Frm_Label_Range = placed<Frame>(this, "Frm_Label_Range", QRect(120, 7080, 7800, 1320),
+    Frm_Label_Range = placed<Frame>(this, "Frm_Label_Range", QRect(120, 7440, 7800, 1320),
         QStringLiteral("Range of Vacancy labels (Option 3) to print."));
-    Lbl_First = placed<Label>(Frm_Label_Range, "Lbl_First", QRect(120, 360, 840, 300), QStringLiteral("First->"));
+    Lbl_First = placed<Label>(Frm_Label_Range, "Lbl_First", QRect(60, 360, 900, 300), QStringLiteral("First->"));
     Txt_First = numberBox(Frm_Label_Range, "Txt_First", QRect(960, 330, 1080, 360), QStringLiteral("1"));
     Txt_Last = numberBox(Frm_Label_Range, "Txt_Last", QRect(2160, 330, 1080, 360), QStringLiteral("32401"));
     Lbl_Last = placed<Label>(Frm_Label_Range, "Lbl_Last", QRect(3300, 360, 900, 300), QStringLiteral("<-- Last"));
@@ -93,9 +93,9 @@ Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
                        "less than the \"last\" number.   Leave them as they are (1-32401) and all labels will print."));
 
     Cmd_DoLabelPrint = placed<CommandButton>(
-        this, "Cmd_DoLabelPrint", QRect(8040, 7140, 3960, 540), QStringLiteral("&Start Label Printing"));
+        this, "Cmd_DoLabelPrint", QRect(8040, 7500, 3960, 540), QStringLiteral("&Start Label Printing"));
     Cmd_Cancel = placed<CommandButton>(
-        this, "Cmd_Cancel", QRect(8040, 7800, 3960, 540), QStringLiteral("&Cancel Label Printing Request"));
+        this, "Cmd_Cancel", QRect(8040, 8160, 3960, 540), QStringLiteral("&Cancel Label Printing Request"));
     setFontBold(Cmd_DoLabelPrint, true);
     Cmd_DoLabelPrint->setAutoDefault(false);
     Cmd_Cancel->setAutoDefault(false);
@@ -114,70 +114,74 @@ Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
 void Frm_PrintVacancyLabels::buildLabelTypes()
 {
     Frm_Label_Types
-        = placed<Frame>(this, "Frm_Label_Types", QRect(120, 1560, 11880, 4980), QStringLiteral("Label Type"));
+        = placed<Frame>(this, "Frm_Label_Types", QRect(120, 1560, 12540, 5340), QStringLiteral("Label Type"));
     QWidget* types = Frm_Label_Types;
-    const int upd = 120, update = 4020, vacancy = 7920, width = 3780;
+    // Room for the longer Spanish captions, which the labels command sets.
+    const int upd = 120, update = 4260, vacancy = 8400, width = 4020;
+    const int noteTop = 660, noteHeight = 1200, priorTop = 1890, priorHeight = 1005, samples = 2940, fields = 3810;
 
     Opt_UPDLabels = placed<OptionButton>(
         types, "Opt_UPDLabels", QRect(upd, 300, width, 300), QStringLiteral("1. Update (UPD) Numbers Labels."));
-    Label1 = note(types, "Label1", QRect(upd, 660, width, 900),
+    Label1 = note(types, "Label1", QRect(upd, noteTop, width, noteHeight),
         QStringLiteral("Has update numbers (in large print) with UPD below it in red (black on DYMO).  These are "
                        "overlaid later with actual \"Update Inventory Labels\" printed with option to the right."));
-    Lbl_UPDLabelsPrior = note(types, "Lbl_UPDLabelsPrior", QRect(upd, 1620, width, 900),
+    Lbl_UPDLabelsPrior = note(types, "Lbl_UPDLabelsPrior", QRect(upd, priorTop, width, priorHeight),
         QStringLiteral("NOTE: This can be run at any time so that you can label glasses which you plan to use as "
                        "update inventory."));
-    Txt_UPDLabels = sample(types, "Txt_UPDLabels", QRect(upd + 600, 2580, 2400, 480), QStringLiteral("4175"), 18);
-    Opt_UPDPrinterNr = sample(types, "Opt_UPDPrinterNr", QRect(upd + 600, 3060, 2400, 300),
+    Txt_UPDLabels = sample(types, "Txt_UPDLabels", QRect(upd + 600, samples, 2400, 480), QStringLiteral("4175"), 18);
+    Opt_UPDPrinterNr = sample(types, "Opt_UPDPrinterNr", QRect(upd + 600, samples + 480, 2400, 300),
         QString(15, u' ') + QStringLiteral("(UPD)"), 8.25);
-    Lbl_FirstUPD = placed<Label>(types, "Lbl_FirstUPD", QRect(upd, 3480, 1140, 300), QStringLiteral("First NR."));
-    Txt_FirstUPD = numberBox(types, "Txt_FirstUPD", QRect(upd + 1140, 3450, 1080, 360), QStringLiteral("1"));
-    Lbl_LastUPD = placed<Label>(types, "Lbl_LastUPD", QRect(upd, 3900, 1140, 300), QStringLiteral("Last NR."));
-    Txt_LastUPD = numberBox(types, "Txt_LastUPD", QRect(upd + 1140, 3870, 1080, 360), QStringLiteral("32401"));
-    Lbl_TooLow = placed<Label>(types, "Lbl_TooLow", QRect(upd + 2340, 3900, 1440, 300), QStringLiteral("Nr Too Low!"));
+    Lbl_FirstUPD
+        = placed<Label>(types, "Lbl_FirstUPD", QRect(upd, fields + 30, 1140, 300), QStringLiteral("First NR."));
+    Txt_FirstUPD = numberBox(types, "Txt_FirstUPD", QRect(upd + 1140, fields, 1080, 360), QStringLiteral("1"));
+    Lbl_LastUPD = placed<Label>(types, "Lbl_LastUPD", QRect(upd, fields + 450, 1140, 300), QStringLiteral("Last NR."));
+    Txt_LastUPD = numberBox(types, "Txt_LastUPD", QRect(upd + 1140, fields + 420, 1080, 360), QStringLiteral("32401"));
+    Lbl_TooLow
+        = placed<Label>(types, "Lbl_TooLow", QRect(upd, fields + 840, width, 300), QStringLiteral("Nr Too Low!"));
     setFontBold(Lbl_TooLow, true);
     Lbl_TooLow->hide();
 
     Opt_UpdateLabels = placed<OptionButton>(
         types, "Opt_UpdateLabels", QRect(update, 300, width, 300), QStringLiteral("2. Update Inventory Labels."));
-    Lbl_UpdateLabels = note(types, "Lbl_UpdateLabels", QRect(update, 660, width, 900),
+    Lbl_UpdateLabels = note(types, "Lbl_UpdateLabels", QRect(update, noteTop, width, noteHeight),
         QStringLiteral("With inventory number (in large print) to be placed over UPD labels.  Update number is "
                        "retained in small print as you see below."));
-    Lbl_UpdateLabelsPrior = note(types, "Lbl_UpdateLabelsPrior", QRect(update, 1620, width, 900),
+    Lbl_UpdateLabelsPrior = note(types, "Lbl_UpdateLabelsPrior", QRect(update, priorTop, width, priorHeight),
         QStringLiteral("NOTE: This is driven by the \"Vacancy_List\" text file so you should first run the \"Load "
                        "Update inventory into vacant locations\" option before running this option."));
-    Txt_UpdateLabels = placed<TextArea>(types, "Txt_UpdateLabels", QRect(update + 600, 2580, 2400, 480));
+    Txt_UpdateLabels = placed<TextArea>(types, "Txt_UpdateLabels", QRect(update + 600, samples, 2400, 480));
     Txt_UpdateLabels->setText(QString(8, u' ') + QStringLiteral("175\r\n"));
     Txt_UpdateLabels->setLocked(true);
     Txt_UpdateLabels->setFrameShape(QFrame::NoFrame);
     Txt_UpdateLabels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Txt_UpdateLabels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFontSize(Txt_UpdateLabels, 12);
-    Opt_InkjetPrinterNr = sample(types, "Opt_InkjetPrinterNr", QRect(update + 600, 3060, 2400, 300),
+    Opt_InkjetPrinterNr = sample(types, "Opt_InkjetPrinterNr", QRect(update + 600, samples + 480, 2400, 300),
         QString(14, u' ') + QStringLiteral("(20758)"), 8.25);
-    Label2 = placed<Label>(types, "Label2", QRect(update, 3480, 1140, 300), QStringLiteral("SKIP NR:"));
-    Lbl_SkipUPD
-        = placed<Label>(types, "Lbl_SkipUPD", QRect(update + 1140, 3480, 1380, 300), QStringLiteral("Pairs skipped:"));
-    Txt_SkipUPD = numberBox(types, "Txt_SkipUPD", QRect(update + 2580, 3450, 900, 360), QStringLiteral("0"));
-    Lbl_Update2 = note(types, "Lbl_Update2", QRect(update, 3900, width, 900),
+    Label2 = placed<Label>(types, "Label2", QRect(update, fields + 30, 1140, 300), QStringLiteral("SKIP NR:"));
+    Lbl_SkipUPD = placed<Label>(
+        types, "Lbl_SkipUPD", QRect(update + 1140, fields + 30, 1380, 300), QStringLiteral("Pairs skipped:"));
+    Txt_SkipUPD = numberBox(types, "Txt_SkipUPD", QRect(update + 2580, fields, 900, 360), QStringLiteral("0"));
+    Lbl_Update2 = note(types, "Lbl_Update2", QRect(update, fields + 450, width, 900),
         QStringLiteral("Before you run this procedure you must first  do: \"File Load Update Inventory into Vacant "
                        "Locations.\" "));
 
     Opt_VacancyLabels = placed<OptionButton>(
         types, "Opt_VacancyLabels", QRect(vacancy, 300, width, 300), QStringLiteral("3. Vacancy Labels"));
     Opt_VacancyLabels->setValue(true);
-    Lbl_VacancyLabels = note(types, "Lbl_VacancyLabels", QRect(vacancy, 660, width, 900),
+    Lbl_VacancyLabels = note(types, "Lbl_VacancyLabels", QRect(vacancy, noteTop, width, noteHeight),
         QStringLiteral("With the inventory number (in large print) centered on the label."));
-    Lbl_VacancyLabelsPrior = note(types, "Lbl_VacancyLabelsPrior", QRect(vacancy, 1620, width, 900),
+    Lbl_VacancyLabelsPrior = note(types, "Lbl_VacancyLabelsPrior", QRect(vacancy, priorTop, width, priorHeight),
         QStringLiteral("NOTE: There is no need to run the \"Create vacancies list file for label generation\" option "
                        "before running this option as it is driven by the inventory file."));
     Txt_VacancyLabels
-        = sample(types, "Txt_VacancyLabels", QRect(vacancy + 600, 2580, 2400, 480), QStringLiteral("2175"), 18);
-    Chk_PrintAll
-        = placed<CheckBox>(types, "Chk_PrintAll", QRect(vacancy, 3060, width, 300), QStringLiteral("Print All Pairs."));
+        = sample(types, "Txt_VacancyLabels", QRect(vacancy + 600, samples, 2400, 480), QStringLiteral("2175"), 18);
+    Chk_PrintAll = placed<CheckBox>(
+        types, "Chk_PrintAll", QRect(vacancy, samples + 480, width, 300), QStringLiteral("Print All Pairs."));
     Lbl_SkipVacancies
-        = placed<Label>(types, "Lbl_SkipVacancies", QRect(vacancy, 3480, 1380, 300), QStringLiteral("SKIP NR:"));
+        = placed<Label>(types, "Lbl_SkipVacancies", QRect(vacancy, fields + 30, 1380, 300), QStringLiteral("SKIP NR:"));
     Txt_SkipVacancies
-        = numberBox(types, "Txt_SkipVacancies", QRect(vacancy + 1440, 3450, 900, 360), QStringLiteral("0"));
+        = numberBox(types, "Txt_SkipVacancies", QRect(vacancy + 1440, fields, 900, 360), QStringLiteral("0"));
 }
 
 void Frm_PrintVacancyLabels::Cmd_Cancel_Click()

@@ -110,19 +110,6 @@ TEST_F(LabelRoundTrip, PrintedCodesReadBackAsTheirTexts)
     }
 }
 
-// The ink on a rasterized page: the box round every dark dot, in dots.
-QRect inkBox(const QImage& page)
-{
-    QRect box;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 160)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
 TEST_F(LabelRoundTrip, NothingIsPrintedInThePrintersMargin)
 {
     // Wider than a label printer's, so that a slip shows at 300 dpi; the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -14,6 +18,18 @@ struct PdfPage {
 };
 PdfPage readBack(const QString& pdf);
 
+// The ink on a rasterized page: the box round every dark dot, in dots.
+QRect inkBox(const QImage& page);
+
 // The first page in shades of grey, as a printer of `dpi` dots an inch lays
 // it down (poppler-utils): the path of its PGM file.
 QString rasterize(const QString& pdf, int dpi);
+
+// The words text extraction finds on the first page, with their boxes in
+// points from the page's top left corner (poppler-utils). A word cut at the
+// page's edge comes back cut.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+QList<PdfWord> wordsOf(const QString& pdf);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -516,6 +517,75 @@ TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
             EXPECT_EQ(main().Txt_Status->text(), status);
             EXPECT_EQ(main().Lbl_PrintSuccess->text(), status);
             EXPECT_TRUE(main().FirstTimePrint);
+        }
+    }
+}
+
+// Each label's lines stay whole on the stock the options offer for its
+// style: its last columns hold the PD, the date and the inventory number.
+TEST_F(PrintCommandTest, ALabelsLinesStayWholeOnItsStock)
+{
+    QTemporaryDir pdfs;
+    const QString pdfPrinter = QStringLiteral("LabelWriter PDF");
+    platform::setInstalledPrintersForTest(
+        { { pdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, pdfs.path() } },
+        pdfPrinter);
+    constexpr double Margin = 4.5; // the label printer's, in points
+    struct Case {
+        const char* behaviour;
+        OptionButton* Frm_GetOptions::*style;
+        const char* stock; // empty: the paper stays as the last run left it
+        const char* paperLeft;
+        bool addSE;
+        std::vector<QStringList> words; // found whole on each label, in order
+    };
+    const Case cases[] = {
+        { "the detailed label", &Frm_GetOptions::Opt_PrintDetailed, "30256 Shipping", "", false,
+            { { "PD", "MD", "FLAGS", "0123", "]", "For", "Female" } } },
+        { "the uncut lenses' labels", &Frm_GetOptions::Opt_PrintLens, "30252 Address", "", false,
+            { { "[00123]", "R" }, { "[00123]", "L" } } },
+        { "the text-only label with its SE", &Frm_GetOptions::Opt_PrintBriefOnly, "30252 Address", "", true,
+            { { "{+.63}", "2.00", "[0123]", "PD:MD" } } },
+        { "the text-only label on the small labels a vacancy run left", &Frm_GetOptions::Opt_PrintBriefOnly, "",
+            "30333 1/2 IN X 1 IN (2 UP)", false, { { "[0123]", "PD:MD", "Female", "(", "bent)" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pdfs.path()).filePath(old));
+        main().FirstTimePrint = true;
+        if (*c.paperLeft) {
+            ASSERT_TRUE(platform::setCurrentPaperSize(GetPaperID(QString::fromLatin1(c.paperLeft))));
+        }
+        main().PrinterFormName = QString::fromLatin1(c.stock);
+        main().PrintInventoryNr = QStringLiteral("YES");
+        (options().*c.style)->setValue(true);
+        options().Chk_AddSE->setValue(c.addSE ? 1 : 0);
+        keyPair();
+        main().Txt_LeftSE->setText(QStringLiteral("+.63"));
+        main().Txt_RightSE->setText(QStringLiteral("-1.50"));
+        main().Txt_comment->setText(QStringLiteral("bent"));
+        main().Cmd_PrintSelection->click();
+        EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 printed successfully..."));
+
+        const QStringList labels = QDir(pdfs.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
+        ASSERT_EQ(labels.size(), qsizetype(c.words.size()));
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QString pdf = QDir(pdfs.path()).filePath(labels[i]);
+            const QSizeF page = readBack(pdf).points;
+            const double width = page.width();
+            // Ink down to the printable area's bottom is a line cut there.
+            constexpr int Dpi = 300;
+            const QRect ink = inkBox(QImage(rasterize(pdf, Dpi)));
+            EXPECT_LT(ink.bottom(), int((page.height() - Margin) * Dpi / 72) - 2);
+            QStringList found;
+            for (const PdfWord& word : wordsOf(pdf)) {
+                found.append(word.text);
+                EXPECT_GE(word.box.left(), Margin - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.box.right(), width - Margin + 0.5) << word.text.toStdString();
+            }
+            for (const QString& word : c.words[i])
+                EXPECT_TRUE(found.contains(word)) << word.toStdString() << " in " << found.join(u' ').toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "../entry/layout_check.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
+#include "pdf_read_back.h"
 #include "platform/file_replace.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -203,6 +205,11 @@ TEST_F(VacancyDialogsTest, LabelDialogCaptionsFollowTheLanguage)
                                   : QStringLiteral("Iniciar Impresión de Etiquetas"));
                 EXPECT_EQ(dialog.Label2->text(), QStringLiteral("SKIP NR:"));
                 EXPECT_FALSE(dialog.Opt_InkjetPrinter->isEnabled());
+                // Every caption whole as the command gives it, with every
+                // control shown that any state shows.
+                EXPECT_EQ(windowFaults(&dialog).join(u"; ").toStdString(), "");
+                showAllControls(&dialog);
+                EXPECT_EQ(windowFaults(&dialog).join(u"; ").toStdString(), "");
                 dialog.Cmd_Cancel->click();
             },
             [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
@@ -383,6 +390,78 @@ TEST_F(VacancyDialogsTest, UpdateLabelsFindTheListTheLoadWrote)
     ASSERT_EQ(platform::recordedJobs().size(), 1);
     EXPECT_EQ(platform::recordedJobs()[0].lines.value(0).text, QStringLiteral("   175"));
     EXPECT_EQ(platform::recordedJobs()[0].lines.value(1).text, QStringLiteral("   (20758)"));
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+// The small two-up labels hold five-digit numbers whole.
+TEST_F(VacancyDialogsTest, LongNumbersStayWholeOnTheSmallLabels)
+{
+    QTemporaryDir pdfs;
+    const QString pdfPrinter = QStringLiteral("LabelWriter PDF");
+    platform::setInstalledPrintersForTest(
+        { { pdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, pdfs.path() } },
+        pdfPrinter);
+    main().Txt_HighestNrRead->setText(QStringLiteral("32401"));
+    QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(" 20758, 32401\r\n 20759, 32400\r\n");
+    list.close();
+    constexpr double Margin = 4.5; // the label printer's, in points
+    struct Case {
+        const char* behaviour;
+        std::function<void(Frm_PrintVacancyLabels&)> choose;
+        int labels;
+        QStringList words; // found whole on the labels, as often as listed
+    };
+    const Case cases[] = {
+        { "vacancy labels",
+            [](Frm_PrintVacancyLabels& dialog) {
+                dialog.Chk_PrintAll->setValue(1);
+                dialog.Txt_First->setText(QStringLiteral("32400"));
+            },
+            2, { "32400", "32400", "32401", "32401" } },
+        { "UPD number labels",
+            [](Frm_PrintVacancyLabels& dialog) {
+                dialog.Opt_UPDLabels->setValue(true);
+                dialog.Txt_FirstUPD->setText(QStringLiteral("32400"));
+                dialog.Txt_LastUPD->setText(QStringLiteral("32401"));
+            },
+            2, { "32400", "32400", "32401", "32401", "(UPD)", "(UPD)", "(UPD)", "(UPD)" } },
+        { "update inventory labels",
+            [](Frm_PrintVacancyLabels& dialog) {
+                ScriptedDialogs::instance().answer(MsgAnswer::Ok); // no more to print
+                dialog.Opt_UpdateLabels->setValue(true);
+            },
+            1, { "32401", "(20758)", "32400", "(20759)" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pdfs.path()).filePath(old));
+        whileShown(
+            [&c] {
+                Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                c.choose(dialog);
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+
+        const QStringList labels = QDir(pdfs.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
+        ASSERT_EQ(labels.size(), c.labels);
+        QStringList found;
+        for (const QString& label : labels) {
+            const QString pdf = QDir(pdfs.path()).filePath(label);
+            const double width = readBack(pdf).points.width();
+            for (const PdfWord& word : wordsOf(pdf)) {
+                found.append(word.text);
+                EXPECT_GE(word.box.left(), Margin - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.box.right(), width - Margin + 0.5) << word.text.toStdString();
+            }
+        }
+        for (const QString& word : c.words)
+            EXPECT_TRUE(found.removeOne(word)) << word.toStdString() << " in " << found.join(u' ').toStdString();
+    }
     ScriptedDialogs::instance().expectAllUsed();
 }
 

@@ -126,6 +126,10 @@ bool PrintJob::State::start()
         printer->setOutputFileName(pdfPath);
     } else {
         printer->setPrinterName(target->deviceName);
+        // A printer taken away since it was chosen is not taken up: the job
+        // would go to whatever printer the print service puts in its place.
+        if (printer->printerName() != target->deviceName)
+            return false;
     }
     // Turned before the paper is set, so the driver gives the margins of the
     // page as it is printed.

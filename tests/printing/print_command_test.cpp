@@ -431,6 +431,21 @@ TEST_F(PrintCommandTest, RefusedLabelIsReportedAndARetryIsNoDuplicate)
     EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 NOT printed: no printer is chosen."));
 }
 
+// A printer taken away after it was chosen: the print service would put the
+// label on another printer, or on none, if the job went ahead.
+TEST_F(PrintCommandTest, APrinterNoLongerInstalledPrintsNothing)
+{
+    const QString gone = QStringLiteral("LabelWriter Taken Away");
+    platform::setInstalledPrintersForTest(
+        { { gone, platform::labelPrinterPapers(), platform::PrinterOutput::System } }, gone);
+    ASSERT_TRUE(platform::setCurrentPrinter(gone));
+    keyPair();
+    QTest::mouseClick(main().Cmd_PrintSelection, Qt::LeftButton);
+    EXPECT_EQ(main().Lbl_PrintSuccess->text(),
+        QStringLiteral("00123 NOT printed: the printer \"LabelWriter Taken Away\" did not take the label."));
+    EXPECT_TRUE(main().FirstTimePrint);
+}
+
 TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)
 {
     // A character Code 39 lacks, and more characters than one symbol holds

@@ -91,7 +91,7 @@ qint64 heapBytesInUse()
 qint64 minorPageFaults()
 {
 #if defined(__unix__)
-    struct rusage usage {};
+    struct rusage usage = {};
     if (getrusage(RUSAGE_SELF, &usage) == 0)
         return qint64(usage.ru_minflt);
 #endif

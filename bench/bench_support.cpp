@@ -23,6 +23,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
 
 void readAndSplitBaseline(benchmark::State& state, const QString& path)
 {
@@ -83,6 +86,16 @@ qint64 heapBytesInUse()
 #else
     return 0;
 #endif
+}
+
+qint64 minorPageFaults()
+{
+#if defined(__unix__)
+    struct rusage usage = {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return qint64(usage.ru_minflt);
+#endif
+    return 0;
 }
 
 double byteScanSeconds(const QString& path)

@@ -38,6 +38,9 @@ double processorSeconds();
 // Heap bytes this process holds now: what it allocated and did not free,
 // whether or not an earlier run's freed pages are reused for it.
 qint64 heapBytesInUse();
+// Page faults this process has taken so far that needed no disk read (a
+// fresh page zeroed and mapped, mostly); 0 where the system does not say.
+qint64 minorPageFaults();
 
 // Runs the registered benchmarks offscreen. `prepare` runs before any is
 // timed (fixtures are built there, never in a timed iteration).

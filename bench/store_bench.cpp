@@ -122,6 +122,7 @@ void BM_ReadInventoryIntoMemory(benchmark::State& state)
     Frm_Vistrel& window = Forms::Vistrel();
     window.Form_Load();
     const double start = processorSeconds();
+    const qint64 faultsBefore = minorPageFaults();
     double least = 1e9;
     for (auto _ : state) {
         const double loadStart = processorSeconds();
@@ -129,6 +130,10 @@ void BM_ReadInventoryIntoMemory(benchmark::State& state)
         least = std::min(least, processorSeconds() - loadStart);
     }
     const double perLoad = (processorSeconds() - start) / double(state.iterations());
+    // Fresh pages cost far more on a loaded host than the reading does. The
+    // benchmarks' pinned heap gives a repeated load none; the program's own
+    // heap gives its one load at start-up the file's pages and the slots'.
+    state.counters["FaultsPerLoad"] = double(minorPageFaults() - faultsBefore) / double(state.iterations());
     state.counters["Loaded"] = window.Txt_Status->text().contains(QStringLiteral("32401")) ? 1 : 0;
     // Processor time of one load in byte scans of the same file. The scan's
     // figure is its least of many rounds, so the load's least is set beside

@@ -72,15 +72,15 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     if (!code)
         return false;
     const GenderCode gender = splitGenderCode(*code);
-    const bool sunglasses = flagOf(f[9]);
-    const bool reading = flagOf(f[10]);
-    const bool scratched = flagOf(f[11]);
-    const bool progressive = flagOf(f[12]);
-    const bool biTrifocal = flagOf(f[13]);
-    const double lenses[8] = { leadingNumber(f[1]), leadingNumber(f[2]), leadingNumber(f[3]), leadingNumber(f[4]),
-        leadingNumber(f[5]), leadingNumber(f[6]), leadingNumber(f[7]), leadingNumber(f[8]) };
-    for (const double lens : lenses) {
-        if (!std::isfinite(lens))
+    // Loops, not a copy of the reading per field: on a core shared with
+    // other work the copies' code no longer stays decoded.
+    bool flags[5];
+    for (int i = 0; i < 5; ++i)
+        flags[i] = flagOf(f[9 + i]);
+    double lenses[8];
+    for (int i = 0; i < 8; ++i) {
+        lenses[i] = leadingNumber(f[1 + i]);
+        if (!std::isfinite(lenses[i]))
             return false;
     }
     s.LeftSphere = lenses[0];
@@ -102,11 +102,11 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     // Only a slot about to be stored is made from a record.
     s.HeldThisRun = true;
     s.SupersededByFile = false;
-    s.Sunglasses = sunglasses;
-    s.Reading = reading;
-    s.Scratched = scratched;
-    s.Progressive = progressive;
-    s.BiTrifocal = biTrifocal;
+    s.Sunglasses = flags[0];
+    s.Reading = flags[1];
+    s.Scratched = flags[2];
+    s.Progressive = flags[3];
+    s.BiTrifocal = flags[4];
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "store/torn_tail.h"
 #include "texts/text_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +47,14 @@ std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
     return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
 }
 
+double Frm_Vistrel::highestLoaded() const
+{
+    // As the start-up sets the loader's range.
+    const double highest
+        = std::min(leadingNumber(Forms::GetOptions().Txt_MaxNrLocations->text()), double(::InventoryTable::MaxEntries));
+    return toInteger32(highest).value_or(0);
+}
+
 SaveState Frm_Vistrel::saveState(SaveRequest request) const
 {
     const Frm_GetOptions& options = Forms::GetOptions();
@@ -63,6 +72,7 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
     }
     state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
     state.lowestAllowed = leadingNumber(options.Txt_LowestAllowedNumber->text());
+    state.highestLoaded = highestLoaded();
     state.lineWanted = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
     state.storedPairStamp = storedPairStamp(state.inventoryNr);
     return state;
@@ -87,7 +97,13 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     if (decision.verdict == SaveDecision::Verdict::EndSilently)
         return SaveOutcome::Dropped;
     if (decision.verdict == SaveDecision::Verdict::Refuse) {
-        showStatusRefusal(decision.refusalText ? Translate(LanguageNumber, decision.refusalText) : kNumberTooLow);
+        const int language = languageInForce();
+        if (decision.refusalText)
+            showStatusRefusal(Translate(LanguageNumber, decision.refusalText));
+        else if (decision.numberRefusal == SaveDecision::NumberRefusal::TooHigh)
+            showStatusRefusal(numberTooHighText(language, QString::number(int(state.highestLoaded))));
+        else
+            showStatusRefusal(numberTooLowText(language));
         return SaveOutcome::Refused;
     }
 

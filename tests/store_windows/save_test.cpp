@@ -266,6 +266,51 @@ TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
     EXPECT_TRUE(window.InventoryTable[57].Occupied) << "a long comment that fits is saved";
 }
 
+// A number the next start would not load (below the lowest allowed number,
+// above the maximum of locations) is refused in the operator's language: the
+// pair stays on screen and nothing is written.
+TEST_F(SaveTest, ANumberTheNextStartWouldNotLoadIsRefused)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        const char* maxLocations;
+        const char* lowest;
+        const char* number;
+        const char* status; // nullptr: saved
+    } cases[] = {
+        { "the maximum of locations itself is saved", 1, "32000", "1", "32000", nullptr },
+        { "one above the maximum", 1, "32000", "1", "32001",
+            "Cannot SAVE!  Inventory Number above the maximum of locations, 32000, which the next start loads. Raise "
+            "the maximum in the options." },
+        { "one above the maximum, in Spanish", 2, "500", "1", "501",
+            "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
+            "próximo inicio. Aumente el máximo en las opciones." },
+        { "a maximum above the table's is the table's", 1, "40000", "1", "32401", nullptr },
+        { "below the lowest allowed, in Spanish", 2, "32000", "100", "57", "¡Número de inventario demasiado bajo!" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57({ { 19, c.maxLocations } });
+        window.LanguageNumber = c.language;
+        window.Txt_InventoryNr->setText(QString::fromLatin1(c.number));
+        Forms::GetOptions().Txt_LowestAllowedNumber->setText(QString::fromLatin1(c.lowest));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        const QByteArray line = QByteArray(c.number) + ",-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1();
+        if (c.status) {
+            EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+            EXPECT_EQ(BackColor(window.Txt_Status), QColor(255, 255, 128));
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+            EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
+            EXPECT_EQ(window.Txt_SphereL->text(), u"-2.25"_qs) << "the pair stays to be saved elsewhere";
+        } else {
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld + line + "\r\n");
+        }
+        Forms::unloadAll();
+    }
+}
+
 // The sorted rewrite re-saves a slot: its first date and time stay, and so
 // does the error the showing found.
 TEST_F(SaveTest, RewriteModeKeepsTheStoredDateTimeAndError)

@@ -189,6 +189,16 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                     "¡No se puede GUARDAR!  El comentario es demasiado largo."));
                 return SaveOutcome::Refused;
             }
+            // Written, they would come back as "?" at the next start.
+            if (const QString outside = charactersOutsideCodePage(record->line()); !outside.isEmpty()) {
+                const QString refusal = inLanguage(languageInForce(),
+                    "Cannot SAVE!  The inventory file cannot hold these characters: %1  Replace them in the "
+                    "comment or the initials.",
+                    "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: %1  "
+                    "Reemplácelos en el comentario o las iniciales.");
+                showStatusRefusal(refusal.arg(outside));
+                return SaveOutcome::Refused;
+            }
 
             if (options.Chk_NOPATH->value() == 1)
                 break;

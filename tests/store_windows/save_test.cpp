@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/record_lines.h"
@@ -264,6 +265,58 @@ TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
     window.Txt_comment->setText(QString(200, u'x'));
     QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
     EXPECT_TRUE(window.InventoryTable[57].Occupied) << "a long comment that fits is saved";
+}
+
+// The inventory file is single-byte text: a character it cannot hold would
+// come back as "?" at the next start, so the save refuses and names it. The
+// code page's own letters are saved as its bytes.
+TEST_F(SaveTest, CharactersTheFileCannotHoldAreRefusedByName)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        const char* comment; // UTF-8
+        const char* initials;
+        const char* status; // nullptr: saved as `stored`
+        const char* stored; // field 17 as Windows-1252 bytes
+    } cases[] = {
+        { "the code page's letters are saved", 2, "año € é", "áz", nullptr, "a\xf1o \x80 \xe9Manually by: \xc1Z" },
+        { "letters outside it, each named once", 1, "ők ő 😀", "",
+            "Cannot SAVE!  The inventory file cannot hold these characters: ő 😀  Replace them in the comment or "
+            "the initials.",
+            nullptr },
+        { "initials outside it, in Spanish", 2, "ok", "ő",
+            "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: Ő  Reemplácelos en "
+            "el comentario o las iniciales.",
+            nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        window.LanguageNumber = c.language;
+        window.ExtendCommentOK = true;
+        window.Chk_Enter->setValue(1);
+        window.Txt_Initials->setText(QString::fromUtf8(c.initials));
+        window.Txt_comment->setText(QString::fromUtf8(c.comment));
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        if (c.status) {
+            EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+            EXPECT_FALSE(window.InventoryTable[57].Occupied);
+            EXPECT_EQ(window.Txt_comment->text(), QString::fromUtf8(c.comment)) << "the entry stays to be mended";
+            EXPECT_EQ(window.Txt_InventoryNr->text(), u"57"_qs);
+        } else {
+            EXPECT_EQ(bytesOf(inventoryPath()),
+                kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0," + QByteArray(c.stored) + ',' + stamp().toLatin1()
+                    + "\r\n");
+            const QByteArray saved = bytesOf(inventoryPath());
+            Forms::unloadAll();
+            Frm_Vistrel& again = startOn57({}, saved);
+            EXPECT_EQ(platform::encodeWindows1252(again.InventoryTable[57].Comment.text()), QByteArray(c.stored))
+                << "the next start reads what was saved";
+        }
+        Forms::unloadAll();
+    }
 }
 
 // A number the next start would not load (below the lowest allowed number,

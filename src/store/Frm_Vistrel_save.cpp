@@ -41,9 +41,12 @@ SaveOutcome Frm_Vistrel::saveDuringRewrite()
 std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
 {
     const auto slotNumber = toInteger16(number);
-    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber) || !InventoryTable[*slotNumber].Occupied)
+    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
         return std::nullopt;
     const InventorySlot& slot = InventoryTable[*slotNumber];
+    // Saved in this run while the table was not kept: only the file holds it.
+    if (!slot.Occupied)
+        return slot.SupersededByFile ? std::optional<QString>(QString()) : std::nullopt;
     return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
 }
 

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <random>
@@ -450,6 +451,43 @@ TEST_F(SaveTest, ASaveOverAStoredPairAsksFirst)
         EXPECT_EQ(window.Txt_InventoryNr->text(), yes ? u"58" : u"57");
         EXPECT_EQ(window.Txt_SphereL->text(), yes ? u"" : u"-2.25");
         EXPECT_EQ(window.InventoryTable[57].LeftSphere, yes ? -2.25 : -1.5);
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// File output turned off and on again in the options leaves the table no
+// longer kept: a second save under a number saved since still asks, as the
+// next start would keep only the later line.
+TEST_F(SaveTest, ASaveOverAPairSavedWhileTheTableWasNotKeptAsksFirst)
+{
+    for (const MsgAnswer answer : { MsgAnswer::No, MsgAnswer::Yes }) {
+        const bool yes = answer == MsgAnswer::Yes;
+        SCOPED_TRACE(yes ? "Yes replaces it" : "No keeps it");
+        Frm_Vistrel& window = startOn57();
+        Frm_GetOptions& options = Forms::GetOptions();
+        for (const int noFile : { 1, 0 }) {
+            QTimer::singleShot(0, [&options, noFile] {
+                options.Chk_NOPATH->setValue(noFile);
+                options.Cmd_Continue->click();
+            });
+            window.Options->trigger();
+        }
+        ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+        ScriptedDialogs::instance().answer(answer);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
+            QStringLiteral("Number 57 holds a stored pair.\r\nReplace the stored pair with the pair on the screen?"));
+        const QByteArray first = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        const QByteArray second = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld + first + (yes ? second : ""));
+        EXPECT_EQ(window.Txt_InventoryNr->text(), yes ? u"58" : u"57");
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();

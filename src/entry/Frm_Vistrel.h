@@ -694,6 +694,8 @@ private:
     SaveOutcome saveRecord(SaveRequest request);
     // What the save's rules read of this window and the options.
     SaveState saveState(SaveRequest request) const;
+    // The highest number the next start's load takes.
+    double highestLoaded() const;
     // The date and time of the pair stored under `number`, if any.
     std::optional<QString> storedPairStamp(double number) const;
     // Says why the append failed; true when the operator chose Retry.

@@ -189,7 +189,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     // Below the lowest allowed number the screen shows no slot: freeing one
     // there would drop a pair the operator never saw.
     if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value || !(value >= 1)) {
-        showStatusRefusal(QStringLiteral("Inventory Number too low!"));
+        showStatusRefusal(numberTooLowText(languageInForce()));
         return;
     }
     if (const auto stamp = storedPairStamp(slotOf(value))) {

@@ -16,6 +16,7 @@
 #include "store/torn_tail.h"
 #include "texts/text_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,10 +41,21 @@ SaveOutcome Frm_Vistrel::saveDuringRewrite()
 std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
 {
     const auto slotNumber = toInteger16(number);
-    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber) || !InventoryTable[*slotNumber].Occupied)
+    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
         return std::nullopt;
     const InventorySlot& slot = InventoryTable[*slotNumber];
+    // Saved in this run while the table was not kept: only the file holds it.
+    if (!slot.Occupied)
+        return slot.SupersededByFile ? std::optional<QString>(QString()) : std::nullopt;
     return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
+}
+
+double Frm_Vistrel::highestLoaded() const
+{
+    // As the start-up sets the loader's range.
+    const double highest
+        = std::min(leadingNumber(Forms::GetOptions().Txt_MaxNrLocations->text()), double(::InventoryTable::MaxEntries));
+    return toInteger32(highest).value_or(0);
 }
 
 SaveState Frm_Vistrel::saveState(SaveRequest request) const
@@ -63,6 +75,7 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
     }
     state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
     state.lowestAllowed = leadingNumber(options.Txt_LowestAllowedNumber->text());
+    state.highestLoaded = highestLoaded();
     state.lineWanted = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
     state.storedPairStamp = storedPairStamp(state.inventoryNr);
     return state;
@@ -87,7 +100,13 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     if (decision.verdict == SaveDecision::Verdict::EndSilently)
         return SaveOutcome::Dropped;
     if (decision.verdict == SaveDecision::Verdict::Refuse) {
-        showStatusRefusal(decision.refusalText ? Translate(LanguageNumber, decision.refusalText) : kNumberTooLow);
+        const int language = languageInForce();
+        if (decision.refusalText)
+            showStatusRefusal(Translate(LanguageNumber, decision.refusalText));
+        else if (decision.numberRefusal == SaveDecision::NumberRefusal::TooHigh)
+            showStatusRefusal(numberTooHighText(language, QString::number(int(state.highestLoaded))));
+        else
+            showStatusRefusal(numberTooLowText(language));
         return SaveOutcome::Refused;
     }
 
@@ -171,6 +190,16 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             if (record->line().size() > RecordLine::LongestRecord) {
                 showStatusRefusal(inLanguage(languageInForce(), "Cannot SAVE!  The comment is too long.",
                     "¡No se puede GUARDAR!  El comentario es demasiado largo."));
+                return SaveOutcome::Refused;
+            }
+            // Written, they would come back as "?" at the next start.
+            if (const QString outside = charactersOutsideCodePage(record->line()); !outside.isEmpty()) {
+                const QString refusal = inLanguage(languageInForce(),
+                    "Cannot SAVE!  The inventory file cannot hold these characters: %1  Replace them in the "
+                    "comment or the initials.",
+                    "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: %1  "
+                    "Reemplácelos en el comentario o las iniciales.");
+                showStatusRefusal(refusal.arg(outside));
                 return SaveOutcome::Refused;
             }
 

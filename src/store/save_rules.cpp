@@ -43,9 +43,10 @@ SaveDecision decideSave(const SaveState& s)
 {
     SaveDecision d;
     const bool mayEndSilently = s.request != SaveRequest::Operator;
-    const auto refuse = [&d](int text) {
+    const auto refuse = [&d](int text, SaveDecision::NumberRefusal number = SaveDecision::NumberRefusal::None) {
         d.verdict = SaveDecision::Verdict::Refuse;
         d.refusalText = text;
+        d.numberRefusal = number;
         return d;
     };
     if (mayEndSilently && !s.FormStartup && s.KeyboardNoSave) {
@@ -73,10 +74,13 @@ SaveDecision decideSave(const SaveState& s)
             if (s.leftStars[i])
                 return refuse(TextNr::LeftStarShown);
         }
-        // The loader skips a number below the lowest allowed one, so a line
-        // written under it would vanish at the next load and rewrite.
+        // The loader skips a number below the lowest allowed one or above the
+        // maximum of locations, so a line written under it would vanish from
+        // the next start's inventory.
         if (!(s.inventoryNr >= 1) || s.inventoryNr < s.lowestAllowed)
-            return refuse(0);
+            return refuse(0, SaveDecision::NumberRefusal::TooLow);
+        if (s.highestLoaded >= 1 && s.inventoryNr > s.highestLoaded)
+            return refuse(0, SaveDecision::NumberRefusal::TooHigh);
     }
 
     d.askClearGlass = !s.RewriteInventoryInProgress && withinQuarter(s.left[Sphere]) && withinQuarter(s.right[Sphere])
@@ -87,6 +91,21 @@ SaveDecision decideSave(const SaveState& s)
     d.askReplace = !s.RewriteInventoryInProgress && s.request != SaveRequest::Rewrite && s.lineWanted
         && s.storedPairStamp.has_value();
     return d;
+}
+
+QString numberTooLowText(int language)
+{
+    return inLanguage(language, "Inventory Number too low!", "¡Número de inventario demasiado bajo!");
+}
+
+QString numberTooHighText(int language, const QString& highest)
+{
+    return inLanguage(language,
+        "Cannot SAVE!  Inventory Number above the maximum of locations, %1, which the next start loads. Raise "
+        "the maximum in the options.",
+        "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, %1, que carga el próximo "
+        "inicio. Aumente el máximo en las opciones.")
+        .arg(highest);
 }
 
 QString replaceStoredPairQuestion(int language, const QString& number, const QString& stamp)

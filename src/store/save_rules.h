@@ -22,6 +22,9 @@ struct SaveState {
     std::array<bool, 4> leftStars {}, rightStars {};
     double inventoryNr = 0; // the number box's leading number
     double lowestAllowed = 0; // the options' lowest allowed number
+    // The highest number the next start loads (the options' maximum of
+    // locations, 32401 at most); 0 when none is known.
+    double highestLoaded = 0;
     // A line would go into the file: a folder, and "No File Output" unticked.
     bool lineWanted = true;
     // The number's slot holds a stored pair: its date and time.
@@ -35,9 +38,11 @@ struct SaveDecision {
         Refuse, // the status line shows the refusal
     };
     Verdict verdict = Verdict::Go;
-    // The refusal: a string-table number, or 0 for the fixed English
-    // "Inventory Number too low!".
+    // The refusal: a string-table number, or 0 for a number the next start
+    // would not load, as `numberRefusal` says.
     int refusalText = 0;
+    enum class NumberRefusal { None, TooLow, TooHigh };
+    NumberRefusal numberRefusal = NumberRefusal::None;
     bool clearFormStartup = false;
     bool clearKeyboardNoSave = false;
     bool askClearGlass = false;
@@ -46,7 +51,10 @@ struct SaveDecision {
 
 SaveDecision decideSave(const SaveState& state);
 
-inline const QString kNumberTooLow = QStringLiteral("Inventory Number too low!");
+// The refusals of a number the next start would not load, in the operator's
+// language; `highest` is the maximum of locations.
+QString numberTooLowText(int language);
+QString numberTooHighText(int language, const QString& highest);
 
 // The questions and messages the string table has no text for, in the
 // operator's language (2 Spanish, any other English). A pair is named by its

@@ -1,6 +1,9 @@
 #include "store/text_helpers.h"
 
 #include "platform/clock.h"
+#include "platform/text_file.h"
+
+#include <QStringList>
 
 QString FixLength(const QString& FixString, int StringLength)
 {
@@ -51,6 +54,17 @@ QString cleanLensText(const QString& text)
         result.append(c);
     }
     return result;
+}
+
+QString charactersOutsideCodePage(QStringView text)
+{
+    QStringList outside;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (platform::decodeWindows1252(platform::encodeWindows1252(one)) != one && !outside.contains(one))
+            outside.append(one);
+    }
+    return outside.join(u' ');
 }
 
 QString inLanguage(int language, const char* english, const char* spanish)

@@ -24,6 +24,10 @@ QString cleanFieldText(QString text);
 // leading number stays what it was.
 QString cleanLensText(const QString& text);
 
+// The characters of `text` that the files' code page cannot hold, each once,
+// in the order they first stand, joined by blanks; empty when it holds all.
+QString charactersOutsideCodePage(QStringView text);
+
 // A message written here rather than in the string table: the Spanish text
 // for language 2, the English one for any other. Both are UTF-8.
 QString inLanguage(int language, const char* english, const char* spanish);

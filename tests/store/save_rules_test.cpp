@@ -28,6 +28,7 @@ struct Case {
     bool clearKeyboardNoSave = false;
     bool askClearGlass = false;
     bool askReplace = false;
+    SaveDecision::NumberRefusal numberRefusal = SaveDecision::NumberRefusal::None;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -50,6 +51,7 @@ TEST_P(SaveRules, DecideWhatTheSaveDoes)
     EXPECT_EQ(d.clearKeyboardNoSave, c.clearKeyboardNoSave);
     EXPECT_EQ(d.askClearGlass, c.askClearGlass);
     EXPECT_EQ(d.askReplace, c.askReplace);
+    EXPECT_EQ(d.numberRefusal, c.numberRefusal);
 }
 
 const auto handOver = [](SaveState& s) { s.request = SaveRequest::HandOver; };
@@ -96,7 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveRules,
                 s.rightStars[1] = true;
             },
             Verdict::Refuse, 249 },
-        Case { "below the lowest allowed number", [](SaveState& s) { s.lowestAllowed = 100; }, Verdict::Refuse, 0 },
+        Case { "below the lowest allowed number", [](SaveState& s) { s.lowestAllowed = 100; }, Verdict::Refuse, 0,
+            false, false, false, false, SaveDecision::NumberRefusal::TooLow },
+        Case { "above the highest number the next start loads", [](SaveState& s) { s.highestLoaded = 56; },
+            Verdict::Refuse, 0, false, false, false, false, SaveDecision::NumberRefusal::TooHigh },
+        Case { "the highest number loaded itself", [](SaveState& s) { s.highestLoaded = 57; }, Verdict::Go },
+        Case { "the rewrite saves a slot above the highest number",
+            [](SaveState& s) {
+                s.request = SaveRequest::Rewrite;
+                s.RewriteInventoryInProgress = true;
+                s.highestLoaded = 56;
+            },
+            Verdict::Go },
         Case { "the rewrite saves a starred pair below the lowest number",
             [](SaveState& s) {
                 s.request = SaveRequest::Rewrite;

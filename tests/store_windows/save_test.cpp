@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/record_lines.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <random>
@@ -266,6 +268,103 @@ TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
     EXPECT_TRUE(window.InventoryTable[57].Occupied) << "a long comment that fits is saved";
 }
 
+// The inventory file is single-byte text: a character it cannot hold would
+// come back as "?" at the next start, so the save refuses and names it. The
+// code page's own letters are saved as its bytes.
+TEST_F(SaveTest, CharactersTheFileCannotHoldAreRefusedByName)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        const char* comment; // UTF-8
+        const char* initials;
+        const char* status; // nullptr: saved as `stored`
+        const char* stored; // field 17 as Windows-1252 bytes
+    } cases[] = {
+        { "the code page's letters are saved", 2, "año € é", "áz", nullptr, "a\xf1o \x80 \xe9Manually by: \xc1Z" },
+        { "letters outside it, each named once", 1, "ők ő 😀", "",
+            "Cannot SAVE!  The inventory file cannot hold these characters: ő 😀  Replace them in the comment or "
+            "the initials.",
+            nullptr },
+        { "initials outside it, in Spanish", 2, "ok", "ő",
+            "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: Ő  Reemplácelos en "
+            "el comentario o las iniciales.",
+            nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        window.LanguageNumber = c.language;
+        window.ExtendCommentOK = true;
+        window.Chk_Enter->setValue(1);
+        window.Txt_Initials->setText(QString::fromUtf8(c.initials));
+        window.Txt_comment->setText(QString::fromUtf8(c.comment));
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        if (c.status) {
+            EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+            EXPECT_FALSE(window.InventoryTable[57].Occupied);
+            EXPECT_EQ(window.Txt_comment->text(), QString::fromUtf8(c.comment)) << "the entry stays to be mended";
+            EXPECT_EQ(window.Txt_InventoryNr->text(), u"57"_qs);
+        } else {
+            EXPECT_EQ(bytesOf(inventoryPath()),
+                kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0," + QByteArray(c.stored) + ',' + stamp().toLatin1()
+                    + "\r\n");
+            const QByteArray saved = bytesOf(inventoryPath());
+            Forms::unloadAll();
+            Frm_Vistrel& again = startOn57({}, saved);
+            EXPECT_EQ(platform::encodeWindows1252(again.InventoryTable[57].Comment.text()), QByteArray(c.stored))
+                << "the next start reads what was saved";
+        }
+        Forms::unloadAll();
+    }
+}
+
+// A number the next start would not load (below the lowest allowed number,
+// above the maximum of locations) is refused in the operator's language: the
+// pair stays on screen and nothing is written.
+TEST_F(SaveTest, ANumberTheNextStartWouldNotLoadIsRefused)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        const char* maxLocations;
+        const char* lowest;
+        const char* number;
+        const char* status; // nullptr: saved
+    } cases[] = {
+        { "the maximum of locations itself is saved", 1, "32000", "1", "32000", nullptr },
+        { "one above the maximum", 1, "32000", "1", "32001",
+            "Cannot SAVE!  Inventory Number above the maximum of locations, 32000, which the next start loads. Raise "
+            "the maximum in the options." },
+        { "one above the maximum, in Spanish", 2, "500", "1", "501",
+            "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
+            "próximo inicio. Aumente el máximo en las opciones." },
+        { "a maximum above the table's is the table's", 1, "40000", "1", "32401", nullptr },
+        { "below the lowest allowed, in Spanish", 2, "32000", "100", "57", "¡Número de inventario demasiado bajo!" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57({ { 19, c.maxLocations } });
+        window.LanguageNumber = c.language;
+        window.Txt_InventoryNr->setText(QString::fromLatin1(c.number));
+        Forms::GetOptions().Txt_LowestAllowedNumber->setText(QString::fromLatin1(c.lowest));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        const QByteArray line = QByteArray(c.number) + ",-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1();
+        if (c.status) {
+            EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+            EXPECT_EQ(BackColor(window.Txt_Status), QColor(255, 255, 128));
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+            EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
+            EXPECT_EQ(window.Txt_SphereL->text(), u"-2.25"_qs) << "the pair stays to be saved elsewhere";
+        } else {
+            EXPECT_EQ(bytesOf(inventoryPath()), kOld + line + "\r\n");
+        }
+        Forms::unloadAll();
+    }
+}
+
 // The sorted rewrite re-saves a slot: its first date and time stay, and so
 // does the error the showing found.
 TEST_F(SaveTest, RewriteModeKeepsTheStoredDateTimeAndError)
@@ -352,6 +451,43 @@ TEST_F(SaveTest, ASaveOverAStoredPairAsksFirst)
         EXPECT_EQ(window.Txt_InventoryNr->text(), yes ? u"58" : u"57");
         EXPECT_EQ(window.Txt_SphereL->text(), yes ? u"" : u"-2.25");
         EXPECT_EQ(window.InventoryTable[57].LeftSphere, yes ? -2.25 : -1.5);
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// File output turned off and on again in the options leaves the table no
+// longer kept: a second save under a number saved since still asks, as the
+// next start would keep only the later line.
+TEST_F(SaveTest, ASaveOverAPairSavedWhileTheTableWasNotKeptAsksFirst)
+{
+    for (const MsgAnswer answer : { MsgAnswer::No, MsgAnswer::Yes }) {
+        const bool yes = answer == MsgAnswer::Yes;
+        SCOPED_TRACE(yes ? "Yes replaces it" : "No keeps it");
+        Frm_Vistrel& window = startOn57();
+        Frm_GetOptions& options = Forms::GetOptions();
+        for (const int noFile : { 1, 0 }) {
+            QTimer::singleShot(0, [&options, noFile] {
+                options.Chk_NOPATH->setValue(noFile);
+                options.Cmd_Continue->click();
+            });
+            window.Options->trigger();
+        }
+        ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+        ScriptedDialogs::instance().answer(answer);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
+            QStringLiteral("Number 57 holds a stored pair.\r\nReplace the stored pair with the pair on the screen?"));
+        const QByteArray first = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        const QByteArray second = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld + first + (yes ? second : ""));
+        EXPECT_EQ(window.Txt_InventoryNr->text(), yes ? u"58" : u"57");
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();

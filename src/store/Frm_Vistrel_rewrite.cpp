@@ -107,6 +107,16 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         const QString stamp = regionalBackupStamp(platform::now());
         bool backupDone = !old->exists;
         for (;;) {
+            // The new file holds only what was read: lines written since
+            // would be lost, and a retry would build the same file again.
+            if (inventoryChangedSince(path, *old)) {
+                failure = problem(inLanguage(LanguageNumber,
+                    "it changed after the rewrite had read it (another program or station wrote to it); run the "
+                    "rewrite again",
+                    "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
+                    "ejecutar la reescritura"));
+                break;
+            }
             const RewriteFileResult written = replaceInventoryFile(
                 path, folder + QStringLiteral("total_Inventory.txt"), !backupDone, sorted.bytes, stamp);
             backupDone = backupDone || !written.backupPath.isEmpty();

@@ -180,6 +180,21 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
     return oldInventoryFromBytes(std::move(bytes));
 }
 
+bool inventoryChangedSince(const QString& path, const OldInventory& old)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.exists())
+        return false;
+    if (!old.exists)
+        return true;
+    if (file.size() != old.bytes.size())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray now = file.readAll();
+    return file.error() == QFileDevice::NoError && now != old.bytes;
+}
+
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
     bool refreshSlots, const std::function<void()>& pace)
 {

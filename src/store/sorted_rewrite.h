@@ -48,6 +48,13 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
 // The same from the file's bytes.
 OldInventory oldInventoryFromBytes(QByteArray bytes);
 
+// True when the file at `path` no longer holds what `old` read from it, so
+// a new file built from `old` would drop lines written since: another
+// program or station wrote it, or a file came where there was none. A file
+// gone since, or one that cannot be read now, is left to the backup and the
+// replace to report.
+bool inventoryChangedSince(const QString& path, const OldInventory& old);
+
 struct SortedInventory {
     QByteArray bytes; // the new file
     int written = 0; // occupied slots met

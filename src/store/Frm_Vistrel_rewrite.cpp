@@ -115,6 +115,9 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                     "rewrite again",
                     "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
                     "ejecutar la reescritura"));
+                // The exit runs it too, and ends before the status line is seen.
+                platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                    Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
                 break;
             }
             const RewriteFileResult written = replaceInventoryFile(

@@ -168,11 +168,18 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
         const char* change;
         bool fileBefore;
         QByteArray after;
+        int language;
     } cases[] = {
-        { "lines appended", true, kOld + appended },
-        { "replaced by an older copy", true, kOld.left(kOld.indexOf('\n') + 1) },
-        { "made where there was none", false, appended },
+        { "lines appended", true, kOld + appended, 1 },
+        { "replaced by an older copy", true, kOld.left(kOld.indexOf('\n') + 1), 1 },
+        { "made where there was none, in Spanish", false, appended, 2 },
     };
+    const QString english
+        = QStringLiteral("The inventory was not rewritten: it changed after the rewrite had read it (another program "
+                         "or station wrote to it); run the rewrite again. Total_Inventory.txt is unchanged.");
+    const QString spanish = QStringLiteral(
+        "El inventario no fue reescrito: cambió después de que la reescritura lo leyera (otro programa o puesto lo "
+        "escribió); vuelva a ejecutar la reescritura. Total_Inventory.txt no cambió.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         if (!c.fileBefore)
@@ -181,6 +188,7 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
             writeFile(inventory(), kOld);
         main().InventoryTable[7].ErrorFlag = false;
         main().InventoryChanged = true;
+        main().LanguageNumber = c.language;
         QTimer writer;
         // Slot 7 is marked in error once the new file is being built, after
         // the old one was read.
@@ -194,22 +202,25 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
             Forms::Notice().Cmd_Continue->click();
             writer.start(0);
         });
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
         main().Cmd_ReWriteInventory->click();
 
         EXPECT_FALSE(writer.isActive()) << "the rewrite ended before the other program wrote";
         EXPECT_EQ(contentOf(inventory()), c.after);
         EXPECT_EQ(files(), QStringList({ QStringLiteral("Need_sort.flg"), QStringLiteral("Total_Inventory.txt") }));
         EXPECT_TRUE(main().InventoryChanged);
+        const QString& why = c.language == 2 ? spanish : english;
         EXPECT_EQ(BackColor(main().Txt_Status), QColor(255, 255, 128));
-        EXPECT_EQ(main().Txt_Status->text(),
-            QStringLiteral("The inventory was not rewritten: it changed after the rewrite had read it (another program "
-                           "or station wrote to it); run the rewrite again. Total_Inventory.txt is unchanged."));
+        EXPECT_EQ(main().Txt_Status->text(), why);
+        // Also in a box: at the exit the status line is gone at once.
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages().front().text, why);
+        ScriptedDialogs::instance().reset();
         EXPECT_FALSE(main().StoreBusy.isSet());
     }
-    ScriptedDialogs::instance().expectAllUsed();
-    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
 
     // Once the operator runs it again, it reads what the other program wrote.
+    main().LanguageNumber = 1;
     writeFile(inventory(), kOld + appended);
     rewrite(true);
     const QByteArray sorted = contentOf(inventory());

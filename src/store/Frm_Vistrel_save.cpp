@@ -184,6 +184,8 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 const auto appended = platform::appendLines(path, { record->line() });
                 error = appended.errorText;
                 lineWritten = appended.ok;
+                if (lineWritten)
+                    m_foreignAppends.ownAppend(path, appended.startedAt, appended.endedAt);
             }
             if (lineWritten) {
                 InventoryChanged = true;

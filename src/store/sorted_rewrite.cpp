@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 using entry::LensField;
@@ -193,6 +194,22 @@ bool inventoryChangedSince(const QString& path, const OldInventory& old)
         return false;
     const QByteArray now = file.readAll();
     return file.error() == QFileDevice::NoError && now != old.bytes;
+}
+
+std::vector<int> numbersLastWrittenIn(const OldInventory& old, const std::vector<ForeignAppends::Stretch>& stretches)
+{
+    std::vector<int> numbers;
+    if (stretches.empty())
+        return numbers;
+    for (int number = 1; number < int(old.lastLine.size()); ++number) {
+        const OldInventory::Line& line = old.lastLine[number];
+        const auto within = [&line](const ForeignAppends::Stretch& stretch) {
+            return line.start >= stretch.start && line.start < stretch.end;
+        };
+        if (line.size > 0 && std::any_of(stretches.begin(), stretches.end(), within))
+            numbers.push_back(number);
+    }
+    return numbers;
 }
 
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/foreign_appends.h"
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
 
@@ -54,6 +55,9 @@ OldInventory oldInventoryFromBytes(QByteArray bytes);
 // gone since, or one that cannot be read now, is left to the backup and the
 // replace to report.
 bool inventoryChangedSince(const QString& path, const OldInventory& old);
+
+// The numbers whose last line in `old` starts in one of `stretches`.
+std::vector<int> numbersLastWrittenIn(const OldInventory& old, const std::vector<ForeignAppends::Stretch>& stretches);
 
 struct SortedInventory {
     QByteArray bytes; // the new file

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +186,67 @@ TEST_F(SortedRewrite, UnreadableOldFileIsAFailureAndAMissingOneIsNone)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt")));
     QString reason;
     EXPECT_FALSE(readOldInventory(m_dir.filePath(QStringLiteral("folder.txt")), &reason));
+}
+
+// The file as another station leaves it between this station's load and its
+// appends: only the numbers whose last line is the other's count as its.
+TEST(ForeignLines, AreTheLastLinesOfNumbersAnotherProgramAppended)
+{
+    const QByteArray loaded = "1,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n"
+                              "2,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n";
+    const QByteArray theirs = "2,-6.00,,,,-6.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,2:00:00 PM\r\n"
+                              "4,-4.00,,,,-4.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,2:00:00 PM\r\n";
+    const QByteArray ours = "4,-5.00,,,,-5.00,,,, 0,0,0,0,0,M, 0,a,1/1/2022,3:00:00 PM\r\n";
+    const QByteArray later = "1,-7.00,,,,-7.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,4:00:00 PM\r\n";
+    const QString file = QStringLiteral("/data/Glasses_Data/Total_Inventory.txt");
+    const qint64 ownStart = loaded.size() + theirs.size();
+    const qint64 ownEnd = ownStart + ours.size();
+    const QByteArray whole = loaded + theirs + ours + later;
+    const struct {
+        const char* name;
+        std::function<void(ForeignAppends&)> run;
+        QByteArray now;
+        std::vector<int> foreign;
+    } cases[] = {
+        { "never read whole", [](ForeignAppends&) {}, whole, {} },
+        { "read, then theirs, ours and a later one of theirs",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded.size());
+                watch.ownAppend(file, ownStart, ownEnd);
+            },
+            whole, { 1, 2 } },
+        { "read under another spelling of the folder",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(QStringLiteral("/data/./Glasses_Data//Total_Inventory.txt"), loaded.size());
+                watch.ownAppend(file, ownStart, ownEnd);
+            },
+            whole, { 1, 2 } },
+        { "only our own appends",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded.size() + theirs.size());
+                watch.ownAppend(file, ownStart, ownEnd);
+            },
+            loaded + theirs + ours, {} },
+        { "replaced by a shorter copy", [&](ForeignAppends& watch) { watch.knownWhole(file, whole.size()); }, loaded,
+            {} },
+        { "an append to another file",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(QStringLiteral("/other/Total_Inventory.txt"), loaded.size());
+            },
+            whole, {} },
+        { "rewritten whole since",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded.size());
+                watch.knownWhole(file, whole.size());
+            },
+            whole, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForeignAppends watch;
+        c.run(watch);
+        EXPECT_EQ(numbersLastWrittenIn(oldInventoryFromBytes(c.now), watch.since(file, c.now.size())), c.foreign);
+    }
 }
 
 TEST_F(SortedRewrite, ReadOnlyMarkerIsDeletedToo)

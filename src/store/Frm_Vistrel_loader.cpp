@@ -151,7 +151,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     }
     InputFileOpenError = false;
     if (ownFile)
-        m_foreignAppends.knownWhole(resolved, bytes->size());
+        m_foreignAppends.knownWhole(resolved, *bytes);
 
     const bool update = Mode == u"UPDATE";
     const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());

@@ -94,7 +94,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     // slot that the load filled: it is kept, as a save to the file only is.
     std::vector<int> keptFromFile;
     if (old && old->exists) {
-        for (const int number : numbersLastWrittenIn(*old, m_foreignAppends.since(path, old->bytes.size()))) {
+        for (const int number : numbersLastWrittenIn(*old, m_foreignAppends.since(path, old->bytes))) {
             if (std::as_const(InventoryTable)[number].HeldThisRun) {
                 InventoryTable[number].SupersededByFile = true;
                 keptFromFile.push_back(number);
@@ -136,7 +136,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                 path, folder + QStringLiteral("total_Inventory.txt"), !backupDone, sorted.bytes, stamp);
             backupDone = backupDone || !written.backupPath.isEmpty();
             if (written.ok) {
-                m_foreignAppends.knownWhole(path, sorted.bytes.size());
+                m_foreignAppends.knownWhole(path, sorted.bytes);
                 break;
             }
             if (!retry(problem(written.errorText))) {

@@ -198,54 +198,63 @@ TEST(ForeignLines, AreTheLastLinesOfNumbersAnotherProgramAppended)
                               "4,-4.00,,,,-4.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,2:00:00 PM\r\n";
     const QByteArray ours = "4,-5.00,,,,-5.00,,,, 0,0,0,0,0,M, 0,a,1/1/2022,3:00:00 PM\r\n";
     const QByteArray later = "1,-7.00,,,,-7.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,4:00:00 PM\r\n";
-    const QString file = QStringLiteral("/data/Glasses_Data/Total_Inventory.txt");
-    const qint64 ownStart = loaded.size() + theirs.size();
-    const qint64 ownEnd = ownStart + ours.size();
-    const QByteArray whole = loaded + theirs + ours + later;
+    // Another station's copy, longer than this one's, put in its place.
+    const QByteArray copy = QByteArray(loaded).replace("-1.00", "-3.00") + later + later;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    // This station's own append of `ours` to the file as it is.
+    const auto append = [&](ForeignAppends& watch, const QByteArray& before) {
+        writeFile(file, before + ours);
+        watch.ownAppend(file, before.size(), ours);
+    };
     const struct {
         const char* name;
         std::function<void(ForeignAppends&)> run;
         QByteArray now;
         std::vector<int> foreign;
     } cases[] = {
-        { "never read whole", [](ForeignAppends&) {}, whole, {} },
+        { "never read whole", [](ForeignAppends&) {}, loaded + theirs, {} },
         { "read, then theirs, ours and a later one of theirs",
             [&](ForeignAppends& watch) {
-                watch.knownWhole(file, loaded.size());
-                watch.ownAppend(file, ownStart, ownEnd);
+                watch.knownWhole(file, loaded);
+                append(watch, loaded + theirs);
             },
-            whole, { 1, 2 } },
+            loaded + theirs + ours + later, { 1, 2 } },
         { "read under another spelling of the folder",
             [&](ForeignAppends& watch) {
-                watch.knownWhole(QStringLiteral("/data/./Glasses_Data//Total_Inventory.txt"), loaded.size());
-                watch.ownAppend(file, ownStart, ownEnd);
+                watch.knownWhole(dir.path() + QStringLiteral("/./") + QStringLiteral("Total_Inventory.txt"), loaded);
+                append(watch, loaded + theirs);
             },
-            whole, { 1, 2 } },
+            loaded + theirs + ours + later, { 1, 2 } },
         { "only our own appends",
             [&](ForeignAppends& watch) {
-                watch.knownWhole(file, loaded.size() + theirs.size());
-                watch.ownAppend(file, ownStart, ownEnd);
+                watch.knownWhole(file, loaded + theirs);
+                append(watch, loaded + theirs);
             },
             loaded + theirs + ours, {} },
-        { "replaced by a shorter copy", [&](ForeignAppends& watch) { watch.knownWhole(file, whole.size()); }, loaded,
-            {} },
-        { "an append to another file",
+        { "cut to an older copy", [&](ForeignAppends& watch) { watch.knownWhole(file, loaded + theirs); }, loaded, {} },
+        { "replaced by a longer copy", [&](ForeignAppends& watch) { watch.knownWhole(file, loaded); }, copy, {} },
+        { "replaced by a longer copy before our append",
             [&](ForeignAppends& watch) {
-                watch.knownWhole(QStringLiteral("/other/Total_Inventory.txt"), loaded.size());
+                watch.knownWhole(file, loaded);
+                append(watch, copy);
             },
-            whole, {} },
+            copy + ours, {} },
+        { "read from another file",
+            [&](ForeignAppends& watch) { watch.knownWhole(dir.filePath(QStringLiteral("other.txt")), loaded); },
+            loaded + theirs, {} },
         { "rewritten whole since",
             [&](ForeignAppends& watch) {
-                watch.knownWhole(file, loaded.size());
-                watch.knownWhole(file, whole.size());
+                watch.knownWhole(file, loaded);
+                watch.knownWhole(file, loaded + theirs);
             },
-            whole, {} },
+            loaded + theirs, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForeignAppends watch;
         c.run(watch);
-        EXPECT_EQ(numbersLastWrittenIn(oldInventoryFromBytes(c.now), watch.since(file, c.now.size())), c.foreign);
+        EXPECT_EQ(numbersLastWrittenIn(oldInventoryFromBytes(c.now), watch.since(file, c.now)), c.foreign);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
 #include "store/field_reader.h"
+#include "store/foreign_appends.h"
 #include "store/inventory_table.h"
 #include "store/save_outcome.h"
 #include "store/save_rules.h"
@@ -714,6 +715,8 @@ private:
     QString vacancyListNote();
 
     bool m_vacancyListIncomplete = false;
+    // Lines other programs appended to the inventory since it was loaded.
+    ForeignAppends m_foreignAppends;
 
     platform::BusyFlag m_saveRunning;
     qint16 RecordNr = 0;

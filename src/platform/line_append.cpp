@@ -72,7 +72,7 @@ AppendResult appendLines(const QString& path, const QStringList& lines)
         error = syncToDisk(file, path);
     }
     if (!error)
-        return { true, {} };
+        return { true, {}, oldSize };
 
     // Leave no fragment: a line appended later would join it, and every
     // record read after it would shift.

@@ -111,7 +111,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // Our own file is mended before it is read; a file from elsewhere is
     // only read. The default path is our own file as just found: the folder
     // is not searched twice.
-    if (InFile.isEmpty() || platform::resolvePath(path) == inventoryFilePath())
+    const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == inventoryFilePath();
+    if (ownFile)
         addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
     // The window shows, and says so, before the file is read: the start-up's
@@ -149,6 +150,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         return;
     }
     InputFileOpenError = false;
+    if (ownFile)
+        m_foreignAppends.knownWhole(resolved, *bytes);
 
     const bool update = Mode == u"UPDATE";
     const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());

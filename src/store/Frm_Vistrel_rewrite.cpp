@@ -90,6 +90,18 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         }
     }
 
+    // A line another station appended after the load is newer than the
+    // slot that the load filled: it is kept, as a save to the file only is.
+    std::vector<int> keptFromFile;
+    if (old && old->exists) {
+        for (const int number : numbersLastWrittenIn(*old, m_foreignAppends.since(path, old->bytes))) {
+            if (std::as_const(InventoryTable)[number].HeldThisRun) {
+                InventoryTable[number].SupersededByFile = true;
+                keptFromFile.push_back(number);
+            }
+        }
+    }
+
     SortedInventory sorted;
     if (failure.isEmpty()) {
         const RewriteSettings settings { setting(options.Txt_MaxSphere), setting(options.Txt_MaxCylinder),
@@ -107,11 +119,26 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         const QString stamp = regionalBackupStamp(platform::now());
         bool backupDone = !old->exists;
         for (;;) {
+            // The new file holds only what was read: lines written since
+            // would be lost, and a retry would build the same file again.
+            if (inventoryChangedSince(path, *old)) {
+                failure = problem(inLanguage(LanguageNumber,
+                    "it changed after the rewrite had read it (another program or station wrote to it); run the "
+                    "rewrite again",
+                    "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
+                    "ejecutar la reescritura"));
+                // The exit runs it too, and ends before the status line is seen.
+                platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                    Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
+                break;
+            }
             const RewriteFileResult written = replaceInventoryFile(
                 path, folder + QStringLiteral("total_Inventory.txt"), !backupDone, sorted.bytes, stamp);
             backupDone = backupDone || !written.backupPath.isEmpty();
-            if (written.ok)
+            if (written.ok) {
+                m_foreignAppends.knownWhole(path, sorted.bytes);
                 break;
+            }
             if (!retry(problem(written.errorText))) {
                 failure = problem(written.errorText);
                 break;
@@ -122,6 +149,15 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
             markerNote = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
                 " No se pudo borrar el marcador Need_sort.flg (%1).")
                              .arg(reason);
+    }
+
+    if (failure.isEmpty() && !keptFromFile.empty()) {
+        QStringList numbers;
+        for (const int number : keptFromFile)
+            numbers.append(QString::number(number));
+        markerNote += inLanguage(LanguageNumber, " Pairs kept as another program wrote them after the load: %1.",
+            " Pares conservados tal como otro programa los escribió después de la carga: %1.")
+                          .arg(numbers.join(QStringLiteral(", ")));
     }
 
     QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/line_append.h"
+#include "platform/text_file.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/inventory_record.h"
@@ -213,6 +214,8 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 const auto appended = platform::appendLines(path, { record->line() });
                 error = appended.errorText;
                 lineWritten = appended.ok;
+                if (lineWritten)
+                    m_foreignAppends.ownAppend(path, appended.startedAt, platform::encodeLines({ record->line() }));
             }
             if (lineWritten) {
                 InventoryChanged = true;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 using entry::LensField;
@@ -178,6 +179,37 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
         return std::nullopt;
     }
     return oldInventoryFromBytes(std::move(bytes));
+}
+
+bool inventoryChangedSince(const QString& path, const OldInventory& old)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.exists())
+        return false;
+    if (!old.exists)
+        return true;
+    if (file.size() != old.bytes.size())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray now = file.readAll();
+    return file.error() == QFileDevice::NoError && now != old.bytes;
+}
+
+std::vector<int> numbersLastWrittenIn(const OldInventory& old, const std::vector<ForeignAppends::Stretch>& stretches)
+{
+    std::vector<int> numbers;
+    if (stretches.empty())
+        return numbers;
+    for (int number = 1; number < int(old.lastLine.size()); ++number) {
+        const OldInventory::Line& line = old.lastLine[number];
+        const auto within = [&line](const ForeignAppends::Stretch& stretch) {
+            return line.start >= stretch.start && line.start < stretch.end;
+        };
+        if (line.size > 0 && std::any_of(stretches.begin(), stretches.end(), within))
+            numbers.push_back(number);
+    }
+    return numbers;
 }
 
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/foreign_appends.h"
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
 
@@ -47,6 +48,16 @@ struct OldInventory {
 std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText = nullptr);
 // The same from the file's bytes.
 OldInventory oldInventoryFromBytes(QByteArray bytes);
+
+// True when the file at `path` no longer holds what `old` read from it, so
+// a new file built from `old` would drop lines written since: another
+// program or station wrote it, or a file came where there was none. A file
+// gone since, or one that cannot be read now, is left to the backup and the
+// replace to report.
+bool inventoryChangedSince(const QString& path, const OldInventory& old);
+
+// The numbers whose last line in `old` starts in one of `stretches`.
+std::vector<int> numbersLastWrittenIn(const OldInventory& old, const std::vector<ForeignAppends::Stretch>& stretches);
 
 struct SortedInventory {
     QByteArray bytes; // the new file

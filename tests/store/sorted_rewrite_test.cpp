@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +186,76 @@ TEST_F(SortedRewrite, UnreadableOldFileIsAFailureAndAMissingOneIsNone)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt")));
     QString reason;
     EXPECT_FALSE(readOldInventory(m_dir.filePath(QStringLiteral("folder.txt")), &reason));
+}
+
+// The file as another station leaves it between this station's load and its
+// appends: only the numbers whose last line is the other's count as its.
+TEST(ForeignLines, AreTheLastLinesOfNumbersAnotherProgramAppended)
+{
+    const QByteArray loaded = "1,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n"
+                              "2,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n";
+    const QByteArray theirs = "2,-6.00,,,,-6.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,2:00:00 PM\r\n"
+                              "4,-4.00,,,,-4.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,2:00:00 PM\r\n";
+    const QByteArray ours = "4,-5.00,,,,-5.00,,,, 0,0,0,0,0,M, 0,a,1/1/2022,3:00:00 PM\r\n";
+    const QByteArray later = "1,-7.00,,,,-7.00,,,, 0,0,0,0,0,M, 0,b,1/1/2022,4:00:00 PM\r\n";
+    // Another station's copy, longer than this one's, put in its place.
+    const QByteArray copy = QByteArray(loaded).replace("-1.00", "-3.00") + later + later;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    // This station's own append of `ours` to the file as it is.
+    const auto append = [&](ForeignAppends& watch, const QByteArray& before) {
+        writeFile(file, before + ours);
+        watch.ownAppend(file, before.size(), ours);
+    };
+    const struct {
+        const char* name;
+        std::function<void(ForeignAppends&)> run;
+        QByteArray now;
+        std::vector<int> foreign;
+    } cases[] = {
+        { "never read whole", [](ForeignAppends&) {}, loaded + theirs, {} },
+        { "read, then theirs, ours and a later one of theirs",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded);
+                append(watch, loaded + theirs);
+            },
+            loaded + theirs + ours + later, { 1, 2 } },
+        { "read under another spelling of the folder",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(dir.path() + QStringLiteral("/./") + QStringLiteral("Total_Inventory.txt"), loaded);
+                append(watch, loaded + theirs);
+            },
+            loaded + theirs + ours + later, { 1, 2 } },
+        { "only our own appends",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded + theirs);
+                append(watch, loaded + theirs);
+            },
+            loaded + theirs + ours, {} },
+        { "cut to an older copy", [&](ForeignAppends& watch) { watch.knownWhole(file, loaded + theirs); }, loaded, {} },
+        { "replaced by a longer copy", [&](ForeignAppends& watch) { watch.knownWhole(file, loaded); }, copy, {} },
+        { "replaced by a longer copy before our append",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded);
+                append(watch, copy);
+            },
+            copy + ours, {} },
+        { "read from another file",
+            [&](ForeignAppends& watch) { watch.knownWhole(dir.filePath(QStringLiteral("other.txt")), loaded); },
+            loaded + theirs, {} },
+        { "rewritten whole since",
+            [&](ForeignAppends& watch) {
+                watch.knownWhole(file, loaded);
+                watch.knownWhole(file, loaded + theirs);
+            },
+            loaded + theirs, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForeignAppends watch;
+        c.run(watch);
+        EXPECT_EQ(numbersLastWrittenIn(oldInventoryFromBytes(c.now), watch.since(file, c.now)), c.foreign);
+    }
 }
 
 TEST_F(SortedRewrite, ReadOnlyMarkerIsDeletedToo)

@@ -158,6 +158,76 @@ TEST_F(RewriteCommand, ASaveWithTheTableOffIsNotLostToTheOlderSlot)
     EXPECT_TRUE(lines[0].contains(",newer")) << lines[0].toStdString();
 }
 
+// Another station or Tallyra writing the inventory while the rewrite builds
+// the new file from what it read: the rewrite must keep its hands off.
+TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
+{
+    const QByteArray appended = "20,-3.00,,,,-3.00,,,, 0,0,0,0,0,M, 1,station2,3/7/2024,3:04:00 PM\r\n"
+                                "3,-5.00,,,,-5.00,,,, 0,0,0,0,0,S, 2,station2,3/7/2024,3:04:30 PM\r\n";
+    const struct {
+        const char* change;
+        bool fileBefore;
+        QByteArray after;
+        int language;
+    } cases[] = {
+        { "lines appended", true, kOld + appended, 1 },
+        { "replaced by an older copy", true, kOld.left(kOld.indexOf('\n') + 1), 1 },
+        { "made where there was none, in Spanish", false, appended, 2 },
+    };
+    const QString english
+        = QStringLiteral("The inventory was not rewritten: it changed after the rewrite had read it (another program "
+                         "or station wrote to it); run the rewrite again. Total_Inventory.txt is unchanged.");
+    const QString spanish = QStringLiteral(
+        "El inventario no fue reescrito: cambió después de que la reescritura lo leyera (otro programa o puesto lo "
+        "escribió); vuelva a ejecutar la reescritura. Total_Inventory.txt no cambió.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        if (!c.fileBefore)
+            QFile::remove(inventory());
+        else
+            writeFile(inventory(), kOld);
+        main().InventoryTable[7].ErrorFlag = false;
+        main().InventoryChanged = true;
+        main().LanguageNumber = c.language;
+        QTimer writer;
+        // Slot 7 is marked in error once the new file is being built, after
+        // the old one was read.
+        QObject::connect(&writer, &QTimer::timeout, [&] {
+            if (!main().InventoryTable[7].ErrorFlag)
+                return;
+            writer.stop();
+            writeFile(inventory(), c.after);
+        });
+        QTimer::singleShot(0, &Forms::Notice(), [&] {
+            Forms::Notice().Cmd_Continue->click();
+            writer.start(0);
+        });
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        main().Cmd_ReWriteInventory->click();
+
+        EXPECT_FALSE(writer.isActive()) << "the rewrite ended before the other program wrote";
+        EXPECT_EQ(contentOf(inventory()), c.after);
+        EXPECT_EQ(files(), QStringList({ QStringLiteral("Need_sort.flg"), QStringLiteral("Total_Inventory.txt") }));
+        EXPECT_TRUE(main().InventoryChanged);
+        const QString& why = c.language == 2 ? spanish : english;
+        EXPECT_EQ(BackColor(main().Txt_Status), QColor(255, 255, 128));
+        EXPECT_EQ(main().Txt_Status->text(), why);
+        // Also in a box: at the exit the status line is gone at once.
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages().front().text, why);
+        ScriptedDialogs::instance().reset();
+        EXPECT_FALSE(main().StoreBusy.isSet());
+    }
+
+    // Once the operator runs it again, it reads what the other program wrote.
+    main().LanguageNumber = 1;
+    writeFile(inventory(), kOld + appended);
+    rewrite(true);
+    const QByteArray sorted = contentOf(inventory());
+    EXPECT_TRUE(sorted.contains(",station2,3/7/2024,3:04:00 PM")) << sorted.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+}
+
 TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)
 {
     bool secondContinued = true;

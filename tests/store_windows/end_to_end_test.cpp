@@ -1,6 +1,11 @@
 #include "store_fixture.h"
 
+#include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "store/Frm_Notice.h"
+
+#include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +47,62 @@ TEST_F(EndToEndTest, LoadSaveAndLoadAgain)
     EXPECT_EQ(second.Txt_Status->text(), QStringLiteral("  Loaded:  3  Skipped:  0 records."));
     EXPECT_EQ(second.InventoryTable[3].LeftSphere, -2.25);
     EXPECT_EQ(second.InventoryTable[3].RightSphere, -2.00);
+}
+
+// Another station appends to the shared inventory while this one runs: its
+// lines are the last entered for their numbers, and the sorted rewrite from
+// the table keeps them rather than the older records the table loaded.
+TEST_F(EndToEndTest, TheRewriteKeepsWhatAnotherStationAppendedAfterTheLoad)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
+    writeOptions(lineWith({ { 13, "3" } }));
+    Frm_Vistrel& window = start();
+    ASSERT_EQ(window.Txt_Status->text(), QStringLiteral("  Loaded:  2  Skipped:  0 records."));
+    const auto anotherStation = [](const QStringList& lines) {
+        QFile file(inventoryPath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(crlf(lines));
+    };
+    anotherStation({ record("2", "-6.00"), record("5", "-5.00") });
+
+    // This station saves pair 3 after the other's lines, then the other
+    // station replaces pair 1.
+    window.Cmd_NextBlank->click();
+    ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
+    const auto key = [](TextBox* box) { emit box->clicked(); };
+    window.Cmd_Minus->click();
+    key(window.Txt_2);
+    key(window.Txt_25);
+    key(window.Txt_SphereL);
+    window.Cmd_Minus->click();
+    key(window.Txt_2);
+    key(window.Txt_00);
+    key(window.Txt_SphereR);
+    window.Cmd_SaveClear->click();
+    ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("3 saved successfully..."));
+    anotherStation({ record("1", "-7.00") });
+
+    QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+    window.Cmd_ReWriteInventory->click();
+
+    const QList<QByteArray> lines = bytesOf(inventoryPath()).split('\n');
+    ASSERT_EQ(lines.size(), 5) << bytesOf(inventoryPath()).constData();
+    EXPECT_EQ(lines[0], record("1", "-7.00").toLatin1() + '\r');
+    EXPECT_EQ(lines[1], record("2", "-6.00").toLatin1() + '\r');
+    EXPECT_TRUE(lines[2].startsWith("3,-2.25,")) << lines[2].constData();
+    EXPECT_EQ(lines[3], record("5", "-5.00").toLatin1() + '\r');
+    EXPECT_TRUE(window.Txt_Status->text().endsWith(
+        QStringLiteral(" Pairs kept as another program wrote them after the load: 1, 2.")))
+        << window.Txt_Status->text().toStdString();
+
+    // What the rewrite wrote is this station's own again: a second rewrite
+    // keeps the same lines and names none.
+    const QByteArray rewritten = bytesOf(inventoryPath());
+    QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+    window.Cmd_ReWriteInventory->click();
+    EXPECT_EQ(bytesOf(inventoryPath()), rewritten);
+    EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("Pairs kept")))
+        << window.Txt_Status->text().toStdString();
 }
 
 } // namespace

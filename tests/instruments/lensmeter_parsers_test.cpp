@@ -195,6 +195,45 @@ TEST(LensmeterParsers, SecondRunOnTheSameTextGivesTheSameResult)
     }
 }
 
+// A lens block that lacks a label takes nothing from the other lens's block
+// after it: a sphere printed without cylinder and axis keeps neither of the
+// other lens's, and a block without its sphere is no lens.
+TEST(LensmeterParsers, ALabelTheFirstBlockLacksIsNotTakenFromTheOtherLens)
+{
+    const struct {
+        const char16_t* key;
+        bool firstIsLeft;
+        std::vector<const char16_t*> labels; // made unreadable in the first block
+        bool found;
+        LensTexts first;
+    } cases[] = {
+        { u"JUSTICE JS-700", true, { u"CYL:", u"AXS:" }, true, lensOf(u" -1.25", u"", u"", u" +2.00", u"31.5 ") },
+        { u"SEIKO SL-7000", true, { u"CYL:", u"AXS:" }, true, lensOf(u" -1.25", u"", u"", u" +2.00") },
+        { u"ESSILOR CLE-060", true, { u"C :", u"A :" }, true, lensOf(u"-1.25", u"", u"", u"+2.00") },
+        { u"VISIONX VX40", false, { u"CYL=", u"AXS=", u"Phx=+" }, true, lensOf(u"0.75", u"", u"", u"2.00", u"") },
+        { u"JUSTICE JS-700", true, { u"SPH:" }, false, staleLens },
+        { u"SEIKO SL-7000", true, { u"SPH:" }, false, staleLens },
+        { u"ESSILOR CLE-060", true, { u"S :" }, false, staleLens },
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf16(c.key);
+        QString text = sampleReading(key);
+        for (const char16_t* label : c.labels) {
+            const QString l = QString::fromUtf16(label);
+            text.replace(text.indexOf(l), l.size(), QString(l.size(), u'X'));
+        }
+        const LensmeterParse p = parse(key, text);
+        const std::string why = key.toStdString() + " without " + QString::fromUtf16(c.labels[0]).toStdString();
+        EXPECT_EQ(c.firstIsLeft ? p.LeftFound : p.RightFound, c.found) << why;
+        LensTexts first = c.firstIsLeft ? p.state.Left : p.state.Right;
+        if (!c.found)
+            first.ADD = staleLens.ADD; // the parser empties the add before it looks
+        EXPECT_EQ(first, c.first) << why << ": " << first.Sphere.toStdString() << "|" << first.Cylinder.toStdString()
+                                  << "|" << first.Axis.toStdString() << "|" << first.PD.toStdString();
+        EXPECT_TRUE(c.firstIsLeft ? p.RightFound : p.LeftFound) << why << ": the other lens is read as before";
+    }
+}
+
 struct EdgeCase {
     const char* why;
     const char16_t* key;

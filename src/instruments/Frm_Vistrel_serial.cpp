@@ -442,6 +442,17 @@ void Frm_Vistrel::DisplayReadingAndAutoPrint()
     Txt_CylinderR->setText(RightCylinder);
     Txt_AxisR->setText(RightAxis);
     Txt_AddR->setText(RightADD);
+    // A star raised by a value keyed before the reading came stands for a
+    // value the reading has replaced: left up, it would refuse this pair.
+    bool starred = false;
+    for (const auto* stars : { &Lbl_StarL, &Lbl_StarR }) {
+        for (Label* star : *stars) {
+            starred = starred || Visible(star);
+            star->hide();
+        }
+    }
+    if (starred)
+        showNoErrorsUnlessStarred();
     // A reading the log discarded (also by the add boxes just filled) is
     // shown for the operator to judge, not printed.
     if (m_readingDiscarded)

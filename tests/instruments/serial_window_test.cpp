@@ -213,6 +213,42 @@ TEST_F(SerialWindowTest, OneLensPrintOutIsDiscardedAtTheSixthParse)
     EXPECT_TRUE(window.Lbl_ReadingInvalid->text().isEmpty());
 }
 
+// A value keyed in before the lensmeter's reading came raised a star; the
+// reading replaces the value, so the star goes with it and the next reading
+// saves the pair as measured.
+TEST_F(SerialWindowTest, AReadingOverAKeyedFaultTakesItsStarAway)
+{
+    const struct {
+        const char* box;
+        const char* value;
+        bool left;
+        int field;
+    } cases[] = {
+        { "Txt_SphereL", "-30", true, 0 },
+        { "Txt_AxisR", "200", false, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+        window.Txt_Value->setText(QString::fromLatin1(c.value));
+        QTest::mouseClick(window.findChild<TextBox*>(QString::fromLatin1(c.box)), Qt::LeftButton);
+        Label* const star = (c.left ? window.Lbl_StarL : window.Lbl_StarR)[c.field];
+        ASSERT_TRUE(Visible(star));
+
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        EXPECT_FALSE(Visible(star));
+        EXPECT_EQ(window.Txt_Status->text(), window.Translate(1, 34));
+
+        play(tl900(u" -3.00", u" -2.50"));
+        ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+        EXPECT_EQ(inventoryText().section(u',', 1, 8), u"-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00")
+            << inventoryText().toStdString();
+        startAfresh();
+    }
+}
+
 // With diagnostic recording on, an implausible sphere is reported once and
 // logged, and its reading discarded; the values still show but are not
 // printed automatically.

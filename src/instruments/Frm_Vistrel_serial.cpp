@@ -434,14 +434,15 @@ void Frm_Vistrel::Txt_Reading_Change()
 
 void Frm_Vistrel::DisplayReadingAndAutoPrint()
 {
-    Txt_SphereL->setText(LeftSphere);
-    Txt_CylinderL->setText(LeftCylinder);
-    Txt_AxisL->setText(LeftAxis);
-    Txt_AddL->setText(LeftADD);
-    Txt_SphereR->setText(RightSphere);
-    Txt_CylinderR->setText(RightCylinder);
-    Txt_AxisR->setText(RightAxis);
-    Txt_AddR->setText(RightADD);
+    const std::pair<TextBox*, const QString*> lenses[]
+        = { { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder }, { Txt_AxisL, &LeftAxis },
+              { Txt_AddL, &LeftADD }, { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder },
+              { Txt_AxisR, &RightAxis }, { Txt_AddR, &RightADD } };
+    for (const auto& [box, value] : lenses) {
+        box->setText(*value);
+        // Yellow tells a minus value; a keyed value's colour must not stay.
+        setBackColor(box, leadingNumber(box->text()) < 0 ? LightYellow() : LightGrey());
+    }
     // A star raised by a value keyed before the reading came stands for a
     // value the reading has replaced: left up, it would refuse this pair.
     bool starred = false;

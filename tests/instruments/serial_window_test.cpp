@@ -1,6 +1,7 @@
 #include "../store_windows/store_fixture.h"
 
 #include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
 #include "instruments/Frm_BarReader.h"
 #include "instruments/reading_checks.h"
 #include "lensmeter_messages.h"
@@ -247,6 +248,32 @@ TEST_F(SerialWindowTest, AReadingOverAKeyedFaultTakesItsStarAway)
             << inventoryText().toStdString();
         startAfresh();
     }
+}
+
+// The lens boxes show a minus value in yellow, a reading's values too, and
+// whatever colour the keyed values before it gave them.
+TEST_F(SerialWindowTest, AReadingColoursItsMinusValuesYellowAndTheOthersGrey)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (const auto& [box, value] : { std::pair { window.Txt_SphereL, "-3" }, { window.Txt_SphereR, "2" } }) {
+        window.Txt_Value->setText(QString::fromLatin1(value));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    ASSERT_EQ(BackColor(window.Txt_SphereL), LightYellow());
+    ASSERT_EQ(BackColor(window.Txt_SphereR), LightGrey());
+
+    play(tl900(u" +1.25", u" -0.75"));
+    ASSERT_GT(ticksUntilShown(u" +1.25"_qs), 0);
+    const struct {
+        TextBox* box;
+        bool yellow;
+    } boxes[] = { { window.Txt_SphereL, false }, { window.Txt_CylinderL, true }, { window.Txt_AxisL, false },
+        { window.Txt_AddL, false }, { window.Txt_SphereR, true }, { window.Txt_CylinderR, true },
+        { window.Txt_AxisR, false }, { window.Txt_AddR, false } };
+    for (const auto& b : boxes)
+        EXPECT_EQ(BackColor(b.box), b.yellow ? LightYellow() : LightGrey())
+            << b.box->objectName().toStdString() << " " << b.box->text().toStdString();
 }
 
 // With diagnostic recording on, an implausible sphere is reported once and

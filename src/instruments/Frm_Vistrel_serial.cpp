@@ -441,7 +441,7 @@ void Frm_Vistrel::DisplayReadingAndAutoPrint()
     for (const auto& [box, value] : lenses) {
         box->setText(*value);
         // Yellow tells a minus value; a keyed value's colour must not stay.
-        setBackColor(box, leadingNumber(box->text()) < 0 ? LightYellow() : LightGrey());
+        colourLensBox(box);
     }
     // A star raised by a value keyed before the reading came stands for a
     // value the reading has replaced: left up, it would refuse this pair.

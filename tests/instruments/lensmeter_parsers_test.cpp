@@ -234,6 +234,37 @@ TEST(LensmeterParsers, ALabelTheFirstBlockLacksIsNotTakenFromTheOtherLens)
     }
 }
 
+// A field the instrument printed as blanks is read as no value, whatever
+// the model's cleaning: the save then sees a blank sphere as blank.
+TEST(LensmeterParsers, AFieldOfBlanksIsNoValue)
+{
+    const struct {
+        const char16_t* key;
+        const char16_t* field; // its first occurrence is blanked
+        bool left;
+        int index; // 0 sphere, 1 cylinder, 2 axis, 3 add
+    } cases[] = {
+        { u"TOMEY TL-900", u" +0.75", false, 0 },
+        { u"REICHERT LENSCHEK", u" +0.75", false, 0 },
+        { u"HUMPHREY LA360", u" +0.75", false, 0 },
+        { u"HUMPHREY LA340", u"-0.50", true, 1 },
+        { u"SEIKO SL-7000", u" 90", true, 2 },
+        { u"TOPCON CL-100", u" +2.00", true, 3 },
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf16(c.key);
+        const QString field = QString::fromUtf16(c.field);
+        QString text = sampleReading(key);
+        text.replace(text.indexOf(field), field.size(), QString(field.size(), u' '));
+        const LensmeterParse p = parse(key, text);
+        const LensTexts& lens = c.left ? p.state.Left : p.state.Right;
+        const QString values[] = { lens.Sphere, lens.Cylinder, lens.Axis, lens.ADD };
+        EXPECT_TRUE(p.LeftFound && p.RightFound) << key.toStdString();
+        EXPECT_EQ(values[c.index], u"") << key.toStdString() << ": [" << values[c.index].toStdString() << "]";
+        EXPECT_FALSE(lens.Sphere.isEmpty() && c.index != 0) << key.toStdString() << ": the other values stay";
+    }
+}
+
 struct EdgeCase {
     const char* why;
     const char16_t* key;
@@ -364,7 +395,7 @@ const std::vector<EdgeCase>& edgeCases()
         { "TL-900 blank add ticks Bi-Trifocal on neither lens", u"TOMEY TL-900",
             [=] { return sample(u"TOMEY TL-900").replace(u"2.00"_qs, u"    "_qs); }, none,
             [](const LensmeterParse& p) {
-                EXPECT_EQ(p.state.Left.ADD, u"    ");
+                EXPECT_EQ(p.state.Left.ADD, u"");
                 EXPECT_FALSE(p.state.BiTrifocal);
             } },
         { "TL-3000 add without its plus sign at +21", u"TOMEY TL-3000",

@@ -276,6 +276,39 @@ TEST_F(SerialWindowTest, AReadingColoursItsMinusValuesYellowAndTheOthersGrey)
             << b.box->objectName().toStdString() << " " << b.box->text().toStdString();
 }
 
+// A lensmeter that prints a field as blanks sends no value there: the save
+// refuses the pair as it refuses a keyed one, and writes nothing.
+TEST_F(SerialWindowTest, ABlankSphereOrAxisOfAReadingIsRefusedByTheSave)
+{
+    const struct {
+        const char16_t* leftSphere;
+        const char16_t* rightSphere;
+        const char16_t* axis;
+        int refusal;
+    } cases[] = {
+        { u" -1.25", u"      ", u" 90", 244 },
+        { u"      ", u" +0.75", u" 90", 243 },
+        { u" -1.25", u" +0.75", u"   ", 245 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        const QString reading
+            = layout({ { 1, u"LL" }, { 3, c.leftSphere }, { 9, u" -0.50" }, { 15, c.axis }, { 22, u"2.00" },
+                  { 40, u"LR" }, { 42, c.rightSphere }, { 48, u" -0.50" }, { 54, u"180" }, { 61, u"2.00" } })
+            + u"\r\n"_qs;
+        play(reading);
+        for (int i = 0; i < 30 && window.Txt_Reading->text().isEmpty(); ++i)
+            tick();
+        ASSERT_FALSE(window.Txt_Reading->text().isEmpty());
+        EXPECT_EQ(window.Txt_CylinderR->text(), u" -0.50") << "the reading is shown";
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_EQ(window.Txt_Status->text(), window.Translate(1, c.refusal));
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+        startAfresh();
+    }
+}
+
 // With diagnostic recording on, an implausible sphere is reported once and
 // logged, and its reading discarded; the values still show but are not
 // printed automatically.

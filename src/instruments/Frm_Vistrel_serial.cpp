@@ -91,7 +91,11 @@ void Frm_Vistrel::Timer1_Timer()
         retryLensmeterPort();
 
     // The save's questions and the checks' boxes let events run: a scan
-    // parsed meanwhile would change the pair being saved or shown.
+    // parsed meanwhile would change the pair being saved or shown. A reading
+    // taken while the operator's save asks would be written in place of the
+    // pair asked about.
+    if (m_saveRunning.isSet())
+        return;
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
         return;

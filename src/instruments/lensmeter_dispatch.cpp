@@ -68,16 +68,19 @@ void runBefore(BeforeParsers before, LensmeterParse& p)
     }
 }
 
+// The box takes the add just read: the other add box still shows the pair
+// before this reading, and its text would become the add through the box's
+// change handler.
 void makeAddsEqual(LensmeterParse& p)
 {
     LensmeterState& s = p.state;
     if (leadingNumber(s.Left.ADD) == 0 && leadingNumber(s.Right.ADD) != 0) {
         s.Left.ADD = s.Right.ADD;
-        p.setText(ParsedBox::Txt_AddL, s.Txt_AddR);
+        p.setText(ParsedBox::Txt_AddL, s.Left.ADD);
     }
     if (leadingNumber(s.Right.ADD) == 0 && leadingNumber(s.Left.ADD) != 0) {
         s.Right.ADD = s.Left.ADD;
-        p.setText(ParsedBox::Txt_AddR, s.Txt_AddL);
+        p.setText(ParsedBox::Txt_AddR, s.Right.ADD);
     }
 }
 

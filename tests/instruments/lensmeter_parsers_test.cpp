@@ -485,9 +485,9 @@ const std::vector<EdgeCase>& edgeCases()
             },
             [](const LensmeterParse& p) {
                 EXPECT_EQ(p.state.Left.ADD, u" +2.00");
-                EXPECT_EQ(p.state.Txt_AddL, u"2.00");
+                EXPECT_EQ(p.state.Txt_AddL, u" +2.00") << "the add read, not the right box's older text";
                 ASSERT_FALSE(p.changes.empty());
-                EXPECT_EQ(p.changes.back(), (BoxChange { ParsedBox::Txt_AddL, false, u"2.00"_qs }));
+                EXPECT_EQ(p.changes.back(), (BoxChange { ParsedBox::Txt_AddL, false, u" +2.00"_qs }));
             } },
         { "NL-2 zero cylinder empties the axis with it", u"NIKON NL-2",
             [=] { return sample(u"NIKON NL-2").replace(21, 6, u"  0.00"_qs); }, none,

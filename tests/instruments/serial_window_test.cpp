@@ -343,6 +343,34 @@ TEST_F(SerialWindowTest, AReadingDuringTheSavesQuestionWaitsForTheSave)
     EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
 }
 
+// "Make ADDs Equal" gives the lens without an add the add just read for the
+// other lens, whatever the add box held before the reading.
+TEST_F(SerialWindowTest, MakeAddsEqualCopiesTheAddOfTheReading)
+{
+    Frm_Vistrel& window = startOn("TOPCON CL-100");
+    Forms::GetOptions().Chk_AddEqual->setValue(1);
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (const auto& [box, value] : { std::pair { window.Txt_AddL, "1" }, { window.Txt_AddR, "2" } }) {
+        window.Txt_Value->setText(QString::fromLatin1(value));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    ASSERT_EQ(window.Txt_AddR->text(), u"2.00");
+
+    QString reading = sampleReading(u"TOPCON CL-100");
+    reading.replace(29, 6, u"000.00"_qs).replace(59, 6, u" +2.50"_qs);
+    play(reading);
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    EXPECT_EQ(window.Txt_AddR->text(), u" +2.50");
+    EXPECT_EQ(window.Txt_AddL->text(), u" +2.50");
+    EXPECT_EQ(window.LeftADD, u" +2.50");
+    for (int i = 0; i < 12; ++i)
+        tick();
+    EXPECT_EQ(window.Txt_AddL->text(), u" +2.50") << "parsed again, the same";
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(inventoryText().section(u',', 4, 4) + u'|' + inventoryText().section(u',', 8, 8), u"+2.50|+2.50")
+        << inventoryText().toStdString();
+}
+
 // With diagnostic recording on, an implausible sphere is reported once and
 // logged, and its reading discarded; the values still show but are not
 // printed automatically.

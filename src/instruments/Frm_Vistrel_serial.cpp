@@ -136,15 +136,19 @@ LensmeterState Frm_Vistrel::lensmeterState() const
 void Frm_Vistrel::applyParse(const LensmeterParse& p)
 {
     const LensmeterState& s = p.state;
-    LeftSphere = s.Left.Sphere;
-    LeftCylinder = s.Left.Cylinder;
-    LeftAxis = s.Left.Axis;
-    LeftADD = s.Left.ADD;
+    // The save writes these: a reading not shown, for want of a lens, must
+    // not put its values under the pair the boxes show.
+    if (p.LeftFound && p.RightFound) {
+        LeftSphere = s.Left.Sphere;
+        LeftCylinder = s.Left.Cylinder;
+        LeftAxis = s.Left.Axis;
+        LeftADD = s.Left.ADD;
+        RightSphere = s.Right.Sphere;
+        RightCylinder = s.Right.Cylinder;
+        RightAxis = s.Right.Axis;
+        RightADD = s.Right.ADD;
+    }
     LeftPD = s.Left.PD;
-    RightSphere = s.Right.Sphere;
-    RightCylinder = s.Right.Cylinder;
-    RightAxis = s.Right.Axis;
-    RightADD = s.Right.ADD;
     RightPD = s.Right.PD;
     pd = s.pd;
     SingleLensSeen = s.SingleLensSeen;
@@ -182,9 +186,12 @@ void Frm_Vistrel::parseReading()
     const Frm_GetOptions& options = Forms::GetOptions();
     KeyboardNoSave = false;
     m_readingDiscarded = false;
+    // The values the checks judge: those just parsed, shown or not.
+    LensmeterState parsed = lensmeterState();
     if (const DispatchRow* row = findDispatchRow(TypeLensmeter)) {
-        LensmeterParse parse(RawReading[ParseIndex], lensmeterState());
+        LensmeterParse parse(RawReading[ParseIndex], parsed);
         runDispatchRow(*row, parse);
+        parsed = parse.state;
         // Before anything of it reaches the pair on screen or the save.
         if (const auto unreadable = firstUnreadableValue(parse)) {
             refuseUnreadableReading(*unreadable);
@@ -205,7 +212,7 @@ void Frm_Vistrel::parseReading()
         }
     }
     if (ticked(options.Chk_Diagnostic))
-        checkPlausibility();
+        checkPlausibility(parsed);
     if (!BarReaderSbowing)
         CheckBothReadings();
     if (LeftFound && RightFound)
@@ -218,11 +225,11 @@ void Frm_Vistrel::parseReading()
         Chk_Bi_Trifocal->setValue(1);
 }
 
-void Frm_Vistrel::checkPlausibility()
+void Frm_Vistrel::checkPlausibility(const LensmeterState& parsed)
 {
     const Frm_GetOptions& options = Forms::GetOptions();
-    const auto failed = firstImplausibleValue(LeftSphere, RightSphere, LeftCylinder, RightCylinder,
-        options.Txt_MaxSphere->text(), options.Txt_MaxCylinder->text());
+    const auto failed = firstImplausibleValue(parsed.Left.Sphere, parsed.Right.Sphere, parsed.Left.Cylinder,
+        parsed.Right.Cylinder, options.Txt_MaxSphere->text(), options.Txt_MaxCylinder->text());
     if (!failed)
         return;
     const QString message = Translate(LanguageNumber, failed->messageText);

@@ -371,6 +371,26 @@ TEST_F(SerialWindowTest, MakeAddsEqualCopiesTheAddOfTheReading)
         << inventoryText().toStdString();
 }
 
+// A reading that holds one lens is not shown; neither is it saved under the
+// keyed pair the boxes show, when the operator saves that pair before the
+// reading is thrown away.
+TEST_F(SerialWindowTest, AOneLensReadingLeavesTheKeyedPairToBeSavedAsShown)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (const auto& [box, value] : { std::pair { window.Txt_SphereL, "-2" }, { window.Txt_SphereR, "-1.5" } }) {
+        window.Txt_Value->setText(QString::fromLatin1(value));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    play(tl900(u" -4.25", u" +0.75").left(30));
+    for (int i = 0; i < 24; ++i)
+        tick();
+    ASSERT_FALSE(window.Txt_Reading->text().isEmpty()) << "parsed, not yet thrown away";
+    ASSERT_EQ(window.Txt_SphereL->text(), u"-2");
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-2,,,,-1.5,,,") << inventoryText().toStdString();
+}
+
 // With diagnostic recording on, an implausible sphere is reported once and
 // logged, and its reading discarded; the values still show but are not
 // printed automatically.

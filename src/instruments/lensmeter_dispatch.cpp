@@ -100,7 +100,8 @@ void runAfter(const DispatchRow& row, LensmeterParse& p)
             p.state.pd = formatNumber(leadingNumber(p.state.Left.PD) + leadingNumber(p.state.Right.PD), row.sumPattern);
         break;
     case A::MakeAddsEqual:
-        if (p.state.Chk_AddEqual)
+        // A reading of one lens is not shown: it leaves the adds on screen.
+        if (p.state.Chk_AddEqual && p.LeftFound && p.RightFound)
             makeAddsEqual(p);
         break;
     case A::VL3000PD:

@@ -489,6 +489,20 @@ const std::vector<EdgeCase>& edgeCases()
                 ASSERT_FALSE(p.changes.empty());
                 EXPECT_EQ(p.changes.back(), (BoxChange { ParsedBox::Txt_AddL, false, u" +2.00"_qs }));
             } },
+        { "CL-100 reading of one lens leaves the add boxes to the pair on screen", u"TOPCON CL-100",
+            [=] { return sample(u"TOPCON CL-100").left(36); },
+            [](LensmeterState& s) {
+                s.Chk_AddEqual = true;
+                s.Txt_AddL = u"1.00"_qs;
+                s.Txt_AddR = u"1.00"_qs;
+                s.Right.ADD = u""_qs;
+            },
+            [](const LensmeterParse& p) {
+                EXPECT_TRUE(p.LeftFound);
+                EXPECT_FALSE(p.RightFound);
+                EXPECT_EQ(p.state.Txt_AddR, u"1.00");
+                EXPECT_TRUE(p.changes.empty() || p.changes.back().box == ParsedBox::Chk_Bi_Trifocal);
+            } },
         { "NL-2 zero cylinder empties the axis with it", u"NIKON NL-2",
             [=] { return sample(u"NIKON NL-2").replace(21, 6, u"  0.00"_qs); }, none,
             [](const LensmeterParse& p) {

@@ -753,7 +753,7 @@ private:
     void connectInstrumentInput();
     void parseReading();
     void CheckBothReadings();
-    void checkPlausibility();
+    void checkPlausibility(const LensmeterState& parsed);
     // The state of the pair on screen the parsers read; then what they left.
     LensmeterState lensmeterState() const;
     void applyParse(const LensmeterParse& parse);

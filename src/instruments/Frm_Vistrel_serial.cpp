@@ -91,7 +91,11 @@ void Frm_Vistrel::Timer1_Timer()
         retryLensmeterPort();
 
     // The save's questions and the checks' boxes let events run: a scan
-    // parsed meanwhile would change the pair being saved or shown.
+    // parsed meanwhile would change the pair being saved or shown. A reading
+    // taken while the operator's save asks would be written in place of the
+    // pair asked about.
+    if (m_saveRunning.isSet())
+        return;
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
         return;
@@ -132,15 +136,19 @@ LensmeterState Frm_Vistrel::lensmeterState() const
 void Frm_Vistrel::applyParse(const LensmeterParse& p)
 {
     const LensmeterState& s = p.state;
-    LeftSphere = s.Left.Sphere;
-    LeftCylinder = s.Left.Cylinder;
-    LeftAxis = s.Left.Axis;
-    LeftADD = s.Left.ADD;
+    // The save writes these: a reading not shown, for want of a lens, must
+    // not put its values under the pair the boxes show.
+    if (p.LeftFound && p.RightFound) {
+        LeftSphere = s.Left.Sphere;
+        LeftCylinder = s.Left.Cylinder;
+        LeftAxis = s.Left.Axis;
+        LeftADD = s.Left.ADD;
+        RightSphere = s.Right.Sphere;
+        RightCylinder = s.Right.Cylinder;
+        RightAxis = s.Right.Axis;
+        RightADD = s.Right.ADD;
+    }
     LeftPD = s.Left.PD;
-    RightSphere = s.Right.Sphere;
-    RightCylinder = s.Right.Cylinder;
-    RightAxis = s.Right.Axis;
-    RightADD = s.Right.ADD;
     RightPD = s.Right.PD;
     pd = s.pd;
     SingleLensSeen = s.SingleLensSeen;
@@ -178,9 +186,12 @@ void Frm_Vistrel::parseReading()
     const Frm_GetOptions& options = Forms::GetOptions();
     KeyboardNoSave = false;
     m_readingDiscarded = false;
+    // The values the checks judge: those just parsed, shown or not.
+    LensmeterState parsed = lensmeterState();
     if (const DispatchRow* row = findDispatchRow(TypeLensmeter)) {
-        LensmeterParse parse(RawReading[ParseIndex], lensmeterState());
+        LensmeterParse parse(RawReading[ParseIndex], parsed);
         runDispatchRow(*row, parse);
+        parsed = parse.state;
         // Before anything of it reaches the pair on screen or the save.
         if (const auto unreadable = firstUnreadableValue(parse)) {
             refuseUnreadableReading(*unreadable);
@@ -201,7 +212,7 @@ void Frm_Vistrel::parseReading()
         }
     }
     if (ticked(options.Chk_Diagnostic))
-        checkPlausibility();
+        checkPlausibility(parsed);
     if (!BarReaderSbowing)
         CheckBothReadings();
     if (LeftFound && RightFound)
@@ -214,11 +225,11 @@ void Frm_Vistrel::parseReading()
         Chk_Bi_Trifocal->setValue(1);
 }
 
-void Frm_Vistrel::checkPlausibility()
+void Frm_Vistrel::checkPlausibility(const LensmeterState& parsed)
 {
     const Frm_GetOptions& options = Forms::GetOptions();
-    const auto failed = firstImplausibleValue(LeftSphere, RightSphere, LeftCylinder, RightCylinder,
-        options.Txt_MaxSphere->text(), options.Txt_MaxCylinder->text());
+    const auto failed = firstImplausibleValue(parsed.Left.Sphere, parsed.Right.Sphere, parsed.Left.Cylinder,
+        parsed.Right.Cylinder, options.Txt_MaxSphere->text(), options.Txt_MaxCylinder->text());
     if (!failed)
         return;
     const QString message = Translate(LanguageNumber, failed->messageText);
@@ -434,14 +445,26 @@ void Frm_Vistrel::Txt_Reading_Change()
 
 void Frm_Vistrel::DisplayReadingAndAutoPrint()
 {
-    Txt_SphereL->setText(LeftSphere);
-    Txt_CylinderL->setText(LeftCylinder);
-    Txt_AxisL->setText(LeftAxis);
-    Txt_AddL->setText(LeftADD);
-    Txt_SphereR->setText(RightSphere);
-    Txt_CylinderR->setText(RightCylinder);
-    Txt_AxisR->setText(RightAxis);
-    Txt_AddR->setText(RightADD);
+    const std::pair<TextBox*, const QString*> lenses[]
+        = { { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder }, { Txt_AxisL, &LeftAxis },
+              { Txt_AddL, &LeftADD }, { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder },
+              { Txt_AxisR, &RightAxis }, { Txt_AddR, &RightADD } };
+    for (const auto& [box, value] : lenses) {
+        box->setText(*value);
+        // Yellow tells a minus value; a keyed value's colour must not stay.
+        colourLensBox(box);
+    }
+    // A star raised by a value keyed before the reading came stands for a
+    // value the reading has replaced: left up, it would refuse this pair.
+    bool starred = false;
+    for (const auto* stars : { &Lbl_StarL, &Lbl_StarR }) {
+        for (Label* star : *stars) {
+            starred = starred || Visible(star);
+            star->hide();
+        }
+    }
+    if (starred)
+        showNoErrorsUnlessStarred();
     // A reading the log discarded (also by the add boxes just filled) is
     // shown for the operator to judge, not printed.
     if (m_readingDiscarded)

@@ -68,16 +68,19 @@ void runBefore(BeforeParsers before, LensmeterParse& p)
     }
 }
 
+// The box takes the add just read: the other add box still shows the pair
+// before this reading, and its text would become the add through the box's
+// change handler.
 void makeAddsEqual(LensmeterParse& p)
 {
     LensmeterState& s = p.state;
     if (leadingNumber(s.Left.ADD) == 0 && leadingNumber(s.Right.ADD) != 0) {
         s.Left.ADD = s.Right.ADD;
-        p.setText(ParsedBox::Txt_AddL, s.Txt_AddR);
+        p.setText(ParsedBox::Txt_AddL, s.Left.ADD);
     }
     if (leadingNumber(s.Right.ADD) == 0 && leadingNumber(s.Left.ADD) != 0) {
         s.Right.ADD = s.Left.ADD;
-        p.setText(ParsedBox::Txt_AddR, s.Txt_AddL);
+        p.setText(ParsedBox::Txt_AddR, s.Right.ADD);
     }
 }
 
@@ -97,7 +100,8 @@ void runAfter(const DispatchRow& row, LensmeterParse& p)
             p.state.pd = formatNumber(leadingNumber(p.state.Left.PD) + leadingNumber(p.state.Right.PD), row.sumPattern);
         break;
     case A::MakeAddsEqual:
-        if (p.state.Chk_AddEqual)
+        // A reading of one lens is not shown: it leaves the adds on screen.
+        if (p.state.Chk_AddEqual && p.LeftFound && p.RightFound)
             makeAddsEqual(p);
         break;
     case A::VL3000PD:
@@ -136,6 +140,15 @@ void runDispatchRow(const DispatchRow& row, LensmeterParse& p)
         p.RightFound = row.lens(p, false);
     }
     runAfter(row, p);
+    // A field printed as blanks holds no value. Kept as blanks it would pass
+    // the save's tests of a blank sphere or of a cylinder without its axis,
+    // and be written as an empty field all the same.
+    for (LensTexts* lens : { &p.state.Left, &p.state.Right }) {
+        for (QString* value : { &lens->Sphere, &lens->Cylinder, &lens->Axis, &lens->ADD }) {
+            if (value->trimmed().isEmpty())
+                value->clear();
+        }
+    }
 }
 
 bool readingShown(const DispatchRow& row, const LensmeterParse& p)

@@ -123,11 +123,12 @@ QString patternedUnlessUnreadable(const QString& text, QStringView pattern)
     return unreadable(text) ? text : patterned(text, pattern);
 }
 
-// A cut at +k from a label searched from `from`; empty when the label is absent.
-QString labelled(const QString& text, QStringView label, int from, int offset, int length)
+// A cut at +k from a label searched from `from`; empty when the label is
+// absent, or only found at or after `before` (0: anywhere after `from`).
+QString labelled(const QString& text, QStringView label, int from, int offset, int length, int before = 0)
 {
     const int at = find(text, label, from);
-    return at > 0 ? cut(text, at + offset, length) : QString();
+    return at > 0 && (before == 0 || at < before) ? cut(text, at + offset, length) : QString();
 }
 
 LensTexts& lens(LensmeterParse& p, bool left)
@@ -489,16 +490,19 @@ struct LabelledLayout {
 };
 
 // The values after the marker at `m`. A reading without its sphere label
-// holds no lens; any other missing label leaves its value empty.
-bool readLabelled(LensmeterParse& p, LensTexts& l, int m, const LabelledLayout& f)
+// holds no lens; any other missing label leaves its value empty. Both lenses
+// carry the same labels: one the lens's own block lacks is not taken from the
+// other lens's block after it. The add's label is the first after the marker.
+bool readLabelled(LensmeterParse& p, LensTexts& l, bool left, int m, const LabelledLayout& f)
 {
     const QString& t = p.text;
+    const int end = find(t, left ? u"<R>" : u"<L>", m + 1);
     const int s = find(t, f.sphere, m);
-    if (s == 0)
+    if (s == 0 || (end > 0 && s >= end))
         return false;
     l.Sphere = cut(t, s + f.sphereOffset, f.sphereLength);
-    l.Cylinder = labelled(t, f.cylinder, m, f.cylinderOffset, f.cylinderLength);
-    l.Axis = labelled(t, f.axis, m, f.axisOffset, 3);
+    l.Cylinder = labelled(t, f.cylinder, m, f.cylinderOffset, f.cylinderLength, end);
+    l.Axis = labelled(t, f.axis, m, f.axisOffset, 3, end);
     l.ADD = labelled(t, u"ADD:", m, f.addOffset, f.addLength);
     return true;
 }
@@ -522,7 +526,7 @@ bool ParseJS700(LensmeterParse& p, bool left)
     if (m == 0)
         return false;
     LensTexts& l = lens(p, left);
-    if (!readLabelled(p, l, m, js700))
+    if (!readLabelled(p, l, left, m, js700))
         return false;
     l.PD = labelled(p.text, left ? u"LPD:" : u"RPD:", m, 9, 5);
     const bool leftAdd = value(p.state.Left.ADD) != 0;
@@ -541,7 +545,7 @@ bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
     const int m = find(p.text, left ? u"<L>" : u"<R>");
     if (m == 0)
         return false;
-    if (!readLabelled(p, l, m, f))
+    if (!readLabelled(p, l, left, m, f))
         return false;
     if (value(l.ADD) != 0)
         p.tickBiTrifocal();
@@ -598,10 +602,13 @@ bool ParseVX40(LensmeterParse& p, bool left)
     if (m == 0)
         return false;
     const QString& t = p.text;
+    // A label the block lacks is not taken from the other lens's block.
+    const int other = left ? v.RightPosition : v.LeftPosition;
+    const int end = other > m ? other : 0;
     l.Sphere = patternedIfNumber(cut(t, m + 5, 6), u"##0.00");
-    l.Cylinder = patternedIfNumber(labelled(t, u"CYL=", m, 4, 6), u"##0.00");
-    l.Axis = patternedIfNumber(labelled(t, u"AXS=", m, 4, 3), u"##0");
-    l.PD = patternedIfNumber(labelled(t, u"Phx=+", m, 5, 5), u"##.00");
+    l.Cylinder = patternedIfNumber(labelled(t, u"CYL=", m, 4, 6, end), u"##0.00");
+    l.Axis = patternedIfNumber(labelled(t, u"AXS=", m, 4, 3, end), u"##0");
+    l.PD = patternedIfNumber(labelled(t, u"Phx=+", m, 5, 5, end), u"##.00");
     // The right block comes first: its add must lie before the left block.
     const int add = left ? v.LeftAddPosition : v.RightAddPosition;
     const bool own = left ? add > v.LeftPosition : add < v.LeftPosition;

@@ -195,6 +195,76 @@ TEST(LensmeterParsers, SecondRunOnTheSameTextGivesTheSameResult)
     }
 }
 
+// A lens block that lacks a label takes nothing from the other lens's block
+// after it: a sphere printed without cylinder and axis keeps neither of the
+// other lens's, and a block without its sphere is no lens.
+TEST(LensmeterParsers, ALabelTheFirstBlockLacksIsNotTakenFromTheOtherLens)
+{
+    const struct {
+        const char16_t* key;
+        bool firstIsLeft;
+        std::vector<const char16_t*> labels; // made unreadable in the first block
+        bool found;
+        LensTexts first;
+    } cases[] = {
+        { u"JUSTICE JS-700", true, { u"CYL:", u"AXS:" }, true, lensOf(u" -1.25", u"", u"", u" +2.00", u"31.5 ") },
+        { u"SEIKO SL-7000", true, { u"CYL:", u"AXS:" }, true, lensOf(u" -1.25", u"", u"", u" +2.00") },
+        { u"ESSILOR CLE-060", true, { u"C :", u"A :" }, true, lensOf(u"-1.25", u"", u"", u"+2.00") },
+        { u"VISIONX VX40", false, { u"CYL=", u"AXS=", u"Phx=+" }, true, lensOf(u"0.75", u"", u"", u"2.00", u"") },
+        { u"JUSTICE JS-700", true, { u"SPH:" }, false, staleLens },
+        { u"SEIKO SL-7000", true, { u"SPH:" }, false, staleLens },
+        { u"ESSILOR CLE-060", true, { u"S :" }, false, staleLens },
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf16(c.key);
+        QString text = sampleReading(key);
+        for (const char16_t* label : c.labels) {
+            const QString l = QString::fromUtf16(label);
+            text.replace(text.indexOf(l), l.size(), QString(l.size(), u'X'));
+        }
+        const LensmeterParse p = parse(key, text);
+        const std::string why = key.toStdString() + " without " + QString::fromUtf16(c.labels[0]).toStdString();
+        EXPECT_EQ(c.firstIsLeft ? p.LeftFound : p.RightFound, c.found) << why;
+        LensTexts first = c.firstIsLeft ? p.state.Left : p.state.Right;
+        if (!c.found)
+            first.ADD = staleLens.ADD; // the parser empties the add before it looks
+        EXPECT_EQ(first, c.first) << why << ": " << first.Sphere.toStdString() << "|" << first.Cylinder.toStdString()
+                                  << "|" << first.Axis.toStdString() << "|" << first.PD.toStdString();
+        EXPECT_TRUE(c.firstIsLeft ? p.RightFound : p.LeftFound) << why << ": the other lens is read as before";
+    }
+}
+
+// A field the instrument printed as blanks is read as no value, whatever
+// the model's cleaning: the save then sees a blank sphere as blank.
+TEST(LensmeterParsers, AFieldOfBlanksIsNoValue)
+{
+    const struct {
+        const char16_t* key;
+        const char16_t* field; // its first occurrence is blanked
+        bool left;
+        int index; // 0 sphere, 1 cylinder, 2 axis, 3 add
+    } cases[] = {
+        { u"TOMEY TL-900", u" +0.75", false, 0 },
+        { u"REICHERT LENSCHEK", u" +0.75", false, 0 },
+        { u"HUMPHREY LA360", u" +0.75", false, 0 },
+        { u"HUMPHREY LA340", u"-0.50", true, 1 },
+        { u"SEIKO SL-7000", u" 90", true, 2 },
+        { u"TOPCON CL-100", u" +2.00", true, 3 },
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf16(c.key);
+        const QString field = QString::fromUtf16(c.field);
+        QString text = sampleReading(key);
+        text.replace(text.indexOf(field), field.size(), QString(field.size(), u' '));
+        const LensmeterParse p = parse(key, text);
+        const LensTexts& lens = c.left ? p.state.Left : p.state.Right;
+        const QString values[] = { lens.Sphere, lens.Cylinder, lens.Axis, lens.ADD };
+        EXPECT_TRUE(p.LeftFound && p.RightFound) << key.toStdString();
+        EXPECT_EQ(values[c.index], u"") << key.toStdString() << ": [" << values[c.index].toStdString() << "]";
+        EXPECT_FALSE(lens.Sphere.isEmpty() && c.index != 0) << key.toStdString() << ": the other values stay";
+    }
+}
+
 struct EdgeCase {
     const char* why;
     const char16_t* key;
@@ -325,7 +395,7 @@ const std::vector<EdgeCase>& edgeCases()
         { "TL-900 blank add ticks Bi-Trifocal on neither lens", u"TOMEY TL-900",
             [=] { return sample(u"TOMEY TL-900").replace(u"2.00"_qs, u"    "_qs); }, none,
             [](const LensmeterParse& p) {
-                EXPECT_EQ(p.state.Left.ADD, u"    ");
+                EXPECT_EQ(p.state.Left.ADD, u"");
                 EXPECT_FALSE(p.state.BiTrifocal);
             } },
         { "TL-3000 add without its plus sign at +21", u"TOMEY TL-3000",
@@ -415,9 +485,23 @@ const std::vector<EdgeCase>& edgeCases()
             },
             [](const LensmeterParse& p) {
                 EXPECT_EQ(p.state.Left.ADD, u" +2.00");
-                EXPECT_EQ(p.state.Txt_AddL, u"2.00");
+                EXPECT_EQ(p.state.Txt_AddL, u" +2.00") << "the add read, not the right box's older text";
                 ASSERT_FALSE(p.changes.empty());
-                EXPECT_EQ(p.changes.back(), (BoxChange { ParsedBox::Txt_AddL, false, u"2.00"_qs }));
+                EXPECT_EQ(p.changes.back(), (BoxChange { ParsedBox::Txt_AddL, false, u" +2.00"_qs }));
+            } },
+        { "CL-100 reading of one lens leaves the add boxes to the pair on screen", u"TOPCON CL-100",
+            [=] { return sample(u"TOPCON CL-100").left(36); },
+            [](LensmeterState& s) {
+                s.Chk_AddEqual = true;
+                s.Txt_AddL = u"1.00"_qs;
+                s.Txt_AddR = u"1.00"_qs;
+                s.Right.ADD = u""_qs;
+            },
+            [](const LensmeterParse& p) {
+                EXPECT_TRUE(p.LeftFound);
+                EXPECT_FALSE(p.RightFound);
+                EXPECT_EQ(p.state.Txt_AddR, u"1.00");
+                EXPECT_TRUE(p.changes.empty() || p.changes.back().box == ParsedBox::Chk_Bi_Trifocal);
             } },
         { "NL-2 zero cylinder empties the axis with it", u"NIKON NL-2",
             [=] { return sample(u"NIKON NL-2").replace(21, 6, u"  0.00"_qs); }, none,

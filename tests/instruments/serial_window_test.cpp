@@ -1,6 +1,7 @@
 #include "../store_windows/store_fixture.h"
 
 #include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
 #include "instruments/Frm_BarReader.h"
 #include "instruments/reading_checks.h"
 #include "lensmeter_messages.h"
@@ -211,6 +212,183 @@ TEST_F(SerialWindowTest, OneLensPrintOutIsDiscardedAtTheSixthParse)
     ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
     EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
     EXPECT_TRUE(window.Lbl_ReadingInvalid->text().isEmpty());
+}
+
+// A value keyed in before the lensmeter's reading came raised a star; the
+// reading replaces the value, so the star goes with it and the next reading
+// saves the pair as measured.
+TEST_F(SerialWindowTest, AReadingOverAKeyedFaultTakesItsStarAway)
+{
+    const struct {
+        const char* box;
+        const char* value;
+        bool left;
+        int field;
+    } cases[] = {
+        { "Txt_SphereL", "-30", true, 0 },
+        { "Txt_AxisR", "200", false, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+        window.Txt_Value->setText(QString::fromLatin1(c.value));
+        QTest::mouseClick(window.findChild<TextBox*>(QString::fromLatin1(c.box)), Qt::LeftButton);
+        Label* const star = (c.left ? window.Lbl_StarL : window.Lbl_StarR)[c.field];
+        ASSERT_TRUE(Visible(star));
+
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        EXPECT_FALSE(Visible(star));
+        EXPECT_EQ(window.Txt_Status->text(), window.Translate(1, 34));
+
+        play(tl900(u" -3.00", u" -2.50"));
+        ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
+        EXPECT_EQ(inventoryText().section(u',', 1, 8), u"-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00")
+            << inventoryText().toStdString();
+        startAfresh();
+    }
+}
+
+// The lens boxes show a minus value in yellow, a reading's values too, and
+// whatever colour the keyed values before it gave them.
+TEST_F(SerialWindowTest, AReadingColoursItsMinusValuesYellowAndTheOthersGrey)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (const auto& [box, value] : { std::pair { window.Txt_SphereL, "-3" }, { window.Txt_SphereR, "2" } }) {
+        window.Txt_Value->setText(QString::fromLatin1(value));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    ASSERT_EQ(BackColor(window.Txt_SphereL), LightYellow());
+    ASSERT_EQ(BackColor(window.Txt_SphereR), LightGrey());
+
+    play(tl900(u" +1.25", u" -0.75"));
+    ASSERT_GT(ticksUntilShown(u" +1.25"_qs), 0);
+    const struct {
+        TextBox* box;
+        bool yellow;
+    } boxes[] = { { window.Txt_SphereL, false }, { window.Txt_CylinderL, true }, { window.Txt_AxisL, false },
+        { window.Txt_AddL, false }, { window.Txt_SphereR, true }, { window.Txt_CylinderR, true },
+        { window.Txt_AxisR, false }, { window.Txt_AddR, false } };
+    for (const auto& b : boxes)
+        EXPECT_EQ(BackColor(b.box), b.yellow ? LightYellow() : LightGrey())
+            << b.box->objectName().toStdString() << " " << b.box->text().toStdString();
+}
+
+// A lensmeter that prints a field as blanks sends no value there: the save
+// refuses the pair as it refuses a keyed one, and writes nothing.
+TEST_F(SerialWindowTest, ABlankSphereOrAxisOfAReadingIsRefusedByTheSave)
+{
+    const struct {
+        const char16_t* leftSphere;
+        const char16_t* rightSphere;
+        const char16_t* axis;
+        int refusal;
+    } cases[] = {
+        { u" -1.25", u"      ", u" 90", 244 },
+        { u"      ", u" +0.75", u" 90", 243 },
+        { u" -1.25", u" +0.75", u"   ", 245 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        const QString reading
+            = layout({ { 1, u"LL" }, { 3, c.leftSphere }, { 9, u" -0.50" }, { 15, c.axis }, { 22, u"2.00" },
+                  { 40, u"LR" }, { 42, c.rightSphere }, { 48, u" -0.50" }, { 54, u"180" }, { 61, u"2.00" } })
+            + u"\r\n"_qs;
+        play(reading);
+        for (int i = 0; i < 30 && window.Txt_Reading->text().isEmpty(); ++i)
+            tick();
+        ASSERT_FALSE(window.Txt_Reading->text().isEmpty());
+        EXPECT_EQ(window.Txt_CylinderR->text(), u" -0.50") << "the reading is shown";
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_EQ(window.Txt_Status->text(), window.Translate(1, c.refusal));
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+        startAfresh();
+    }
+}
+
+// While the operator's save asks about the pair on screen, a reading that
+// comes meanwhile waits: the pair asked about is written, and the reading is
+// shown after the save.
+TEST_F(SerialWindowTest, AReadingDuringTheSavesQuestionWaitsForTheSave)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR }) {
+        window.Txt_Value->setText(u"0"_qs);
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    // The clear-glass question stands while the lensmeter sends a pair.
+    struct Meanwhile : platform::DialogResponder {
+        std::function<void()> run;
+        platform::MsgAnswer message(const platform::MessageRequest&) override
+        {
+            run();
+            return platform::MsgAnswer::Yes;
+        }
+        std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+    } meanwhile;
+    meanwhile.run = [this] {
+        play(tl900(u" -1.25", u" +0.75"));
+        for (int i = 0; i < 30; ++i)
+            tick();
+    };
+    platform::setDialogResponder(&meanwhile);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    platform::setDialogResponder(&ScriptedDialogs::instance());
+    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,0,,,,0,,,") << inventoryText().toStdString();
+    EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading follows the save";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+}
+
+// "Make ADDs Equal" gives the lens without an add the add just read for the
+// other lens, whatever the add box held before the reading.
+TEST_F(SerialWindowTest, MakeAddsEqualCopiesTheAddOfTheReading)
+{
+    Frm_Vistrel& window = startOn("TOPCON CL-100");
+    Forms::GetOptions().Chk_AddEqual->setValue(1);
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (const auto& [box, value] : { std::pair { window.Txt_AddL, "1" }, { window.Txt_AddR, "2" } }) {
+        window.Txt_Value->setText(QString::fromLatin1(value));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    ASSERT_EQ(window.Txt_AddR->text(), u"2.00");
+
+    QString reading = sampleReading(u"TOPCON CL-100");
+    reading.replace(29, 6, u"000.00"_qs).replace(59, 6, u" +2.50"_qs);
+    play(reading);
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    EXPECT_EQ(window.Txt_AddR->text(), u" +2.50");
+    EXPECT_EQ(window.Txt_AddL->text(), u" +2.50");
+    EXPECT_EQ(window.LeftADD, u" +2.50");
+    for (int i = 0; i < 12; ++i)
+        tick();
+    EXPECT_EQ(window.Txt_AddL->text(), u" +2.50") << "parsed again, the same";
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(inventoryText().section(u',', 4, 4) + u'|' + inventoryText().section(u',', 8, 8), u"+2.50|+2.50")
+        << inventoryText().toStdString();
+}
+
+// A reading that holds one lens is not shown; neither is it saved under the
+// keyed pair the boxes show, when the operator saves that pair before the
+// reading is thrown away.
+TEST_F(SerialWindowTest, AOneLensReadingLeavesTheKeyedPairToBeSavedAsShown)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+    for (const auto& [box, value] : { std::pair { window.Txt_SphereL, "-2" }, { window.Txt_SphereR, "-1.5" } }) {
+        window.Txt_Value->setText(QString::fromLatin1(value));
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    play(tl900(u" -4.25", u" +0.75").left(30));
+    for (int i = 0; i < 24; ++i)
+        tick();
+    ASSERT_FALSE(window.Txt_Reading->text().isEmpty()) << "parsed, not yet thrown away";
+    ASSERT_EQ(window.Txt_SphereL->text(), u"-2");
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-2,,,,-1.5,,,") << inventoryText().toStdString();
 }
 
 // With diagnostic recording on, an implausible sphere is reported once and

@@ -131,6 +131,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     }
 
     bool lineWritten = false;
+    QString tailMended; // the load would say it; a save must too
     std::optional<InventoryRecord> record;
     if (!fileOutputOff(Filepath)) {
         // The tag once: a retry writes the same line, tag included.
@@ -210,6 +211,8 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             // A line torn by an earlier crash would swallow this one.
             const TailRepair repair = repairTornTail(path);
             QString error = repair.kind == TailRepair::Failed ? repair.errorText : QString();
+            if (repair.kind == TailRepair::Cut || repair.kind == TailRepair::Completed)
+                tailMended = tailRepairText(repair, languageInForce());
             if (error.isEmpty()) {
                 const auto appended = platform::appendLines(path, { record->line() });
                 error = appended.errorText;
@@ -273,6 +276,9 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     forgetParseBuffer();
 
     Txt_InventoryNr->setText(RemSpace(strForm(leadingNumber(Txt_InventoryNr->text()) + 1)));
+    // After the next number is shown, which sets the status line anew.
+    if (!tailMended.isEmpty())
+        Txt_Status->setText(tailMended);
     LeftSphere.clear();
     return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
 }

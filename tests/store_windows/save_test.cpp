@@ -746,12 +746,23 @@ TEST_F(SaveTest, AMissingFolderOrAReadOnlyFileAsksAndAbortKeepsTheEntry)
     }
 }
 
-TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppend)
+// The operator hears of the mend as the load would tell it: a cut line was
+// a pair measured once.
+TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppendAndSaidOnTheStatusLine)
 {
     Frm_Vistrel& window = startOn57();
     writeFile(inventoryPath(), kOld + "2,-1.00,,");
-    EXPECT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
     EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n");
+    const QString said = window.Txt_Status->text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("A broken last line was cut off the inventory; copy in ")))
+        << said.toStdString();
+    EXPECT_TRUE(window.Lbl_Success->text().endsWith(QStringLiteral("saved successfully...")));
+
+    // A whole file says nothing of it.
+    enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("broken"))) << window.Txt_Status->text().toStdString();
 }
 
 // A save asked for while the save's own box is up is refused, so a timer

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -111,22 +112,34 @@ TEST_F(WindowLayoutTest, EachCommandShowsItsDialogWithWholeCaptionsInBothLanguag
             [] { return Forms::LoadRange().Cmd_Exit; } },
         { "LoadUpdateInventory", [](Frm_Vistrel& m) { m.LoadUpdateInventory->trigger(); },
             [] { return Forms::LoadUpdate().Cmd_Exit; } },
+        { "InventoryAnalysisReport", [](Frm_Vistrel& m) { m.InventoryAnalysisReport->trigger(); },
+            [] { return Forms::InventoryAnalysis().Cmd_Close; } },
     };
     for (const int language : { 1, 2 }) {
         SCOPED_TRACE(language == 1 ? "English" : "Spanish");
         chooseLanguage(language);
         for (const CommandCase& c : commands) {
             SCOPED_TRACE(c.command);
-            QString faults = QStringLiteral("no dialog shown");
-            QTimer::singleShot(0, [&] {
-                QWidget* dialog = QApplication::activeModalWidget();
-                if (dialog == nullptr)
-                    return;
-                faults = windowFaults(platform::clientArea(dialog)).join(u"; ");
-                QTest::mouseClick(c.leave(), Qt::LeftButton);
-            });
+            // The poll may outlive this round when no dialog shows: it holds
+            // what it needs.
+            const auto faults = std::make_shared<QString>(QStringLiteral("no dialog shown"));
+            const auto returned = std::make_shared<bool>(false);
+            // The analysis window counts the stock, yielding, before it shows.
+            pollEventLoop(
+                [c, faults, returned](int) {
+                    if (*returned)
+                        return true;
+                    QWidget* dialog = c.leave()->window();
+                    if (QApplication::activeModalWidget() != dialog)
+                        return false;
+                    *faults = windowFaults(platform::clientArea(dialog)).join(u"; ");
+                    QTest::mouseClick(c.leave(), Qt::LeftButton);
+                    return true;
+                },
+                100000);
             c.fire(main);
-            EXPECT_EQ(faults.toStdString(), "");
+            *returned = true;
+            EXPECT_EQ(faults->toStdString(), "");
         }
     }
     ScriptedDialogs::instance().expectAllUsed();

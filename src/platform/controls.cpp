@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOption>
 
 bool Visible(const QWidget* control)
 {
@@ -109,12 +110,20 @@ void fitFontToHeight(QLabel* label, double points, double smallest)
     }
 }
 
-int captionRoom(const QPushButton* button)
+int captionRoom(const QAbstractButton* button)
 {
-    return button->contentsRect().width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (qobject_cast<const QPushButton*>(button))
+        return button->contentsRect().width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+    return button->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button)
+        .width();
 }
 
-void fitFontToWidth(QPushButton* button, double points, double smallest)
+void fitFontToWidth(QAbstractButton* button, double points, double smallest)
 {
     setFontSize(button, points);
     while (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > captionRoom(button)
@@ -122,6 +131,35 @@ void fitFontToWidth(QPushButton* button, double points, double smallest)
         points -= 0.25;
         setFontSize(button, points);
     }
+}
+
+namespace {
+
+void fitLineToWidth(QLabel* label, double points, double smallest)
+{
+    setFontSize(label, points);
+    while (label->sizeHint().width() > label->width() && points > smallest) {
+        points -= 0.25;
+        setFontSize(label, points);
+    }
+}
+
+} // namespace
+
+void fitCaptionToControl(QWidget* control, double smallest)
+{
+    // The design size is kept on the control, so a caption set in the other
+    // language starts again from it.
+    const char* const designSize = "designPointSize";
+    if (!control->property(designSize).isValid())
+        control->setProperty(designSize, control->font().pointSizeF());
+    const double points = control->property(designSize).toDouble();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        fitFontToWidth(button, points, smallest);
+    else if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap())
+        fitFontToHeight(label, points, smallest);
+    else if (label)
+        fitLineToWidth(label, points, smallest);
 }
 
 double FontSize(const QWidget* control)

@@ -50,10 +50,15 @@ bool FontBold(const QWidget* control);
 // or a quarter point smaller at a time down to `smallest`, until its text
 // takes no more lines than the label is high.
 void fitFontToHeight(QLabel* label, double points, double smallest);
-// The same for a button's one-line caption and the button's width.
-void fitFontToWidth(QPushButton* button, double points, double smallest);
-// The width a button's face leaves its caption.
-int captionRoom(const QPushButton* button);
+// The same for a button's, check box's or option button's one-line caption
+// and the width it leaves its caption.
+void fitFontToWidth(QAbstractButton* button, double points, double smallest);
+// The width a button's face, or a box beside its mark, leaves its caption.
+int captionRoom(const QAbstractButton* button);
+// A caption set anew, in a window laid out for a narrow design font: a
+// wrapped label as fitFontToHeight, a one-line label or a button as
+// fitFontToWidth, each from the font it had when it was first fitted.
+void fitCaptionToControl(QWidget* control, double smallest);
 
 // Creates a control named `name` (its objectName) as a child of `parent`.
 template <typename Control, typename... Args> Control* makeControl(QWidget* parent, const char* name, Args&&... args)

@@ -113,6 +113,9 @@ void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
             button->setText(text(number));
         else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text(number));
+        // The Spanish captions run longer than the boxes laid out for English.
+        if (!qobject_cast<QGroupBox*>(control))
+            fitCaptionToControl(control, 6);
     }
     const std::pair<QWidget*, int> tips[] = {
         { dialog.Cmd_Cancel, 420 },

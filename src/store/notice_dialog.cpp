@@ -144,6 +144,9 @@ void NoticeDialog::captionFrom(int firstText, const std::function<QString(int)>&
     setWindowTitle(text(number++));
     QList<QWidget*> controls { Lbl_NoticeHeading, Lbl_SelectOptions };
     controls << ownCaptioned() << Cmd_Continue << Cmd_Cancel;
-    for (QWidget* control : controls)
+    for (QWidget* control : controls) {
         setCaption(control, text(number++));
+        // The Spanish captions run longer than the boxes laid out for English.
+        fitCaptionToControl(control, 6);
+    }
 }

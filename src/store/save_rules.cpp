@@ -103,7 +103,7 @@ QString numberTooHighText(int language, const QString& highest)
     return inLanguage(language,
         "Cannot SAVE!  Inventory Number above the maximum of locations, %1, which the next start loads. Raise "
         "the maximum in the options.",
-        "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, %1, que carga el próximo "
+        "¡No se puede guardar! Número de inventario mayor que el máximo de ubicaciones, %1, que carga el próximo "
         "inicio. Aumente el máximo en las opciones.")
         .arg(highest);
 }

@@ -249,7 +249,7 @@ TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
         const char* status;
     } cases[] = {
         { 1, "Cannot SAVE!  The comment is too long." },
-        { 2, "¡No se puede GUARDAR!  El comentario es demasiado largo." },
+        { 2, "¡No se puede guardar! El comentario es demasiado largo." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -287,7 +287,7 @@ TEST_F(SaveTest, CharactersTheFileCannotHoldAreRefusedByName)
             "the initials.",
             nullptr },
         { "initials outside it, in Spanish", 2, "ok", "ő",
-            "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: Ő  Reemplácelos en "
+            "¡No se puede guardar! El archivo de inventario no puede guardar estos caracteres: Ő  Reemplácelos en "
             "el comentario o las iniciales.",
             nullptr },
     };
@@ -338,7 +338,7 @@ TEST_F(SaveTest, ANumberTheNextStartWouldNotLoadIsRefused)
             "Cannot SAVE!  Inventory Number above the maximum of locations, 32000, which the next start loads. Raise "
             "the maximum in the options." },
         { "one above the maximum, in Spanish", 2, "500", "1", "501",
-            "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
+            "¡No se puede guardar! Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
             "próximo inicio. Aumente el máximo en las opciones." },
         { "a maximum above the table's is the table's", 1, "40000", "1", "32401", nullptr },
         { "below the lowest allowed, in Spanish", 2, "32000", "100", "57", "¡Número de inventario demasiado bajo!" },

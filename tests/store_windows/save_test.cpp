@@ -336,10 +336,10 @@ TEST_F(SaveTest, ANumberTheNextStartWouldNotLoadIsRefused)
         { "the maximum of locations itself is saved", 1, "32000", "1", "32000", nullptr },
         { "one above the maximum", 1, "32000", "1", "32001",
             "Cannot SAVE!  Inventory Number above the maximum of locations, 32000, which the next start loads. Raise "
-            "the maximum in the options." },
+            "the maximum in the Options." },
         { "one above the maximum, in Spanish", 2, "500", "1", "501",
             "¡No se puede guardar! Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
-            "próximo inicio. Aumente el máximo en las opciones." },
+            "próximo inicio. Aumente el máximo en las Opciones." },
         { "a maximum above the table's is the table's", 1, "40000", "1", "32401", nullptr },
         { "below the lowest allowed, in Spanish", 2, "32000", "100", "57", "¡Número de inventario demasiado bajo!" },
     };

@@ -291,8 +291,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
     if (DirectoryExists(Filepath)) {
         const int language = languageInForce();
         Lbl_Success->setText(pairNotSavedLabel(language));
-        return platform::messageBox(pairNotSavedText(language, path, reason), platform::MsgButtons::AbortRetryIgnore,
-                   platform::MsgIcon::Critical, pairNotSavedTitle(language))
+        return platform::messageBox(pairNotSavedText(language, path, fileFailureReason(language, path, reason)),
+                   platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical, pairNotSavedTitle(language))
             == platform::MsgAnswer::Retry;
     }
     Lbl_Success->setText(Translate(LanguageNumber, TextNr::NoSaveDirectory));

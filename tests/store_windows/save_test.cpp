@@ -746,6 +746,37 @@ TEST_F(SaveTest, AMissingFolderOrAReadOnlyFileAsksAndAbortKeepsTheEntry)
     }
 }
 
+// The box gives the reason in the operator's language: a Spanish session
+// hears of a read-only file in Spanish, not in the writer's English words.
+TEST_F(SaveTest, TheWriteFailureBoxGivesItsReasonInTheOperatorsLanguage)
+{
+    const struct {
+        int language;
+        const char* said;
+        const char* unsaid;
+    } cases[] = {
+        { 1, "the file is read-only", "solo lectura" },
+        { 2, " es de solo lectura\r\n", "read-only" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Frm_Vistrel& window = startOn57();
+        window.LanguageNumber = c.language;
+        ASSERT_TRUE(platform::setReadOnly(inventoryPath()));
+        ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        platform::clearReadOnly(inventoryPath());
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const QString text = ScriptedDialogs::instance().messages()[0].text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.unsaid))) << text.toStdString();
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // The operator hears of the mend as the load would tell it: a cut line was
 // a pair measured once.
 TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppendAndSaidOnTheStatusLine)

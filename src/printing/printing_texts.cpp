@@ -16,7 +16,7 @@ QString printingText(PrintingText text, int language)
     case PrintingText::PdNotCarried:
         return spanish
             ? QStringLiteral(
-                "Etiqueta NO impresa: el código de barras no puede llevar la DP \"%1\". Corrija la casilla DP.")
+                "Etiqueta NO impresa: el código de barras no puede llevar la PD \"%1\". Corrija la casilla PD.")
             : QStringLiteral("Label NOT printed: a bar code cannot carry the PD \"%1\". Correct the PD box.");
     case PrintingText::LabelRunStopped:
         return spanish ? QStringLiteral("Impresión detenida: la impresora \"%1\" no aceptó una etiqueta.")
@@ -26,7 +26,7 @@ QString printingText(PrintingText text, int language)
                        : QStringLiteral("Printing stopped: no printer is chosen.");
     case PrintingText::BarCodeOffPage:
         return spanish ? QStringLiteral("%1 NO impresa: los códigos de barras no caben en el papel \"%2\". Elija las "
-                                        "etiquetas en las Opciones o acorte la DP.")
+                                        "etiquetas en las Opciones o acorte la PD.")
                        : QStringLiteral("%1 NOT printed: the bar codes do not fit on the paper \"%2\". Choose the "
                                         "label stock in the Options, or shorten the PD.");
     case PrintingText::VacancyListNotWritten:

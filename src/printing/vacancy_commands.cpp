@@ -12,6 +12,7 @@
 #include "store/Frm_MaximumEntries.h"
 #include "store/file_output.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>
@@ -60,7 +61,8 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
         = vacancyListLines(InventoryTable, labelRunNumber(options.Txt_LowestAllowedNumber->text()), last);
     const platform::ReplaceResult written = platform::replaceFile(path, platform::encodeLines(lines));
     if (!written.ok) {
-        showStatusRefusal(printingText(PrintingText::VacancyListNotWritten, LanguageNumber).arg(written.errorText));
+        showStatusRefusal(printingText(PrintingText::VacancyListNotWritten, LanguageNumber)
+                              .arg(fileFailureReason(LanguageNumber, path, written.errorText)));
         return;
     }
     Txt_Status->setText(QStringLiteral("Vacancies.txt file created for labels."));

@@ -16,6 +16,7 @@
 #include "reports/reader_search.h"
 #include "reports/report_messages.h"
 #include "store/file_output.h"
+#include "store/text_helpers.h"
 #include "texts/help_documents.h"
 #include "texts/text_numbers.h"
 
@@ -68,7 +69,7 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     if (!written.ok) {
         const int language = languageInForce();
         const QString notWritten
-            = reportNotWrittenText(language, target, reportFailureReason(language, target, written.errorText));
+            = reportNotWrittenText(language, target, fileFailureReason(language, target, written.errorText));
         // An earlier run may have left this very path on the status line as written.
         showStatusRefusal(notWritten);
         platform::messageBox(notWritten, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);

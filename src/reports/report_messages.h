@@ -7,7 +7,3 @@
 QString reportNotWrittenText(int language, const QString& path, const QString& reason);
 QString reportWhereText(int language, const QString& path);
 QString reportNotShownText(int language, const QString& path, const QString& reason);
-// Why `path` could not be written, in the operator's language. The writer
-// words its reasons in English; in Spanish the state of the folder and file
-// says why, and a reason only the system knows keeps its own words.
-QString reportFailureReason(int language, const QString& path, const QString& reason);

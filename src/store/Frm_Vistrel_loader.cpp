@@ -141,7 +141,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         bytes = platform::readFileBytes(resolved);
         if (!bytes && QFileInfo::exists(path))
             addNote(LanguageNumber == 2
-                    ? QStringLiteral("El archivo existe pero no se pudo leer entero; no se cargó ningún registro.")
+                    ? QStringLiteral("El archivo existe, pero no se pudo leer entero; no se cargó ningún registro.")
                     : QStringLiteral("The file is there but could not be read whole; no record was loaded."));
     }
     if (!bytes) {

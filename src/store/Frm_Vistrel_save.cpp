@@ -191,7 +191,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             // pair would be lost to the next start.
             if (record->line().size() > RecordLine::LongestRecord) {
                 showStatusRefusal(inLanguage(languageInForce(), "Cannot SAVE!  The comment is too long.",
-                    "¡No se puede GUARDAR!  El comentario es demasiado largo."));
+                    "¡No se puede guardar! El comentario es demasiado largo."));
                 return SaveOutcome::Refused;
             }
             // Written, they would come back as "?" at the next start.
@@ -199,7 +199,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 const QString refusal = inLanguage(languageInForce(),
                     "Cannot SAVE!  The inventory file cannot hold these characters: %1  Replace them in the "
                     "comment or the initials.",
-                    "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: %1  "
+                    "¡No se puede guardar! El archivo de inventario no puede guardar estos caracteres: %1  "
                     "Reemplácelos en el comentario o las iniciales.");
                 showStatusRefusal(refusal.arg(outside));
                 return SaveOutcome::Refused;
@@ -291,8 +291,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
     if (DirectoryExists(Filepath)) {
         const int language = languageInForce();
         Lbl_Success->setText(pairNotSavedLabel(language));
-        return platform::messageBox(pairNotSavedText(language, path, reason), platform::MsgButtons::AbortRetryIgnore,
-                   platform::MsgIcon::Critical, pairNotSavedTitle(language))
+        return platform::messageBox(pairNotSavedText(language, path, fileFailureReason(language, path, reason)),
+                   platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical, pairNotSavedTitle(language))
             == platform::MsgAnswer::Retry;
     }
     Lbl_Success->setText(Translate(LanguageNumber, TextNr::NoSaveDirectory));

@@ -72,10 +72,10 @@ bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
     if (stored.empty())
         return false;
     showStatusRefusal(inLanguage(languageInForce(),
-        "Total_Inventory.txt holds %1 pairs under numbers the table shows as vacant (the first: %2); load it "
+        "Total_Inventory.txt holds pairs under numbers the table shows as vacant: %1 (the first: %2); load it "
         "from the default location first. Nothing was loaded.",
-        "Total_Inventory.txt guarda %1 pares con números que la tabla muestra libres (el primero: %2); cárguelo "
-        "primero de la ubicación predeterminada. No se cargó nada.")
+        "Total_Inventory.txt guarda pares con números que la tabla muestra libres: %1 (el primero: %2); "
+        "cárguelo primero de la ubicación predeterminada. No se cargó nada.")
                           .arg(stored.size())
                           .arg(stored.front()));
     return true;

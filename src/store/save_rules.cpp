@@ -102,9 +102,9 @@ QString numberTooHighText(int language, const QString& highest)
 {
     return inLanguage(language,
         "Cannot SAVE!  Inventory Number above the maximum of locations, %1, which the next start loads. Raise "
-        "the maximum in the options.",
-        "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, %1, que carga el próximo "
-        "inicio. Aumente el máximo en las opciones.")
+        "the maximum in the Options.",
+        "¡No se puede guardar! Número de inventario mayor que el máximo de ubicaciones, %1, que carga el próximo "
+        "inicio. Aumente el máximo en las Opciones.")
         .arg(highest);
 }
 

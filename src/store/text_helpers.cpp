@@ -1,8 +1,11 @@
 #include "store/text_helpers.h"
 
 #include "platform/clock.h"
+#include "platform/file_attributes.h"
 #include "platform/text_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 QString FixLength(const QString& FixString, int StringLength)
@@ -70,4 +73,23 @@ QString charactersOutsideCodePage(QStringView text)
 QString inLanguage(int language, const char* english, const char* spanish)
 {
     return QString::fromUtf8(language == 2 ? spanish : english);
+}
+
+QString fileFailureReason(int language, const QString& path, const QString& reason)
+{
+    if (language != 2)
+        return reason;
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
+    const QString folderShown = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (target.isDir())
+        return QStringLiteral("%1 es una carpeta").arg(shown);
+    if (folder.exists() && !folder.isDir())
+        return QStringLiteral("%1 es un archivo, no una carpeta").arg(folderShown);
+    if (!folder.exists())
+        return QStringLiteral("la carpeta %1 no existe").arg(folderShown);
+    if (target.exists() && platform::isReadOnly(path))
+        return QStringLiteral("%1 es de solo lectura").arg(shown);
+    return QStringLiteral("el sistema no lo permitió: %1").arg(reason);
 }

@@ -31,3 +31,8 @@ QString charactersOutsideCodePage(QStringView text);
 // A message written here rather than in the string table: the Spanish text
 // for language 2, the English one for any other. Both are UTF-8.
 QString inLanguage(int language, const char* english, const char* spanish);
+
+// Why `path` could not be written, in the operator's language. The writers
+// word their reasons in English; in Spanish the state of the folder and file
+// says why, and a reason only the system knows keeps its own words.
+QString fileFailureReason(int language, const QString& path, const QString& reason);

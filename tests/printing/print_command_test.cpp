@@ -501,7 +501,7 @@ TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
         { "the small labels a vacancy run left in the printer", &Frm_GetOptions::Opt_PrintBrief, "",
             "30333 1/2 IN X 1 IN (2 UP)", "64", 2, 0, {},
             "00123 NO impresa: los c\u00f3digos de barras no caben en el papel \"30333 1/2 in x 1 in (2 up)\". "
-            "Elija las etiquetas en las Opciones o acorte la DP." },
+            "Elija las etiquetas en las Opciones o acorte la PD." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);

@@ -2,6 +2,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "pdf_read_back.h"
+#include "platform/file_attributes.h"
 #include "platform/file_replace.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -167,6 +169,34 @@ TEST_F(VacancyDialogsTest, FailedWriteKeepsTheOldListAndSaysSo)
     EXPECT_EQ(vacancies(m_folder), QByteArray("3\r\n"));
     EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("Vacancies.txt NOT written (")));
     EXPECT_TRUE(main().Txt_Status->text().endsWith(QStringLiteral("). The previous list is kept.")));
+}
+
+// A Spanish session hears why in Spanish, not in the writer's English words.
+TEST_F(VacancyDialogsTest, AReadOnlyListIsNamedInTheOperatorsLanguage)
+{
+    const QString path = m_folder + QStringLiteral("Vacancies.txt");
+    const struct {
+        int language;
+        const char* status;
+    } cases[] = {
+        { 1, "Vacancies.txt NOT written (%1 is read-only). The previous list is kept." },
+        { 2, "Vacancies.txt NO escrito (%1 es de solo lectura). Se conserva la lista anterior." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        main().LanguageNumber = c.language;
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("3\r\n");
+        old.close();
+        ASSERT_TRUE(platform::setReadOnly(path));
+        whileShown(
+            [] { Forms::MaximumEntries().Cmd_Continue->click(); }, [] { main().CreateVacancyListFile->trigger(); });
+        platform::clearReadOnly(path);
+        EXPECT_EQ(vacancies(m_folder), QByteArray("3\r\n"));
+        EXPECT_EQ(main().Txt_Status->text(),
+            QString::fromUtf8(c.status).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    }
 }
 
 TEST_F(VacancyDialogsTest, WithoutFileOutputTheListGoesToTheDataFolderInSpanishCaptions)

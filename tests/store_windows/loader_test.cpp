@@ -366,10 +366,10 @@ TEST_F(LoaderTest, AnUpdateNeverTakesTheNumberOfAPairOnlyTheFileHolds)
     };
     const Case cases[] = {
         { "not read into memory", "NO", "1", [](Frm_Vistrel&) {}, {},
-            "Total_Inventory.txt holds 2 pairs under numbers the table shows as vacant (the first: 1); load it from "
+            "Total_Inventory.txt holds pairs under numbers the table shows as vacant: 2 (the first: 1); load it from "
             "the default location first. Nothing was loaded." },
         { "not read into memory, in Spanish", "NO", "2", [](Frm_Vistrel&) {}, {},
-            "Total_Inventory.txt guarda 2 pares con números que la tabla muestra libres (el primero: 1); cárguelo "
+            "Total_Inventory.txt guarda pares con números que la tabla muestra libres: 2 (el primero: 1); cárguelo "
             "primero de la ubicación predeterminada. No se cargó nada." },
         { "loaded then", "NO", "1",
             [](Frm_Vistrel& w) {

@@ -249,7 +249,7 @@ TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
         const char* status;
     } cases[] = {
         { 1, "Cannot SAVE!  The comment is too long." },
-        { 2, "¡No se puede GUARDAR!  El comentario es demasiado largo." },
+        { 2, "¡No se puede guardar! El comentario es demasiado largo." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -287,7 +287,7 @@ TEST_F(SaveTest, CharactersTheFileCannotHoldAreRefusedByName)
             "the initials.",
             nullptr },
         { "initials outside it, in Spanish", 2, "ok", "ő",
-            "¡No se puede GUARDAR!  El archivo de inventario no puede guardar estos caracteres: Ő  Reemplácelos en "
+            "¡No se puede guardar! El archivo de inventario no puede guardar estos caracteres: Ő  Reemplácelos en "
             "el comentario o las iniciales.",
             nullptr },
     };
@@ -336,10 +336,10 @@ TEST_F(SaveTest, ANumberTheNextStartWouldNotLoadIsRefused)
         { "the maximum of locations itself is saved", 1, "32000", "1", "32000", nullptr },
         { "one above the maximum", 1, "32000", "1", "32001",
             "Cannot SAVE!  Inventory Number above the maximum of locations, 32000, which the next start loads. Raise "
-            "the maximum in the options." },
+            "the maximum in the Options." },
         { "one above the maximum, in Spanish", 2, "500", "1", "501",
-            "¡No se puede guardar!  Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
-            "próximo inicio. Aumente el máximo en las opciones." },
+            "¡No se puede guardar! Número de inventario mayor que el máximo de ubicaciones, 500, que carga el "
+            "próximo inicio. Aumente el máximo en las Opciones." },
         { "a maximum above the table's is the table's", 1, "40000", "1", "32401", nullptr },
         { "below the lowest allowed, in Spanish", 2, "32000", "100", "57", "¡Número de inventario demasiado bajo!" },
     };
@@ -741,6 +741,37 @@ TEST_F(SaveTest, AMissingFolderOrAReadOnlyFileAsksAndAbortKeepsTheEntry)
             platform::clearReadOnly(inventoryPath());
             EXPECT_EQ(bytesOf(inventoryPath()), kOld);
         }
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// The box gives the reason in the operator's language: a Spanish session
+// hears of a read-only file in Spanish, not in the writer's English words.
+TEST_F(SaveTest, TheWriteFailureBoxGivesItsReasonInTheOperatorsLanguage)
+{
+    const struct {
+        int language;
+        const char* said;
+        const char* unsaid;
+    } cases[] = {
+        { 1, "the file is read-only", "solo lectura" },
+        { 2, " es de solo lectura\r\n", "read-only" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Frm_Vistrel& window = startOn57();
+        window.LanguageNumber = c.language;
+        ASSERT_TRUE(platform::setReadOnly(inventoryPath()));
+        ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        platform::clearReadOnly(inventoryPath());
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const QString text = ScriptedDialogs::instance().messages()[0].text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.unsaid))) << text.toStdString();
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
     }

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
+#include "platform/dialogs.h"
 #include "platform/early_loads.h"
 #include "platform/printers.h"
 #include "platform/single_instance.h"
@@ -22,6 +23,9 @@ void startProgram()
     platform::beginImagePluginLoad();
     platform::connectAccessibility();
     platform::awaitFontSetUp();
+    // Qt's buttons and chooser words follow the operator's language.
+    platform::setDialogLanguageSource(
+        [] { return Forms::Vistrel().LanguageNumber == 2 ? QStringLiteral("es") : QStringLiteral("en"); });
     Forms::Vistrel().Form_Load();
     // The bar-code window's timer runs for the whole run, shown or hidden.
     Forms::BarReader().Tim_BarCode->start();

@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
 
 #include <memory>
-#include <QMessageBox>
-
 #include <utility>
 #include <vector>
 
@@ -16,11 +17,8 @@ class WindowResponder final : public DialogResponder {
 public:
     MsgAnswer message(const MessageRequest& request) override
     {
-        QMessageBox box(iconFor(request.icon), request.title, request.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
-        for (const auto& [button, answer] : buttonsFor(request.buttons))
-            box.addButton(button);
-        const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        std::unique_ptr<QMessageBox> box(makeMessageBox(request, QApplication::activeWindow()));
+        const auto clicked = static_cast<QMessageBox::StandardButton>(box->exec());
         for (const auto& [button, answer] : buttonsFor(request.buttons)) {
             if (button == clicked)
                 return answer;
@@ -36,7 +34,6 @@ public:
         return dialog->selectedFiles().constFirst();
     }
 
-private:
     static QMessageBox::Icon iconFor(MsgIcon icon)
     {
         switch (icon) {
@@ -67,6 +64,35 @@ private:
     }
 };
 
+std::function<QString()>& languageSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+// Qt's own words for its boxes and choosers, in the operator's language.
+void followDialogLanguage()
+{
+    static QTranslator* spanish = nullptr;
+    const bool wanted = languageSource() && languageSource()() == QLatin1String("es");
+    if (wanted == (spanish != nullptr))
+        return;
+    if (!wanted) {
+        QCoreApplication::removeTranslator(spanish);
+        delete spanish;
+        spanish = nullptr;
+        return;
+    }
+    auto* translator = new QTranslator;
+    // Without the translations installed the words stay English.
+    if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    spanish = translator;
+}
+
 DialogResponder* windowResponder()
 {
     static WindowResponder windows;
@@ -86,8 +112,19 @@ QString applicationTitle()
     return QCoreApplication::applicationName();
 }
 
+QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent)
+{
+    followDialogLanguage();
+    auto* box = new QMessageBox(WindowResponder::iconFor(request.icon), request.title, request.text,
+                                QMessageBox::NoButton, parent);
+    for (const auto& [button, answer] : WindowResponder::buttonsFor(request.buttons))
+        box->addButton(button);
+    return box;
+}
+
 QFileDialog* makeOpenFileDialog(const FileRequest& request, QWidget* parent)
 {
+    followDialogLanguage();
     auto* dialog = new QFileDialog(parent, request.title, request.folder, request.filter);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -108,6 +145,11 @@ MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, cons
 std::optional<QString> chooseOpenFile(const FileRequest& request)
 {
     return current()->openFile(request);
+}
+
+void setDialogLanguageSource(std::function<QString()> source)
+{
+    languageSource() = std::move(source);
 }
 
 void setDialogResponder(DialogResponder* responder)

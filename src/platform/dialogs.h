@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 // Every message box and file chooser of the program goes through here, so a
@@ -44,8 +46,15 @@ MsgAnswer messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                      MsgIcon icon = MsgIcon::None, const QString& title = {});
 std::optional<QString> chooseOpenFile(const FileRequest& request);
 
-// The real chooser, not yet shown, so a test can look at what it offers.
+// The real box and chooser, not yet shown, so a test can look at what they
+// offer.
+QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
 QFileDialog* makeOpenFileDialog(const FileRequest& request, QWidget* parent = nullptr);
+
+// The language ("es", or English for anything else) of the words the real
+// boxes and choosers bring with them (buttons, the chooser's labels): asked
+// each time one is made, so they follow the operator's language.
+void setDialogLanguageSource(std::function<QString()> source);
 
 // nullptr puts the real windows back.
 void setDialogResponder(DialogResponder* responder);

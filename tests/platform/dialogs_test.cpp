@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest-spi.h>
@@ -33,6 +35,39 @@ TEST(Dialogs, ScriptAnswersInOrderAndRecordsTheQuestions)
 TEST(Dialogs, UnexpectedBoxFailsTheTestInsteadOfBlocking)
 {
     EXPECT_NONFATAL_FAILURE(platform::messageBox(QStringLiteral("Surprise")), "unexpected message box");
+}
+
+// A Spanish session's boxes must not ask for "Reintentar" on a button that
+// reads "Retry"; the words follow the language at each box made.
+TEST(Dialogs, QtsOwnWordsFollowTheOperatorsLanguage)
+{
+    const struct {
+        const char* language;
+        QMessageBox::StandardButton button;
+        const char* text;
+    } cases[] = {
+        { "es", QMessageBox::Retry, "Reintentar" },
+        { "es", QMessageBox::Yes, "&S\u00ed" },
+        { "es", QMessageBox::Cancel, "Cancelar" },
+        { "en", QMessageBox::Retry, "Retry" },
+        { "en", QMessageBox::Yes, "&Yes" },
+        { "es", QMessageBox::Ok, "Aceptar" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.text);
+        platform::setDialogLanguageSource([&c] { return QString::fromLatin1(c.language); });
+        std::unique_ptr<QMessageBox> box(platform::makeMessageBox({ QStringLiteral("Write error"),
+            c.button == QMessageBox::Ok ? platform::MsgButtons::Ok
+                : c.button == QMessageBox::Retry ? platform::MsgButtons::AbortRetryIgnore
+                                                 : platform::MsgButtons::YesNoCancel,
+            platform::MsgIcon::None, QStringLiteral("Vistrel") }));
+        ASSERT_NE(box->button(c.button), nullptr);
+        EXPECT_EQ(box->button(c.button)->text(), QString::fromUtf8(c.text));
+        std::unique_ptr<QFileDialog> chooser(platform::makeOpenFileDialog({ QStringLiteral("Pick"), {}, {}, {} }));
+        EXPECT_EQ(chooser->labelText(QFileDialog::Accept),
+            QString::fromLatin1(c.language) == QLatin1String("es") ? QStringLiteral("&Abrir") : QStringLiteral("&Open"));
+    }
+    platform::setDialogLanguageSource({});
 }
 
 TEST(Geometry, TwipsAndStoredColours)

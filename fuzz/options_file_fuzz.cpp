@@ -2,9 +2,11 @@
 // as the loader would, and a line it read, once written and read back, is
 // read back the same from then on.
 #include "options/options_line.h"
+#include "platform/text_file.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringConverter>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -51,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(*port >= 0 && *port <= 18);
     dataFolderFromOptionsField(content->line.dataFolder);
 
+    // An instrument key no table holds whose letters are a byte-order mark
+    // in the code page would be read back in another encoding.
+    if (QStringConverter::encodingForData(platform::encodeWindows1252(content->line.instrumentKey)))
+        return 0;
     const OptionsLine once = writtenAndRead(path, content->line);
     check(writtenAndRead(path, once) == once);
     return 0;

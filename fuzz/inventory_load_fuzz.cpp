@@ -47,13 +47,15 @@ void require(bool holds)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::vector<QByteArray> lines = linesOf(bytes);
+    const std::vector<QByteArray> cut = linesOf(bytes);
 
     LineSplitter splitter(bytes);
     std::size_t count = 0;
     for (QByteArrayView line; splitter.next(line); ++count)
-        require(count < lines.size() && line == lines[count]);
-    require(count == lines.size());
+        require(count < cut.size() && line == cut[count]);
+    require(count == cut.size());
+    // The loader reads an editor's UTF-8 file past its byte-order mark.
+    const std::vector<QByteArray> lines = bytes.startsWith("\xEF\xBB\xBF") ? linesOf(bytes.sliced(3)) : cut;
     // The load's one-pass reader: the same lines, fields and kinds.
     RecordLineReader reader(bytes);
     count = 0;

@@ -33,3 +33,8 @@ done
 run hand_over_fuzz "$work/seeds-hand-over" "$@"
 # Each input is written back over the whole table: fewer inputs.
 run inventory_load_fuzz "$root/fuzz/inventory_corpus" -runs=5000 "$@"
+# The files read from outside.
+run field_reader_fuzz "$root/fuzz/field_reader_corpus" "$@"
+run options_file_fuzz "$root/fuzz/options_corpus" "$@"
+run deleted_list_fuzz "$root/fuzz/deleted_list_corpus" "$@"
+run update_list_fuzz "$root/fuzz/update_list_corpus" "$@"

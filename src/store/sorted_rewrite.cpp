@@ -136,12 +136,15 @@ OldInventory oldInventoryFromBytes(QByteArray bytes)
     // record of the same number took its place.
     std::vector<int> otherNumbers;
     RecordLineReader lines(old.bytes);
+    // The reader counts from after a byte-order mark; the lines are taken
+    // from the whole file.
+    const qsizetype mark = old.bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     RecordLine line;
     QByteArrayView text;
     for (qsizetype start = 0; lines.next(line, text); start = lines.position()) {
         if (line.kind == RecordLine::Blank)
             continue;
-        const OldInventory::Line where { start, text.size() };
+        const OldInventory::Line where { mark + start, text.size() };
         if (const auto slot = placeableSlot(line)) {
             old.lastLine[*slot] = where;
         } else {

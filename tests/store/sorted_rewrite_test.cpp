@@ -111,17 +111,24 @@ TEST_F(SortedRewrite, WritesTheTableSortedAndKeepsWhatItNeverHeld)
 
 TEST_F(SortedRewrite, WithoutATableEveryOldRecordIsKeptSorted)
 {
-    InventoryTable empty;
-    const SortedInventory sorted = buildSortedInventory(empty, *readOldInventory(m_path), kSettings, true);
-    EXPECT_EQ(sorted.bytes,
-        "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n"
-        "5,-2.5,,,,-2.5,,,, 0,1,0,0,1,S, 2,old5,1/1/2022,1:00:03 PM\r\n"
-        "7,.5,,,,.5,,,, 1,0,0,0,0,63, 1,second7,1/1/2022,1:00:04 PM\r\n"
-        "9,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,freed9,1/1/2022,1:00:05 PM\r\n"
-        "11,-4.00,,,,-4.00,,,, 0,0,0,0,0,L, 0,never11,1/1/2022,1:00:06 PM\r\n"
-        "12,-3.25,,,,-3.25,,,, 0,0,0,0,0,M, 0,newer12,1/1/2022,1:00:07 PM\r\n"
-        "READING,whatever,the,loader,skips\r\n");
-    EXPECT_EQ(sorted.written, 0);
+    // An editor's UTF-8 copy starts with a byte-order mark: the lines kept
+    // are still the file's own.
+    const QByteArray plain = contentOf(m_path);
+    for (const QByteArray& file : { plain, "\xEF\xBB\xBF" + plain }) {
+        SCOPED_TRACE(file.left(3).toHex().toStdString());
+        writeFile(m_path, file);
+        InventoryTable empty;
+        const SortedInventory sorted = buildSortedInventory(empty, *readOldInventory(m_path), kSettings, true);
+        EXPECT_EQ(sorted.bytes,
+            "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n"
+            "5,-2.5,,,,-2.5,,,, 0,1,0,0,1,S, 2,old5,1/1/2022,1:00:03 PM\r\n"
+            "7,.5,,,,.5,,,, 1,0,0,0,0,63, 1,second7,1/1/2022,1:00:04 PM\r\n"
+            "9,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,freed9,1/1/2022,1:00:05 PM\r\n"
+            "11,-4.00,,,,-4.00,,,, 0,0,0,0,0,L, 0,never11,1/1/2022,1:00:06 PM\r\n"
+            "12,-3.25,,,,-3.25,,,, 0,0,0,0,0,M, 0,newer12,1/1/2022,1:00:07 PM\r\n"
+            "READING,whatever,the,loader,skips\r\n");
+        EXPECT_EQ(sorted.written, 0);
+    }
 }
 
 TEST_F(SortedRewrite, BackupComesFirstAndNeverOverwrites)

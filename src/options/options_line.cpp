@@ -80,9 +80,8 @@ QString optionsText(const QByteArray& bytes)
 QByteArray optionsBytes(const QString& line)
 {
     const QString text = line + QStringLiteral("\r\n");
-    const QByteArray bytes = platform::encodeWindows1252(text);
-    if (platform::decodeWindows1252(bytes) == text)
-        return bytes;
+    if (platform::holdsInWindows1252(text))
+        return platform::encodeWindows1252(text);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

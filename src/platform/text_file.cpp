@@ -89,6 +89,11 @@ QByteArray encodeWindows1252(QStringView text)
     return bytes;
 }
 
+bool holdsInWindows1252(QStringView text)
+{
+    return decodeWindows1252(encodeWindows1252(text)) == text;
+}
+
 std::optional<QByteArray> readFileBytes(const QString& path)
 {
     QFile file(path);

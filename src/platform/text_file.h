@@ -17,6 +17,8 @@ QString decodeWindows1252(QByteArrayView bytes);
 void decodeWindows1252Into(QByteArrayView bytes, char16_t* out);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
+// Whether the code page holds every character of `text`.
+bool holdsInWindows1252(QStringView text);
 
 // The whole file's bytes; nullopt when it cannot be opened or read whole.
 std::optional<QByteArray> readFileBytes(const QString& path);

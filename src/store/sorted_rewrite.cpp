@@ -193,10 +193,8 @@ bool inventoryChangedSince(const QString& path, const OldInventory& old)
         return true;
     if (file.size() != old.bytes.size())
         return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray now = file.readAll();
-    return file.error() == QFileDevice::NoError && now != old.bytes;
+    const std::optional<QByteArray> now = platform::readFileBytes(file.fileName());
+    return now && *now != old.bytes;
 }
 
 std::vector<int> numbersLastWrittenIn(const OldInventory& old, const std::vector<ForeignAppends::Stretch>& stretches)

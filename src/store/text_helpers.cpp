@@ -64,7 +64,7 @@ QString charactersOutsideCodePage(QStringView text)
     QStringList outside;
     for (const char32_t c : text.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (platform::decodeWindows1252(platform::encodeWindows1252(one)) != one && !outside.contains(one))
+        if (!platform::holdsInWindows1252(one) && !outside.contains(one))
             outside.append(one);
     }
     return outside.join(u' ');

@@ -38,6 +38,8 @@ QString reasonFor(FileStep step)
         return QStringLiteral("the new file could not take the place of the old one");
     case FileStep::Truncate:
         return QStringLiteral("the file could not be cut back (input/output error)");
+    case FileStep::Remove:
+        return QStringLiteral("the file could not be deleted (permission denied)");
     }
     return {};
 }
@@ -88,13 +90,23 @@ void clearFileFaultsForTest()
 std::optional<QString> injectedFileFault(FileStep step, const QString& path)
 {
     if (step == FileStep::Write) {
-        if (const auto write = injectedWriteFault(path, 0, 0))
-            return write->reason;
+        const auto write = injectedWriteFault(path, 0, 0);
+        if (!write)
+            return std::nullopt;
+        if (write->stop) {
+            write->stop();
+            return std::nullopt;
+        }
+        return write->reason;
+    }
+    const std::optional<FileFault> fired = take(step, path, [](const FileFault&) { return true; });
+    if (!fired)
+        return std::nullopt;
+    if (fired->stop) {
+        fired->stop();
         return std::nullopt;
     }
-    if (take(step, path, [](const FileFault&) { return true; }))
-        return reasonFor(step);
-    return std::nullopt;
+    return reasonFor(step);
 }
 
 std::optional<WriteFault> injectedWriteFault(const QString& path, qint64 alreadyWritten, qint64 size)
@@ -107,7 +119,7 @@ std::optional<WriteFault> injectedWriteFault(const QString& path, qint64 already
     if (!fired)
         return std::nullopt;
     const qint64 allowed = std::clamp<qint64>(fired->afterBytes - alreadyWritten, 0, size);
-    return WriteFault { allowed, reasonFor(FileStep::Write) };
+    return WriteFault { allowed, reasonFor(FileStep::Write), fired->stop };
 }
 
 } // namespace platform

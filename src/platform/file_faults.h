@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A failing device for tests, in the spirit of the clock and dialog seams: a
@@ -17,6 +18,7 @@ enum class FileStep {
     Sync, // asking the system to put them on the device
     Rename, // putting a new file in the place of the old one
     Truncate, // cutting a file back to a length (an append undoing a torn line)
+    Remove, // deleting a file the program made (the sort marker)
 };
 
 struct FileFault {
@@ -24,6 +26,11 @@ struct FileFault {
     qint64 afterBytes = 0; // Write only: bytes that do reach the file first
     QString fileName {}; // only files of this name (case-insensitive); empty: any file
     int times = 1; // how many operations it fails; -1 for every one
+    // When set the step does not fail: this runs where it would have, and
+    // the step then goes on. A test kills the program there, or holds it,
+    // to see what the next start finds (a Write runs it with `afterBytes`
+    // bytes written).
+    std::function<void()> stop {};
 };
 
 // Arms a fault; several may be armed at once (a write and then the truncate
@@ -47,6 +54,7 @@ std::optional<QString> injectedFileFault(FileStep step, const QString& path);
 struct WriteFault {
     qint64 allowed = 0; // bytes the writer still writes for real before failing
     QString reason;
+    std::function<void()> stop {}; // set: run it after those bytes, then write the rest
 };
 // For a write of `size` bytes after `alreadyWritten` bytes of the same
 // operation: nullopt to write it all, else how much to write and then fail,

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -170,11 +172,14 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceM
         removeTemporary(temporary);
         return failure(reason);
     };
+    qint64 written = 0;
     if (const auto fault = injectedWriteFault(path, 0, bytes.size())) {
-        file.write(bytes.constData(), fault->allowed);
-        return abandon(fault->reason);
+        written = std::max<qint64>(file.write(bytes.constData(), fault->allowed), 0);
+        if (!fault->stop)
+            return abandon(fault->reason);
+        fault->stop();
     }
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes.constData() + written, bytes.size() - written) != bytes.size() - written)
         return abandon(file.errorString());
     if (const auto reason = injectedFileFault(FileStep::Flush, path))
         return abandon(*reason);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -62,14 +63,22 @@ AppendResult appendLines(const QString& path, const QStringList& lines)
     const QByteArray bytes = encodeLines(lines);
 
     std::optional<QString> error;
+    qint64 written = 0;
     if (auto torn = injectedWriteFault(path, 0, bytes.size())) {
-        file.write(bytes.left(torn->allowed));
-        error = torn->reason;
-    } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
-        error = written < 0 ? file.errorString()
-                            : QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(bytes.size());
-    } else {
-        error = syncToDisk(file, path);
+        written = std::max<qint64>(file.write(bytes.left(torn->allowed)), 0);
+        if (torn->stop)
+            torn->stop();
+        else
+            error = torn->reason;
+    }
+    if (!error) {
+        const qint64 rest = file.write(bytes.mid(written));
+        if (rest < 0)
+            error = file.errorString();
+        else if (written + rest != bytes.size())
+            error = QStringLiteral("only %1 of %2 bytes were written").arg(written + rest).arg(bytes.size());
+        else
+            error = syncToDisk(file, path);
     }
     if (!error)
         return { true, {}, oldSize };

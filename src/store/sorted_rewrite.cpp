@@ -3,6 +3,7 @@
 #include "entry/check_rules.h"
 #include "entry/lens_rules.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "store/dated_backup.h"
@@ -291,6 +292,11 @@ bool deleteSortMarker(const QString& path, QString* errorText)
     const QString marker = platform::resolvePath(path);
     if (!QFileInfo::exists(marker))
         return true;
+    if (const auto reason = platform::injectedFileFault(platform::FileStep::Remove, marker)) {
+        if (errorText)
+            *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + *reason;
+        return false;
+    }
     // A copy of the options file keeps its read-only mark.
     platform::clearReadOnly(marker);
     QFile file(marker);

@@ -1,4 +1,10 @@
 #include "platform/file_faults.h"
+#include "platform/file_replace.h"
+#include "platform/line_append.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +51,57 @@ TEST(FileFaults, WriteFailsOnceItsByteIsReached)
 
     platform::armFileFaultForTest(FileFault { FileStep::Write, 0 });
     EXPECT_TRUE(platform::injectedFileFault(FileStep::Write, QStringLiteral("f")));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// A stop holds the writer at its step with the file as a kill there would
+// find it; when the stop returns the write goes on and succeeds.
+TEST(FileFaults, AStopHoldsTheWriterAtItsStepThenLetsItFinish)
+{
+    struct Case {
+        const char* behaviour;
+        bool append;
+        FileStep step;
+        qint64 afterBytes;
+        QByteArray atTheStop;
+    } const cases[] = {
+        { "a replace before its new file exists", false, FileStep::Open, 0, "old\r\n" },
+        { "a replace half through its new file", false, FileStep::Write, 3, "old\r\n" },
+        { "a replace before its rename", false, FileStep::Rename, 0, "old\r\n" },
+        { "an append before it opens the file", true, FileStep::Open, 0, "old\r\n" },
+        { "an append half through its line", true, FileStep::Write, 3, "old\r\nnew" },
+        { "an append with its line written, before the sync", true, FileStep::Sync, 0, "old\r\nnew line\r\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old\r\n");
+        }
+        int stops = 0;
+        QByteArray seen;
+        platform::ScopedFileFault fault(
+            FileFault { c.step, c.afterBytes, QStringLiteral("Total_Inventory.txt"), 1, [&] {
+                           ++stops;
+                           seen = contentOf(path);
+                       } });
+        const bool ok = c.append ? platform::appendLines(path, { QStringLiteral("new line") }).ok
+                                 : platform::replaceFile(path, "new line\r\n").ok;
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(seen, c.atTheStop);
+        EXPECT_EQ(contentOf(path), c.append ? QByteArray("old\r\nnew line\r\n") : QByteArray("new line\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("Total_Inventory.txt") });
+    }
 }
 
 } // namespace

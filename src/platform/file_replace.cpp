@@ -92,21 +92,6 @@ std::optional<QString> renameOver(const QString& from, const QString& to)
 #endif
 }
 
-// Puts the rename itself on the device; where the folder cannot be opened
-// the rename stands all the same.
-void syncFolder(const QString& folder)
-{
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
-}
-
 void removeTemporary(const QString& path)
 {
     clearReadOnly(path);
@@ -131,6 +116,21 @@ ReplaceResult failure(const QString& reason)
 }
 
 } // namespace
+
+void syncFolder(const QString& folder)
+{
+    if (injectedFileFault(FileStep::Sync, folder))
+        return;
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
 
 bool isReplaceTemporary(const QString& candidate)
 {

@@ -28,6 +28,11 @@ struct ReplaceMarks {
 // `path` is refused like any other failure.
 ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceMarks marks = {});
 
+// Puts the folder's names on the device: a file just renamed into it or
+// created in it survives a power cut only then. Where the folder cannot be
+// opened the file stands all the same.
+void syncFolder(const QString& folder);
+
 // True for the names replaceFile gives its new files, of any file.
 bool isReplaceTemporary(const QString& candidate);
 

@@ -2,6 +2,7 @@
 
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "platform/file_replace.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -80,8 +81,11 @@ AppendResult appendLines(const QString& path, const QStringList& lines)
         else
             error = syncToDisk(file, path);
     }
-    if (!error)
+    if (!error) {
+        if (!existed)
+            syncFolder(QFileInfo(path).absolutePath());
         return { true, {}, oldSize };
+    }
 
     // Leave no fragment: a line appended later would join it, and every
     // record read after it would shift.

@@ -77,6 +77,40 @@ TEST(LineAppend, AnyFailureLeavesTheFileAsItWas)
     }
 }
 
+// A power cut may lose a new file whose name never reached the device, and
+// with it a first pair reported saved: the folder goes to the device too.
+TEST(LineAppend, AFileItCreatesHasItsNameOnTheDeviceBeforeSuccess)
+{
+    struct Case {
+        const char* behaviour;
+        bool existed;
+        int folderSyncs;
+    } const cases[] = {
+        { "a new file", false, 1 },
+        { "a file that was there", true, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Glasses_Data"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("Total_Inventory.txt"));
+        if (c.existed)
+            write(path, "1,a\r\n");
+        int folderSyncs = 0;
+        QByteArray onDisk;
+        platform::ScopedFileFault fault(FileFault { FileStep::Sync, 0, QStringLiteral("Glasses_Data"), -1, [&] {
+                                                       ++folderSyncs;
+                                                       onDisk = bytesOf(path);
+                                                   } });
+        ASSERT_TRUE(platform::appendLines(path, { QStringLiteral("2,b") }).ok);
+        EXPECT_EQ(folderSyncs, c.folderSyncs);
+        if (c.folderSyncs > 0) {
+            EXPECT_EQ(onDisk, QByteArray("2,b\r\n")) << "the line is in the file before its name is synced";
+        }
+    }
+}
+
 TEST(LineAppend, AFragmentThatCannotBeCutBackIsReported)
 {
     QTemporaryDir dir;

@@ -17,6 +17,7 @@
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <utility>
 
@@ -139,8 +140,10 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                 m_foreignAppends.knownWhole(path, sorted.bytes);
                 break;
             }
-            if (!retry(problem(written.errorText))) {
-                failure = problem(written.errorText);
+            const QString why = QDir::toNativeSeparators(written.failedPath) + QStringLiteral(": ")
+                + fileFailureReason(LanguageNumber, written.failedPath, written.reason);
+            if (!retry(problem(why))) {
+                failure = problem(why);
                 break;
             }
         }

@@ -274,16 +274,20 @@ RewriteFileResult replaceInventoryFile(
     if (oldExists) {
         const BackupResult backup = makeDatedBackup(path, backupNamedAs, stamp);
         if (!backup.ok) {
-            result.errorText
-                = QDir::toNativeSeparators(stampedPath(backupNamedAs, stamp)) + QStringLiteral(": ") + backup.errorText;
+            result.failedPath = stampedPath(backupNamedAs, stamp);
+            result.reason = backup.errorText;
+            result.errorText = QDir::toNativeSeparators(result.failedPath) + QStringLiteral(": ") + result.reason;
             return result;
         }
         result.backupPath = backup.backupPath;
     }
     const platform::ReplaceResult replaced = platform::replaceFile(platform::resolvePath(path), bytes);
     result.ok = replaced.ok;
-    if (!replaced.ok)
+    if (!replaced.ok) {
+        result.failedPath = path;
+        result.reason = replaced.errorText;
         result.errorText = QDir::toNativeSeparators(path) + QStringLiteral(": ") + replaced.errorText;
+    }
     return result;
 }
 

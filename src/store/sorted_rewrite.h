@@ -76,6 +76,8 @@ struct RewriteFileResult {
     bool ok = false;
     QString backupPath;
     QString errorText; // why the old file is still in place
+    QString failedPath; // the file that could not be written: the backup or the inventory
+    QString reason; // errorText without the file's name
 };
 // The dated backup of the old file (when there is one), complete before the
 // new file takes its place; on any failure the old file stays as it was.

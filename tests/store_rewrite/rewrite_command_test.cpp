@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "store/Frm_Notice.h"
 #include "support/scripted_dialogs.h"
 
@@ -13,6 +14,8 @@
 #include <optional>
 
 namespace {
+
+using platform::FileStep;
 
 const QByteArray kOld = "7,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,first7,1/1/2022,1:00:01 PM\r\n"
                         "11,-4.00,,,,-4.00,,,, 0,0,0,0,0,L, 0,never11,1/1/2022,1:00:06 PM\r\n"
@@ -120,6 +123,47 @@ TEST_F(RewriteCommand, FailedReplacementKeepsFileAndMarkerWithOneBox)
     EXPECT_TRUE(main().InventoryChanged);
     EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("The inventory was not rewritten: ")));
     EXPECT_TRUE(main().Txt_Status->text().endsWith(QStringLiteral("Total_Inventory.txt is unchanged.")));
+}
+
+// The box and the status line say why the file was kept, in the operator's
+// language, whether the backup or the new file could not be written.
+TEST_F(RewriteCommand, AFailedWriteSaysWhyInTheOperatorsLanguage)
+{
+    const struct {
+        const char* behaviour;
+        int language;
+        bool readOnlyInventory; // else the backup cannot be made
+        const char* said;
+        const char* notSaid;
+    } cases[] = {
+        { "a read-only inventory", 1, true, "Total_Inventory.txt is read-only", "solo lectura" },
+        { "a read-only inventory, in Spanish", 2, true, "Total_Inventory.txt es de solo lectura", "read-only" },
+        { "a backup refused, in Spanish", 2, false, "PM.txt: el sistema no lo permitió: ", "is read-only" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        if (c.readOnlyInventory)
+            platform::setReadOnly(inventory());
+        else
+            platform::armFileFaultForTest(
+                { FileStep::Open, 0, QStringLiteral("total_Inventory-3-7-2024-3-05-09-PM.txt") });
+        main().LanguageNumber = c.language;
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Cancel);
+        rewrite(true);
+        platform::clearReadOnly(inventory());
+        platform::clearFileFaultsForTest();
+        for (const QString& name : files().filter(QStringLiteral("total_Inventory-")))
+            QFile::remove(inventoryFolder() + name);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const QString box = ScriptedDialogs::instance().messages().front().text;
+        const QString status = main().Txt_Status->text();
+        for (const QString& text : { box, status }) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QString::fromUtf8(c.notSaid))) << text.toStdString();
+        }
+        EXPECT_EQ(contentOf(inventory()), kOld);
+    }
 }
 
 TEST_F(RewriteCommand, NoFileOutputTouchesNoFile)

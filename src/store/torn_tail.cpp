@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
+#include "store/text_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ TailRepair repairTornTail(const QString& path)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return { TailRepair::Failed, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()) };
+        return { TailRepair::Failed, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()), path };
     const qint64 size = file.size();
     if (size == 0)
         return {};
@@ -58,22 +59,22 @@ TailRepair repairTornTail(const QString& path)
     }();
     file.close();
     if (content.size() != size)
-        return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)) };
+        return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     // In a file of lines ended by a CR alone only the last line is judged.
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
     const QByteArray tail = content.mid(tailStart);
     if (!tail.contains('\0') && tail.count(',') + 1 == kRecordFields) {
         // The record is whole; only its line end is missing.
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
-            return { TailRepair::Failed, {}, ended.errorText };
+            return { TailRepair::Failed, {}, ended.errorText, path };
         return { TailRepair::Completed, {}, {} };
     }
 
     const QString backup = datedBackupPath(path);
     if (const auto copied = platform::replaceFile(backup, content); !copied.ok)
-        return { TailRepair::Failed, {}, copied.errorText };
+        return { TailRepair::Failed, {}, copied.errorText, backup };
     if (const auto cut = platform::replaceFile(path, content.left(tailStart)); !cut.ok)
-        return { TailRepair::Failed, backup, cut.errorText };
+        return { TailRepair::Failed, backup, cut.errorText, path };
     return { TailRepair::Cut, backup, {} };
 }
 
@@ -92,7 +93,8 @@ QString tailRepairText(const TailRepair& repair, int language)
             : QStringLiteral("A broken last line was cut off the inventory; copy in %1").arg(shown(repair.backupPath));
     case TailRepair::Failed:
         return spanish
-            ? QStringLiteral("No se pudo reparar la última línea del inventario: %1").arg(repair.errorText)
+            ? QStringLiteral("No se pudo reparar la última línea del inventario: %1")
+                  .arg(fileFailureReason(language, repair.failedPath, repair.errorText))
             : QStringLiteral("The inventory's broken last line could not be mended: %1").arg(repair.errorText);
     }
     return {};

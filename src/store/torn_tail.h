@@ -16,6 +16,7 @@ struct TailRepair {
     Kind kind = Whole;
     QString backupPath; // the copy made before a cut
     QString errorText;
+    QString failedPath {}; // Failed: the file that could not be read or written
 };
 
 TailRepair repairTornTail(const QString& path);

@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
+#include "platform/file_attributes.h"
 #include "platform/known_folders.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
@@ -185,6 +186,44 @@ TEST_F(LoaderTest, LoadCommandsCountMalformedLinesAndShiftNothing)
     EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 7, 2\r\n 9, 3\r\n"));
     EXPECT_EQ(window.Txt_Status->text(),
         QStringLiteral("  Loaded:  5  Skipped:  0 records.  Lines without 19 fields, not loaded:  1."));
+}
+
+// The start mends a line a crash cut short before it reads the file, and
+// says so, or why it could not, in the operator's language.
+TEST_F(LoaderTest, AStartSaysWhatItDidWithATornLastLineInTheOperatorsLanguage)
+{
+    const struct {
+        const char* behaviour;
+        const char* language;
+        bool readOnly;
+        const char* said;
+        const char* notSaid;
+    } cases[] = {
+        { "cut off", "1", false, "A broken last line was cut off the inventory; copy in ", "" },
+        { "cut off, in Spanish", "2", false, "Se quitó una última línea rota del inventario; copia en ", "" },
+        { "a read-only file", "1", true, "The inventory's broken last line could not be mended: ", "solo lectura" },
+        { "a read-only file, in Spanish", "2", true,
+            "No se pudo reparar la última línea del inventario: ", "read-only" },
+        { "a read-only file, in Spanish, says why", "2", true, "Total_Inventory.txt es de solo lectura", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const QByteArray torn = crlf({ record("1", "-1.00") }) + "57,-2.25,,";
+        platform::clearReadOnly(inventoryPath());
+        writeFile(inventoryPath(), torn);
+        if (c.readOnly)
+            platform::setReadOnly(inventoryPath());
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(status.contains(QString::fromUtf8(c.said))) << status.toStdString();
+        if (*c.notSaid) {
+            EXPECT_FALSE(status.contains(QString::fromUtf8(c.notSaid))) << status.toStdString();
+        }
+        EXPECT_EQ(bytesOf(inventoryPath()), c.readOnly ? torn : crlf({ record("1", "-1.00") }));
+        EXPECT_TRUE(window.InventoryTable[1].Occupied);
+        platform::clearReadOnly(inventoryPath());
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(LoaderTest, UnopenableFileStopsTheStartUp)

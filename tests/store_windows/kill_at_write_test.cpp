@@ -42,7 +42,7 @@ struct KillCase {
     bool tornTail; // a cut line at its end, which the next start mends
     bool marker; // Need_sort.flg is still there
     bool backup; // a dated copy of the inventory is beside it
-    bool newOptions; // the options file holds the exit's initials
+    bool newOptions; // the options file holds the exit's initials and update number
 };
 
 const KillCase kCases[] = {
@@ -132,6 +132,8 @@ VISTREL_CHILD_HELPER(KillAtWriteTest, KilledAtTheStep)
         break;
     case Command::Exit:
         window.Txt_Initials->setText(QStringLiteral("KX"));
+        // As an update load leaves it; the exit keeps it with the initials.
+        Forms::GetOptions().Txt_LastUpdateNr->setText(QStringLiteral(" 77"));
         QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
         break;
     }
@@ -192,7 +194,10 @@ TEST_F(KillAtWriteTest, TheNextStartFindsEverySavedPairAndAWholeFile)
         const QString childOptions = said.filter(QStringLiteral("options ")).value(0).mid(8);
         const QByteArray optionsLine = bytesOf(childOptions);
         ASSERT_EQ(optionsLine.count('\n'), 1) << "one whole line";
-        EXPECT_EQ(optionsLine.split(',').value(22), c.newOptions ? QByteArray("KX") : QByteArray("AB"));
+        const QList<QByteArray> fields = optionsLine.split(',');
+        EXPECT_EQ(fields.value(22), c.newOptions ? QByteArray("KX") : QByteArray("AB"));
+        EXPECT_EQ(fields.value(19).trimmed(),
+            c.newOptions ? QByteArray("77") : lineWith({}).toLatin1().split(',').value(19).trimmed());
         EXPECT_TRUE(platform::isReadOnly(childOptions));
 
         // The next start, in the same folders.

@@ -96,8 +96,9 @@ void Frm_Vistrel::Cmd_Exit_Click()
     }
     // The status line of a window about to close would hide it.
     if (!options.LastSaveError.isEmpty())
-        platform::messageBox(optionsNotSavedText(languageInForce(), options.LastSaveReason), platform::MsgButtons::Ok,
-            platform::MsgIcon::Exclamation);
+        platform::messageBox(
+            optionsNotSavedText(languageInForce(), optionsFilePath(OptionsFileLocation), options.LastSaveReason),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 
     if (offerSortBeforeEnd()) {
         Cmd_ReWriteInventory_Click();

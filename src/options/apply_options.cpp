@@ -180,9 +180,10 @@ void Frm_GetOptions::Cmd_Continue_Click()
     line.language = QString::number(main.LanguageNumber);
 
     if (SaveOptionsFlag) {
-        const OptionsWriteResult written = writeOptionsFile(optionsFilePath(main.OptionsFileLocation), line);
+        const QString path = optionsFilePath(main.OptionsFileLocation);
+        const OptionsWriteResult written = writeOptionsFile(path, line);
         LastSaveReason = written.reason;
-        LastSaveError = written.ok ? QString() : optionsNotSavedText(main.languageInForce(), written.reason);
+        LastSaveError = written.ok ? QString() : optionsNotSavedText(main.languageInForce(), path, written.reason);
         if (!written.ok) {
             main.showStatusRefusal(LastSaveError);
         }

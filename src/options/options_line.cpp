@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "store/field_reader.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -200,14 +201,15 @@ OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line
     if (QFileInfo(target).isFile())
         protectOptionsFile(target);
     if (!replaced.ok)
-        return { false, optionsNotSavedText(1, replaced.errorText), replaced.errorText };
+        return { false, optionsNotSavedText(1, target, replaced.errorText), replaced.errorText };
     return { true, {}, {} };
 }
 
-QString optionsNotSavedText(int language, const QString& reason)
+QString optionsNotSavedText(int language, const QString& path, const QString& reason)
 {
     if (language == 2)
-        return QStringLiteral("No se guardó el archivo de opciones: %1").arg(reason);
+        return QStringLiteral("No se guardó el archivo de opciones: %1")
+            .arg(fileFailureReason(language, platform::resolvePath(path), reason));
     return QStringLiteral("Options file not saved: %1").arg(reason);
 }
 

@@ -99,7 +99,7 @@ struct OptionsWriteResult {
 
 // What the operator reads when the options file could not be written, in
 // language 1 (English) or 2 (Spanish).
-QString optionsNotSavedText(int language, const QString& reason);
+QString optionsNotSavedText(int language, const QString& path, const QString& reason);
 
 // Replaces the file with `line`; on any failure the old file stays as it was.
 // The file is left hidden and read-only either way. A line the code page

@@ -10,6 +10,9 @@
 #include "platform/text_file.h"
 #include "support/scripted_dialogs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -244,6 +247,22 @@ TEST_F(ApplyOptionsTest, AFailedWriteIsToldInTheLanguageJustChosen)
     EXPECT_TRUE(main().Txt_Status->text().startsWith(QStringLiteral("No se guardó el archivo de opciones: ")))
         << main().Txt_Status->text().toStdString();
     EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+}
+
+TEST_F(ApplyOptionsTest, AFailedWriteGivesItsReasonInSpanishToo)
+{
+    // A folder where the file belongs: the rename fails even for root.
+    QFile::remove(optionsFile());
+    ASSERT_TRUE(QDir().mkpath(optionsFile() + QStringLiteral("/kept")));
+    options().show();
+    QTest::mouseClick(options().Chk_SelectSpanish, Qt::LeftButton, {},
+        QPoint(6, options().Chk_SelectSpanish->height() / 2)); // on the mark
+    QTest::mouseClick(options().Cmd_Save, Qt::LeftButton);
+
+    const QString status = main().Txt_Status->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("No se guardó el archivo de opciones: ")) && status.contains(u"es una carpeta"))
+        << status.toStdString();
+    EXPECT_TRUE(QFileInfo(optionsFile()).isDir());
 }
 
 TEST_F(ApplyOptionsTest, UnprotectedNextNumberBecomesTheCurrentNumber)

@@ -26,12 +26,16 @@ QString english(int number)
 }
 
 // The lens boxes, the keypad's keys and its value box: locked, grey, large.
-void styleValueBox(TextBox* box)
+// A face is given after the font, which lays a box's text out anew, and
+// before the lock, as a text set in a locked box is shown from its start.
+void styleValueBox(TextBox* box, const QString& face = {})
 {
-    box->setLocked(true);
     box->setAlignment(Qt::AlignCenter);
     setBackColor(box, LightGrey());
     setFontSizeAndBold(box, 12, true);
+    if (!face.isEmpty())
+        box->setText(face);
+    box->setLocked(true);
 }
 
 void styleHelpLabel(Label* label)
@@ -154,10 +158,10 @@ void Frm_Vistrel::buildTopBand(QWidget* form)
     Lbl_Status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontBold(Lbl_Status, true);
     Txt_Status = placed<TextBox>(form, "Txt_Status", 2880, 630, 11220, 405);
+    setFontSizeAndBold(Txt_Status, 10, true);
     Txt_Status->setText(QStringLiteral("NO ERRORS."));
     Txt_Status->setLocked(true);
     setBackColor(Txt_Status, White());
-    setFontSizeAndBold(Txt_Status, 10, true);
 
     Lbl_ReadingInvalid = placed<Label>(form, "Lbl_ReadingInvalid", 1920, 1110, 12180, 330, english(66));
     Lbl_ReadingInvalid->setAlignment(Qt::AlignCenter);
@@ -306,8 +310,7 @@ void Frm_Vistrel::buildKeypad(QWidget* form)
     static constexpr int KeyRows[] = { 270, 720, 1170, 1620 };
     const auto key = [this](TextBox*& box, const char* name, const char* face, int row, int column) {
         box = placed<TextBox>(Frm_Keypad, name, Columns[column], KeyRows[row], 780, 405);
-        box->setText(QString::fromLatin1(face));
-        styleValueBox(box);
+        styleValueBox(box, QString::fromLatin1(face));
     };
     key(Txt_1, "Txt_1", "1", 0, 0);
     key(Txt_2, "Txt_2", "2", 0, 1);
@@ -414,9 +417,9 @@ void Frm_Vistrel::buildNavigation(QWidget* form)
     Lbl_Number = placed<Label>(form, "Lbl_Number", 120, 7050, 2400, 330, english(27));
     Lbl_Number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Txt_InventoryNr = placed<TextBox>(form, "Txt_InventoryNr", 2580, 7020, 1800, 450);
-    Txt_InventoryNr->setText(QStringLiteral("000001"));
     Txt_InventoryNr->setAlignment(Qt::AlignCenter);
     setFontSizeAndBold(Txt_InventoryNr, 12, true);
+    Txt_InventoryNr->setText(QStringLiteral("000001"));
 
     Frm_InvNr = placed<Frame>(form, "Frm_InvNr", 120, 7530, 5400, 1380);
     makeInventorySteps(*this, Frm_InvNr);

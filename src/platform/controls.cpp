@@ -311,6 +311,24 @@ Frame::Frame(const QString& caption, QWidget* parent)
 {
 }
 
+namespace {
+
+// A completer without a list completes nothing, so the boxes of one window
+// share one: each completer makes a model of its own.
+QCompleter* listlessCompleter(QWidget* box)
+{
+    const QString name = QStringLiteral("listlessCompleter");
+    QWidget* window = box->window();
+    auto* completer = window->findChild<QCompleter*>(name, Qt::FindDirectChildrenOnly);
+    if (!completer) {
+        completer = new QCompleter(window);
+        completer->setObjectName(name);
+    }
+    return completer;
+}
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -319,7 +337,7 @@ ComboBox::ComboBox(QWidget* parent)
     // completer without a list before the box would give it one over the
     // box's items: a typed text stays as typed, never completed to an item.
     auto* edit = new QLineEdit(this);
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(listlessCompleter(this));
     setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
 }

@@ -1,7 +1,9 @@
 #include "texts/string_table.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <iterator>
+#include <mutex>
 
 // The Spanish texts are written in UTF-8; a compiler that reads this file in
 // another encoding would garble every accented letter.
@@ -9,9 +11,43 @@ static_assert(sizeof(u8"ó") == 3, "string_table.cpp must be compiled as UTF-8")
 
 namespace {
 
+// A text of the table, decoded from its UTF-8 when first asked for: a start
+// asks for some two hundred of the nine hundred and forty.
+class Text {
+public:
+    Text() = default;
+    Text(const char8_t* utf8)
+        : m_utf8(utf8)
+    {
+    }
+    Text(const QString& text)
+        : m_text(text)
+        , m_decoded(true)
+    {
+    }
+
+    QString text() const
+    {
+        if (!m_decoded.load(std::memory_order_acquire)) {
+            static std::mutex decoding;
+            const std::lock_guard lock(decoding);
+            if (!m_decoded.load(std::memory_order_relaxed)) {
+                m_text = QString::fromUtf8(m_utf8);
+                m_decoded.store(true, std::memory_order_release);
+            }
+        }
+        return m_text;
+    }
+
+private:
+    const char8_t* m_utf8 = nullptr;
+    mutable QString m_text;
+    mutable std::atomic<bool> m_decoded = false;
+};
+
 struct Entry {
-    QString english;
-    QString spanish;
+    Text english;
+    Text spanish;
 };
 
 // Layout blanks, counted, for the runs of four or more that push part of a
@@ -1171,9 +1207,9 @@ QString Translate(int Number, int StringNumber)
     const Entry& entry = entries()[StringNumber];
     switch (Number) {
     case 1:
-        return entry.english;
+        return entry.english.text();
     case 2:
-        return entry.spanish;
+        return entry.spanish.text();
     default:
         return {};
     }

@@ -102,4 +102,41 @@ TEST(ComboBox, ATypedStartOfAnItemStaysAsTyped)
     }
 }
 
+// The boxes of one window, typed into in turn and after one of them is gone,
+// each keep what was typed into them.
+TEST(ComboBox, BoxesOfOneWindowEachKeepWhatIsTyped)
+{
+    QWidget window;
+    auto* first = new ComboBox(&window);
+    auto* second = new ComboBox(&window);
+    second->move(0, 40);
+    for (ComboBox* box : { first, second })
+        box->addItems({ QStringLiteral("30252 Address Label"), QStringLiteral("30256 Shipping Label") });
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+
+    const auto type = [](ComboBox* box, const QString& text) {
+        box->lineEdit()->setFocus();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+    };
+    type(first, QStringLiteral("3025"));
+    type(second, QStringLiteral("30256 Ship"));
+    type(first, QStringLiteral("30252 addr"));
+    EXPECT_EQ(first->text(), QStringLiteral("30252 addr"));
+    EXPECT_EQ(second->text(), QStringLiteral("30256 Ship"));
+
+    delete first;
+    type(second, QStringLiteral("3"));
+    EXPECT_EQ(second->text(), QStringLiteral("3"));
+    auto* third = new ComboBox(&window);
+    third->addItem(QStringLiteral("30336 Short Address Label"));
+    third->show();
+    type(third, QStringLiteral("30336"));
+    EXPECT_EQ(third->text(), QStringLiteral("30336"));
+    EXPECT_EQ(second->count(), 2);
+}
+
 } // namespace

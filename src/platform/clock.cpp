@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -94,16 +97,27 @@ qint64 Deadline::remainingMs() const
 
 bool waitWithEvents(const Deadline& deadline, const std::function<bool()>& done)
 {
+    // What ends a wait comes with an event; the wake-up only bounds how late
+    // anything else is noticed, and the deadline.
+    constexpr qint64 kWakeUpMs = 50;
+    QTimer wakeUp;
+    wakeUp.setSingleShot(true);
+    wakeUp.setTimerType(Qt::PreciseTimer);
     for (;;) {
         if (done && done())
             return true;
         if (deadline.expired())
             return false;
-        if (QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
+            QThread::msleep(static_cast<unsigned long>(std::min(deadline.remainingMs(), kWakeUpMs)));
+        } else if (testMonotonic().nowMs) {
+            // The test clock moves on with each reading, not while asleep.
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // Without a test clock, do not spin a core while nothing happens.
-        if (!testMonotonic().nowMs)
-            QThread::msleep(1);
+        } else {
+            // Asleep until an event, not polling the clock.
+            wakeUp.start(static_cast<int>(std::min(deadline.remainingMs(), kWakeUpMs)));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "pty_simulator.h"
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -841,6 +842,66 @@ TEST_F(SerialWindowTest, LostLinkLeavesTheProcessorIdle)
     EXPECT_LT(lostPerSecond, 5 * std::max(idle, 0.01))
         << "idle second " << idle << " s, lost " << lostPerSecond << " s";
     EXPECT_FALSE(window.MSComm1->PortOpen());
+}
+
+// A day of the lensmeter pulled and plugged in again, of a port tried while
+// nothing is there and of noise that overfills the line: each leaves no
+// descriptor behind, or the saves would fail by the evening.
+TEST_F(SerialWindowTest, ALensmeterComingAndGoingAllDayLeavesNoDescriptorOpen)
+{
+    QTemporaryDir links;
+    Frm_Vistrel& window = startOn("TOMEY TL-900", links.filePath(u"lensmeter"_qs));
+    ASSERT_TRUE(window.MSComm1->PortOpen());
+    const auto plugBackIn = [&] {
+        ASSERT_TRUE(m_lensmeter->plugIn());
+        for (int i = 0; i < 20 && !window.MSComm1->PortOpen(); ++i)
+            tick();
+        ASSERT_TRUE(window.MSComm1->PortOpen());
+    };
+    const auto pull = [&] {
+        m_lensmeter->unplug();
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+    };
+    const struct {
+        const char* action;
+        std::function<void()> before, repeated, after;
+    } actions[] = {
+        { "pulled and plugged in again", {},
+            [&] {
+                pull();
+                tick();
+                plugBackIn();
+            },
+            {} },
+        { "tried again while nothing is there", pull,
+            [&] {
+                for (int i = 0; i < 16; ++i)
+                    tick();
+            },
+            plugBackIn },
+        { "noise beyond the receive buffer", {},
+            [&] {
+                const qsizetype before = received();
+                ASSERT_TRUE(m_lensmeter->write(QByteArray(4000, 'x')));
+                ASSERT_TRUE(PtySimulator::waitFor([&] { return received() >= before + 4000; }));
+                tick();
+            },
+            {} },
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.action);
+        if (a.before)
+            a.before();
+        a.repeated();
+        const int open = testfiles::openDescriptorCount();
+        for (int i = 0; i < 20; ++i)
+            a.repeated();
+        EXPECT_EQ(testfiles::openDescriptorCount(), open);
+        for (int i : { 1, 2 })
+            EXPECT_LE(window.RawReading[i].size(), ReadingBuffers::Capacity);
+        if (a.after)
+            a.after();
+    }
 }
 
 // A port that does not open at the start is said at once, with its device

@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,6 +227,41 @@ TEST_F(PrintCommandTest, DuplicateAsksAfterTheWaitAndAChangeEndsIt)
     EXPECT_EQ(jobCount(), 3);
     EXPECT_EQ(asked().size(), 2u);
     ScriptedDialogs::instance().expectAllUsed();
+}
+
+// The waits sleep in the event loop: on the real clock, the rounds it runs
+// over a wait stay far below those of a loop that polls the clock.
+TEST_F(PrintCommandTest, TheWaitsLeaveTheProcessorIdle)
+{
+    platform::setMonotonicForTest(std::nullopt);
+    const struct {
+        const char* wait;
+        bool pairPrintedBefore;
+        MsgAnswer answer;
+        qint64 waitMs;
+    } cases[] = {
+        { "for a reading", false, MsgAnswer::Ok, 1000 },
+        { "for a changed entry", true, MsgAnswer::No, 5000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        if (c.pairPrintedBefore) {
+            keyPair();
+            main().Cmd_PrintSelection->click();
+            ASSERT_EQ(jobCount(), 1);
+        }
+        ScriptedDialogs::instance().answer(c.answer);
+        int rounds = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&rounds] { ++rounds; });
+        main().Cmd_PrintSelection->click();
+        QObject::disconnect(counting);
+        ASSERT_EQ(asked().size(), 1u) << "the wait ran to its end";
+        // Twenty rounds a second at most, besides the events themselves; a
+        // poll of the clock runs hundreds.
+        EXPECT_LT(rounds, 100 * c.waitMs / 1000);
+        ScriptedDialogs::instance().reset();
+    }
 }
 
 TEST_F(PrintCommandTest, ClearedOrRenumberedDuringTheWaitPrintsNothing)

@@ -2,10 +2,17 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "options/Frm_GetOptions.h"
+#include "platform/desktop_open.h"
 #include "store/Frm_Notice.h"
+#include "support/test_files.h"
 
+#include <QAction>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -103,6 +110,72 @@ TEST_F(EndToEndTest, TheRewriteKeepsWhatAnotherStationAppendedAfterTheLoad)
     EXPECT_EQ(bytesOf(inventoryPath()), rewritten);
     EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("Pairs kept")))
         << window.Txt_Status->text().toStdString();
+}
+
+// A day at the station repeats each command many times: none may keep a file
+// open, or by the evening no save could open the inventory.
+TEST_F(EndToEndTest, CommandsRepeatedAllDayLeaveNoDescriptorOpen)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
+    writeOptions(lineWith({ { 13, "3" } }));
+    Frm_Vistrel& window = start();
+    int viewed = 0;
+    platform::setViewerForTest([&viewed](platform::ViewerKind, const QString&) {
+        ++viewed;
+        return platform::OpenResult { true, false, {} };
+    });
+    const auto key = [](TextBox* box) { emit box->clicked(); };
+    const struct {
+        const char* command;
+        std::function<void()> fire;
+        std::function<bool()> done;
+    } commands[] = {
+        { "Save & Clear",
+            [&] {
+                window.Cmd_NextBlank->click();
+                window.Cmd_Minus->click();
+                key(window.Txt_2);
+                key(window.Txt_25);
+                key(window.Txt_SphereL);
+                key(window.Txt_SphereR);
+                window.Cmd_SaveClear->click();
+            },
+            [&] { return window.Lbl_Success->text().endsWith(QStringLiteral(" saved successfully...")); } },
+        { "the sorted rewrite",
+            [&] {
+                window.InventoryChanged = true;
+                QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+                window.Cmd_ReWriteInventory->click();
+            },
+            [&] { return window.Txt_Status->text().contains(QStringLiteral("Records written")); } },
+        { "the load", [&] { window.LoadInventoryFile->trigger(); },
+            [&] { return window.Txt_Status->text().startsWith(QStringLiteral("  Loaded:")); } },
+        { "a report", [&] { window.GenderReport->trigger(); },
+            [&] { return window.Txt_Status->text().startsWith(QStringLiteral("Report written to: ")); } },
+        { "the options saved",
+            [&] {
+                whenModal([] {
+                    Frm_GetOptions& options = Forms::GetOptions();
+                    QTest::mouseClick(options.Cmd_Save, Qt::LeftButton);
+                    options.Cmd_Continue->click();
+                });
+                window.Options->trigger();
+            },
+            [] { return Forms::GetOptions().LastSaveError.isEmpty() && !Forms::GetOptions().isVisible(); } },
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        c.fire();
+        ASSERT_TRUE(c.done());
+        const int open = testfiles::openDescriptorCount();
+        for (int i = 0; i < 20; ++i) {
+            c.fire();
+            ASSERT_TRUE(c.done()) << "round " << i;
+        }
+        EXPECT_EQ(testfiles::openDescriptorCount(), open);
+    }
+    EXPECT_EQ(viewed, 21);
+    platform::setViewerForTest({});
 }
 
 } // namespace

@@ -22,4 +22,13 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+int openDescriptorCount()
+{
+    // The listing holds one of its own while it reads.
+    const QDir open(QStringLiteral("/proc/self/fd"));
+    if (!open.exists())
+        return -1;
+    return int(open.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()) - 1;
+}
+
 } // namespace testfiles

@@ -13,4 +13,8 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // never compares equal to an empty one.
 QByteArray contentOf(const QString& path);
 
+// The files, pipes and devices the test process holds open; -1 where the
+// system does not list them.
+int openDescriptorCount();
+
 } // namespace testfiles

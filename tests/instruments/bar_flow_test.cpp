@@ -6,7 +6,10 @@
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +111,45 @@ TEST_F(BarFlowTest, TheCaptureButtonOpensTheWindowForAWholePair)
     ASSERT_EQ(fields.size(), 19) << storedLine().toStdString();
     EXPECT_EQ(fields.mid(0, 16).join(u','), QStringLiteral("57,-1.75,,,2.00,-1.25,-.50,180,2.00, 1,0,0,0,0,SM, 2"))
         << storedLine().toStdString();
+}
+
+// A load, rewrite or hand-over holds the store while it lets events run; the
+// window opened then would hold it in turn until closed.
+TEST_F(BarFlowTest, TheCaptureButtonIsRefusedWithTheReasonWhileTheStoreIsBusy)
+{
+    Frm_Vistrel& window = startForBarCodes();
+    const struct {
+        int language;
+        const char* status;
+    } cases[] = {
+        { 1, "The inventory is busy (loading, sorting or handing over); try again when it is done." },
+        { 2, "El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine." },
+    };
+    for (const auto& c : cases) {
+        window.LanguageNumber = c.language;
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName();
+                Forms::BarReader().Cmd_BarReaderHide->click();
+            }
+        });
+        {
+            const platform::BusyGuard loading(window.StoreBusy);
+            QTest::mouseClick(window.Cmd_BarCapture, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown) << " opened";
+        EXPECT_FALSE(window.BarReaderSbowing);
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+    }
+    bool shownOnceFree = false;
+    whenModal([&] {
+        shownOnceFree = Forms::BarReader().isVisible();
+        Forms::BarReader().Cmd_BarReaderHide->click();
+    });
+    QTest::mouseClick(window.Cmd_BarCapture, Qt::LeftButton);
+    EXPECT_TRUE(shownOnceFree);
 }
 
 } // namespace

@@ -100,6 +100,10 @@ void Frm_Vistrel::Chk_BarcodeDataEntry_Click()
 
 void Frm_Vistrel::Cmd_BarCapture_Click()
 {
+    // Shown from a load's or rewrite's yield, the window would hold that
+    // command until it closed, and refuse every save from it meanwhile.
+    if (refuseWhileStoreBusy())
+        return;
     Frm_BarReader& reader = Forms::BarReader();
     Frm_GetOptions& options = Forms::GetOptions();
     reader.Cmd_ExpandWindow->setText(Translate(LanguageNumber, TextNr::ExpandWindow));

@@ -126,8 +126,10 @@ void Frm_BarReader::Tim_BarCode_Timer()
     // A parse that waits (a message box, the save's question, the print
     // command) lets ticks run; the text it holds is not handed over twice.
     // A tick of the lensmeter line in its save or print question likewise:
-    // the scan waits for a later tick instead of changing that pair.
-    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet())
+    // the scan waits for a later tick instead of changing that pair. So it
+    // does while the Save button's save asks: a Clear or Next parsed then
+    // would leave the save an empty pair to write.
+    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet() || main.saveRunning())
         return;
     const QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {

@@ -238,8 +238,12 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     // A label of the main window asked for during a batch question would
     // change the paper under the run.
     platform::BusyGuard guard(main.PrintBusy);
-    if (!guard)
+    if (!guard) {
+        // The main window's status line is behind this dialog.
+        platform::messageBox(printingText(PrintingText::LabelPrintBusy, main.LanguageNumber), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation);
         return;
+    }
     const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
     const BatchQuestion goOn = [&text](const QString& pairs) {
         return platform::messageBox(pairs + text(TextNr::PairsPrintedContinue), platform::MsgButtons::YesNo,

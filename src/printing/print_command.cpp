@@ -91,8 +91,11 @@ bool Frm_Vistrel::stillOnNumber(const QString& number)
 void Frm_Vistrel::Cmd_PrintSelection_Click()
 {
     platform::BusyGuard guard(PrintBusy);
-    if (!guard)
+    if (!guard) {
+        // Asked for again from a window shown meanwhile, say, or by a reading.
+        showStatusRefusal(printingText(PrintingText::LabelPrintBusy, LanguageNumber));
         return;
+    }
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
     const QString number = Txt_InventoryNr->text();
     const auto sphereShown = [this] { return !Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty(); };

@@ -32,6 +32,9 @@ QString printingText(PrintingText text, int language)
     case PrintingText::VacancyListNotWritten:
         return spanish ? QStringLiteral("Vacancies.txt NO escrito (%1). Se conserva la lista anterior.")
                        : QStringLiteral("Vacancies.txt NOT written (%1). The previous list is kept.");
+    case PrintingText::LabelPrintBusy:
+        return spanish ? QStringLiteral("Se está imprimiendo una etiqueta; inténtelo de nuevo cuando termine.")
+                       : QStringLiteral("A label is being printed; try again when it is done.");
     }
     return {};
 }

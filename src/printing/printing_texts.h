@@ -13,6 +13,7 @@ enum class PrintingText {
     LabelRunNoPrinter,
     BarCodeOffPage, // %1 inventory number, %2 paper
     VacancyListNotWritten, // %1 the reason
+    LabelPrintBusy,
 };
 
 QString printingText(PrintingText text, int language);

@@ -72,6 +72,12 @@ void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
 {
     if (refuseWhileStoreBusy())
         return;
+    // The entry screen's label waits beneath: opened now, the dialog would
+    // hold that wait, and every run of its own would be refused.
+    if (PrintBusy.isSet()) {
+        showStatusRefusal(printingText(PrintingText::LabelPrintBusy, LanguageNumber));
+        return;
+    }
     Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
     dialog.setWindowTitle(text(TextNr::PrintVacancyTitle));

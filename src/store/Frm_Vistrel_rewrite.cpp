@@ -173,7 +173,9 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         if (std::as_const(InventoryTable)[number].Occupied)
             last = number;
     }
-    if (last > 0 && failure.isEmpty()) {
+    // A pair keyed, or read while the notice was up, and not saved stays on
+    // screen: showing the next number would drop it unasked.
+    if (last > 0 && failure.isEmpty() && !unsavedPairOnScreen()) {
         const int next = std::min(last + 1, int(::InventoryTable::MaxEntries));
         Txt_InventoryNr->setText(RemSpace(strForm(next)));
         DisplayRecord(next);

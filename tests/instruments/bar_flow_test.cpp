@@ -6,7 +6,10 @@
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +111,104 @@ TEST_F(BarFlowTest, TheCaptureButtonOpensTheWindowForAWholePair)
     ASSERT_EQ(fields.size(), 19) << storedLine().toStdString();
     EXPECT_EQ(fields.mid(0, 16).join(u','), QStringLiteral("57,-1.75,,,2.00,-1.25,-.50,180,2.00, 1,0,0,0,0,SM, 2"))
         << storedLine().toStdString();
+}
+
+// A load, rewrite or hand-over holds the store while it lets events run; the
+// window opened then would hold it in turn until closed.
+TEST_F(BarFlowTest, TheCaptureButtonIsRefusedWithTheReasonWhileTheStoreIsBusy)
+{
+    Frm_Vistrel& window = startForBarCodes();
+    const struct {
+        int language;
+        const char* status;
+    } cases[] = {
+        { 1, "The inventory is busy (loading, sorting or handing over); try again when it is done." },
+        { 2, "El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine." },
+    };
+    for (const auto& c : cases) {
+        window.LanguageNumber = c.language;
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName();
+                Forms::BarReader().Cmd_BarReaderHide->click();
+            }
+        });
+        {
+            const platform::BusyGuard loading(window.StoreBusy);
+            QTest::mouseClick(window.Cmd_BarCapture, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown) << " opened";
+        EXPECT_FALSE(window.BarReaderSbowing);
+        EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
+    }
+    bool shownOnceFree = false;
+    whenModal([&] {
+        shownOnceFree = Forms::BarReader().isVisible();
+        Forms::BarReader().Cmd_BarReaderHide->click();
+    });
+    QTest::mouseClick(window.Cmd_BarCapture, Qt::LeftButton);
+    EXPECT_TRUE(shownOnceFree);
+}
+
+// The window's Save button over a stored pair asks before replacing it; a
+// command scanned just before waits for the answer instead of changing the
+// pair asked about.
+TEST_F(BarFlowTest, AScanWaitingWhileTheSaveAsksIsParsedAfterIt)
+{
+    const struct {
+        const char* waiting;
+        bool occupy58; // so Next moves on to 59
+        const char* numberAfter; // once the waiting scan was parsed
+    } cases[] = {
+        { "CLEAR", false, "58" },
+        { "NEXT", true, "59" },
+        { "RIGHTCLR", false, "58" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        writeFile(inventoryPath(), "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n");
+        Frm_Vistrel& window = startForBarCodes();
+        Frm_BarReader& bar = Forms::BarReader();
+        window.BarReaderSbowing = true;
+        bar.show();
+        window.Chk_Male->setValue(1);
+        window.InventoryTable[58].Occupied = c.occupy58;
+        QTest::keyClicks(bar.Txt_BarData, QString::fromLatin1(c.waiting));
+        struct TicksWhileAsked : platform::DialogResponder {
+            Frm_BarReader& bar;
+            std::vector<QString> asked;
+            explicit TicksWhileAsked(Frm_BarReader& reader)
+                : bar(reader)
+            {
+            }
+            platform::MsgAnswer message(const platform::MessageRequest& request) override
+            {
+                asked.push_back(request.title);
+                for (int tick = 0; tick < 5; ++tick)
+                    bar.Tim_BarCode_Timer();
+                return platform::MsgAnswer::Yes;
+            }
+            std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+        } answering(bar);
+        platform::setDialogResponder(&answering);
+        bar.Cmd_Save->click();
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(answering.asked, std::vector<QString> { QStringLiteral("Replace the stored pair?") });
+        EXPECT_EQ(storedLine(1).left(40), QStringLiteral("57,-1.50,.00,0,,-1.25,.00,0,, 0,0,0,0,0,"))
+            << "the pair asked about";
+        EXPECT_EQ(storedLine(1).split(u',').value(15), QStringLiteral(" 2"));
+        EXPECT_EQ(storedLine(2), QString());
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("58"));
+
+        for (int tick = 0; tick < 5; ++tick)
+            bar.Tim_BarCode_Timer();
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.numberAfter));
+        EXPECT_TRUE(bar.Txt_BarData->text().isEmpty());
+        bar.hide();
+        Forms::unloadAll();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
 #include "pty_simulator.h"
+#include "store/Frm_Notice.h"
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
@@ -439,6 +440,31 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     window.Cmd_SaveClear_Click();
     EXPECT_TRUE(inventoryText().startsWith(u"57,"_qs)) << inventoryText().toStdString();
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
+}
+
+// A pair measured before the sorted rewrite, and the next one measured while
+// its notice is up, are both kept: the rewrite leaves the first on screen for
+// its save, and the second follows it.
+TEST_F(SerialWindowTest, PairsMeasuredAroundTheRewritesNoticeAreKept)
+{
+    writeFile(inventoryPath(), "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n");
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    QTimer::singleShot(0, &Forms::Notice(), [this] {
+        play(tl900(u" -3.00", u" -2.50"));
+        for (int i = 0; i < 60; ++i)
+            tick();
+        Forms::Notice().Cmd_Continue->click();
+    });
+    QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+    EXPECT_TRUE(inventoryText().startsWith(u"3,"_qs)) << inventoryText().toStdString();
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
+    EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25");
+
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_TRUE(inventoryText().contains(u"\r\n57,-1.25,"_qs)) << inventoryText().toStdString();
+    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the pair measured during the notice follows";
 }
 
 // A reading taken while the screen shows a stored pair replaces it only when

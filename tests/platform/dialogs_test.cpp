@@ -2,18 +2,22 @@
 #include "platform/geometry.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -115,6 +119,51 @@ TEST(Dialogs, FileChooserFilterIgnoresLetterCase)
     EXPECT_TRUE(offered(QStringLiteral("x.txt")));
     EXPECT_FALSE(offered(QStringLiteral("y.dat")));
     dialog->hide();
+}
+
+// A real box closed through its close box or Escape gives the answer that
+// goes on with nothing: a write failure is not retried, a question is not Yes.
+TEST(Dialogs, ARealBoxClosedWithoutAClickAnswersItsSafeButton)
+{
+    using platform::MsgAnswer;
+    using platform::MsgButtons;
+    const struct {
+        MsgButtons buttons;
+        MsgAnswer answer;
+    } cases[] = {
+        { MsgButtons::Ok, MsgAnswer::Ok },
+        { MsgButtons::OkCancel, MsgAnswer::Cancel },
+        { MsgButtons::AbortRetryIgnore, MsgAnswer::Abort },
+        { MsgButtons::YesNoCancel, MsgAnswer::Cancel },
+        { MsgButtons::YesNo, MsgAnswer::No },
+        { MsgButtons::RetryCancel, MsgAnswer::Cancel },
+    };
+    for (const bool escape : { true, false }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(escape ? "Escape, " : "close box, ") + std::to_string(int(c.buttons)));
+            platform::setDialogResponder(nullptr);
+            bool closed = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                if (escape) {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(box, &key);
+                } else {
+                    box->close();
+                }
+                closed = !box->isVisible();
+                // A box that stayed is answered, so the test never waits on it.
+                if (!closed)
+                    box->buttons().constFirst()->click();
+            });
+            const MsgAnswer answer = platform::messageBox(QStringLiteral("Closed"), c.buttons);
+            platform::setDialogResponder(&ScriptedDialogs::instance());
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(answer, c.answer);
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
 #include "instruments/reading_checks.h"
 #include "line_text.h"
 #include "options/Frm_GetOptions.h"
@@ -302,6 +303,42 @@ TEST_F(PrintCommandTest, APrintAskedForDuringAWaitIsIgnored)
     main().Cmd_PrintSelection_Click();
     EXPECT_EQ(jobCount(), 1);
     EXPECT_FALSE(main().PrintBusy.isSet());
+}
+
+// A print asked for while one waits is refused with the reason; the waiting
+// one prints.
+TEST_F(PrintCommandTest, APrintAskedForDuringAWaitSaysWhyItIsRefused)
+{
+    const struct {
+        const char* control;
+        std::function<void()> fire;
+        int language;
+        const char* status;
+    } cases[] = {
+        { "the Print button again", [] { QTest::mouseClick(main().Cmd_PrintSelection, Qt::LeftButton); }, 1,
+            "A label is being printed; try again when it is done." },
+        { "the bar-code window's Print", [] { Forms::BarReader().Cmd_Print->click(); }, 1,
+            "A label is being printed; try again when it is done." },
+        { "the bar-code window's Print in Spanish", [] { Forms::BarReader().Cmd_Print->click(); }, 2,
+            "Se está imprimiendo una etiqueta; inténtelo de nuevo cuando termine." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        platform::startRecordingJobs();
+        main().LanguageNumber = c.language;
+        main().FirstTimePrint = true; // no duplicate of the case before
+        for (TextBox* box : { main().Txt_SphereL, main().Txt_SphereR })
+            box->clear();
+        QString refusal;
+        QTimer::singleShot(0, [&] {
+            keyPair();
+            c.fire();
+            refusal = main().Txt_Status->text();
+        });
+        main().Cmd_PrintSelection->click();
+        EXPECT_EQ(refusal, QString::fromUtf8(c.status));
+        EXPECT_EQ(jobCount(), 1);
+    }
 }
 
 TEST_F(PrintCommandTest, WarningsAskBeforePrinting)

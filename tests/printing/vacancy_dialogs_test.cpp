@@ -2,6 +2,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "pdf_read_back.h"
+#include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_replace.h"
 #include "platform/print_job.h"
@@ -11,6 +12,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -493,6 +495,79 @@ TEST_F(VacancyDialogsTest, LongNumbersStayWholeOnTheSmallLabels)
             EXPECT_TRUE(found.removeOne(word)) << word.toStdString() << " in " << found.join(u' ').toStdString();
     }
     ScriptedDialogs::instance().expectAllUsed();
+}
+
+// The entry screen's label print waits with events for a reading; a label run
+// asked for meanwhile is refused with the reason, and prints once it is over.
+TEST_F(VacancyDialogsTest, ARunAskedForWhileTheEntryLabelWaitsIsRefusedWithItsReason)
+{
+    platform::setMonotonicForTest(0);
+    platform::setMonotonicStepForTest(50);
+    const QString busy = QStringLiteral("A label is being printed; try again when it is done.");
+    const QString zeros = QStringLiteral("Cannot print an all zeros label.");
+    struct Case {
+        const char* name;
+        std::function<void()> run; // the label print of the entry screen waits inside
+        bool dialogShown;
+        std::vector<QString> asked;
+        const char* status;
+    };
+    const auto cancelIfShown = [](bool& shown) {
+        QTimer::singleShot(0, [&shown] {
+            Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+            shown = dialog.isVisible();
+            if (shown)
+                dialog.Cmd_Cancel->click();
+        });
+    };
+    bool shown = false;
+    Forms::PrintVacancyLabels().Txt_First->setText(QStringLiteral("6"));
+    const Case cases[] = {
+        { "the menu item during the wait",
+            [&] {
+                QTimer::singleShot(0, [&] {
+                    cancelIfShown(shown);
+                    main().PrintUpdateAndOrdinaryVacancyLabels->trigger();
+                });
+                main().Cmd_PrintSelection->click();
+            },
+            false, { zeros }, "A label is being printed; try again when it is done." },
+        { "the dialog's print during a wait begun while it is up",
+            [&] {
+                whileShown(
+                    [&] {
+                        Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
+                        QTimer::singleShot(0, [&dialog] { dialog.Cmd_DoLabelPrint->click(); });
+                        // As a reading's automatic print does.
+                        main().Cmd_PrintSelection->click();
+                        shown = true;
+                        dialog.Cmd_Cancel->click();
+                    },
+                    [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+            },
+            true, { busy, zeros }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs::instance().reset();
+        platform::stopRecordingJobs();
+        platform::startRecordingJobs();
+        main().Txt_Status->clear();
+        for (std::size_t i = 0; i < c.asked.size(); ++i)
+            ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        shown = false;
+        c.run();
+        EXPECT_EQ(shown, c.dialogShown);
+        EXPECT_TRUE(platform::recordedJobs().isEmpty());
+        std::vector<QString> texts;
+        for (const platform::MessageRequest& request : asked())
+            texts.push_back(request.text);
+        EXPECT_EQ(texts, c.asked);
+        EXPECT_EQ(main().Txt_Status->text(), QString::fromUtf8(c.status));
+
+        printLabelsOfKind(&Frm_PrintVacancyLabels::Opt_VacancyLabels);
+        EXPECT_FALSE(platform::recordedJobs().isEmpty());
+    }
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "store/Frm_Notice.h"
+#include "store/number_forms.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <optional>
@@ -308,6 +310,61 @@ TEST_F(RewriteCommand, ItsYieldsAdmitNoSaveDeletionOrRemoval)
     EXPECT_NE(afterDeletion, QStringLiteral("Input File Open Error."));
     EXPECT_EQ(afterReaders, afterDeletion);
     EXPECT_EQ(main().Txt_Status->text(), QStringLiteral(" 1 ERRORS! ... Review Error Report."));
+}
+
+// The rewrite ends on the number after the last pair, unless a pair the
+// operator has not saved is on screen: that one stays for its save.
+TEST_F(RewriteCommand, APairOnScreenNotSavedStaysForItsSave)
+{
+    struct Case {
+        const char* name;
+        const char* number;
+        bool readDuringNotice; // else keyed before the button
+        const char* numberAfter;
+        const char* sphereAfter;
+    };
+    const Case cases[] = {
+        { "keyed under a vacant number above the last pair", "60", false, "60", "-1.25" },
+        { "keyed under a vacant number among the pairs", "5", false, "5", "-1.25" },
+        { "arrived while the notice was up", "60", true, "60", "-1.25" },
+        { "none: the number after the last pair", "60", false, "8", "" },
+    };
+    Frm_Vistrel& window = main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The saves of the cases before are undone.
+        for (const int saved : { 5, 60 })
+            window.InventoryTable[saved] = InventorySlot {};
+        writeFile(inventory(), kOld);
+        window.Txt_InventoryNr->setText(QString::fromLatin1(c.number));
+        window.DisplayRecord(int(leadingNumber(window.Txt_InventoryNr->text())));
+        const auto enter = [&window, &c] {
+            if (*c.sphereAfter == 0)
+                return;
+            window.Txt_SphereL->setText(QStringLiteral("-1.25"));
+            window.LeftSphere = window.Txt_SphereL->text();
+            window.Txt_SphereR->setText(QStringLiteral("-1.50"));
+            window.RightSphere = window.Txt_SphereR->text();
+        };
+        if (!c.readDuringNotice)
+            enter();
+        QTimer::singleShot(0, &Forms::Notice(), [&] {
+            if (c.readDuringNotice)
+                enter();
+            Forms::Notice().Cmd_Continue->click();
+        });
+        QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.numberAfter));
+        EXPECT_EQ(window.Txt_SphereL->text(), QString::fromLatin1(c.sphereAfter));
+        EXPECT_FALSE(contentOf(inventory()).contains("-1.25")) << "the rewrite saves no pair of the screen";
+        if (*c.sphereAfter == 0)
+            continue;
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_TRUE(contentOf(inventory()).contains(QByteArray(c.number) + ",-1.25,"))
+            << contentOf(inventory()).toStdString();
+    }
 }
 
 } // namespace

@@ -148,10 +148,11 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
             }
         }
         QString reason;
-        if (failure.isEmpty() && !deleteSortMarker(folder + QStringLiteral("Need_sort.flg"), &reason))
+        const QString marker = folder + QStringLiteral("Need_sort.flg");
+        if (failure.isEmpty() && !deleteSortMarker(marker, &reason))
             markerNote = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
                 " No se pudo borrar el marcador Need_sort.flg (%1).")
-                             .arg(reason);
+                             .arg(fileFailureReason(LanguageNumber, marker, reason));
     }
 
     if (failure.isEmpty() && !keptFromFile.empty()) {

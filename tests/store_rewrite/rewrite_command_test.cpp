@@ -168,6 +168,22 @@ TEST_F(RewriteCommand, AFailedWriteSaysWhyInTheOperatorsLanguage)
     }
 }
 
+TEST_F(RewriteCommand, AMarkerThatStaysIsToldInTheOperatorsLanguage)
+{
+    // A folder in the marker's place: no removal takes it, even for root.
+    platform::clearReadOnly(marker());
+    QFile::remove(marker());
+    ASSERT_TRUE(QDir().mkpath(marker() + QStringLiteral("/kept")));
+    main().LanguageNumber = 2;
+    rewrite(true);
+    main().LanguageNumber = 1;
+    const QString status = main().Txt_Status->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("No se pudo borrar el marcador Need_sort.flg (")))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("es una carpeta"))) << status.toStdString();
+    EXPECT_NE(contentOf(inventory()), kOld);
+}
+
 TEST_F(RewriteCommand, NoFileOutputTouchesNoFile)
 {
     Forms::GetOptions().Chk_NOPATH->setValue(1);

@@ -96,6 +96,9 @@ public:
     // Hands a scanned text to the parser once it has stood still; 200 ms.
     QTimer* Tim_BarCode = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FocusBarData();
     void Txt_BarData_Change();

@@ -7,6 +7,7 @@
 #include "platform/screen_fit.h"
 #include "texts/text_numbers.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <vector>
@@ -39,6 +40,14 @@ void countBanner(bool shown, qint16& ticks, int limit, Label* banner)
 
 void Frm_BarReader::connectHandlers()
 {
+    // A reader set to end its scans with a Tab would move the focus on to a
+    // button, and its next scan would be lost there.
+    Txt_BarData->installEventFilter(this);
+    // Clicked, a button or box would keep the focus, and the reader's next
+    // scan would land there (its blanks clicking it) until the timer puts
+    // the focus back; only the data box and the PD box take typing.
+    for (QAbstractButton* control : findChildren<QAbstractButton*>())
+        control->setFocusPolicy(Qt::NoFocus);
     connect(Tim_BarCode, &QTimer::timeout, this, &Frm_BarReader::Tim_BarCode_Timer);
     connect(Txt_BarData, &TextBox::changed, this, &Frm_BarReader::Txt_BarData_Change);
     connect(Txt_PD, &TextBox::changed, this, &Frm_BarReader::Txt_PD_Change);
@@ -69,6 +78,16 @@ void Frm_BarReader::connectHandlers()
     };
     for (const auto& [button, step] : steps)
         connect(button, &QPushButton::clicked, this, [step = step] { (Forms::Vistrel().*step)(); });
+}
+
+bool Frm_BarReader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Txt_BarData && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Frm_BarReader::Form_Load()

@@ -158,6 +158,50 @@ TEST_F(BarScanTest, TheFocusGoesBackToTheDataBoxOnlyWhileTheWindowShows)
     EXPECT_TRUE(bar->Txt_BarData->hasFocus());
 }
 
+// The reader types into whatever has the focus, ending each scan with an
+// Enter or a Tab; the volunteer clicks in the window between two scans.
+TEST_F(BarScanTest, EveryScanLandsInTheDataBoxWhateverWasClickedOrTypedBefore)
+{
+    const auto typeAsReader = [](const char* text) {
+        for (const char key : std::string(text))
+            QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    const struct {
+        const char* before;
+        std::function<void(Frm_BarReader&)> act;
+        const char* scan;
+        bool right;
+        QStringList lens;
+    } cases[] = {
+        { "a scan ended by a Tab", [&](Frm_BarReader&) { typeAsReader("D-1/0/0/0/00\t"); },
+            "S-2.8/-.3/90/2./64\t", false, { "-2.75", "-.25", "90", "2.00" } },
+        { "a click on Scratched", [](Frm_BarReader& window) { QTest::mouseClick(window.Chk_Scratched, Qt::LeftButton); },
+            "OD: -1.00 -0.50 180\r", true, { "-1.00 ", "-0.50 ", "180 ", "" } },
+        { "a click on Expand Window",
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_ExpandWindow, Qt::LeftButton); },
+            "D-1.3/-.5/180/2./00\r", true, { "-1.25", "-.50", "180", "2.00" } },
+        { "a click on a number step",
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_UpInvNr1, Qt::LeftButton); },
+            "S-1/0/0/0/MD\r", false, { "-1.00", "", "", "" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Forms::unloadAll();
+        SetUp();
+        bar->setSizeTwips(17745, 3270); // expanded: the flag boxes in view
+        QApplication::setActiveWindow(bar);
+        bar->Txt_BarData->setFocus();
+        c.act(*bar);
+        tick(4);
+        const int scratched = main->Chk_Scratched->value();
+        typeAsReader(c.scan);
+        EXPECT_TRUE(bar->Txt_BarData->hasFocus());
+        tick(4);
+        EXPECT_EQ(lens(c.right), c.lens);
+        EXPECT_EQ(main->Chk_Scratched->value(), scratched);
+    }
+}
+
 TEST_F(BarScanTest, CopyBoxesPassEveryChangeOnAndUntickTheirPartners)
 {
     bar->Chk_Female->setValue(1);

@@ -84,7 +84,13 @@ bool Frm_BarReader::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Txt_BarData && event->type() == QEvent::KeyPress) {
         const int key = static_cast<const QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        if (tab || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const qsizetype end = Txt_BarData->text().size();
+            if (end > 0 && (m_scanEnds.isEmpty() || m_scanEnds.back() < end))
+                m_scanEnds.append(end);
+        }
+        if (tab)
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -148,9 +154,10 @@ void Frm_BarReader::Tim_BarCode_Timer()
     // the scan waits for a later tick instead of changing that pair.
     if (m_parsing.isSet() || main.InstrumentInputBusy.isSet())
         return;
-    const QString waiting = Txt_BarData->text();
+    QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {
         m_seenText.clear();
+        m_scanEnds.clear();
         return;
     }
     // A scan still arriving, or a new one after erased text, counts afresh.
@@ -160,6 +167,22 @@ void Frm_BarReader::Tim_BarCode_Timer()
     }
     if (++BarDataTicks <= ParseAfterTicks)
         return;
+    // Scans that came one after the other before the first was parsed: the
+    // first alone now, the others on later ticks, so none is read as the
+    // tail of another.
+    QString later;
+    QList<qsizetype> laterEnds;
+    for (const qsizetype end : std::as_const(m_scanEnds)) {
+        if (end > 0 && end < waiting.size() && later.isEmpty()) {
+            later = waiting.mid(end);
+            waiting.truncate(end);
+        } else if (!later.isEmpty() && end > waiting.size()) {
+            laterEnds.append(end - waiting.size());
+        }
+    }
+    m_scanEnds.clear();
+    if (!later.isEmpty())
+        Txt_BarData->setText(waiting);
     {
         platform::BusyGuard guard(m_parsing);
         platform::BusyGuard instrumentInput(main.InstrumentInputBusy);
@@ -171,7 +194,13 @@ void Frm_BarReader::Tim_BarCode_Timer()
     // Only what was parsed leaves the box; keys typed while the parse waited
     // wait for a later tick.
     const QString now = Txt_BarData->text();
-    Txt_BarData->setText(now.startsWith(m_parsedText) ? now.mid(m_parsedText.size()) : QString());
+    const QString typedMeanwhile = now.startsWith(m_parsedText) ? now.mid(m_parsedText.size()) : QString();
+    for (const qsizetype end : std::as_const(m_scanEnds)) {
+        if (end > m_parsedText.size())
+            laterEnds.append(later.size() + end - m_parsedText.size());
+    }
+    m_scanEnds = laterEnds;
+    Txt_BarData->setText(later + typedMeanwhile);
 }
 
 void Frm_BarReader::Txt_BarData_Change()

@@ -202,6 +202,41 @@ TEST_F(BarScanTest, EveryScanLandsInTheDataBoxWhateverWasClickedOrTypedBefore)
     }
 }
 
+// A volunteer scans the second code of a label before the first was parsed:
+// the reader's Enter or Tab ends each scan, and each is read on its own.
+TEST_F(BarScanTest, ScansTypedOneAfterTheOtherAreReadOneByOne)
+{
+    const struct {
+        const char* typed;
+        QStringList right, left;
+        const char* pd;
+        const char* status;
+    } cases[] = {
+        { "D-1.3/-.5/180/2./8A\rS-2.8/-.3/90/2./64\r", { "-1.25", "-.50", "180", "2.00" },
+            { "-2.75", "-.25", "90", "2.00" }, "64", "NO ERRORS." },
+        { "S-2.8/-.3/90/2./64\tD-1.3/-.5/180/2./8A\t", { "-1.25", "-.50", "180", "2.00" },
+            { "-2.75", "-.25", "90", "2.00" }, "64", "NO ERRORS." },
+        { "D-1/0/0/0/00\rD-1/0/0/0/00\r", { "-1.00", "", "", "" }, { "", "", "", "" }, "",
+            "Right: already Entered!" },
+        { "SUNGL\rS-2/0/0/0/LG\rRIGHTCLR\r", { "", "", "", "" }, { "-2.00", "", "", "" }, "LG", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Forms::unloadAll();
+        SetUp();
+        for (const char key : std::string(c.typed))
+            QTest::keyClick(bar->Txt_BarData, key);
+        tick(12);
+        EXPECT_EQ(bar->Txt_BarData->text(), QString());
+        EXPECT_EQ(lens(true), c.right);
+        EXPECT_EQ(lens(false), c.left);
+        EXPECT_EQ(utf8(main->Txt_PD->text()), c.pd);
+        EXPECT_EQ(utf8(main->Txt_Status->text()), c.status);
+    }
+    EXPECT_EQ(main->Chk_Sunglasses->value(), 1);
+    EXPECT_EQ(main->Chk_Large->value(), 1);
+}
+
 TEST_F(BarScanTest, CopyBoxesPassEveryChangeOnAndUntickTheirPartners)
 {
     bar->Chk_Female->setValue(1);

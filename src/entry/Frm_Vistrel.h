@@ -671,6 +671,8 @@ public:
     SaveOutcome Cmd_SaveClear_Click(SaveRequest request = SaveRequest::Operator);
     // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
     SaveOutcome saveDuringRewrite();
+    // A save is on its way, maybe waiting on one of its questions.
+    bool saveRunning() const { return m_saveRunning.isSet(); }
 
     // Held by the loader, the deletion run, the rewrite and the hand-over;
     // every command that reads or writes the inventory file or the table is

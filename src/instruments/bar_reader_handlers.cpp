@@ -150,9 +150,11 @@ void Frm_BarReader::Tim_BarCode_Timer()
 
     // A parse that waits (a message box, the save's question, the print
     // command) lets ticks run; the text it holds is not handed over twice.
-    // A tick of the lensmeter line in its save or print question likewise:
-    // the scan waits for a later tick instead of changing that pair.
-    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet())
+    // A tick of the lensmeter line in its save or print question likewise,
+    // and a save asking about the pair on screen (Clear Record scanned then
+    // would have it write an empty pair): the scan waits for a later tick
+    // instead of changing that pair.
+    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet() || main.saveRunning())
         return;
     QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {

@@ -173,16 +173,17 @@ TEST_F(BarScanTest, EveryScanLandsInTheDataBoxWhateverWasClickedOrTypedBefore)
         bool right;
         QStringList lens;
     } cases[] = {
-        { "a scan ended by a Tab", [&](Frm_BarReader&) { typeAsReader("D-1/0/0/0/00\t"); },
-            "S-2.8/-.3/90/2./64\t", false, { "-2.75", "-.25", "90", "2.00" } },
-        { "a click on Scratched", [](Frm_BarReader& window) { QTest::mouseClick(window.Chk_Scratched, Qt::LeftButton); },
+        { "a scan ended by a Tab", [&](Frm_BarReader&) { typeAsReader("D-1/0/0/0/00\t"); }, "S-2.8/-.3/90/2./64\t",
+            false, { "-2.75", "-.25", "90", "2.00" } },
+        { "a click on Scratched",
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Chk_Scratched, Qt::LeftButton); },
             "OD: -1.00 -0.50 180\r", true, { "-1.00 ", "-0.50 ", "180 ", "" } },
         { "a click on Expand Window",
             [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_ExpandWindow, Qt::LeftButton); },
             "D-1.3/-.5/180/2./00\r", true, { "-1.25", "-.50", "180", "2.00" } },
         { "a click on a number step",
-            [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_UpInvNr1, Qt::LeftButton); },
-            "S-1/0/0/0/MD\r", false, { "-1.00", "", "", "" } },
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_UpInvNr1, Qt::LeftButton); }, "S-1/0/0/0/MD\r",
+            false, { "-1.00", "", "", "" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
@@ -216,8 +217,7 @@ TEST_F(BarScanTest, ScansTypedOneAfterTheOtherAreReadOneByOne)
             { "-2.75", "-.25", "90", "2.00" }, "64", "NO ERRORS." },
         { "S-2.8/-.3/90/2./64\tD-1.3/-.5/180/2./8A\t", { "-1.25", "-.50", "180", "2.00" },
             { "-2.75", "-.25", "90", "2.00" }, "64", "NO ERRORS." },
-        { "D-1/0/0/0/00\rD-1/0/0/0/00\r", { "-1.00", "", "", "" }, { "", "", "", "" }, "",
-            "Right: already Entered!" },
+        { "D-1/0/0/0/00\rD-1/0/0/0/00\r", { "-1.00", "", "", "" }, { "", "", "", "" }, "", "Right: already Entered!" },
         { "SUNGL\rS-2/0/0/0/LG\rRIGHTCLR\r", { "", "", "", "" }, { "-2.00", "", "", "" }, "LG", "" },
     };
     for (const auto& c : cases) {

@@ -554,6 +554,41 @@ TEST_F(BarScanTest, OcrLinesFillOneLensWordByWord)
     }
 }
 
+// What a charity has lying around gets scanned too: nothing is taken from it,
+// and the status line says so in the operator's language.
+TEST_F(BarScanTest, AScanThatIsNoCommandLensCodeOrReadingIsRefusedAloud)
+{
+    const char* const unusable[] = {
+        "012345678905", // a product's UPC
+        "4006381333931", // an EAN
+        "SIZE 52, \"ROUND\" 'B'", // a Code 128 text
+        "THANK YOU FOR YOUR DONATION OF EYE GLASSES TO THOSE IN NEED", // a QR's text
+    };
+    const struct {
+        qint16 language;
+        const char* status;
+    } languages[] = {
+        { 1, "Scan not used: it is no command, no lens code of a label and no OD: or OS: line." },
+        { 2,
+            "Lectura no usada: no es una orden, ni el c\u00f3digo de una lente de una etiqueta, ni una l\u00ednea "
+            "OD: u OS:." },
+    };
+    for (const auto& [language, status] : languages) {
+        main->LanguageNumber = language;
+        for (const char* text : unusable) {
+            SCOPED_TRACE(text);
+            main->Txt_Status->clear();
+            scan(text);
+            EXPECT_EQ(main->Txt_Status->text(), QString::fromUtf8(status));
+            EXPECT_EQ(BackColor(main->Txt_Status), QColor(255, 255, 128));
+            EXPECT_EQ(lens(true), (QStringList { "", "", "", "" }));
+            EXPECT_EQ(lens(false), (QStringList { "", "", "", "" }));
+            EXPECT_EQ(ticked(), "Either Medium");
+            EXPECT_EQ(main->Txt_comment->text(), QString());
+        }
+    }
+}
+
 // Answers the flags-field box only after the reader has typed the next scan
 // and the timer has ticked on, as it does while the box is open.
 class TypingResponder final : public platform::DialogResponder {

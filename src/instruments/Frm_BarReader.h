@@ -96,6 +96,9 @@ public:
     // Hands a scanned text to the parser once it has stood still; 200 ms.
     QTimer* Tim_BarCode = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FocusBarData();
     void Txt_BarData_Change();
@@ -124,5 +127,8 @@ private:
     // The data box at the last parse step, so a scan still arriving restarts
     // the count.
     QString m_seenText;
+    // Where the reader ended a scan (its Enter or Tab) in the data box's text:
+    // scans typed before the first was parsed are parsed one by one.
+    QList<qsizetype> m_scanEnds;
     platform::BusyFlag m_parsing;
 };

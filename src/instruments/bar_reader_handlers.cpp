@@ -7,6 +7,7 @@
 #include "platform/screen_fit.h"
 #include "texts/text_numbers.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <vector>
@@ -39,6 +40,14 @@ void countBanner(bool shown, qint16& ticks, int limit, Label* banner)
 
 void Frm_BarReader::connectHandlers()
 {
+    // A reader set to end its scans with a Tab would move the focus on to a
+    // button, and its next scan would be lost there.
+    Txt_BarData->installEventFilter(this);
+    // Clicked, a button or box would keep the focus, and the reader's next
+    // scan would land there (its blanks clicking it) until the timer puts
+    // the focus back; only the data box and the PD box take typing.
+    for (QAbstractButton* control : findChildren<QAbstractButton*>())
+        control->setFocusPolicy(Qt::NoFocus);
     connect(Tim_BarCode, &QTimer::timeout, this, &Frm_BarReader::Tim_BarCode_Timer);
     connect(Txt_BarData, &TextBox::changed, this, &Frm_BarReader::Txt_BarData_Change);
     connect(Txt_PD, &TextBox::changed, this, &Frm_BarReader::Txt_PD_Change);
@@ -69,6 +78,22 @@ void Frm_BarReader::connectHandlers()
     };
     for (const auto& [button, step] : steps)
         connect(button, &QPushButton::clicked, this, [step = step] { (Forms::Vistrel().*step)(); });
+}
+
+bool Frm_BarReader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Txt_BarData && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        if (tab || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const qsizetype end = Txt_BarData->text().size();
+            if (end > 0 && (m_scanEnds.isEmpty() || m_scanEnds.back() < end))
+                m_scanEnds.append(end);
+        }
+        if (tab)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Frm_BarReader::Form_Load()
@@ -131,9 +156,10 @@ void Frm_BarReader::Tim_BarCode_Timer()
     // would leave the save an empty pair to write.
     if (m_parsing.isSet() || main.InstrumentInputBusy.isSet() || main.saveRunning())
         return;
-    const QString waiting = Txt_BarData->text();
+    QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {
         m_seenText.clear();
+        m_scanEnds.clear();
         return;
     }
     // A scan still arriving, or a new one after erased text, counts afresh.
@@ -143,6 +169,22 @@ void Frm_BarReader::Tim_BarCode_Timer()
     }
     if (++BarDataTicks <= ParseAfterTicks)
         return;
+    // Scans that came one after the other before the first was parsed: the
+    // first alone now, the others on later ticks, so none is read as the
+    // tail of another.
+    QString later;
+    QList<qsizetype> laterEnds;
+    for (const qsizetype end : std::as_const(m_scanEnds)) {
+        if (end > 0 && end < waiting.size() && later.isEmpty()) {
+            later = waiting.mid(end);
+            waiting.truncate(end);
+        } else if (!later.isEmpty() && end > waiting.size()) {
+            laterEnds.append(end - waiting.size());
+        }
+    }
+    m_scanEnds.clear();
+    if (!later.isEmpty())
+        Txt_BarData->setText(waiting);
     {
         platform::BusyGuard guard(m_parsing);
         platform::BusyGuard instrumentInput(main.InstrumentInputBusy);
@@ -154,7 +196,13 @@ void Frm_BarReader::Tim_BarCode_Timer()
     // Only what was parsed leaves the box; keys typed while the parse waited
     // wait for a later tick.
     const QString now = Txt_BarData->text();
-    Txt_BarData->setText(now.startsWith(m_parsedText) ? now.mid(m_parsedText.size()) : QString());
+    const QString typedMeanwhile = now.startsWith(m_parsedText) ? now.mid(m_parsedText.size()) : QString();
+    for (const qsizetype end : std::as_const(m_scanEnds)) {
+        if (end > m_parsedText.size())
+            laterEnds.append(later.size() + end - m_parsedText.size());
+    }
+    m_scanEnds = laterEnds;
+    Txt_BarData->setText(later + typedMeanwhile);
 }
 
 void Frm_BarReader::Txt_BarData_Change()

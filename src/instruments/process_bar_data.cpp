@@ -6,6 +6,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
 using namespace bardata;
@@ -288,8 +289,14 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     Txt_BarData->setText(cleaned);
     m_parsedText = cleaned;
     const Lens lens = ocrLineSide(cleaned);
-    if (lens == Lens::None)
+    if (lens == Lens::None) {
+        // A product code or any other text the reader met: nothing is taken,
+        // and the volunteer must know the scan was not lost on the way.
+        main.showStatusRefusal(inLanguage(main.languageInForce(),
+            "Scan not used: it is no command, no lens code of a label and no OD: or OS: line.",
+            "Lectura no usada: no es una orden, ni el código de una lente de una etiqueta, ni una línea OD: u OS:."));
         return;
+    }
     const QString sideText = lens == Lens::Right ? text(TextNr::RightPrefix) : text(TextNr::LeftPrefix);
     if (refuseFilledLens(lens, text(TextNr::BothEnteredLeft), sideText + text(TextNr::AlreadyEntered)))
         return;

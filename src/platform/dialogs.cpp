@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <memory>
@@ -64,6 +66,28 @@ public:
     }
 };
 
+// A bar-code reader types its text and an Enter (or a Tab) into whatever has
+// the focus, so a box that opens between two scans takes the next scan's
+// keys. Typed characters would answer it through the buttons' letters ("S"
+// of "Si" in Spanish), a Tab would move the focus to another answer; none of
+// them is the operator's answer.
+class TypedKeyGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return true;
+        const bool commandKey = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        return !commandKey && !key->text().isEmpty() && key->text().front().isPrint();
+    }
+};
+
 std::function<QString()>& languageSource()
 {
     static std::function<QString()> source;
@@ -117,8 +141,17 @@ QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent)
     followDialogLanguage();
     auto* box = new QMessageBox(WindowResponder::iconFor(request.icon), request.title, request.text,
                                 QMessageBox::NoButton, parent);
-    for (const auto& [button, answer] : WindowResponder::buttonsFor(request.buttons))
+    const auto buttons = WindowResponder::buttonsFor(request.buttons);
+    for (const auto& [button, answer] : buttons)
         box->addButton(button);
+    // Enter, the end of every scan, gives the answer that changes nothing:
+    // the one a box closed without a click gets.
+    if (buttons.size() > 1)
+        box->setDefaultButton(buttons.back().first);
+    auto* guard = new TypedKeyGuard(box);
+    box->installEventFilter(guard);
+    for (QWidget* child : box->findChildren<QWidget*>())
+        child->installEventFilter(guard);
     return box;
 }
 

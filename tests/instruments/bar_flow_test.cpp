@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QDateTime Now(QDate(2022, 1, 17), QTime(15, 5, 9));
@@ -63,6 +65,50 @@ TEST_F(BarFlowTest, BothLensCodesAndSaveWriteTheRecord)
     EXPECT_EQ(fields.mid(9, 7).join(u','), QStringLiteral(" 1,0,1,0,0,64, 1"));
     EXPECT_EQ(fields[16], QStringLiteral("BarcodedOn BARCODE"));
     EXPECT_TRUE(window.Txt_SphereL->text().isEmpty());
+}
+
+// Answers Yes, after the reader has typed a scan and the timer has ticked
+// on, as it does while a box is open.
+class ScanWhileAsked final : public platform::DialogResponder {
+public:
+    std::function<void()> whileOpen;
+    QStringList asked;
+    platform::MsgAnswer message(const platform::MessageRequest& request) override
+    {
+        asked << request.text;
+        if (auto action = std::exchange(whileOpen, nullptr))
+            action();
+        return platform::MsgAnswer::Yes;
+    }
+    std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+};
+
+// While the save asks whether to replace the stored pair, a scan waits: the
+// pair written is the one asked about, under the number asked about.
+TEST_F(BarFlowTest, AScanWaitsWhileTheSaveAsks)
+{
+    for (const char* scanned : { "CLEAR", "NEXT", "RESET", "LEFTCLR", "S-3/0/0/0/LG" }) {
+        SCOPED_TRACE(scanned);
+        writeFile(inventoryPath(), crlf({ record("57", "-1.00") }));
+        Frm_Vistrel& window = startForBarCodes();
+        Frm_BarReader& bar = Forms::BarReader();
+        window.BarReaderSbowing = true;
+        // The stored pair's lenses make way for the new pair's.
+        scan("RIGHTCLR");
+        scan("LEFTCLR");
+        scan("D-2/0/0/0/08");
+        scan("S-2/0/0/0/MD");
+        ScanWhileAsked responder;
+        responder.whileOpen = [&] { scan(scanned); };
+        platform::setDialogResponder(&responder);
+        QTest::mouseClick(bar.Cmd_Save, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+
+        EXPECT_EQ(responder.asked.size(), 1) << responder.asked.join(u'|').toStdString();
+        EXPECT_EQ(storedLine(1).section(u',', 0, 15).toStdString(), "57,-2.00,,,,-2.00,,,, 0,0,1,0,0,MD, 0");
+        EXPECT_EQ(bar.Txt_BarData->text(), QString::fromLatin1(scanned)) << "parsed after the save";
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(BarFlowTest, SaveOnClearGlassWritesNothing)

@@ -158,6 +158,85 @@ TEST_F(BarScanTest, TheFocusGoesBackToTheDataBoxOnlyWhileTheWindowShows)
     EXPECT_TRUE(bar->Txt_BarData->hasFocus());
 }
 
+// The reader types into whatever has the focus, ending each scan with an
+// Enter or a Tab; the volunteer clicks in the window between two scans.
+TEST_F(BarScanTest, EveryScanLandsInTheDataBoxWhateverWasClickedOrTypedBefore)
+{
+    const auto typeAsReader = [](const char* text) {
+        for (const char key : std::string(text))
+            QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    const struct {
+        const char* before;
+        std::function<void(Frm_BarReader&)> act;
+        const char* scan;
+        bool right;
+        QStringList lens;
+    } cases[] = {
+        { "a scan ended by a Tab", [&](Frm_BarReader&) { typeAsReader("D-1/0/0/0/00\t"); }, "S-2.8/-.3/90/2./64\t",
+            false, { "-2.75", "-.25", "90", "2.00" } },
+        { "a click on Scratched",
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Chk_Scratched, Qt::LeftButton); },
+            "OD: -1.00 -0.50 180\r", true, { "-1.00 ", "-0.50 ", "180 ", "" } },
+        { "a click on Expand Window",
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_ExpandWindow, Qt::LeftButton); },
+            "D-1.3/-.5/180/2./00\r", true, { "-1.25", "-.50", "180", "2.00" } },
+        { "a click on a number step",
+            [](Frm_BarReader& window) { QTest::mouseClick(window.Cmd_UpInvNr1, Qt::LeftButton); }, "S-1/0/0/0/MD\r",
+            false, { "-1.00", "", "", "" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Forms::unloadAll();
+        SetUp();
+        bar->setSizeTwips(17745, 3270); // expanded: the flag boxes in view
+        QApplication::setActiveWindow(bar);
+        bar->Txt_BarData->setFocus();
+        c.act(*bar);
+        tick(4);
+        const int scratched = main->Chk_Scratched->value();
+        typeAsReader(c.scan);
+        EXPECT_TRUE(bar->Txt_BarData->hasFocus());
+        tick(4);
+        EXPECT_EQ(lens(c.right), c.lens);
+        EXPECT_EQ(main->Chk_Scratched->value(), scratched);
+    }
+}
+
+// A volunteer scans the second code of a label before the first was parsed:
+// the reader's Enter or Tab ends each scan, and each is read on its own.
+TEST_F(BarScanTest, ScansTypedOneAfterTheOtherAreReadOneByOne)
+{
+    const struct {
+        const char* typed;
+        QStringList right, left;
+        const char* pd;
+        const char* status;
+    } cases[] = {
+        { "D-1.3/-.5/180/2./8A\rS-2.8/-.3/90/2./64\r", { "-1.25", "-.50", "180", "2.00" },
+            { "-2.75", "-.25", "90", "2.00" }, "64", "NO ERRORS." },
+        { "S-2.8/-.3/90/2./64\tD-1.3/-.5/180/2./8A\t", { "-1.25", "-.50", "180", "2.00" },
+            { "-2.75", "-.25", "90", "2.00" }, "64", "NO ERRORS." },
+        { "D-1/0/0/0/00\rD-1/0/0/0/00\r", { "-1.00", "", "", "" }, { "", "", "", "" }, "", "Right: already Entered!" },
+        { "SUNGL\rS-2/0/0/0/LG\rRIGHTCLR\r", { "", "", "", "" }, { "-2.00", "", "", "" }, "LG", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Forms::unloadAll();
+        SetUp();
+        for (const char key : std::string(c.typed))
+            QTest::keyClick(bar->Txt_BarData, key);
+        tick(12);
+        EXPECT_EQ(bar->Txt_BarData->text(), QString());
+        EXPECT_EQ(lens(true), c.right);
+        EXPECT_EQ(lens(false), c.left);
+        EXPECT_EQ(utf8(main->Txt_PD->text()), c.pd);
+        EXPECT_EQ(utf8(main->Txt_Status->text()), c.status);
+    }
+    EXPECT_EQ(main->Chk_Sunglasses->value(), 1);
+    EXPECT_EQ(main->Chk_Large->value(), 1);
+}
+
 TEST_F(BarScanTest, CopyBoxesPassEveryChangeOnAndUntickTheirPartners)
 {
     bar->Chk_Female->setValue(1);
@@ -472,6 +551,41 @@ TEST_F(BarScanTest, OcrLinesFillOneLensWordByWord)
         EXPECT_EQ(utf8(main->Txt_PD->text()), c.pd);
         EXPECT_EQ(main->Txt_comment->text(), QString());
         EXPECT_FALSE(Visible(bar->Lbl_RightOK) || Visible(bar->Lbl_LeftOK));
+    }
+}
+
+// What a charity has lying around gets scanned too: nothing is taken from it,
+// and the status line says so in the operator's language.
+TEST_F(BarScanTest, AScanThatIsNoCommandLensCodeOrReadingIsRefusedAloud)
+{
+    const char* const unusable[] = {
+        "012345678905", // a product's UPC
+        "4006381333931", // an EAN
+        "SIZE 52, \"ROUND\" 'B'", // a Code 128 text
+        "THANK YOU FOR YOUR DONATION OF EYE GLASSES TO THOSE IN NEED", // a QR's text
+    };
+    const struct {
+        qint16 language;
+        const char* status;
+    } languages[] = {
+        { 1, "Scan not used: it is no command, no lens code of a label and no OD: or OS: line." },
+        { 2,
+            "Lectura no usada: no es una orden, ni el c\u00f3digo de una lente de una etiqueta, ni una l\u00ednea "
+            "OD: u OS:." },
+    };
+    for (const auto& [language, status] : languages) {
+        main->LanguageNumber = language;
+        for (const char* text : unusable) {
+            SCOPED_TRACE(text);
+            main->Txt_Status->clear();
+            scan(text);
+            EXPECT_EQ(main->Txt_Status->text(), QString::fromUtf8(status));
+            EXPECT_EQ(BackColor(main->Txt_Status), QColor(255, 255, 128));
+            EXPECT_EQ(lens(true), (QStringList { "", "", "", "" }));
+            EXPECT_EQ(lens(false), (QStringList { "", "", "", "" }));
+            EXPECT_EQ(ticked(), "Either Medium");
+            EXPECT_EQ(main->Txt_comment->text(), QString());
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -70,6 +71,58 @@ TEST(Dialogs, QtsOwnWordsFollowTheOperatorsLanguage)
         std::unique_ptr<QFileDialog> chooser(platform::makeOpenFileDialog({ QStringLiteral("Pick"), {}, {}, {} }));
         EXPECT_EQ(chooser->labelText(QFileDialog::Accept),
             QString::fromLatin1(c.language) == QLatin1String("es") ? QStringLiteral("&Abrir") : QStringLiteral("&Open"));
+    }
+    platform::setDialogLanguageSource({});
+}
+
+// A reader types its scan and an Enter or a Tab into whatever has the focus;
+// a question open at that moment must not take them as the operator's answer.
+TEST(Dialogs, AScanTypedIntoAQuestionGivesTheAnswerThatChangesNothing)
+{
+    using platform::MsgAnswer;
+    using platform::MsgButtons;
+    const struct {
+        const char* language;
+        MsgButtons buttons;
+        const char* typed; // "\r" Enter, "\t" Tab
+        bool keypadEnter;  // then the numeric keypad's Enter
+        MsgAnswer answer;
+    } cases[] = {
+        { "en", MsgButtons::YesNo, "D-1.3/-.5/180/2./8A\r", false, MsgAnswer::No },
+        { "es", MsgButtons::YesNo, "S-2.8/-.3/90/2./64\t", true, MsgAnswer::No },
+        { "en", MsgButtons::YesNo, "YELLOW FRAME 2019\t", true, MsgAnswer::No },
+        { "en", MsgButtons::YesNoCancel, "012345678905\t4006381333931\t", true, MsgAnswer::Cancel },
+        { "es", MsgButtons::YesNoCancel, "OS: -2.00 -0.50 90 +2.00 PD: 64\r", false, MsgAnswer::Cancel },
+        { "en", MsgButtons::AbortRetryIgnore, "PRINT\r", false, MsgAnswer::Ignore },
+        { "en", MsgButtons::OkCancel, "OD: -1.00 -0.50 180\r", false, MsgAnswer::Cancel },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.typed);
+        platform::setDialogLanguageSource([&c] { return QString::fromLatin1(c.language); });
+        bool pressedByTyping = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            const auto focus = [box] { return QApplication::focusWidget() ? QApplication::focusWidget() : box; };
+            for (const char key : std::string(c.typed)) {
+                QTest::keyClick(focus(), key);
+                if (key == '\r' || !box->isVisible())
+                    return;
+                // A button's letter presses it at once and answers a moment later.
+                for (const QPushButton* button : box->findChildren<QPushButton*>())
+                    pressedByTyping = pressedByTyping || button->isDown();
+            }
+            if (c.keypadEnter)
+                QTest::keyClick(focus(), Qt::Key_Enter, Qt::KeypadModifier);
+            if (box->isVisible())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        platform::setDialogResponder(nullptr);
+        const MsgAnswer answer = platform::messageBox(
+            QStringLiteral("Number 57 holds a pair. Replace it?"), c.buttons, platform::MsgIcon::Question);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_FALSE(pressedByTyping);
     }
     platform::setDialogLanguageSource({});
 }

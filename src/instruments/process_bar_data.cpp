@@ -293,7 +293,7 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
         // A product code or any other text the reader met: nothing is taken,
         // and the volunteer must know the scan was not lost on the way.
         main.showStatusRefusal(inLanguage(main.languageInForce(),
-            "Scan not used: it is no command, no lens code of a label and no OD: or OS: line.",
+            "Scan not used: it is not a command, a lens code from a label or an OD: or OS: line.",
             "Lectura no usada: no es una orden, ni el código de una lente de una etiqueta, ni una línea OD: u OS:."));
         return;
     }

@@ -568,7 +568,7 @@ TEST_F(BarScanTest, AScanThatIsNoCommandLensCodeOrReadingIsRefusedAloud)
         qint16 language;
         const char* status;
     } languages[] = {
-        { 1, "Scan not used: it is no command, no lens code of a label and no OD: or OS: line." },
+        { 1, "Scan not used: it is not a command, a lens code from a label or an OD: or OS: line." },
         { 2,
             "Lectura no usada: no es una orden, ni el c\u00f3digo de una lente de una etiqueta, ni una l\u00ednea "
             "OD: u OS:." },

@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
+#include "store/Frm_Notice.h"
 #include "store/record_lines.h"
 #include "store/torn_tail.h"
 #include "support/child_helper.h"
@@ -488,6 +489,59 @@ TEST_F(SaveTest, ASaveOverAPairSavedWhileTheTableWasNotKeptAsksFirst)
         const QByteArray second = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
         EXPECT_EQ(bytesOf(inventoryPath()), kOld + first + (yes ? second : ""));
         EXPECT_EQ(window.Txt_InventoryNr->text(), yes ? u"58" : u"57");
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// The same pair saved while the table was not kept, then cleared: the
+// question says the sorted rewrite drops it, and it does; No keeps it.
+TEST_F(SaveTest, APairSavedWhileTheTableWasNotKeptAndClearedLeavesWithTheRewrite)
+{
+    const struct {
+        const char* behaviour;
+        MsgAnswer answer;
+        bool kept;
+    } cases[] = {
+        { "Yes clears it", MsgAnswer::Yes, false },
+        { "No keeps it", MsgAnswer::No, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        Frm_GetOptions& options = Forms::GetOptions();
+        const auto tick = [&](CheckBox* box) {
+            QTimer::singleShot(0, [&options, box] {
+                QTest::mouseClick(box, Qt::LeftButton);
+                options.Cmd_Continue->click();
+            });
+            window.Options->trigger();
+        };
+        // No File Output on and off again: the table is no longer kept.
+        tick(options.Chk_NOPATH);
+        tick(options.Chk_NOPATH);
+        ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        const QByteArray saved = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        ASSERT_EQ(bytesOf(inventoryPath()), kOld + saved);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        ScriptedDialogs::instance().answer(c.answer);
+        QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages()[0].title, u"Clear the stored pair?");
+        // The table kept again, which shows the rewrite's button.
+        tick(options.Chk_ReadFileIntoMemory);
+        ASSERT_TRUE(window.Cmd_ReWriteInventory->isVisible());
+        QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+        QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+
+        const QByteArray after = bytesOf(inventoryPath());
+        EXPECT_TRUE(after.startsWith("1,-1.00,")) << after.constData();
+        EXPECT_EQ(after.endsWith("\n" + saved), c.kept) << after.constData();
+        EXPECT_EQ(after.split('\n').size(), c.kept ? 3 : 2) << after.constData();
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();

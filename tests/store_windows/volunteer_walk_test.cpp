@@ -2,14 +2,17 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "store/Frm_Notice.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
+#include "store/save_rules.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_seed.h"
+#include "texts/text_numbers.h"
 
 #include <QDir>
 #include <QEvent>
@@ -233,6 +236,8 @@ Pair pairInSlot(const InventorySlot& slot)
 struct Action {
     enum Kind {
         Key,
+        Scan,
+        LensButton,
         Save,
         SaveByKey,
         TypeNumber,
@@ -258,6 +263,10 @@ struct Action {
 
 const char* const kBoxNames[] = { "Txt_SphereL", "Txt_SphereR", "Txt_CylinderL", "Txt_AxisL", "Txt_CylinderR",
     "Txt_AxisR", "Txt_AddL", "Txt_AddR" };
+const char* const kLensButtons[] = { "Cmd_ClearL", "Cmd_ClearR", "Cmd_BothSphereLeft", "Cmd_BothSphereRight",
+    "Cmd_BothCylinderLeft", "Cmd_BothCylinderRight", "Cmd_BothAxisLeft", "Cmd_BothAxisRight", "Cmd_BothAddLeft",
+    "Cmd_BothAddRight", "Cmd_TransposeL", "Cmd_TransposeR" };
+constexpr int kLensButtonCount = 12; // then a double-click on each lens box
 constexpr int kBothSpheres = 8; // the same value into both sphere boxes
 const char* const kStepNames[]
     = { "Cmd_UpInvNr1", "Cmd_DownInvNr1", "Cmd_UpInvNr10", "Cmd_DownInvNr10", "Cmd_NextBlank", "Cmd_LastBlank" };
@@ -275,6 +284,13 @@ std::string describe(const Action& a)
             + (a.box == kBothSpheres ? "both spheres" : kBoxNames[a.box]);
         break;
     }
+    case Action::Scan:
+        text = "scan " + a.text.toStdString();
+        break;
+    case Action::LensButton:
+        text = a.box < kLensButtonCount ? std::string("click ") + kLensButtons[a.box]
+                                        : std::string("double-click ") + kBoxNames[a.box - kLensButtonCount];
+        break;
     case Action::Save:
         text = "click Save & Clear";
         break;
@@ -320,7 +336,7 @@ std::string describe(const Action& a)
 }
 
 // `keyed`: the step before keyed a value, so a save is likelier.
-Action drawAction(std::mt19937& random, const Model& model, bool keyed)
+Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool barCode)
 {
     const auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
     const auto between = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -331,8 +347,15 @@ Action drawAction(std::mt19937& random, const Model& model, bool keyed)
     for (const int number : model.fileOnly)
         stored.insert(stored.end(), 4, number); // a pair saved to the file only, more often
     const auto storedNumber = [&] { return QString::number(stored[std::size_t(between(0, int(stored.size()) - 1))]); };
-    const int roll = keyed && chance(35) ? 40 : between(0, 99);
-    if (roll < 38) {
+    const int roll = keyed && chance(35) ? 50 : between(0, 99);
+    if (barCode && roll < 38) {
+        // The reader's lens codes of a pair, or one of its command words.
+        a.kind = Action::Scan;
+        const char* const commands[] = { "SAVE", "SAVE", "CLEAR", "NEXT", "LAST" };
+        const auto sphere = [&] { return QString::number(-0.25 * between(-8, 40), 'f', 2); };
+        a.text = chance(60) ? u"D"_qs + sphere() + u"/0/0/0/00 S"_qs + sphere() + u"/0/0/0/MD"_qs
+                            : QString::fromLatin1(commands[between(0, 4)]);
+    } else if (roll < 38) {
         a.kind = Action::Key;
         // Mostly both spheres at once, as a plain pair is keyed.
         a.box = chance(50) ? kBothSpheres : chance(60) ? between(0, 1) : between(2, 7);
@@ -344,6 +367,9 @@ Action drawAction(std::mt19937& random, const Model& model, bool keyed)
             a.digits.push_back(between(axis && d == 0 ? 1 : 0, axis && d > 0 ? 8 : 9));
         if (!axis)
             a.fraction = between(0, 3);
+    } else if (roll < 42) {
+        a.kind = Action::LensButton;
+        a.box = between(0, kLensButtonCount + 7);
     } else if (roll < 54) {
         a.kind = chance(50) ? Action::Save : Action::SaveByKey;
     } else if (roll < 68) {
@@ -409,19 +435,32 @@ protected:
 
     // Runs `actions` on a program started on `inventory`; with `random`,
     // draws `count` more first. The first departure from the model, if any.
-    std::optional<Failure> walk(
-        const QByteArray& inventory, std::vector<Action>& actions, std::mt19937* random = nullptr, int count = 0);
+    // `language`: 1 English, 2 Spanish.
+    // `barCode`: the bar-code reader is the input, its window showing.
+    std::optional<Failure> walk(const QByteArray& inventory, int language, bool barCode, std::vector<Action>& actions,
+        std::mt19937* random = nullptr, int count = 0);
 
     bool m_ended = false;
 };
 
-std::optional<Failure> VolunteerWalkTest::walk(
-    const QByteArray& inventory, std::vector<Action>& actions, std::mt19937* random, int count)
+std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int language, bool barCode,
+    std::vector<Action>& actions, std::mt19937* random, int count)
 {
     Forms::unloadAll();
     QDir(inventoryFolder()).removeRecursively();
     writeFile(inventoryPath(), inventory);
-    writeOptions(lineWith({ { 13, "5" }, { 19, "40" }, { 24, "3" } }));
+    writeOptions(lineWith({ { 13, "5" }, { 19, "40" }, { 24, "3" }, { 31, language == 2 ? "2" : "1" },
+        { 1, barCode ? "BARCODE INPUT" : "KEYBOARD INPUT" } }));
+    // The reader's window is modal over the main window; here it is shown
+    // beside it, so that the main window's controls stay in reach.
+    const auto startAgain = [barCode] {
+        Frm_Vistrel& started = start();
+        if (barCode) {
+            started.BarReaderSbowing = true;
+            Forms::BarReader().show();
+        }
+        return &started;
+    };
     StepAnswers answers;
     answers.random = random;
     platform::setDialogResponder(&answers);
@@ -429,7 +468,7 @@ std::optional<Failure> VolunteerWalkTest::walk(
     notice.path = inventoryPath();
     Model model;
     model.file = pairsInFile(inventory);
-    Frm_Vistrel* w = &start();
+    Frm_Vistrel* w = startAgain();
     model.restart();
     // Lines that hold no pair stay as they are, unless a later pair of the
     // number they begin with takes their place.
@@ -448,7 +487,9 @@ std::optional<Failure> VolunteerWalkTest::walk(
     const std::size_t steps = random ? actions.size() + std::size_t(count) : actions.size();
     for (std::size_t stepNr = 0; stepNr < steps; ++stepNr) {
         if (stepNr == actions.size())
-            actions.push_back(drawAction(*random, model, stepNr > 0 && actions[stepNr - 1].kind == Action::Key));
+            actions.push_back(drawAction(*random, model,
+                stepNr > 0 && (actions[stepNr - 1].kind == Action::Key || actions[stepNr - 1].kind == Action::Scan),
+                barCode));
         Action& a = actions[stepNr];
         const auto fail = [&](const std::string& what) { return Failure { stepNr, what }; };
         Frm_Vistrel& window = *w;
@@ -482,6 +523,26 @@ std::optional<Failure> VolunteerWalkTest::walk(
             }
             break;
         }
+        case Action::Scan: {
+            Frm_BarReader& reader = Forms::BarReader();
+            saveAsked = a.text == u"SAVE" || a.text == u"NEXT" || a.text == u"LAST";
+            for (const QString& code : a.text.split(u' ')) {
+                QTest::keyClicks(reader.Txt_BarData, code);
+                // The reader's timer takes a scan on its fourth tick.
+                for (int tick = 0; tick < 4; ++tick)
+                    reader.Tim_BarCode_Timer();
+            }
+            break;
+        }
+        case Action::LensButton:
+            saveAsked = false;
+            if (a.box < kLensButtonCount)
+                QTest::mouseClick(
+                    window.findChild<CommandButton*>(QString::fromLatin1(kLensButtons[a.box])), Qt::LeftButton);
+            else
+                QTest::mouseDClick(window.findChild<TextBox*>(QString::fromLatin1(kBoxNames[a.box - kLensButtonCount])),
+                    Qt::LeftButton);
+            break;
         case Action::Save:
             QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
             break;
@@ -545,7 +606,6 @@ std::optional<Failure> VolunteerWalkTest::walk(
             window.LoadInventoryFile->trigger();
             break;
         case Action::RecallLast:
-            saveAsked = false;
             // The button shows only while the table is not kept.
             if (window.Cmd_RecallLast->isVisible())
                 QTest::mouseClick(window.Cmd_RecallLast, Qt::LeftButton);
@@ -553,7 +613,7 @@ std::optional<Failure> VolunteerWalkTest::walk(
         case Action::Restart:
             saveAsked = false;
             Forms::unloadAll();
-            w = &start();
+            w = startAgain();
             break;
         case Action::Exit:
             notice.proceed = a.proceed;
@@ -592,7 +652,7 @@ std::optional<Failure> VolunteerWalkTest::walk(
                 if (!sameAsShown(pair, screenBefore))
                     return fail("saved " + describe(pair) + "while the screen showed " + describe(screenBefore));
                 if (model.holdsStored(number)
-                    && answers.answerTo(QStringLiteral("Replace the stored pair?"), askedBefore) != MsgAnswer::Yes)
+                    && answers.answerTo(replaceStoredPairTitle(language), askedBefore) != MsgAnswer::Yes)
                     return fail("stored pair " + std::to_string(number) + " replaced without a yes");
                 model.file[number] = pair;
                 model.cleared.erase(number);
@@ -604,18 +664,20 @@ std::optional<Failure> VolunteerWalkTest::walk(
                     model.fileOnly.insert(number);
                 }
             }
-            const bool savedBySaveButton = a.kind == Action::Save || a.kind == Action::SaveByKey;
+            const bool savedBySaveButton = a.kind == Action::Save || a.kind == Action::SaveByKey
+                || (a.kind == Action::Scan && a.text == u"SAVE");
             if (savedBySaveButton && appended.empty() && fileOutput) {
                 // Nothing saved: the operator declined, or learns why.
                 const QString status = window.Txt_Status->text();
-                if (answers.asked.size() == askedBefore && (status.isEmpty() || status == u"NO ERRORS."))
+                if (answers.asked.size() == askedBefore
+                    && (status.isEmpty() || status == window.Translate(language, TextNr::NoErrors)))
                     return fail("a save refused without a message: \"" + status.toStdString() + "\"");
             }
         }
 
-        if (a.kind == Action::Clear) {
+        if (a.kind == Action::Clear || (a.kind == Action::Scan && a.text == u"CLEAR")) {
             const int number = int(std::nearbyint(leadingNumber(window.Txt_InventoryNr->text())));
-            const auto answer = answers.answerTo(QStringLiteral("Clear the stored pair?"), askedBefore);
+            const auto answer = answers.answerTo(clearStoredPairTitle(language), askedBefore);
             if ((model.table.contains(number) || model.fileOnly.contains(number)) && number >= kLowest && !answer)
                 return fail("stored pair " + std::to_string(number) + " cleared without asking");
             if (answer == MsgAnswer::Yes || (!answer && number >= kLowest)) {
@@ -624,7 +686,8 @@ std::optional<Failure> VolunteerWalkTest::walk(
                 model.cleared.insert(number);
             }
         }
-        if (a.kind == Action::LoadDefault && window.Txt_Status->text().startsWith(u"  Loaded:")) {
+        if (a.kind == Action::LoadDefault
+            && window.Txt_Status->text().startsWith(window.Translate(language, TextNr::Loaded))) {
             // A merge of the file: its pairs in range come back, cleared ones too.
             for (const auto& [number, pair] : model.file) {
                 if (number < kLowest || number > kHighest)
@@ -643,7 +706,7 @@ std::optional<Failure> VolunteerWalkTest::walk(
         // The exit stays when the operator kept the pair on screen.
         if (a.kind == Action::Exit && m_ended) {
             Forms::unloadAll();
-            w = &start();
+            w = startAgain();
         }
         if ((a.kind == Action::Exit && m_ended) || a.kind == Action::Restart)
             model.restart();
@@ -714,23 +777,26 @@ TEST_F(VolunteerWalkTest, RandomSessionsKeepEveryStoredPair)
         // A last pair without its line end, as a crash leaves it.
         if (draw(0, 3) == 0 && !seeded.isEmpty() && classifyLine(seeded.last().toLatin1()).kind == RecordLine::Record)
             inventory.chop(2);
+        const int language = draw(1, 2);
+        const bool barCode = draw(0, 3) == 0;
         std::vector<Action> actions;
-        const auto failure = walk(inventory, actions, &random, 120);
+        const auto failure = walk(inventory, language, barCode, actions, &random, 120);
         if (!failure)
             continue;
         actions.resize(failure->step + 1);
         for (std::size_t i = actions.size(); i-- > 0;) {
             std::vector<Action> shorter = actions;
             shorter.erase(shorter.begin() + std::ptrdiff_t(i));
-            if (walk(inventory, shorter))
+            if (walk(inventory, language, barCode, shorter))
                 actions = shorter;
         }
         std::vector<Action> shortest = actions;
-        const auto last = walk(inventory, shortest);
+        const auto last = walk(inventory, language, barCode, shortest);
         std::string steps;
         for (const Action& a : actions)
             steps += "  " + describe(a) + "\n";
-        ADD_FAILURE() << "seed " << seed << ", session " << session << ": " << failure->what << "\nshortest:\n"
+        ADD_FAILURE() << "seed " << seed << ", session " << session << " in language " << language
+                      << (barCode ? " with the bar-code reader" : "") << ": " << failure->what << "\nshortest:\n"
                       << steps << "which gives: " << (last ? last->what : std::string("(passes alone)"));
         break;
     }

@@ -548,6 +548,43 @@ TEST_F(SaveTest, APairSavedWhileTheTableWasNotKeptAndClearedLeavesWithTheRewrite
     }
 }
 
+// A pair cleared and then saved again while the table was not kept is in the
+// file only: the update load must not take its number for vacant, or the
+// update record and the saved pair would each drop the other.
+TEST_F(SaveTest, AnUpdateLoadLeavesANumberSavedToTheFileOnlyAfterItWasCleared)
+{
+    Frm_Vistrel& window = startOn57({ { 24, "57" } }, kOld + kStored57);
+    Frm_GetOptions& options = Forms::GetOptions();
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+    ASSERT_FALSE(window.InventoryTable[57].Occupied);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        QTimer::singleShot(0, [&options] {
+            QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+            options.Cmd_Continue->click();
+        });
+        window.Options->trigger();
+    }
+    ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+    window.Txt_InventoryNr->setText(QStringLiteral("57"));
+    enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    const QByteArray saved = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    ASSERT_EQ(bytesOf(inventoryPath()).toStdString(), (kOld + kStored57 + saved).toStdString());
+
+    const QString update = m_root.filePath(QStringLiteral("update.txt"));
+    writeFile(update, crlf({ record("1", "-6.00") }));
+    whenModal([] { Forms::LoadUpdate().Cmd_Continue->click(); });
+    ScriptedDialogs::instance().chooseFile(update);
+    window.LoadUpdateInventory->trigger();
+
+    EXPECT_FALSE(window.InventoryTable[57].Occupied);
+    EXPECT_TRUE(window.Txt_Status->text().startsWith(
+        u"Total_Inventory.txt holds pairs under numbers the table shows as vacant: 1 (the first: 57)"))
+        << window.Txt_Status->text().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // With an unsaved pair on screen, the operator's number change asks as the
 // exit does: Yes saves and moves only when the save took the pair, No moves,
 // Cancel stays with the number box as it was.
@@ -847,7 +884,8 @@ TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppendAndSaidOnTheStatusLine)
     // A whole file says nothing of it.
     enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
     QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-    EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("broken"))) << window.Txt_Status->text().toStdString();
+    EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("broken")))
+        << window.Txt_Status->text().toStdString();
 }
 
 // A save asked for while the save's own box is up is refused, so a timer

@@ -6,6 +6,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
+#include "store/Frm_LoadUpdate.h"
 #include "store/Frm_Notice.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
@@ -27,6 +28,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -117,7 +119,8 @@ public:
         asked.push_back({ request, answer });
         return answer;
     }
-    std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chosenFile; // what the file chooser gives, once
+    std::optional<QString> openFile(const platform::FileRequest&) override { return std::exchange(chosenFile, {}); }
 
     // The answer to the last box of this title asked since `from`, if one was.
     std::optional<MsgAnswer> answerTo(const QString& title, std::size_t from) const
@@ -247,6 +250,7 @@ struct Action {
         ToggleNoFile,
         KeepTable,
         LoadDefault,
+        LoadUpdate,
         RecallLast,
         Restart,
         Exit
@@ -318,6 +322,9 @@ std::string describe(const Action& a)
         break;
     case Action::LoadDefault:
         text = "load the default inventory file";
+        break;
+    case Action::LoadUpdate:
+        text = "load the update file of " + a.text.toStdString();
         break;
     case Action::RecallLast:
         text = "click Recall Last";
@@ -404,7 +411,12 @@ Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool bar
     } else if (roll < 95) {
         a.kind = chance(70) ? Action::KeepTable : Action::RecallLast;
     } else if (roll < 96) {
-        a.kind = Action::LoadDefault;
+        a.kind = chance(50) ? Action::LoadDefault : Action::LoadUpdate;
+        // Update numbers that grow, so the dialog's next number takes them.
+        for (int record = between(1, 2); record > 0; --record)
+            a.text
+                += QStringLiteral("%1:%2 ").arg(between(1, 60) * 100 + record).arg(-0.25 * between(2, 40), 0, 'f', 2);
+        a.text = a.text.trimmed();
     } else if (roll < 98) {
         a.kind = Action::Restart;
     } else {
@@ -605,6 +617,20 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             window.Txt_Status->clear();
             window.LoadInventoryFile->trigger();
             break;
+        case Action::LoadUpdate: {
+            const QString update = m_root.filePath(QStringLiteral("update.txt"));
+            QStringList records;
+            for (const QString& one : a.text.split(u' ')) {
+                const QStringList parts = one.split(u':');
+                records.append(record(parts[0], parts[1].toLatin1().constData()));
+            }
+            writeFile(update, crlf(records));
+            answers.chosenFile = update;
+            whenModal([] { QTest::mouseClick(Forms::LoadUpdate().Cmd_Continue, Qt::LeftButton); });
+            window.LoadUpdateInventory->trigger();
+            answers.chosenFile.reset();
+            break;
+        }
         case Action::RecallLast:
             // The button shows only while the table is not kept.
             if (window.Cmd_RecallLast->isVisible())
@@ -695,6 +721,16 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 model.table[number] = pair;
                 model.cleared.erase(number);
                 model.fileOnly.erase(number);
+            }
+        }
+        if (a.kind == Action::LoadUpdate) {
+            for (int number = 1; number <= kWatched; ++number) {
+                const InventorySlot& slot = std::as_const(w->InventoryTable)[number];
+                if (!slot.Occupied || model.table.contains(number))
+                    continue;
+                if (model.holdsStored(number))
+                    return fail("an update record took number " + std::to_string(number) + ", which holds a pair");
+                model.table[number] = pairInSlot(slot);
             }
         }
         if (rewritten) {

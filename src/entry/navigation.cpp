@@ -206,8 +206,10 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     ReaderFlagged = false;
     InventoryTable[InventoryNumber].Occupied = false;
     // The rewrite then drops the file's line too, even when nothing was
-    // loaded into the slot.
+    // loaded into the slot, or the pair asked about was saved to the file
+    // while the table was not kept.
     InventoryTable[InventoryNumber].HeldThisRun = true;
+    InventoryTable[InventoryNumber].SupersededByFile = false;
     SuppressAddCheck = true;
     DisplayRecord(InventoryNumber);
     Lbl_LeftAddLow->hide();

@@ -64,7 +64,11 @@ std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTa
     QByteArrayView text;
     while (lines.next(line, text)) {
         const auto number = placeableSlot(line);
-        if (number && *number >= from && *number <= to && !table[*number].Occupied && !table[*number].HeldThisRun)
+        if (!number || *number < from || *number > to)
+            continue;
+        const InventorySlot& slot = table[*number];
+        // A save while the table was not kept puts its line after a freed slot too.
+        if (!slot.Occupied && (!slot.HeldThisRun || slot.SupersededByFile))
             seen[*number] = true;
     }
     std::vector<int> numbers;

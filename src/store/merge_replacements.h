@@ -16,6 +16,7 @@ std::vector<int> replacedPairs(const InventoryTable& before, const InventoryTabl
 QString replacedPairsNote(const std::vector<int>& numbers, int language);
 
 // Numbers from `from` to `to` that a record of the inventory file's `bytes`
-// holds while their slot is free and was not freed in this run: a table that
-// was not loaded from the file takes them for vacant numbers.
+// holds while their slot is free and was not freed in this run, or got a
+// pair saved to the file only after it was freed: a table that was not
+// loaded from the file takes them for vacant numbers.
 std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTable& table, int from, int to);

@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
+#include "store/Frm_Notice.h"
 #include "store/record_lines.h"
 #include "store/torn_tail.h"
 #include "support/child_helper.h"
@@ -494,6 +495,96 @@ TEST_F(SaveTest, ASaveOverAPairSavedWhileTheTableWasNotKeptAsksFirst)
     }
 }
 
+// The same pair saved while the table was not kept, then cleared: the
+// question says the sorted rewrite drops it, and it does; No keeps it.
+TEST_F(SaveTest, APairSavedWhileTheTableWasNotKeptAndClearedLeavesWithTheRewrite)
+{
+    const struct {
+        const char* behaviour;
+        MsgAnswer answer;
+        bool kept;
+    } cases[] = {
+        { "Yes clears it", MsgAnswer::Yes, false },
+        { "No keeps it", MsgAnswer::No, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        Frm_GetOptions& options = Forms::GetOptions();
+        const auto tick = [&](CheckBox* box) {
+            QTimer::singleShot(0, [&options, box] {
+                QTest::mouseClick(box, Qt::LeftButton);
+                options.Cmd_Continue->click();
+            });
+            window.Options->trigger();
+        };
+        // No File Output on and off again: the table is no longer kept.
+        tick(options.Chk_NOPATH);
+        tick(options.Chk_NOPATH);
+        ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        const QByteArray saved = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        ASSERT_EQ(bytesOf(inventoryPath()), kOld + saved);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        ScriptedDialogs::instance().answer(c.answer);
+        QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages()[0].title, u"Clear the stored pair?");
+        // The table kept again, which shows the rewrite's button.
+        tick(options.Chk_ReadFileIntoMemory);
+        ASSERT_TRUE(window.Cmd_ReWriteInventory->isVisible());
+        QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+        QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+
+        const QByteArray after = bytesOf(inventoryPath());
+        EXPECT_TRUE(after.startsWith("1,-1.00,")) << after.constData();
+        EXPECT_EQ(after.endsWith("\n" + saved), c.kept) << after.constData();
+        EXPECT_EQ(after.split('\n').size(), c.kept ? 3 : 2) << after.constData();
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// A pair cleared and then saved again while the table was not kept is in the
+// file only: the update load must not take its number for vacant, or the
+// update record and the saved pair would each drop the other.
+TEST_F(SaveTest, AnUpdateLoadLeavesANumberSavedToTheFileOnlyAfterItWasCleared)
+{
+    Frm_Vistrel& window = startOn57({ { 24, "57" } }, kOld + kStored57);
+    Frm_GetOptions& options = Forms::GetOptions();
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+    ASSERT_FALSE(window.InventoryTable[57].Occupied);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        QTimer::singleShot(0, [&options] {
+            QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+            options.Cmd_Continue->click();
+        });
+        window.Options->trigger();
+    }
+    ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+    window.Txt_InventoryNr->setText(QStringLiteral("57"));
+    enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    const QByteArray saved = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    ASSERT_EQ(bytesOf(inventoryPath()).toStdString(), (kOld + kStored57 + saved).toStdString());
+
+    const QString update = m_root.filePath(QStringLiteral("update.txt"));
+    writeFile(update, crlf({ record("1", "-6.00") }));
+    whenModal([] { Forms::LoadUpdate().Cmd_Continue->click(); });
+    ScriptedDialogs::instance().chooseFile(update);
+    window.LoadUpdateInventory->trigger();
+
+    EXPECT_FALSE(window.InventoryTable[57].Occupied);
+    EXPECT_TRUE(window.Txt_Status->text().startsWith(
+        u"Total_Inventory.txt holds pairs under numbers the table shows as vacant: 1 (the first: 57)"))
+        << window.Txt_Status->text().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // With an unsaved pair on screen, the operator's number change asks as the
 // exit does: Yes saves and moves only when the save took the pair, No moves,
 // Cancel stays with the number box as it was.
@@ -793,7 +884,8 @@ TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppendAndSaidOnTheStatusLine)
     // A whole file says nothing of it.
     enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
     QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-    EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("broken"))) << window.Txt_Status->text().toStdString();
+    EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("broken")))
+        << window.Txt_Status->text().toStdString();
 }
 
 // A save asked for while the save's own box is up is refused, so a timer

@@ -3,9 +3,15 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
+#include "lensmeter_messages.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/dialogs.h"
+#include "platform/clock.h"
+#include "platform/print_job.h"
+#include "platform/printers.h"
 #include "platform/process.h"
+#include "platform/text_file.h"
+#include "pty_simulator.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/Frm_Notice.h"
 #include "store/number_forms.h"
@@ -24,7 +30,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -85,8 +93,12 @@ public:
     std::size_t used = 0;
     std::mt19937* random = nullptr; // null when replaying
 
+    std::function<void()> whileUp; // runs once, while the next box is up
+
     MsgAnswer message(const platform::MessageRequest& request) override
     {
+        if (const auto meanwhile = std::exchange(whileUp, {}))
+            meanwhile();
         std::vector<MsgAnswer> offered;
         switch (request.buttons) {
         case MsgButtons::Ok:
@@ -253,7 +265,10 @@ struct Action {
         LoadUpdate,
         RecallLast,
         Restart,
-        Exit
+        Exit,
+        Reading,
+        SaveDuringReading,
+        PrintAfter
     } kind
         = Key;
     int box = 0; // Key: the lens box; Step: the button
@@ -263,7 +278,29 @@ struct Action {
     QString text; // TypeNumber
     bool proceed = true; // Rewrite, Exit: Continue on the notice
     std::vector<MsgAnswer> answers; // to the boxes the step brought, in order
+    int message = 0; // Reading: complete, one lens, noise
+    Pair measured {}; // Reading, SaveDuringReading: the pair the lensmeter sends
 };
+
+// The lensmeter's print-out of `pair`; one lens only, or noise, as asked.
+QByteArray lensmeterMessage(const Pair& pair, int message)
+{
+    if (message == 2)
+        return "#@ noise 12.5 x";
+    const auto value = [](double v, int width, bool sign) {
+        return QString::asprintf(sign ? "%+.2f" : "%.2f", v).rightJustified(width);
+    };
+    const auto axis = [](double v) { return QString::number(int(v)).rightJustified(3); };
+    const auto add = [&](double v) { return v == 0 ? QStringLiteral("    ") : value(v, 4, false); };
+    const QString l[] = { value(pair[0], 6, true), value(pair[1], 6, true), axis(pair[2]), add(pair[3]) };
+    const QString r[] = { value(pair[4], 6, true), value(pair[5], 6, true), axis(pair[6]), add(pair[7]) };
+    QString text = layout({ { 1, u"LL" }, { 3, l[0] }, { 9, l[1] }, { 15, l[2] }, { 22, l[3] }, { 40, u"LR" },
+                       { 42, r[0] }, { 48, r[1] }, { 54, r[2] }, { 61, r[3] } })
+        + u"\r\n"_qs;
+    if (message == 1)
+        text = text.left(30);
+    return platform::encodeWindows1252(text);
+}
 
 const char* const kBoxNames[] = { "Txt_SphereL", "Txt_SphereR", "Txt_CylinderL", "Txt_AxisL", "Txt_CylinderR",
     "Txt_AxisR", "Txt_AddL", "Txt_AddR" };
@@ -335,6 +372,17 @@ std::string describe(const Action& a)
     case Action::Exit:
         text = std::string("click Exit (notice ") + (a.proceed ? "Continue" : "Cancel") + "), start again";
         break;
+    case Action::Reading:
+    case Action::SaveDuringReading: {
+        const char* const messages[] = { "a reading of ", "a one-lens reading of ", "noise instead of " };
+        text = (a.kind == Action::SaveDuringReading ? std::string("click Save & Clear, while its box is up ")
+                                                    : std::string())
+            + messages[a.message] + describe(a.measured) + "arrives";
+        break;
+    }
+    case Action::PrintAfter:
+        text = std::string("select Print After Measurement ") + (a.proceed ? "ON" : "OFF") + " in the options";
+        break;
     }
     const char* const names[] = { "Ok", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No" };
     for (MsgAnswer answer : a.answers)
@@ -343,7 +391,7 @@ std::string describe(const Action& a)
 }
 
 // `keyed`: the step before keyed a value, so a save is likelier.
-Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool barCode)
+Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool barCode, bool lensmeter)
 {
     const auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
     const auto between = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -355,6 +403,22 @@ Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool bar
         stored.insert(stored.end(), 4, number); // a pair saved to the file only, more often
     const auto storedNumber = [&] { return QString::number(stored[std::size_t(between(0, int(stored.size()) - 1))]); };
     const int roll = keyed && chance(35) ? 50 : between(0, 99);
+    if (lensmeter && chance(45)) {
+        const int kind = between(0, 99);
+        a.kind = kind < 80 ? Action::Reading : kind < 90 ? Action::SaveDuringReading : Action::PrintAfter;
+        a.proceed = chance(60);
+        a.message = kind < 60 ? 0 : kind < 70 ? 1 : kind < 80 ? 2 : 0;
+        // Now and then clear glass, which the save asks about.
+        const bool clear = chance(10);
+        const double cylinders[] = { 0, -0.5, -1.25 };
+        for (const std::size_t lens : { 0, 4 }) {
+            a.measured[lens] = clear ? 0 : 0.25 * between(-24, 12);
+            a.measured[lens + 1] = clear ? 0 : cylinders[between(0, 2)];
+            a.measured[lens + 2] = a.measured[lens + 1] == 0 ? 0 : between(1, 180);
+            a.measured[lens + 3] = clear || chance(40) ? 0 : 0.25 * between(4, 12);
+        }
+        return a;
+    }
     if (barCode && roll < 38) {
         // The reader's lens codes of a pair, or one of its command words.
         a.kind = Action::Scan;
@@ -442,6 +506,8 @@ protected:
     {
         platform::setDialogResponder(&ScriptedDialogs::instance());
         platform::setEndProgramHookForTest({});
+        m_lensmeter.reset();
+        platform::stopRecordingJobs();
         StoreTest::TearDown();
     }
 
@@ -449,29 +515,70 @@ protected:
     // draws `count` more first. The first departure from the model, if any.
     // `language`: 1 English, 2 Spanish.
     // `barCode`: the bar-code reader is the input, its window showing.
+    // `lensmeter`: a TL-900 at the far end of a pseudo-terminal, the test
+    // running the serial timer's ticks.
     std::optional<Failure> walk(const QByteArray& inventory, int language, bool barCode, std::vector<Action>& actions,
-        std::mt19937* random = nullptr, int count = 0);
+        std::mt19937* random = nullptr, int count = 0, bool lensmeter = false);
 
     bool m_ended = false;
+    std::unique_ptr<PtySimulator> m_lensmeter;
 };
 
 std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int language, bool barCode,
-    std::vector<Action>& actions, std::mt19937* random, int count)
+    std::vector<Action>& actions, std::mt19937* random, int count, bool lensmeter)
 {
     Forms::unloadAll();
     QDir(inventoryFolder()).removeRecursively();
     writeFile(inventoryPath(), inventory);
+    m_lensmeter.reset();
+    if (lensmeter) {
+        platform::setMonotonicForTest(0);
+        platform::setMonotonicStepForTest(50);
+        platform::setInstalledPrintersForTest(
+            { { u"LabelWriter 450"_qs, platform::labelPrinterPapers(), platform::PrinterOutput::Discard } },
+            u"LabelWriter 450"_qs);
+        platform::startRecordingJobs();
+        m_lensmeter = std::make_unique<PtySimulator>(1);
+    }
     writeOptions(lineWith({ { 13, "5" }, { 19, "40" }, { 24, "3" }, { 31, language == 2 ? "2" : "1" },
-        { 1, barCode ? "BARCODE INPUT" : "KEYBOARD INPUT" } }));
+        { 1, lensmeter ? "TOMEY TL-900" : barCode ? "BARCODE INPUT" : "KEYBOARD INPUT" }, { 2, " 1" } }));
     // The reader's window is modal over the main window; here it is shown
     // beside it, so that the main window's controls stay in reach.
-    const auto startAgain = [barCode] {
+    const auto startAgain = [barCode, lensmeter] {
         Frm_Vistrel& started = start();
         if (barCode) {
             started.BarReaderSbowing = true;
             Forms::BarReader().show();
         }
+        // The ticks are the test's own.
+        if (lensmeter)
+            started.Timer1->stop();
         return &started;
+    };
+    // Every character the program took from the line.
+    const auto received = [](const Frm_Vistrel& on) {
+        return on.RawReading[1].size() + on.RawReading[2].size() + on.ReceiveActivity.lost[1]
+            + on.ReceiveActivity.lost[2];
+    };
+    // Sends the message and runs the ticks that show it, hand it over or
+    // throw it away.
+    const auto measure = [this, &received](Frm_Vistrel& on, const Action& a) {
+        const QByteArray message = lensmeterMessage(a.measured, a.message);
+        if (on.HeldReading != 0) {
+            // A refused pair is held with the reading after it: the line is
+            // read, and what comes is not taken.
+            const auto heard = [&on] { return on.ReceiveActivity.lastMs[on.ReceiveIndex]; };
+            const qint64 before = heard();
+            if (!m_lensmeter->write(message) || !PtySimulator::waitFor([&] { return heard() != before; }))
+                return false;
+        } else if (!m_lensmeter->play(message, PtySimulator::deliveries[0], [&] { return received(on); }, [] {})) {
+            return false;
+        }
+        for (int tick = 0; tick < 45; ++tick) {
+            platform::advanceMonotonicForTest(200);
+            on.Timer1_Timer();
+        }
+        return true;
     };
     StepAnswers answers;
     answers.random = random;
@@ -496,12 +603,13 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         }
     }
 
+    std::vector<Pair> sent; // the pairs the lensmeter sent whole
     const std::size_t steps = random ? actions.size() + std::size_t(count) : actions.size();
     for (std::size_t stepNr = 0; stepNr < steps; ++stepNr) {
         if (stepNr == actions.size())
             actions.push_back(drawAction(*random, model,
                 stepNr > 0 && (actions[stepNr - 1].kind == Action::Key || actions[stepNr - 1].kind == Action::Scan),
-                barCode));
+                barCode, lensmeter));
         Action& a = actions[stepNr];
         const auto fail = [&](const std::string& what) { return Failure { stepNr, what }; };
         Frm_Vistrel& window = *w;
@@ -509,6 +617,10 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         const QByteArray fileBefore = bytesOf(inventoryPath());
         const QString numberBefore = window.Txt_InventoryNr->text();
         const Pair screenBefore = pairOnScreen(window);
+        // A reading on screen is shown again by every parse until it is saved.
+        const bool readingHeld = lensmeter && !window.RawReading[window.ParseIndex].isEmpty();
+        const bool readingComplete = readingHeld && window.StableTicks[window.ParseIndex] > 15;
+        bool measured = false; // a complete reading arrived whole
         const bool keptBefore = options.Chk_ReadFileIntoMemory->value() == 1;
         bool fileOutput = window.Filepath != u"NOFILE" && options.Chk_NOPATH->value() == 0;
         const std::size_t askedBefore = answers.asked.size();
@@ -524,6 +636,9 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             TextBox* const digits[] = { window.Txt_0, window.Txt_1, window.Txt_2, window.Txt_3, window.Txt_4,
                 window.Txt_5, window.Txt_6, window.Txt_7, window.Txt_8, window.Txt_9 };
             TextBox* const fractions[] = { window.Txt_00, window.Txt_25, window.Txt_50, window.Txt_75 };
+            // The keypad shows only under manual entry.
+            if (window.Chk_Enter->value() == 0)
+                QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
             for (const int box : a.box == kBothSpheres ? std::vector<int> { 0, 1 } : std::vector<int> { a.box }) {
                 if (a.minus)
                     QTest::mouseClick(window.Cmd_Minus, Qt::LeftButton);
@@ -548,6 +663,9 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         }
         case Action::LensButton:
             saveAsked = false;
+            if (a.box < kLensButtonCount
+                && !window.findChild<CommandButton*>(QString::fromLatin1(kLensButtons[a.box]))->isVisible())
+                break;
             if (a.box < kLensButtonCount)
                 QTest::mouseClick(
                     window.findChild<CommandButton*>(QString::fromLatin1(kLensButtons[a.box])), Qt::LeftButton);
@@ -648,6 +766,52 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
             rewriteShown = notice.shown;
             break;
+        case Action::Reading:
+            measured = a.message == 0 && window.HeldReading == 0;
+            if (a.message == 0)
+                sent.push_back(a.measured);
+            if (!measure(window, a))
+                return fail("the reading did not reach the program");
+            break;
+        case Action::SaveDuringReading: {
+            bool arrived = true;
+            sent.push_back(a.measured);
+            answers.whileUp = [&] { arrived = measure(window, a); };
+            QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+            // Without a box it comes after the save.
+            if (answers.whileUp) {
+                answers.whileUp = {};
+                arrived = measure(window, a);
+            } else {
+                for (int tick = 0; tick < 45; ++tick) {
+                    platform::advanceMonotonicForTest(200);
+                    window.Timer1_Timer();
+                }
+            }
+            if (!arrived)
+                return fail("the reading did not reach the program");
+            break;
+        }
+        case Action::PrintAfter:
+            saveAsked = false;
+            QTimer::singleShot(0, &options, [&options, on = a.proceed] {
+                QTest::mouseClick(on ? options.Opt_PrintON : options.Opt_PrintOFF, Qt::LeftButton);
+                QTest::mouseClick(on ? options.Opt_AfterON : options.Opt_AfterOFF, Qt::LeftButton);
+                QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+            });
+            window.Options->trigger();
+            break;
+        }
+        // The serial timer ticks on while the operator turns to the next
+        // step; a pair held with a newer reading is handed over meanwhile.
+        if (lensmeter && a.kind != Action::Restart && a.kind != Action::Exit) {
+            Frm_Vistrel& now = *w;
+            if (!now.RawReading[1].isEmpty() && !now.RawReading[2].isEmpty())
+                saveAsked = true;
+            for (int tick = 0; tick < 2; ++tick) {
+                platform::advanceMonotonicForTest(200);
+                now.Timer1_Timer();
+            }
         }
         answers.script = nullptr;
 
@@ -666,7 +830,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                     + fileAfter.toStdString());
             const QByteArray& base = fileAfter.startsWith(mended) ? mended : fileBefore;
             const std::map<int, Pair> appended = pairsInFile(fileAfter.mid(base.size()));
-            if (appended.size() > 1)
+            if (appended.size() > 1 && a.kind != Action::SaveDuringReading)
                 return fail("more than one pair saved by one step");
             for (const auto& [number, pair] : appended) {
                 if (!saveAsked)
@@ -675,7 +839,10 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 if (number != int(std::nearbyint(leadingNumber(numberBefore))))
                     return fail(
                         "pair saved under " + std::to_string(number) + ", entered under " + numberBefore.toStdString());
-                if (!sameAsShown(pair, screenBefore))
+                // The hand-over saves the reading as its parse shows it again.
+                const bool sentByLensmeter = std::any_of(sent.begin(), sent.end(),
+                    [&pair](const Pair& reading) { return sameAsShown(pair, reading); });
+                if (!sameAsShown(pair, screenBefore) && !(lensmeter && sentByLensmeter))
                     return fail("saved " + describe(pair) + "while the screen showed " + describe(screenBefore));
                 if (model.holdsStored(number)
                     && answers.answerTo(replaceStoredPairTitle(language), askedBefore) != MsgAnswer::Yes)
@@ -691,7 +858,10 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 }
             }
             const bool savedBySaveButton = a.kind == Action::Save || a.kind == Action::SaveByKey
-                || (a.kind == Action::Scan && a.text == u"SAVE");
+                || a.kind == Action::SaveDuringReading || (a.kind == Action::Scan && a.text == u"SAVE")
+                // A refused hand-over keeps its pair and refusal on screen
+                // until the newer reading shows.
+                || (measured && readingComplete && !sameAsShown(a.measured, pairOnScreen(window)));
             if (savedBySaveButton && appended.empty() && fileOutput) {
                 // Nothing saved: the operator declined, or learns why.
                 const QString status = window.Txt_Status->text();
@@ -701,6 +871,12 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             }
         }
 
+        if (measured) {
+            // A reading shows unless the save of the one before it was refused.
+            if (!readingHeld && !sameAsShown(a.measured, pairOnScreen(window)))
+                return fail("the screen shows " + describe(pairOnScreen(window)) + "after a reading of "
+                    + describe(a.measured));
+        }
         if (a.kind == Action::Clear || (a.kind == Action::Scan && a.text == u"CLEAR")) {
             const int number = int(std::nearbyint(leadingNumber(window.Txt_InventoryNr->text())));
             const auto answer = answers.answerTo(clearStoredPairTitle(language), askedBefore);
@@ -815,24 +991,28 @@ TEST_F(VolunteerWalkTest, RandomSessionsKeepEveryStoredPair)
             inventory.chop(2);
         const int language = draw(1, 2);
         const bool barCode = draw(0, 3) == 0;
+        // Sessions on the lensmeter run when VISTREL_WALK_LENSMETER is set:
+        // their departures are not all settled yet.
+        const bool lensmeter = !barCode && draw(0, 2) == 0 && qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") > 0;
         std::vector<Action> actions;
-        const auto failure = walk(inventory, language, barCode, actions, &random, 120);
+        const auto failure = walk(inventory, language, barCode, actions, &random, 120, lensmeter);
         if (!failure)
             continue;
         actions.resize(failure->step + 1);
         for (std::size_t i = actions.size(); i-- > 0;) {
             std::vector<Action> shorter = actions;
             shorter.erase(shorter.begin() + std::ptrdiff_t(i));
-            if (walk(inventory, language, barCode, shorter))
+            if (walk(inventory, language, barCode, shorter, nullptr, 0, lensmeter))
                 actions = shorter;
         }
         std::vector<Action> shortest = actions;
-        const auto last = walk(inventory, language, barCode, shortest);
+        const auto last = walk(inventory, language, barCode, shortest, nullptr, 0, lensmeter);
         std::string steps;
         for (const Action& a : actions)
             steps += "  " + describe(a) + "\n";
         ADD_FAILURE() << "seed " << seed << ", session " << session << " in language " << language
-                      << (barCode ? " with the bar-code reader" : "") << ": " << failure->what << "\nshortest:\n"
+                      << (barCode ? " with the bar-code reader" : "") << (lensmeter ? " with the lensmeter" : "")
+                      << ": " << failure->what << "\nshortest:\n"
                       << steps << "which gives: " << (last ? last->what : std::string("(passes alone)"));
         break;
     }

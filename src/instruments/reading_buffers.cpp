@@ -31,7 +31,7 @@ void ReadingBuffers::emptyBoth()
         empty(i);
     setParse(2);
     m_held = 0;
-    m_switchRefused = false;
+    m_activity.switchRefused = false;
 }
 
 void ReadingBuffers::emptyCurrentReading()
@@ -150,8 +150,8 @@ void ReadingBuffers::finishHandOver(int older)
 
 ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
 {
-    if (m_switchRefused && !hooks.printedPairUnsaved())
-        m_switchRefused = false;
+    if (m_activity.switchRefused && !hooks.printedPairUnsaved())
+        m_activity.switchRefused = false;
     if (!countTick())
         return Tick::Idle;
     for (int i : { 1, 2 }) {
@@ -169,7 +169,7 @@ ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
         // printed label: it is saved before the next reading replaces it.
         hooks.save();
         if (hooks.printedPairUnsaved()) {
-            m_switchRefused = true;
+            m_activity.switchRefused = true;
             chosen = 0;
         }
     }

@@ -17,10 +17,13 @@ public:
     static constexpr qint64 SilenceMs = 3200;
 
     // What the lengths do not tell, per buffer: when it last took a
-    // character, and how many it had no room for since it was empty.
+    // character, and how many it had no room for since it was empty; and
+    // whether the save of a printed pair was declined, which must outlive
+    // the tick that asked.
     struct Activity {
         std::array<qint64, 3> lastMs {};
         std::array<qint64, 3> lost {};
+        bool switchRefused = false;
     };
 
     ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
@@ -79,7 +82,7 @@ public:
     // Holds the pair on screen: no hand-over, no choice, nothing received,
     // until the parse buffer is emptied.
     void hold() { m_held = m_parse; }
-    bool held() const { return m_held != 0 || m_switchRefused; }
+    bool held() const { return m_held != 0 || m_activity.switchRefused; }
 
     // Counts a tick with data; true on the sixth, when the parse runs.
     bool parseDue();
@@ -106,5 +109,4 @@ private:
     Activity& m_activity;
     // A printed pair whose reading the log discarded was refused by the save:
     // the newer reading waits until the pair is saved or cleared.
-    bool m_switchRefused = false;
 };

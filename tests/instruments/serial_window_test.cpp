@@ -548,6 +548,33 @@ TEST_F(SerialWindowTest, PrintedPairWhoseReadingWasLoggedIsSavedBeforeTheNext)
     EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00");
 }
 
+// A printed pair whose save the operator declines when the next reading
+// comes is asked about once: the newer reading waits for the operator's save.
+TEST_F(SerialWindowTest, DeclinedSaveOfAPrintedPairIsNotAskedAgainOnEveryTick)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Forms::GetOptions().Opt_AfterON->setValue(true);
+    platform::setMonotonicStepForTest(50);
+    play(tl900(u" +0.00", u" +0.00", u" +0.00", u"    "));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok); // print the clear glass anyway
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_EQ(window.LastPrinted, 57);
+    play(tl900(u" +1.25", u" +1.50"));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+    for (int i = 0; i < 60; ++i)
+        tick();
+    EXPECT_EQ(ScriptedDialogs::instance().messages().size(), 2u) << "asked once, not at every tick";
+    EXPECT_EQ(window.Txt_SphereL->text(), u" +0.00");
+    EXPECT_TRUE(inventoryText().isEmpty());
+
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_TRUE(inventoryText().startsWith(u"57,"_qs)) << inventoryText().toStdString();
+    EXPECT_GT(ticksUntilShown(u" +1.25"_qs), 0) << "the waiting reading follows";
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 TEST_F(SerialWindowTest, WhileTheBarCodeWindowShowsAOneLensReadingIsNotCounted)
 {
     Frm_Vistrel& window = startOn("TOMEY TL-900");

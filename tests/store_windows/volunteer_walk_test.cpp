@@ -621,6 +621,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         const bool readingHeld = lensmeter && !window.RawReading[window.ParseIndex].isEmpty();
         const bool readingComplete = readingHeld && window.StableTicks[window.ParseIndex] > 15;
         bool measured = false; // a complete reading arrived whole
+        std::optional<QString> statusAfterSave; // read before a reading came
         const bool keptBefore = options.Chk_ReadFileIntoMemory->value() == 1;
         bool fileOutput = window.Filepath != u"NOFILE" && options.Chk_NOPATH->value() == 0;
         const std::size_t askedBefore = answers.asked.size();
@@ -778,9 +779,11 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             sent.push_back(a.measured);
             answers.whileUp = [&] { arrived = measure(window, a); };
             QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-            // Without a box it comes after the save.
+            // Without a box it comes after the save, whose refusal it may
+            // replace on the status line.
             if (answers.whileUp) {
                 answers.whileUp = {};
+                statusAfterSave = window.Txt_Status->text();
                 arrived = measure(window, a);
             } else {
                 for (int tick = 0; tick < 45; ++tick) {
@@ -864,7 +867,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 || (measured && readingComplete && !sameAsShown(a.measured, pairOnScreen(window)));
             if (savedBySaveButton && appended.empty() && fileOutput) {
                 // Nothing saved: the operator declined, or learns why.
-                const QString status = window.Txt_Status->text();
+                const QString status = statusAfterSave.value_or(window.Txt_Status->text());
                 if (answers.asked.size() == askedBefore
                     && (status.isEmpty() || status == window.Translate(language, TextNr::NoErrors)))
                     return fail("a save refused without a message: \"" + status.toStdString() + "\"");

@@ -85,7 +85,8 @@ void Frm_Vistrel::Form_Load()
     RewriteMode = false;
     InventoryTable.clear();
 
-    if (LoadOptions()) {
+    const bool firstSetUp = !LoadOptions();
+    if (!firstSetUp) {
         options.hide();
     } else {
         // Two copies at a first set-up would both append to the inventory.
@@ -93,6 +94,13 @@ void Frm_Vistrel::Form_Load()
             return;
         options.exec();
     }
+    // The set-up's failed save was said on the status line, which the load's
+    // texts then take: it is said again after them, or the next start would
+    // ask for the whole set-up anew without a word of why.
+    const auto repeatSetUpSaveFailure = [&] {
+        if (firstSetUp && !options.LastSaveError.isEmpty())
+            showStatusRefusal(Txt_Status->text() + QStringLiteral("  ") + options.LastSaveError);
+    };
 
     // "nofile" from a hand-edited file is the word too, never a folder.
     if (fileOutputOff(Filepath))
@@ -129,8 +137,10 @@ void Frm_Vistrel::Form_Load()
         ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
         // The loader's texts say why; the rest of the start-up waits for a
         // file that opens.
-        if (InputFileOpenError)
+        if (InputFileOpenError) {
+            repeatSetUpSaveFailure();
             return;
+        }
     }
     const QString loadSummary = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
@@ -143,6 +153,7 @@ void Frm_Vistrel::Form_Load()
         Txt_Status->setText(loadSummary);
         setBackColor(Txt_Status, White());
     }
+    repeatSetUpSaveFailure();
 
     if (takeSortMarkerAndTransferRequest())
         return;

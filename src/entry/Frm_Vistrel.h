@@ -765,6 +765,8 @@ private:
     void discardDamagedReading(const QString& reading, qint64 lost);
     // A reading with a value no lens carries: the banner and a log line.
     void refuseUnreadableReading(const UnreadableValue& value);
+    // Appends a line to the diagnostic log; a line lost is said on the status line.
+    void logDiagnosticLine(const QString& line);
     // The lensmeter line's port stopped working, or would not open.
     void MSComm1_LinkLost();
     void lensmeterLinkDown(bool wasOpen);

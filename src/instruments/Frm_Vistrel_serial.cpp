@@ -266,10 +266,19 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
     if (Txt_Reading->text().isEmpty())
         return;
     DateTime = CombineDateTime(QString());
-    appendDiagnosticLine(diagnosticLine(ErrorValue, Txt_Initials->text(), DateTime, Txt_Reading->text()));
+    logDiagnosticLine(diagnosticLine(ErrorValue, Txt_Initials->text(), DateTime, Txt_Reading->text()));
     Txt_Reading->setText(QString());
     forgetParseBuffer();
     m_readingDiscarded = true;
+}
+
+void Frm_Vistrel::logDiagnosticLine(const QString& line)
+{
+    // Recording was asked for: a log that silently stays empty would be
+    // trusted to hold what it does not.
+    const QString lost = diagnosticLineLostNote(appendDiagnosticLine(line), LanguageNumber);
+    if (!lost.isEmpty() && !Txt_Status->text().endsWith(lost))
+        showStatusRefusal(Txt_Status->text() + lost);
 }
 
 void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
@@ -280,14 +289,14 @@ void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
     Lbl_ReadingInvalid->show();
     m_damagedBefore.emplace(ParseIndex, RawReading[ParseIndex]);
     DateTime = CombineDateTime(QString());
-    appendDiagnosticLine(
+    logDiagnosticLine(
         diagnosticLine(damagedReadingLog(reading.size(), lost), Txt_Initials->text(), DateTime, logExcerpt(reading)));
 }
 
 void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)
 {
     DateTime = CombineDateTime(QString());
-    appendDiagnosticLine(
+    logDiagnosticLine(
         diagnosticLine(unreadableValueLog(value), Txt_Initials->text(), DateTime, logExcerpt(RawReading[ParseIndex])));
     forgetParseBuffer();
     IncompleteReadingTicks = 0;

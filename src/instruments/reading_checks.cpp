@@ -1,6 +1,7 @@
 #include "instruments/reading_checks.h"
 
 #include "platform/known_folders.h"
+#include "platform/line_append.h"
 #include "platform/text_file.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
@@ -131,7 +132,16 @@ QString diagnosticLogPath()
         .filePath(QStringLiteral("Glasses_Data/DiagnosticFile.txt"));
 }
 
-void appendDiagnosticLine(const QString& line)
+platform::AppendResult appendDiagnosticLine(const QString& line)
 {
-    platform::writeLines(diagnosticLogPath(), { line }, platform::WriteMode::Append);
+    return platform::appendLines(diagnosticLogPath(), { line });
+}
+
+QString diagnosticLineLostNote(const platform::AppendResult& written, int language)
+{
+    if (written.ok)
+        return {};
+    return inLanguage(language, "  DiagnosticFile.txt could not be written (%1); its line was lost.",
+        "  No se pudo escribir DiagnosticFile.txt (%1); se perdió su línea.")
+        .arg(fileFailureReason(language, diagnosticLogPath(), written.errorText));
 }

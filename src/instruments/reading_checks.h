@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instruments/lensmeter_parsers.h"
+#include "platform/line_append.h"
 
 #include <QString>
 
@@ -59,5 +60,9 @@ QString diagnosticLine(
 QString diagnosticLogPath();
 
 // Appends the line with CR LF in Windows-1252. A log that cannot be written
-// loses the line: the reading is discarded all the same.
-void appendDiagnosticLine(const QString& line);
+// loses the line, and the result says why: the reading is discarded all the
+// same.
+platform::AppendResult appendDiagnosticLine(const QString& line);
+
+// What the status line adds when the log lost a line (1 English, 2 Spanish).
+QString diagnosticLineLostNote(const platform::AppendResult& written, int language);

@@ -115,6 +115,18 @@ ReplaceResult failure(const QString& reason)
     return { false, reason };
 }
 
+// The file a symbolic link leads to, or `path` itself. Renamed over, the link
+// would become a file of its own, and whatever it led to (a copy on another
+// drive, the one other stations append to) would silently fall behind.
+QString linkedFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymbolicLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
 } // namespace
 
 void syncFolder(const QString& folder)
@@ -139,14 +151,15 @@ bool isReplaceTemporary(const QString& candidate)
     return pattern.match(candidate).hasMatch();
 }
 
-ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceMarks marks)
+ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, ReplaceMarks marks)
 {
+    const QString path = linkedFile(given);
     const QFileInfo target(path);
     if (target.isDir())
-        return failure(QStringLiteral("%1 is a folder").arg(nativeName(path)));
+        return failure(QStringLiteral("%1 is a folder").arg(nativeName(given)));
     const bool oldExists = target.exists();
     if (oldExists && !marks.readOnly && isReadOnly(path))
-        return failure(QStringLiteral("%1 is read-only").arg(nativeName(path)));
+        return failure(QStringLiteral("%1 is read-only").arg(nativeName(given)));
 
     const QString folder = target.absolutePath();
     removeLeftovers(folder);

@@ -36,7 +36,8 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     if (platform::isSameFile(*chosen, inventoryFilePath())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
-            "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó nada."));
+            "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó "
+            "nada."));
         return;
     }
     // As the loads do: the folder the coupling puts back is the one saved to.
@@ -68,7 +69,13 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     const QString unapplied
         = unappliedLinesNote(result.malformed, LanguageNumber) + earlyEndNote(result, LanguageNumber);
     if (result.end == DeletedListEnd::Failure) {
-        Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied);
+        // The fixed English words name no file: the reason does, in the
+        // operator's language.
+        const QString unread = result.fault == DeletedListFault::Unreadable
+            ? QStringLiteral("  ") + fileNotReadReason(LanguageNumber, platform::resolvePath(path))
+                + inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.")
+            : QString();
+        Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied + unread);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;
     }

@@ -11,6 +11,7 @@
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
+#include "store/text_helpers.h"
 #include "store/torn_tail.h"
 #include "texts/text_numbers.h"
 
@@ -22,15 +23,11 @@
 
 namespace {
 
-
 // Refreshing the screen per record would cost more than reading it.
 constexpr qint64 kYieldSliceMs = 100;
 // The longest a load waits for a window just shown to reach the screen.
 constexpr qint64 kFirstPaintWaitMs = 250;
 constexpr int kRecordsPerClockReading = 32;
-// Every slot's line at the longest a record may be: a larger file is no
-// inventory, and read whole it could take all the memory there is.
-constexpr qint64 kLargestInventoryFile = qint64(::InventoryTable::MaxEntries) * (RecordLine::LongestRecord + 2);
 
 void yieldToEvents()
 {
@@ -131,7 +128,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     const QString resolved = platform::resolvePath(path);
     const qint64 size = QFileInfo(resolved).size();
     std::optional<QByteArray> bytes;
-    if (size > kLargestInventoryFile) {
+    if (size > RecordLine::LargestFile) {
         addNote(LanguageNumber == 2
                 ? QStringLiteral("El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún "
                                  "registro.")
@@ -139,10 +136,11 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
                 : QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.").arg(size));
     } else {
         bytes = platform::readFileBytes(resolved);
-        if (!bytes && QFileInfo::exists(path))
-            addNote(LanguageNumber == 2
-                    ? QStringLiteral("El archivo existe, pero no se pudo leer entero; no se cargó ningún registro.")
-                    : QStringLiteral("The file is there but could not be read whole; no record was loaded."));
+        // A default file that is not there is what the date box says; a
+        // chosen one is named, and so is one that is there and unread.
+        if (!bytes && (!InFile.isEmpty() || QFileInfo::exists(resolved)))
+            addNote(fileNotReadReason(LanguageNumber, resolved)
+                + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
     }
     if (!bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
@@ -238,9 +236,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     setFontSize(Txt_Status, 12);
     LoadedCount = countOccupied();
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
-        + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount) + Translate(LanguageNumber, TextNr::Records)
-        + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
-        + (update ? vacancyListNote() : QString()) + notes;
+        + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount)
+        + Translate(LanguageNumber, TextNr::Records) + malformedLinesNote(malformed, LanguageNumber)
+        + overlongLinesNote(overlong, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
     Txt_Status->setText(summary);
     yieldToEvents();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));

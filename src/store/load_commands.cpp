@@ -13,6 +13,7 @@
 #include "store/inventory_file.h"
 #include "store/merge_replacements.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "store/text_helpers.h"
 
 #include <QAction>
@@ -25,6 +26,14 @@ namespace {
 
 const QString kAllFiles = QStringLiteral("All Files (*.*)");
 const QString kUpdatePlaceholder = QStringLiteral("Browse-to-your-file-to-replace-this");
+
+// What the loader will read rather than refuse.
+bool loadableFile(const QString& path)
+{
+    QFile file(platform::resolvePath(path));
+    return QFileInfo(file.fileName()).isFile() && file.size() <= RecordLine::LargestFile
+        && file.open(QIODevice::ReadOnly);
+}
 
 } // namespace
 
@@ -147,9 +156,11 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
         return;
     switchFileInputOn();
     // The list must name this load's renumberings only; an old list that
-    // stays is reported at the end of the load.
+    // stays is reported at the end of the load. A file the load refuses
+    // leaves the last update's list, whose labels may not be printed yet.
     const QString vacancyList = resolveVacancyList(Forms::GetOptions().Txt_FilePath->text());
-    QFile::remove(vacancyList);
+    if (loadableFile(*chosen))
+        QFile::remove(vacancyList);
     m_vacancyListIncomplete = QFileInfo::exists(vacancyList);
     InventoryChanged = true;
     ReadInventoryIntoMemory(*chosen, QStringLiteral("UPDATE"));

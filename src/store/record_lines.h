@@ -58,6 +58,9 @@ struct RecordLine {
     // on a text of a few hundred thousand characters without a blank, so a
     // line far longer than any the program writes is no record to show.
     static constexpr qsizetype LongestRecord = 32767;
+    // Every slot's line at the longest a record may be: a larger file is no
+    // inventory, and read whole it could take all the memory there is.
+    static constexpr qint64 LargestFile = qint64(InventoryTable::MaxEntries) * (LongestRecord + 2);
     Kind kind = Blank;
     LineFields fields;
 };

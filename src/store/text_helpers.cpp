@@ -93,3 +93,15 @@ QString fileFailureReason(int language, const QString& path, const QString& reas
         return QStringLiteral("%1 es de solo lectura").arg(shown);
     return QStringLiteral("el sistema no lo permitió: %1").arg(reason);
 }
+
+QString fileNotReadReason(int language, const QString& path)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (file.isDir())
+        return inLanguage(language, "%1 is a folder, not a file", "%1 es una carpeta, no un archivo").arg(shown);
+    if (!file.exists())
+        return inLanguage(language, "%1 is not there", "%1 no existe").arg(shown);
+    return inLanguage(language, "%1 is there but could not be read whole", "%1 existe, pero no se pudo leer entero")
+        .arg(shown);
+}

@@ -36,3 +36,8 @@ QString inLanguage(int language, const char* english, const char* spanish);
 // word their reasons in English; in Spanish the state of the folder and file
 // says why, and a reason only the system knows keeps its own words.
 QString fileFailureReason(int language, const QString& path, const QString& reason);
+
+// Why the file chosen at `path` could not be read, in the operator's
+// language, without a final stop: a folder of that name, no such file, or a
+// file that is there and still could not be read whole.
+QString fileNotReadReason(int language, const QString& path);

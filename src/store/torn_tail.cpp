@@ -40,7 +40,8 @@ QString datedBackupPath(const QString& path)
 TailRepair repairTornTail(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
+    // A folder in the file's place has no line to mend; its reader says why.
+    if (!QFileInfo(path).isFile())
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return { TailRepair::Failed, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()), path };

@@ -16,6 +16,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -416,6 +417,39 @@ TEST_F(SerialWindowTest, ImplausibleSphereGivesTheMessageAndALogLine)
             + QString(reading).replace(u'\r', u' ') + u"\r\n"_qs);
     EXPECT_TRUE(window.Txt_Reading->text().isEmpty());
     EXPECT_EQ(window.LastPrinted, -1) << "no automatic print of a discarded reading";
+}
+
+// A log that cannot be written loses the line, and the operator who asked
+// for recording learns it, in the operator's language; the reading is
+// discarded all the same.
+TEST_F(SerialWindowTest, ALogLineThatCannotBeWrittenIsSaidLost)
+{
+    const struct {
+        const char* name;
+        int language;
+        const char* said; // the system's own words stand between the two parts in English
+        const char* end;
+    } cases[] = {
+        { "English", 1, "  DiagnosticFile.txt could not be written (%1", "); its line was lost." },
+        { "Spanish", 2, "  No se pudo escribir DiagnosticFile.txt (%1 es una carpeta", "); se perdió su línea." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAfresh();
+        ASSERT_TRUE(QDir().mkpath(diagnosticLogPath()));
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        window.LanguageNumber = c.language;
+        Forms::GetOptions().Chk_Diagnostic->setValue(1);
+        play(tl900(u"-19.00", u" 20.00"));
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        ASSERT_GT(ticksUntilShown(u"-19.00"_qs), 0);
+        EXPECT_TRUE(window.Txt_Reading->text().isEmpty());
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(status.contains(QString::fromUtf8(c.said).arg(QDir::toNativeSeparators(diagnosticLogPath()))))
+            << status.toStdString();
+        EXPECT_TRUE(status.endsWith(QString::fromUtf8(c.end))) << status.toStdString();
+        QDir(diagnosticLogPath()).removeRecursively();
+    }
 }
 
 // A pair the save refuses at the hand-over stays on screen with its reading;

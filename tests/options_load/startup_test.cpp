@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <utility>
@@ -84,6 +85,51 @@ TEST_F(StartUpTest, FirstStartSetsUpSavesAndTheNextStartReadsItBack)
         { State, "LanguageNumber", Value, "2" },
         { Main, "Chk_Lensmeter", Text, "AL200 Lensómetro" },
     });
+}
+
+// A first set-up whose save fails (a folder in the options file's place)
+// says so after the start-up's load has had its say, in the language just
+// chosen: the next start will ask for the set-up again.
+TEST_F(StartUpTest, AFirstSetUpThatCouldNotBeSavedSaysSoAfterTheLoad)
+{
+    const QString inventory = expandPlaceholders("{docs}{sep}Glasses_Data{sep}Total_Inventory.txt");
+    const struct {
+        const char* name;
+        bool inventoryThere;
+        bool spanish;
+        const char* before; // what the load said
+        const char* after;
+    } cases[] = {
+        { "after the load's summary", true, false, "  Loaded:  1  Skipped:  0 records.", "  Options file not saved: " },
+        { "after the load's failure, in Spanish", false, true, "Error de apertura de archivo de entrada.",
+            "  No se guardó el archivo de opciones: " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(optionsFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(optionsFile()));
+        QFile::remove(inventory);
+        if (c.inventoryThere) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(inventory).path()));
+            QFile file(inventory);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("1,-1.00,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n");
+        }
+        const bool spanish = c.spanish;
+        QTimer::singleShot(0, &options(), [spanish] {
+            Frm_GetOptions& dialog = OptionsStartTest::options();
+            if (spanish)
+                dialog.Chk_SelectSpanish->setValue(1);
+            dialog.Cmd_Save->click();
+        });
+        Frm_Vistrel& window = start();
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(status.startsWith(QString::fromUtf8(c.before) + QString::fromUtf8(c.after)))
+            << status.toStdString();
+        EXPECT_TRUE(status.contains(QDir::toNativeSeparators(optionsFile()))) << status.toStdString();
+        EXPECT_TRUE(QFileInfo(optionsFile()).isDir());
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(StartUpTest, StartUpSetsItsFoldersAndState)

@@ -164,4 +164,53 @@ TEST_F(Replace, MarksComeWithTheNewFile)
     EXPECT_EQ(entries(), QStringList { QStringLiteral("Total_Inventory.txt") });
 }
 
+// The inventory may be a symbolic link to a copy kept elsewhere: a replace
+// puts the new content where the link leads and leaves the link a link.
+TEST_F(Replace, ALinkStaysALinkAndItsFileTakesTheContent)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("kept")));
+    const QString kept = inFolder("kept/Total_Inventory.txt");
+    const QString between = inFolder("between.txt");
+    struct Case {
+        const char* behaviour;
+        bool oldFile; // the file the link leads to exists
+        bool twoLinks; // the link leads to a link that leads to the file
+    };
+    const Case cases[] = {
+        { "a link to a file", true, false },
+        { "a link to a link to a file", true, true },
+        { "a link to a file not made yet", false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QFile::remove(target());
+        QFile::remove(between);
+        QFile::remove(kept);
+        if (c.oldFile)
+            writeRaw(kept, "old");
+        if (c.twoLinks) {
+            ASSERT_TRUE(QFile::link(kept, between));
+            ASSERT_TRUE(QFile::link(between, target()));
+        } else {
+            ASSERT_TRUE(QFile::link(kept, target()));
+        }
+        ASSERT_TRUE(platform::replaceFile(target(), "new").ok);
+        EXPECT_TRUE(QFileInfo(target()).isSymbolicLink());
+        if (c.twoLinks) {
+            EXPECT_TRUE(QFileInfo(between).isSymbolicLink());
+        }
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("new"));
+        EXPECT_TRUE(QDir(inFolder("kept")).entryList(QDir::Hidden | QDir::Files).size() == 1);
+    }
+
+    // Read-only where it leads: refused, and the file is as it was.
+    ASSERT_TRUE(platform::setReadOnly(kept));
+    EXPECT_FALSE(platform::replaceFile(target(), "newer").ok);
+    EXPECT_EQ(content(), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(target()).isSymbolicLink());
+    platform::clearReadOnly(kept);
+}
+
 } // namespace

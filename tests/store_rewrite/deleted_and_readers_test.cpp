@@ -162,8 +162,42 @@ TEST_F(DeletedAndReaders, CancelledChooserChangesNothingAndAFailureSaysSo)
 
     main().LanguageNumber = 2; // the two failure texts are English in either language
     main().DeleteInventoryRecords(path(QStringLiteral("none.txt")));
-    EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Input File Open Error."));
+    EXPECT_EQ(main().Txt_Status->text(),
+        QStringLiteral("Input File Open Error.  %1 no existe; no se eliminó nada.")
+            .arg(QDir::toNativeSeparators(path(QStringLiteral("none.txt")))));
     EXPECT_EQ(main().Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+}
+
+// The fixed English failure words name no file: the reason does, in the
+// operator's language, for a list chosen that is a folder or went before
+// the read. Nothing is deleted.
+TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
+{
+    const QString folder = path(QStringLiteral("Total_Inventory_Deleted_Rejected.txt"));
+    const QString gone = path(QStringLiteral("gone.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* name;
+        int language;
+        QString chosen;
+        const char* note;
+    } cases[] = {
+        { "a folder", 1, folder, "%1 is a folder, not a file; nothing was deleted." },
+        { "a folder, in Spanish", 2, folder, "%1 es una carpeta, no un archivo; no se eliminó nada." },
+        { "a list gone before the read", 1, gone, "%1 is not there; nothing was deleted." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        occupy(57, -2.25);
+        main().LanguageNumber = c.language;
+        ScriptedDialogs::instance().chooseFile(c.chosen);
+        main().LoadDeletedInventory->trigger();
+        EXPECT_EQ(main().Txt_Status->text(),
+            QStringLiteral("Input File Open Error.  ")
+                + QString::fromUtf8(c.note).arg(QDir::toNativeSeparators(c.chosen)));
+        EXPECT_EQ(main().Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+        EXPECT_TRUE(main().InventoryTable[57].Occupied);
+    }
 }
 
 TEST_F(DeletedAndReaders, ListTakesFileInputOnAsTheLoadsDoAndABusyStoreChangesNothing)
@@ -221,8 +255,10 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
         int language;
         const char* status;
     } cases[] = {
-        {1, "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted."},
-        {2, "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se elimin\u00f3 nada."},
+        { 1, "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
+        { 2,
+            "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se elimin\u00f3 "
+            "nada." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

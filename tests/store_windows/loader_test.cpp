@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -246,8 +247,104 @@ TEST_F(LoaderTest, UnreadableFileLoadsNothingAndSaysSo)
     window.ReadInventoryIntoMemory(unreadable, QStringLiteral("MERGE"));
     EXPECT_TRUE(window.InputFileOpenError);
     EXPECT_EQ(window.Txt_Status->text(),
-        QStringLiteral("Input File Open Error.  The file is there but could not be read whole; no record was loaded."));
+        QStringLiteral("Input File Open Error.  %1 is a folder, not a file; no record was loaded.")
+            .arg(QDir::toNativeSeparators(unreadable)));
     EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+}
+
+// A chosen file that is a folder, or that went between the choice and the
+// read, is named with what is wrong with it, in the operator's language; the
+// table keeps what it held, and an update keeps the last update's list.
+TEST_F(LoaderTest, AChosenFileThatCannotBeReadIsNamedAndChangesNothing)
+{
+    const QString folder = m_root.filePath(QStringLiteral("updates.txt"));
+    const QString gone = m_root.filePath(QStringLiteral("gone.txt"));
+    const QString huge = m_root.filePath(QStringLiteral("huge.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        // Sparse: it takes no room on the disk.
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(RecordLine::LargestFile + 1));
+    }
+    const auto named = [](const char* note, const QString& path) {
+        return QString::fromUtf8(note).arg(QDir::toNativeSeparators(path));
+    };
+    const QString vacancyList = inventoryFolder() + QStringLiteral("Vacancy_list.txt");
+    struct Case {
+        const char* name;
+        bool update;
+        const char* language;
+        QString chosen;
+        QString note;
+    };
+    const Case cases[] = {
+        { "a folder merged", false, "1", folder, named("%1 is a folder, not a file; no record was loaded.", folder) },
+        { "a folder as the update, in Spanish", true, "2", folder,
+            named("%1 es una carpeta, no un archivo; no se cargó ningún registro.", folder) },
+        { "a file gone before the merge, in Spanish", false, "2", gone,
+            named("%1 no existe; no se cargó ningún registro.", gone) },
+        { "a file gone before the update", true, "1", gone, named("%1 is not there; no record was loaded.", gone) },
+        { "a file larger than any inventory as the update", true, "1", huge,
+            QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.")
+                .arg(RecordLine::LargestFile + 1) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), crlf({ record("1", "-1.00") }));
+        writeFile(vacancyList, " 7, 2\r\n");
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        if (c.update) {
+            updateLoad("1", "32000", c.chosen);
+        } else {
+            whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
+            ScriptedDialogs::instance().chooseFile(c.chosen);
+            window.BrouseLoadInventoryFile->trigger();
+        }
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(status.endsWith(QStringLiteral("  ") + c.note)) << status.toStdString();
+        EXPECT_TRUE(window.InputFileOpenError);
+        EXPECT_EQ(occupied(), std::set<int>({ 1 }));
+        EXPECT_EQ(bytesOf(vacancyList), QByteArray(" 7, 2\r\n"));
+        EXPECT_EQ(bytesOf(inventoryPath()), crlf({ record("1", "-1.00") }));
+        Forms::unloadAll();
+    }
+    QFile::remove(huge);
+}
+
+// The inventory may be a symbolic link to the copy kept elsewhere: the
+// mended last line and the sorted rewrite go where it leads, and it stays a
+// link.
+TEST_F(LoaderTest, ALinkedInventoryStaysLinkedThroughTheMendAndTheRewrite)
+{
+    const QString kept = m_root.filePath(QStringLiteral("kept/Total_Inventory.txt"));
+    writeFile(kept, crlf({ record("2", "-2.00"), record("1", "-1.00") }) + "3,-3.00,,");
+    ASSERT_TRUE(QDir().mkpath(inventoryFolder()));
+    ASSERT_TRUE(QFile::link(kept, inventoryPath()));
+    Frm_Vistrel& window = startWith();
+    EXPECT_EQ(occupied(), std::set<int>({ 1, 2 }));
+    EXPECT_TRUE(QFileInfo(inventoryPath()).isSymbolicLink());
+    EXPECT_EQ(bytesOf(kept), crlf({ record("2", "-2.00"), record("1", "-1.00") }));
+
+    whenModal([] { Forms::Notice().Cmd_Continue->click(); });
+    window.Cmd_ReWriteInventory_Click();
+    EXPECT_TRUE(QFileInfo(inventoryPath()).isSymbolicLink());
+    const QList<QByteArray> sorted = bytesOf(kept).split('\n');
+    ASSERT_EQ(sorted.size(), 3);
+    EXPECT_TRUE(sorted[0].startsWith("1,") && sorted[1].startsWith("2,")) << bytesOf(kept).toStdString();
+}
+
+// A folder in the inventory's place has no last line to mend: the start says
+// it is a folder, and only that.
+TEST_F(LoaderTest, AFolderInPlaceOfTheInventoryIsSaidToBeOne)
+{
+    ASSERT_TRUE(QDir().mkpath(inventoryPath()));
+    Frm_Vistrel& window = startWith({ { 31, "2" } });
+    EXPECT_TRUE(window.InputFileOpenError);
+    EXPECT_EQ(window.Txt_Status->text(),
+        QStringLiteral("Error de apertura de archivo de entrada.  %1 es una carpeta, no un archivo; no se cargó "
+                       "ningún registro.")
+            .arg(QDir::toNativeSeparators(inventoryPath())));
 }
 
 // A file chosen by mistake, far larger than any inventory, is refused

@@ -6,6 +6,7 @@
 #include "options/options_line.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
+#include "store/file_output.h"
 #include "store/number_forms.h"
 
 #include <QCloseEvent>
@@ -37,16 +38,30 @@ std::array<QString, 8> Frm_Vistrel::lensTexts() const
     return texts;
 }
 
+std::array<int, 12> Frm_Vistrel::pairBoxValues() const
+{
+    std::array<int, 12> values;
+    const CheckBox* const boxes[] = { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal,
+        Chk_Male, Chk_Female, Chk_Either, Chk_Child, Chk_Small, Chk_Medium, Chk_Large };
+    static_assert(std::size(boxes) == std::tuple_size_v<decltype(values)>);
+    for (int box = 0; box < int(values.size()); ++box)
+        values[box] = boxes[box]->value();
+    return values;
+}
+
 void Frm_Vistrel::notePairShown()
 {
     m_pairShown = lensTexts();
+    m_pairBoxesShown = pairBoxValues();
 }
 
 bool Frm_Vistrel::unsavedPairOnScreen() const
 {
     const auto now = lensTexts();
     const bool empty = std::all_of(now.begin(), now.end(), [](const QString& text) { return text.isEmpty(); });
-    return !empty && now != m_pairShown;
+    // A stored pair given another flag, gender or size is an edit the save
+    // would keep, as much as a changed lens.
+    return !empty && (now != m_pairShown || pairBoxValues() != m_pairBoxesShown);
 }
 
 bool Frm_Vistrel::commandRunning() const
@@ -74,6 +89,8 @@ void Frm_Vistrel::Cmd_Exit_Click()
 
     if (!mayLeaveUnsavedPair(LeavingPair::Exit))
         return;
+    // A pair let go stays on screen; only one measured from here on is new.
+    notePairShown();
 
     Frm_GetOptions& options = Forms::GetOptions();
     SuppressAddCheck = true;
@@ -105,7 +122,26 @@ void Frm_Vistrel::Cmd_Exit_Click()
         if (!InventoryUpdateContinue)
             copyOptionsFileToMarker();
     }
+    if (!mayEndWithPairMeasuredMeanwhile())
+        return;
     platform::endProgram(kExitNormally);
+}
+
+bool Frm_Vistrel::mayEndWithPairMeasuredMeanwhile()
+{
+    // The lensmeter goes on reading while the sort question and the rewrite
+    // wait; a pair shown then came after the exit's own question.
+    while (unsavedPairOnScreen()) {
+        if (!mayLeaveUnsavedPair(LeavingPair::Exit))
+            return false;
+        // No lets it go; Yes cleared it from the screen once saved.
+        if (unsavedPairOnScreen())
+            return true;
+        // The next start must ask for the sort this save made due.
+        if (InventoryChanged && !fileOutputOff(Filepath))
+            copyOptionsFileToMarker();
+    }
+    return true;
 }
 
 void Frm_Vistrel::closeEvent(QCloseEvent* event)

@@ -401,8 +401,8 @@ public:
     // The reading box, the prior reading box and their labels.
     std::array<QWidget*, 4> readingControls() const;
     void showReadingControls(bool shown);
-    // The eight lens texts of a slot just shown or a screen just cleared: a
-    // pair that differs from them at exit is not saved.
+    // The eight lens texts and the flag, gender and size boxes of a slot just
+    // shown or a screen just cleared: a pair that differs from them is not saved.
     void notePairShown();
     bool unsavedPairOnScreen() const;
     // Before the operator's exit or number change drops an unsaved pair:
@@ -434,10 +434,16 @@ private:
     void connectInputSelection();
     // A load, rewrite or print is under way; the exit waits for it.
     bool commandRunning() const;
+    // At the exit's end: asks about a pair measured after the exit's first
+    // question; false when the program must stay.
+    bool mayEndWithPairMeasuredMeanwhile();
     bool m_exitPending = false;
     platform::BusyFlag m_exitBusy;
     std::array<QString, 8> lensTexts() const;
     std::array<QString, 8> m_pairShown;
+    // The flag, gender and size boxes, as noted with the lens texts.
+    std::array<int, 12> pairBoxValues() const;
+    std::array<int, 12> m_pairBoxesShown {};
 
 private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------

@@ -151,6 +151,10 @@ void Frm_Vistrel::forgetParseBuffer()
 void Frm_Vistrel::stepInventoryNr(int step)
 {
     const double value = inventoryNrValue();
+    // At 1 a step down, at the highest number a step up, leads nowhere: it
+    // must not ask about the pair on screen nor show the slot afresh over it.
+    if (isWhole(value) && value >= 1 && value <= kHighestNumber && slotOf(value + step) == int(value))
+        return;
     // Far outside the table the step means nothing; the handler clamps.
     moveInventoryNr(strForm(std::isfinite(value) ? value + step : value));
 }

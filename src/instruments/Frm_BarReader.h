@@ -131,4 +131,8 @@ private:
     // scans typed before the first was parsed are parsed one by one.
     QList<qsizetype> m_scanEnds;
     platform::BusyFlag m_parsing;
+    // No parse runs inside another, a reading's hand-over or a save.
+    bool mayParseNow();
+    // Parses the first scan in the data box; later ones stay for later ticks.
+    void parseFirstWaitingScan();
 };

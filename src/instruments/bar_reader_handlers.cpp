@@ -154,9 +154,9 @@ void Frm_BarReader::Tim_BarCode_Timer()
     // the scan waits for a later tick instead of changing that pair. So it
     // does while the Save button's save asks: a Clear or Next parsed then
     // would leave the save an empty pair to write.
-    if (m_parsing.isSet() || main.InstrumentInputBusy.isSet() || main.saveRunning())
+    if (!mayParseNow())
         return;
-    QString waiting = Txt_BarData->text();
+    const QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {
         m_seenText.clear();
         m_scanEnds.clear();
@@ -169,6 +169,19 @@ void Frm_BarReader::Tim_BarCode_Timer()
     }
     if (++BarDataTicks <= ParseAfterTicks)
         return;
+    parseFirstWaitingScan();
+}
+
+bool Frm_BarReader::mayParseNow()
+{
+    const Frm_Vistrel& main = Forms::Vistrel();
+    return !m_parsing.isSet() && !main.InstrumentInputBusy.isSet() && !main.saveRunning();
+}
+
+void Frm_BarReader::parseFirstWaitingScan()
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    QString waiting = Txt_BarData->text();
     // Scans that came one after the other before the first was parsed: the
     // first alone now, the others on later ticks, so none is read as the
     // tail of another.
@@ -271,6 +284,14 @@ void Frm_BarReader::Cmd_ClearRecord_Click()
 
 void Frm_BarReader::Cmd_Print_Click()
 {
+    // Scans still waiting in the data box came before the click: a CLEAR or
+    // a lens code there must reach the screen before its label is printed.
+    // Each parse takes at least one scan out of the box.
+    for (qsizetype before = -1;
+         mayParseNow() && !Txt_BarData->text().isEmpty() && Txt_BarData->text().size() != before;) {
+        before = Txt_BarData->text().size();
+        parseFirstWaitingScan();
+    }
     Forms::Vistrel().Cmd_PrintSelection_Click();
 }
 

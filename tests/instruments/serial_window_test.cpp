@@ -8,6 +8,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
 #include "pty_simulator.h"
@@ -344,6 +345,63 @@ TEST_F(SerialWindowTest, AReadingDuringTheSavesQuestionWaitsForTheSave)
     EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,0,,,,0,,,") << inventoryText().toStdString();
     EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading follows the save";
     EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+}
+
+// A pair the lensmeter measures while the exit's sort question stands came
+// after the exit asked about the screen: before the end it is asked about
+// as any unsaved pair. Yes writes it, No lets it go, Cancel stays.
+TEST_F(SerialWindowTest, APairMeasuredDuringTheExitsSortQuestionIsAskedAbout)
+{
+    const struct {
+        const char* behaviour;
+        platform::MsgAnswer answer;
+        bool ends;
+        bool written;
+    } cases[] = {
+        { "Yes saves it, then ends", platform::MsgAnswer::Yes, true, true },
+        { "No ends without it", platform::MsgAnswer::No, true, false },
+        { "Cancel stays with the pair", platform::MsgAnswer::Cancel, false, false },
+    };
+    int endCode = -1;
+    platform::setEndProgramHookForTest([&endCode](int code) { endCode = code; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        window.InventoryChanged = true;
+        endCode = -1;
+        // The sort question, answered No once a pair has been measured; then
+        // the question about that pair.
+        struct Meanwhile : platform::DialogResponder {
+            std::function<void()> run;
+            platform::MsgAnswer later;
+            QStringList asked;
+            platform::MsgAnswer message(const platform::MessageRequest& request) override
+            {
+                asked << request.text;
+                if (auto measure = std::exchange(run, nullptr)) {
+                    measure();
+                    return platform::MsgAnswer::No;
+                }
+                return later;
+            }
+            std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+        } meanwhile;
+        meanwhile.later = c.answer;
+        meanwhile.run = [this] {
+            play(tl900(u" -1.25", u" +0.75"));
+            ticksUntilShown(u" -1.25"_qs);
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+
+        ASSERT_EQ(meanwhile.asked.size(), 2) << meanwhile.asked.join(u'|').toStdString();
+        EXPECT_EQ(meanwhile.asked[1], u"The pair on the screen is not saved.\r\nSave it before exit?"_qs);
+        EXPECT_EQ(endCode, c.ends ? 0 : -1);
+        EXPECT_EQ(inventoryText().startsWith(u"57,-1.25,"_qs), c.written) << inventoryText().toStdString();
+        EXPECT_EQ(window.Txt_SphereL->text(), c.written ? u""_qs : u" -1.25"_qs);
+        startAfresh();
+    }
 }
 
 // "Make ADDs Equal" gives the lens without an add the add just read for the

@@ -341,6 +341,46 @@ TEST_F(PrintCommandTest, APrintAskedForDuringAWaitSaysWhyItIsRefused)
     }
 }
 
+// A scan read into the bar-code window but not yet parsed came before the
+// click on its Print: the label shows the screen as that scan leaves it.
+TEST_F(PrintCommandTest, TheBarCodeWindowsPrintTakesTheWaitingScanFirst)
+{
+    const struct {
+        const char* behaviour;
+        const char* scan;
+        const char* onLabel; // nullptr: nothing is printed
+        const char* asked;
+    } cases[] = {
+        { "a CLEAR leaves nothing to print", "CLEAR", nullptr, "Cannot print an all zeros label." },
+        { "a flag scanned is on the label", "SUNGL", "Sunglasses", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        platform::startRecordingJobs();
+        ScriptedDialogs::instance().reset();
+        Frm_BarReader& bar = Forms::BarReader();
+        main().BarReaderSbowing = true;
+        bar.show();
+        keyPair();
+        main().Chk_Sunglasses->setValue(0);
+        if (c.asked)
+            ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        QTest::keyClicks(bar.Txt_BarData, QString::fromLatin1(c.scan));
+        QTest::mouseClick(bar.Cmd_Print, Qt::LeftButton);
+
+        EXPECT_EQ(bar.Txt_BarData->text(), QString()) << "the scan was taken";
+        EXPECT_EQ(main().Txt_SphereR->text().isEmpty(), !c.onLabel);
+        ASSERT_EQ(jobCount(), c.onLabel ? 1 : 0);
+        if (c.onLabel)
+            EXPECT_TRUE(job(0).join(u'\n').contains(QString::fromLatin1(c.onLabel)))
+                << job(0).join(u'\n').toStdString();
+        ASSERT_EQ(asked().size(), c.asked ? 1u : 0u);
+        if (c.asked)
+            EXPECT_EQ(asked()[0].text, QString::fromLatin1(c.asked));
+        ScriptedDialogs::instance().expectAllUsed();
+    }
+}
+
 TEST_F(PrintCommandTest, WarningsAskBeforePrinting)
 {
     const QString rule = QString(36, u'=') + u'\r';

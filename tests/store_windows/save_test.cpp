@@ -640,6 +640,83 @@ TEST_F(SaveTest, AnOperatorsNumberChangeAsksBeforeDroppingAnUnsavedPair)
     }
 }
 
+// At 1 the steps down, at the highest number the steps up, lead nowhere:
+// the keyed pair stays on screen and nothing asks about it.
+TEST_F(SaveTest, AStepThatLeadsNowhereKeepsTheKeyedPairUnasked)
+{
+    const struct {
+        const char* behaviour;
+        const char* number;
+        CommandButton* Frm_Vistrel::*step;
+    } cases[] = {
+        { "1 less than 1", "1", &Frm_Vistrel::Cmd_DownInvNr1 },
+        { "10000 less than 1", "1", &Frm_Vistrel::Cmd_DownInvNr10000 },
+        { "1 more than the highest", "32401", &Frm_Vistrel::Cmd_UpInvNr1 },
+        { "100 more than the highest", "32401", &Frm_Vistrel::Cmd_UpInvNr100 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57({ { 19, "32401" } });
+        window.Txt_InventoryNr->setText(QString::fromLatin1(c.number));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        QTest::mouseClick(window.*c.step, Qt::LeftButton);
+        EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
+        EXPECT_EQ(window.Txt_SphereL->text(), u"-2.25"_qs);
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// A stored pair shown and given another flag, gender or frame size is an
+// edit the save would keep: the number change asks about it as about a
+// changed lens. No leaves the stored line as it was; Yes writes the edit.
+TEST_F(SaveTest, AStoredPairWhoseBoxesAloneChangedIsNotDroppedUnasked)
+{
+    const struct {
+        const char* box;
+        CheckBox* Frm_Vistrel::*control;
+        const char* savedFlags; // fields 10 to 16 of the line Yes writes
+    } boxes[] = {
+        { "a flag", &Frm_Vistrel::Chk_Scratched, " 0,0,1,0,0,M, 0" },
+        { "the gender", &Frm_Vistrel::Chk_Male, " 0,0,0,0,0,M, 2" },
+        { "the frame size", &Frm_Vistrel::Chk_Large, " 0,0,0,0,0,L, 0" },
+    };
+    for (const auto& b : boxes) {
+        for (const MsgAnswer answer : { MsgAnswer::No, MsgAnswer::Yes }) {
+            SCOPED_TRACE(std::string(b.box) + (answer == MsgAnswer::Yes ? ": Yes" : ": No"));
+            Frm_Vistrel& window = startOn57({}, kOld + kStored57);
+            window.Txt_InventoryNr->setText(QStringLiteral("58"));
+            window.Txt_InventoryNr->setText(QStringLiteral("57"));
+            ASSERT_EQ(window.Txt_SphereL->text().trimmed(), u"-1.50"_qs) << "the stored pair is shown";
+            CheckBox* box = window.*b.control;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            ASSERT_EQ(box->value(), 1);
+
+            ScriptedDialogs::instance().answer(answer);
+            if (answer == MsgAnswer::Yes)
+                ScriptedDialogs::instance().answer(MsgAnswer::Yes); // replace the stored pair
+            QTest::mouseClick(window.Cmd_UpInvNr1, Qt::LeftButton);
+
+            ASSERT_FALSE(ScriptedDialogs::instance().messages().empty()) << "moved without a word";
+            EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
+                QStringLiteral("The pair on the screen is not saved.\r\nSave it before moving to another number?"));
+            EXPECT_EQ(window.Txt_InventoryNr->text(), u"58"_qs);
+            const QList<QByteArray> lines = bytesOf(inventoryPath()).split('\n');
+            if (answer == MsgAnswer::No) {
+                EXPECT_EQ(bytesOf(inventoryPath()), kOld + kStored57);
+            } else {
+                ASSERT_EQ(lines.size(), 4);
+                EXPECT_EQ(QString::fromLatin1(lines[2]).section(u',', 9, 15).toStdString(), b.savedFlags);
+            }
+            ScriptedDialogs::instance().expectAllUsed();
+            ScriptedDialogs::instance().reset();
+            Forms::unloadAll();
+        }
+    }
+}
+
 // A load ends on the stored slot of the number shown, and Recall Last fills
 // the boxes: with an unsaved pair on screen each asks first. Yes saves and
 // goes on, No goes on without it, Cancel keeps the pair and does nothing.

@@ -116,7 +116,14 @@ QString Frm_GetOptions::GetMyDocumentsDirectory() const
 void Frm_GetOptions::Cmb_ChoosePrinter_Click()
 {
     m_appliedPrinter = Cmb_ChoosePrinter->text();
-    platform::setCurrentPrinter(Cmb_ChoosePrinter->text());
+    // A printer the options file names keeps the labels also while it is not
+    // installed: they are refused, saying so, rather than printed on the
+    // default printer, which the design text alone stands for.
+    const QString name = Cmb_ChoosePrinter->text();
+    if (name == DefaultPrinterText || name.trimmed().isEmpty())
+        platform::setCurrentPrinter(name);
+    else
+        platform::keepCurrentPrinterNamed(name);
     Forms::Vistrel().Lbl_PrinterName->setText(Cmb_ChoosePrinter->text());
 }
 

@@ -140,6 +140,21 @@ bool setCurrentPrinter(const QString& deviceName)
     return true;
 }
 
+void keepCurrentPrinterNamed(const QString& deviceName)
+{
+    if (setCurrentPrinter(deviceName))
+        return;
+    PrinterState& printers = state();
+    printers.current = deviceName;
+    printers.paperCode.reset();
+}
+
+bool currentPrinterInstalled()
+{
+    const QString name = currentPrinterName();
+    return !name.isEmpty() && installedPrinterNames().contains(name, Qt::CaseSensitive);
+}
+
 QList<PrinterPaper> currentPrinterPapers()
 {
     const QString name = currentPrinterName();

@@ -201,9 +201,10 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         break;
     case LabelOutcome::NotTaken: {
         const QString printer = platform::currentPrinterName();
-        const QString failure = printer.isEmpty()
-            ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
-            : printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer);
+        const QString failure = printer.isEmpty() ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
+            : platform::currentPrinterInstalled()
+            ? printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer)
+            : printingText(PrintingText::PrinterNotInstalled, LanguageNumber).arg(number, printer);
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;

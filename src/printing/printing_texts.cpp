@@ -10,6 +10,11 @@ QString printingText(PrintingText text, int language)
     case PrintingText::NoPrinter:
         return spanish ? QStringLiteral("%1 NO impresa: no hay ninguna impresora elegida.")
                        : QStringLiteral("%1 NOT printed: no printer is chosen.");
+    case PrintingText::PrinterNotInstalled:
+        return spanish ? QStringLiteral("%1 NO impresa: la impresora \"%2\" no está instalada o el servicio de "
+                                        "impresión no funciona.")
+                       : QStringLiteral("%1 NOT printed: the printer \"%2\" is not installed, or the print service "
+                                        "is not running.");
     case PrintingText::NumberChanged:
         return spanish ? QStringLiteral("Etiqueta %1 NO impresa: el número de inventario cambió mientras esperaba.")
                        : QStringLiteral("Label %1 NOT printed: the inventory number changed while it waited.");
@@ -24,6 +29,11 @@ QString printingText(PrintingText text, int language)
     case PrintingText::LabelRunNoPrinter:
         return spanish ? QStringLiteral("Impresión detenida: no hay ninguna impresora elegida.")
                        : QStringLiteral("Printing stopped: no printer is chosen.");
+    case PrintingText::LabelRunPrinterNotInstalled:
+        return spanish ? QStringLiteral("Impresión detenida: la impresora \"%1\" no está instalada o el servicio de "
+                                        "impresión no funciona.")
+                       : QStringLiteral("Printing stopped: the printer \"%1\" is not installed, or the print "
+                                        "service is not running.");
     case PrintingText::BarCodeOffPage:
         return spanish ? QStringLiteral("%1 NO impresa: los códigos de barras no caben en el papel \"%2\". Elija las "
                                         "etiquetas en las Opciones o acorte la PD.")

@@ -88,17 +88,17 @@ TEST_F(ChosenPrinterTest, ALabelGoesOnlyToThePrinterTheOptionsName)
         QTest::mouseClick(m.Cmd_PrintSelection, Qt::LeftButton);
 
         const QString said = QString::fromUtf8(c.said).arg(m.Txt_InventoryNr->text());
-        EXPECT_EQ(m.Lbl_PrintSuccess->text(), said);
+        EXPECT_EQ(m.Lbl_PrintSuccess->text().toStdString(), said.toStdString());
         qsizetype taken = 0;
         for (const platform::RecordedJob& job : platform::recordedJobs()) {
             if (job.taken) {
                 ++taken;
-                EXPECT_EQ(job.printerName, QString::fromLatin1(c.printedOn));
+                EXPECT_EQ(job.printerName.toStdString(), c.printedOn ? c.printedOn : "");
             }
         }
         EXPECT_EQ(taken, c.printedOn ? 1 : 0);
         if (!c.printedOn) {
-            EXPECT_EQ(m.Txt_Status->text(), said);
+            EXPECT_EQ(m.Txt_Status->text().toStdString(), said.toStdString());
             EXPECT_TRUE(m.FirstTimePrint);
         }
         Forms::unloadAll();
@@ -119,9 +119,9 @@ TEST_F(ChosenPrinterTest, AVacancyRunOnAPrinterTakenAwaySaysSo)
     m.PrintUpdateAndOrdinaryVacancyLabels->trigger();
     const std::vector<platform::MessageRequest>& asked = ScriptedDialogs::instance().messages();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text,
-        QStringLiteral("Printing stopped: the printer \"LabelWriter 450\" is not installed, or the print service is "
-                       "not running."));
+    EXPECT_EQ(asked[0].text.toStdString(),
+        std::string("Printing stopped: the printer \"LabelWriter 450\" is not installed, or the print service is "
+                    "not running."));
     for (const platform::RecordedJob& job : platform::recordedJobs())
         EXPECT_FALSE(job.taken) << job.printerName.toStdString();
     ScriptedDialogs::instance().expectAllUsed();

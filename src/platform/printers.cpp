@@ -144,6 +144,11 @@ void keepCurrentPrinterNamed(const QString& deviceName)
 {
     if (setCurrentPrinter(deviceName))
         return;
+    // The print service and the typed name know a printer in any case.
+    for (const QString& installed : installedPrinterNames()) {
+        if (installed.compare(deviceName, Qt::CaseInsensitive) == 0 && setCurrentPrinter(installed))
+            return;
+    }
     PrinterState& printers = state();
     printers.current = deviceName;
     printers.paperCode.reset();

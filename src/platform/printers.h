@@ -43,10 +43,12 @@ QString currentPrinterName();
 // the current printer. A name that matches none leaves it and gives false.
 bool setCurrentPrinter(const QString& deviceName);
 
-// A printer the options name that is not installed now (taken away, or the
-// print service is not running) stays the current printer all the same, so
-// that no label comes out on another printer in its place: it lists no paper
-// and every job to it is refused until it is installed again.
+// The installed printer of this device name, in any case, becomes the
+// current printer. A printer the options name that is not installed now
+// (taken away, or the print service is not running) stays the current
+// printer all the same, so that no label comes out on another printer in
+// its place: it lists no paper and every job to it is refused until it is
+// installed again.
 void keepCurrentPrinterNamed(const QString& deviceName);
 // The current printer is one of the installed printers.
 bool currentPrinterInstalled();

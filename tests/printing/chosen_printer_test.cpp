@@ -68,6 +68,7 @@ TEST_F(ChosenPrinterTest, ALabelGoesOnlyToThePrinterTheOptionsName)
     };
     const Case cases[] = {
         { "the printer named is installed", both, "Label Writer", "1", "Label Writer", "%1 printed successfully..." },
+        { "a name in other letter case", both, "LABEL writer", "1", "Label Writer", "%1 printed successfully..." },
         { "the design text is the default printer", both, "Default", "1", "Office", "%1 printed successfully..." },
         { "a printer taken away prints on no other", both, "LabelWriter 450", "1", nullptr,
             "%1 NOT printed: the printer \"LabelWriter 450\" is not installed, or the print service is not "

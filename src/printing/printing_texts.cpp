@@ -15,6 +15,11 @@ QString printingText(PrintingText text, int language)
                                         "impresión no funciona.")
                        : QStringLiteral("%1 NOT printed: the printer \"%2\" is not installed, or the print service "
                                         "is not running.");
+    case PrintingText::LeftLensNotTaken:
+        return spanish ? QStringLiteral("%1: solo se imprimió la etiqueta de la lente derecha; la impresora \"%2\" no "
+                                        "aceptó la de la lente izquierda.")
+                       : QStringLiteral("%1: only the right lens's label printed; the printer \"%2\" did not take "
+                                        "the left lens's.");
     case PrintingText::NumberChanged:
         return spanish ? QStringLiteral("Etiqueta %1 NO impresa: el número de inventario cambió mientras esperaba.")
                        : QStringLiteral("Label %1 NOT printed: the inventory number changed while it waited.");

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "pdf_read_back.h"
 #include "platform/clock.h"
+#include "platform/file_faults.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
@@ -517,6 +518,44 @@ TEST_F(PrintCommandTest, APrinterNoLongerInstalledPrintsNothing)
     EXPECT_EQ(main().Lbl_PrintSuccess->text(),
         QStringLiteral("00123 NOT printed: the printer \"LabelWriter Taken Away\" did not take the label."));
     EXPECT_TRUE(main().FirstTimePrint);
+}
+
+// The uncut lenses print as two jobs: when the printer takes the right
+// lens's label and not the left one's, the operator is told which is out.
+TEST_F(PrintCommandTest, AnUncutLensPairHalfPrintedSaysWhichLabelIsOut)
+{
+    QTemporaryDir pdfs;
+    const QString pdfPrinter = QStringLiteral("LabelWriter PDF");
+    platform::setInstalledPrintersForTest(
+        { { pdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, pdfs.path() } },
+        pdfPrinter);
+    const struct {
+        int language;
+        const char* said;
+    } cases[] = {
+        { 1,
+            "00123: only the right lens's label printed; the printer \"LabelWriter PDF\" did not take the left "
+            "lens's." },
+        { 2,
+            "00123: solo se imprimi\u00f3 la etiqueta de la lente derecha; la impresora \"LabelWriter PDF\" no "
+            "acept\u00f3 la de la lente izquierda." },
+    };
+    options().Opt_PrintLens->setValue(true);
+    main().PrinterFormName = QStringLiteral("30252 Address");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pdfs.path()).filePath(old));
+        main().LanguageNumber = c.language;
+        keyPair();
+        // The disk takes the first label's file and refuses the second's.
+        platform::ScopedFileFault full({ platform::FileStep::Write, 0, QStringLiteral("label-0002.pdf") });
+        main().Cmd_PrintSelection->click();
+        EXPECT_EQ(QDir(pdfs.path()).entryList(QDir::Files), QStringList({ QStringLiteral("label-0001.pdf") }));
+        EXPECT_EQ(main().Lbl_PrintSuccess->text().toStdString(), c.said);
+        EXPECT_EQ(main().Txt_Status->text().toStdString(), c.said);
+        EXPECT_TRUE(main().FirstTimePrint);
+    }
 }
 
 TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)

@@ -215,8 +215,9 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     }
     case LabelOutcome::BarCodeOffPage: {
         const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        const QString failure
-            = printingText(PrintingText::BarCodeOffPage, LanguageNumber).arg(number, paper ? paper->name : QString());
+        const PrintingText text
+            = labelSink().jobsTaken() > 0 ? PrintingText::LeftLensBarCodeOffPage : PrintingText::BarCodeOffPage;
+        const QString failure = printingText(text, LanguageNumber).arg(number, paper ? paper->name : QString());
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;

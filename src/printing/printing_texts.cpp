@@ -44,6 +44,13 @@ QString printingText(PrintingText text, int language)
                                         "etiquetas en las Opciones o acorte la PD.")
                        : QStringLiteral("%1 NOT printed: the bar codes do not fit on the paper \"%2\". Choose the "
                                         "label stock in the Options, or shorten the PD.");
+    case PrintingText::LeftLensBarCodeOffPage:
+        return spanish ? QStringLiteral("%1: solo se imprimió la etiqueta de la lente derecha; los códigos de barras "
+                                        "de la izquierda no caben en el papel \"%2\". Elija las etiquetas en las "
+                                        "Opciones o acorte la PD.")
+                       : QStringLiteral("%1: only the right lens's label printed; the left lens's bar codes do not "
+                                        "fit on the paper \"%2\". Choose the label stock in the Options, or shorten "
+                                        "the PD.");
     case PrintingText::VacancyListNotWritten:
         return spanish ? QStringLiteral("Vacancies.txt NO escrito (%1). Se conserva la lista anterior.")
                        : QStringLiteral("Vacancies.txt NOT written (%1). The previous list is kept.");

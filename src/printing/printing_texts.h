@@ -15,6 +15,7 @@ enum class PrintingText {
     LabelRunNoPrinter,
     LabelRunPrinterNotInstalled, // %1 printer
     BarCodeOffPage, // %1 inventory number, %2 paper
+    LeftLensBarCodeOffPage, // %1 inventory number, %2 paper
     VacancyListNotWritten, // %1 the reason
     LabelPrintBusy,
 };

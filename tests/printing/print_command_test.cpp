@@ -608,8 +608,8 @@ TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
             { "D-1.3/-.5/90/2./12", "S.8/-.3/180/2./64" }, "" },
         { "a PD too long for the uncut lens's label", &Frm_GetOptions::Opt_PrintLens, "30252 Address", "",
             "62626262626262626262", 1, 1, { "L-1.3/-.5/90/2./12" },
-            "00123 NOT printed: the bar codes do not fit on the paper \"30252 Address\". Choose the label stock "
-            "in the Options, or shorten the PD." },
+            "00123: only the right lens's label printed; the left lens's bar codes do not fit on the paper "
+            "\"30252 Address\". Choose the label stock in the Options, or shorten the PD." },
         { "the small labels a vacancy run left in the printer", &Frm_GetOptions::Opt_PrintBrief, "",
             "30333 1/2 IN X 1 IN (2 UP)", "64", 2, 0, {},
             "00123 NO impresa: los c\u00f3digos de barras no caben en el papel \"30333 1/2 in x 1 in (2 up)\". "

@@ -116,9 +116,9 @@ QString Frm_GetOptions::GetMyDocumentsDirectory() const
 void Frm_GetOptions::Cmb_ChoosePrinter_Click()
 {
     m_appliedPrinter = Cmb_ChoosePrinter->text();
-    // A printer the options file names keeps the labels also while it is not
-    // installed: they are refused, saying so, rather than printed on the
-    // default printer, which the design text alone stands for.
+    // Only the design text stands for the default printer. Any other name
+    // stays the printer labels go to, also while it is not installed: they
+    // are then refused, saying why, rather than printed on another printer.
     const QString name = Cmb_ChoosePrinter->text();
     if (name == DefaultPrinterText || name.trimmed().isEmpty())
         platform::setCurrentPrinter(name);

@@ -178,7 +178,7 @@ void Frm_GetOptions::buildPrintingFrame()
     Lbl_ChoosePrinter = placed<Label>(
         Fra_PrintingControl, "Lbl_ChoosePrinter", QRect(120, 270, 3500, 255), QStringLiteral("Choose Your Printer:"));
     Cmb_ChoosePrinter = placed<ComboBox>(Fra_PrintingControl, "Cmb_ChoosePrinter", QRect(120, 525, 3500, 315));
-    Cmb_ChoosePrinter->setText(QStringLiteral("Default"));
+    Cmb_ChoosePrinter->setText(DefaultPrinterText);
 
     struct OnOff {
         Frame* Frm_GetOptions::*frame;

@@ -230,6 +230,8 @@ private:
     void buildHistoryFrame();
 
 private:
+    // The printer box's design text: the system's default printer.
+    static inline const QString DefaultPrinterText = QStringLiteral("Default");
     // The printer box's text as last applied: what a refused name gives way to.
-    QString m_appliedPrinter = QStringLiteral("Default");
+    QString m_appliedPrinter = DefaultPrinterText;
 };

@@ -116,7 +116,14 @@ QString Frm_GetOptions::GetMyDocumentsDirectory() const
 void Frm_GetOptions::Cmb_ChoosePrinter_Click()
 {
     m_appliedPrinter = Cmb_ChoosePrinter->text();
-    platform::setCurrentPrinter(Cmb_ChoosePrinter->text());
+    // Only the design text stands for the default printer. Any other name
+    // stays the printer labels go to, also while it is not installed: they
+    // are then refused, saying why, rather than printed on another printer.
+    const QString name = Cmb_ChoosePrinter->text();
+    if (name == DefaultPrinterText || name.trimmed().isEmpty())
+        platform::setCurrentPrinter(name);
+    else
+        platform::keepCurrentPrinterNamed(name);
     Forms::Vistrel().Lbl_PrinterName->setText(Cmb_ChoosePrinter->text());
 }
 

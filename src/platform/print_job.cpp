@@ -1,13 +1,15 @@
 #include "platform/print_job.h"
 
 #include "platform/bar_code.h"
+#include "platform/file_replace.h"
 #include "platform/printers.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -31,6 +33,8 @@ constexpr double kBarHeight = 0.8;
 // the face that stands in for Courier elsewhere may be taller, and a label
 // laid out for that line would run off its paper.
 constexpr double kLineEm = 1.133;
+// What a high-resolution print job to a PDF file draws at.
+constexpr int kPdfDpi = 1200;
 
 struct Recorder {
     bool on = false;
@@ -61,7 +65,10 @@ QString nextPdfPath(const QString& folder)
     dir.mkpath(QStringLiteral("."));
     static const QRegularExpression numbered(QStringLiteral("^label-(\\d+)\\.pdf$"));
     int highest = 0;
-    for (const QString& name : dir.entryList({ QStringLiteral("label-*.pdf") }, QDir::Files)) {
+    // A folder or other entry under a label's name is passed over too, or
+    // every later label would be put in its place and refused.
+    for (const QString& name : dir.entryList({ QStringLiteral("label-*.pdf") },
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
         const QRegularExpressionMatch match = numbered.match(name);
         if (match.hasMatch())
             highest = std::max(highest, match.captured(1).toInt());
@@ -94,7 +101,14 @@ QMarginsF landscapeMargins(const QMarginsF& upright)
 struct PrintJob::State {
     std::optional<PrinterTarget> target = currentPrinterTarget();
     QList<PrintLine> lines;
+    // A system printer's job goes to the print service; a PDF file is made in
+    // memory and written through the shared replace, so a full disk or a
+    // folder that refuses it is noticed rather than leaving a torn file.
     std::unique_ptr<QPrinter> printer;
+    QBuffer pdfBytes;
+    std::unique_ptr<QPdfWriter> pdf;
+    QPagedPaintDevice* device = nullptr;
+    int dpi = 0;
     QPainter painter;
     QString pdfPath;
     QSizeF printable;
@@ -113,39 +127,46 @@ struct PrintJob::State {
     bool start();
     void draw(const PrintLine& line);
     void abandon();
+    bool send();
 };
 
 bool PrintJob::State::start()
 {
     started = true;
     awaitPrinterLookup();
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (target->output == PrinterOutput::PdfFolder) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
         pdfPath = nextPdfPath(target->pdfFolder);
-        printer->setOutputFileName(pdfPath);
+        pdfBytes.open(QIODevice::WriteOnly);
+        pdf = std::make_unique<QPdfWriter>(&pdfBytes);
+        pdf->setResolution(kPdfDpi);
+        pdf->setCreator(QStringLiteral("Vistrel"));
+        device = pdf.get();
+        dpi = pdf->resolution();
     } else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPrinterName(target->deviceName);
         // A printer taken away since it was chosen is not taken up: the job
         // would go to whatever printer the print service puts in its place.
         if (printer->printerName() != target->deviceName)
             return false;
+        device = printer.get();
+        dpi = printer->resolution();
     }
     // Turned before the paper is set, so the driver gives the margins of the
     // page as it is printed.
-    printer->setPageOrientation(QPageLayout::Landscape);
+    device->setPageOrientation(QPageLayout::Landscape);
     const std::optional<PrinterPaper> paper = currentPaper();
     if (paper && !paper->points.isEmpty())
-        printer->setPageSize(pageSizeOf(*target, *paper));
+        device->setPageSize(pageSizeOf(*target, *paper));
     if (target->output == PrinterOutput::PdfFolder)
-        printer->setPageMargins(landscapeMargins(paper ? paper->margins : QMarginsF()), QPageLayout::Point);
+        device->setPageMargins(landscapeMargins(paper ? paper->margins : QMarginsF()), QPageLayout::Point);
     else
-        printer->setPageMargins(printer->pageLayout().minimumMargins(), printer->pageLayout().units());
-    if (!painter.begin(printer.get()))
+        device->setPageMargins(device->pageLayout().minimumMargins(), device->pageLayout().units());
+    if (!painter.begin(device))
         return false;
     // The painter starts at the printable area's corner; what does not fit in
     // it is cut here, as the printer would, rather than printed in the margin.
-    printable = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    printable = device->pageLayout().paintRectPixels(dpi).size();
     painter.setClipRect(QRectF(QPointF(0, 0), printable));
     return true;
 }
@@ -153,8 +174,7 @@ bool PrintJob::State::start()
 void PrintJob::State::draw(const PrintLine& line)
 {
     const QFont font = fontOf(line);
-    const QFontMetricsF metrics(font, printer.get());
-    const double dpi = printer->resolution();
+    const QFontMetricsF metrics(font, device);
     const double left = line.offsetTwips ? *line.offsetTwips * dpi / kTwipsPerInch : 0;
     const double lineHeight = std::min(metrics.height(), kLineEm * font.pointSizeF() * dpi / 72);
     // The glyphs keep their share of the line above and below the baseline.
@@ -212,11 +232,20 @@ void PrintJob::State::draw(const PrintLine& line)
 void PrintJob::State::abandon()
 {
     if (started && painter.isActive()) {
-        printer->abort();
+        if (printer)
+            printer->abort();
         painter.end();
     }
-    if (!pdfPath.isEmpty())
-        QFile::remove(pdfPath);
+    // A PDF file not yet written leaves nothing behind.
+}
+
+bool PrintJob::State::send()
+{
+    if (!painter.end())
+        return false;
+    if (printer)
+        return printer->printerState() != QPrinter::Error;
+    return replaceFile(pdfPath, pdfBytes.data()).ok;
 }
 
 PrintJob::PrintJob()
@@ -262,9 +291,7 @@ bool PrintJob::end()
         job.barCodeOffPage = true;
         job.abandon();
     } else {
-        taken = job.painter.end() && job.printer->printerState() != QPrinter::Error;
-        if (!taken && !job.pdfPath.isEmpty())
-            QFile::remove(job.pdfPath);
+        taken = job.send();
     }
     if (recorder().on)
         recorder().jobs.append({ printerName(), job.lines, taken });

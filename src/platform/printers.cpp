@@ -140,6 +140,26 @@ bool setCurrentPrinter(const QString& deviceName)
     return true;
 }
 
+void keepCurrentPrinterNamed(const QString& deviceName)
+{
+    if (setCurrentPrinter(deviceName))
+        return;
+    // The print service and the typed name know a printer in any case.
+    for (const QString& installed : installedPrinterNames()) {
+        if (installed.compare(deviceName, Qt::CaseInsensitive) == 0 && setCurrentPrinter(installed))
+            return;
+    }
+    PrinterState& printers = state();
+    printers.current = deviceName;
+    printers.paperCode.reset();
+}
+
+bool currentPrinterInstalled()
+{
+    const QString name = currentPrinterName();
+    return !name.isEmpty() && installedPrinterNames().contains(name, Qt::CaseSensitive);
+}
+
 QList<PrinterPaper> currentPrinterPapers()
 {
     const QString name = currentPrinterName();

@@ -43,6 +43,16 @@ QString currentPrinterName();
 // the current printer. A name that matches none leaves it and gives false.
 bool setCurrentPrinter(const QString& deviceName);
 
+// The installed printer of this device name, in any case, becomes the
+// current printer. A printer the options name that is not installed now
+// (taken away, or the print service is not running) stays the current
+// printer all the same, so that no label comes out on another printer in
+// its place: it lists no paper and every job to it is refused until it is
+// installed again.
+void keepCurrentPrinterNamed(const QString& deviceName);
+// The current printer is one of the installed printers.
+bool currentPrinterInstalled();
+
 // The papers of the current printer in the driver's order; empty when there
 // is no current printer or it cannot be asked.
 QList<PrinterPaper> currentPrinterPapers();

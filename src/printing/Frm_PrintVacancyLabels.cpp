@@ -296,9 +296,10 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         break;
     case LabelRunEnd::PrinterRefused: {
         const QString printer = sink.printerName();
-        platform::messageBox(printer.isEmpty()
-                ? printingText(PrintingText::LabelRunNoPrinter, main.LanguageNumber)
-                : printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(printer),
+        platform::messageBox(printer.isEmpty() ? printingText(PrintingText::LabelRunNoPrinter, main.LanguageNumber)
+                : platform::currentPrinterInstalled()
+                ? printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(printer)
+                : printingText(PrintingText::LabelRunPrinterNotInstalled, main.LanguageNumber).arg(printer),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         break;
     }

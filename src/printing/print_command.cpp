@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
+#include "printing/printer_sink.h"
 #include "printing/printing_texts.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
@@ -201,17 +202,22 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         break;
     case LabelOutcome::NotTaken: {
         const QString printer = platform::currentPrinterName();
-        const QString failure = printer.isEmpty()
-            ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
-            : printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer);
+        // The uncut lenses' right label may be out while the left one is not.
+        const QString failure = printer.isEmpty() ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
+            : labelSink().jobsTaken() > 0
+            ? printingText(PrintingText::LeftLensNotTaken, LanguageNumber).arg(number, printer)
+            : platform::currentPrinterInstalled()
+            ? printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer)
+            : printingText(PrintingText::PrinterNotInstalled, LanguageNumber).arg(number, printer);
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;
     }
     case LabelOutcome::BarCodeOffPage: {
         const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        const QString failure
-            = printingText(PrintingText::BarCodeOffPage, LanguageNumber).arg(number, paper ? paper->name : QString());
+        const PrintingText text
+            = labelSink().jobsTaken() > 0 ? PrintingText::LeftLensBarCodeOffPage : PrintingText::BarCodeOffPage;
+        const QString failure = printingText(text, LanguageNumber).arg(number, paper ? paper->name : QString());
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;

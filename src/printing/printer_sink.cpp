@@ -18,6 +18,8 @@ bool PrinterSink::endJob()
     if (!m_job)
         return true;
     const bool taken = m_job->end();
+    if (taken)
+        ++m_jobsTaken;
     m_barCodeOffPage = m_job->barCodeOffPage();
     m_job.reset();
     return taken;
@@ -26,6 +28,11 @@ bool PrinterSink::endJob()
 bool PrinterSink::barCodeOffPage() const
 {
     return m_barCodeOffPage;
+}
+
+int PrinterSink::jobsTaken() const
+{
+    return m_jobsTaken;
 }
 
 QString PrinterSink::printerName() const

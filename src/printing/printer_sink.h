@@ -18,8 +18,12 @@ public:
     bool endJob() override;
     QString printerName() const override;
     bool barCodeOffPage() const override;
+    // Jobs the printer took: the right lens's label of a pair whose left
+    // one it refused.
+    int jobsTaken() const;
 
 private:
     std::unique_ptr<platform::PrintJob> m_job;
     bool m_barCodeOffPage = false;
+    int m_jobsTaken = 0;
 };

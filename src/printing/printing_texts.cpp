@@ -10,6 +10,16 @@ QString printingText(PrintingText text, int language)
     case PrintingText::NoPrinter:
         return spanish ? QStringLiteral("%1 NO impresa: no hay ninguna impresora elegida.")
                        : QStringLiteral("%1 NOT printed: no printer is chosen.");
+    case PrintingText::PrinterNotInstalled:
+        return spanish ? QStringLiteral("%1 NO impresa: la impresora \"%2\" no está instalada o el servicio de "
+                                        "impresión no funciona.")
+                       : QStringLiteral("%1 NOT printed: the printer \"%2\" is not installed, or the print service "
+                                        "is not running.");
+    case PrintingText::LeftLensNotTaken:
+        return spanish ? QStringLiteral("%1: solo se imprimió la etiqueta de la lente derecha; la impresora \"%2\" no "
+                                        "aceptó la de la lente izquierda.")
+                       : QStringLiteral("%1: only the right lens's label printed; the printer \"%2\" did not take "
+                                        "the left lens's.");
     case PrintingText::NumberChanged:
         return spanish ? QStringLiteral("Etiqueta %1 NO impresa: el número de inventario cambió mientras esperaba.")
                        : QStringLiteral("Label %1 NOT printed: the inventory number changed while it waited.");
@@ -24,11 +34,23 @@ QString printingText(PrintingText text, int language)
     case PrintingText::LabelRunNoPrinter:
         return spanish ? QStringLiteral("Impresión detenida: no hay ninguna impresora elegida.")
                        : QStringLiteral("Printing stopped: no printer is chosen.");
+    case PrintingText::LabelRunPrinterNotInstalled:
+        return spanish ? QStringLiteral("Impresión detenida: la impresora \"%1\" no está instalada o el servicio de "
+                                        "impresión no funciona.")
+                       : QStringLiteral("Printing stopped: the printer \"%1\" is not installed, or the print "
+                                        "service is not running.");
     case PrintingText::BarCodeOffPage:
         return spanish ? QStringLiteral("%1 NO impresa: los códigos de barras no caben en el papel \"%2\". Elija las "
                                         "etiquetas en las Opciones o acorte la PD.")
                        : QStringLiteral("%1 NOT printed: the bar codes do not fit on the paper \"%2\". Choose the "
                                         "label stock in the Options, or shorten the PD.");
+    case PrintingText::LeftLensBarCodeOffPage:
+        return spanish ? QStringLiteral("%1: solo se imprimió la etiqueta de la lente derecha; los códigos de barras "
+                                        "de la izquierda no caben en el papel \"%2\". Elija las etiquetas en las "
+                                        "Opciones o acorte la PD.")
+                       : QStringLiteral("%1: only the right lens's label printed; the left lens's bar codes do not "
+                                        "fit on the paper \"%2\". Choose the label stock in the Options, or shorten "
+                                        "the PD.");
     case PrintingText::VacancyListNotWritten:
         return spanish ? QStringLiteral("Vacancies.txt NO escrito (%1). Se conserva la lista anterior.")
                        : QStringLiteral("Vacancies.txt NOT written (%1). The previous list is kept.");

@@ -7,11 +7,15 @@
 enum class PrintingText {
     LabelNotTaken, // %1 inventory number, %2 printer
     NoPrinter, // %1 inventory number
+    PrinterNotInstalled, // %1 inventory number, %2 printer
+    LeftLensNotTaken, // %1 inventory number, %2 printer
     NumberChanged, // %1 the number the print was asked for
     PdNotCarried, // %1 the PD text
     LabelRunStopped, // %1 printer
     LabelRunNoPrinter,
+    LabelRunPrinterNotInstalled, // %1 printer
     BarCodeOffPage, // %1 inventory number, %2 paper
+    LeftLensBarCodeOffPage, // %1 inventory number, %2 paper
     VacancyListNotWritten, // %1 the reason
     LabelPrintBusy,
 };

@@ -1,4 +1,5 @@
 #include "pdf_read_back.h"
+#include "platform/file_faults.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
 #include "printing/label_layouts.h"
@@ -251,6 +252,129 @@ TEST_F(LabelRoundTrip, FailuresAreReportedAndLeaveNoFile)
     platform::PrintJob nowhere;
     nowhere.print(platform::makeLine(QStringLiteral("HELLO"), 10));
     EXPECT_FALSE(nowhere.end());
+}
+
+// A label's PDF file that cannot be written whole is no label printed: the
+// job says so and leaves no file, torn or empty, for a label sent.
+TEST_F(LabelRoundTrip, ALabelFileNotWrittenWholeIsNotTaken)
+{
+    using platform::FileFault;
+    using platform::FileStep;
+    struct Case {
+        const char* behaviour;
+        FileFault fault;
+    };
+    const Case cases[] = {
+        { "the disk fills while the file is written", { FileStep::Write, 200 } },
+        { "the folder refuses a new file", { FileStep::Open } },
+        { "the file is not on the device", { FileStep::Sync } },
+        { "the file cannot take its name", { FileStep::Rename } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        platform::ScopedFileFault fault(c.fault);
+        platform::PrintJob job;
+        job.print(platform::makeLine(QStringLiteral("HELLO"), 10));
+        EXPECT_FALSE(job.end());
+        EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    // Nothing armed: the same job is taken and reads back whole.
+    platform::PrintJob job;
+    job.print(platform::makeLine(QStringLiteral("  *D-1.3/-.5/90/0/00*"), 15, platform::kCode39FontD));
+    EXPECT_TRUE(job.end());
+    ASSERT_EQ(pdfFiles().size(), 1);
+    EXPECT_EQ(readBack(pdfFiles().first()).codes, std::set<QString>({ QStringLiteral("D-1.3/-.5/90/0/00") }));
+}
+
+// A folder standing under the next label's name would refuse that label and
+// every one after it.
+TEST_F(LabelRoundTrip, AFolderUnderALabelsNameIsPassedOver)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("label-0001.pdf")));
+    for (int i = 0; i < 2; ++i) {
+        platform::PrintJob job;
+        job.print(platform::makeLine(QStringLiteral("HELLO"), 10));
+        EXPECT_TRUE(job.end());
+    }
+    EXPECT_EQ(pdfFiles(), QStringList({ m_dir.filePath("label-0002.pdf"), m_dir.filePath("label-0003.pdf") }));
+}
+
+// Values at the ends of their ranges, every flag, the longest comment with
+// the code page's own letters: on each style and stock the label keeps every
+// word whole inside its printable area, and its codes read back as the
+// record holds it.
+TEST_F(LabelRoundTrip, ExtremeValuesStayWholeOnEveryStock)
+{
+    LabelFlags everything;
+    everything.sunglasses = everything.reading = everything.progressive = everything.biTrifocal = true;
+    everything.scratched = everything.child = true;
+    const QString comment = QStringLiteral("Caf\u00e9 a\u00f1o 5\u20ac ") + QString(60, u'x') + QStringLiteral(" END");
+    struct Case {
+        const char* behaviour;
+        LabelStyle style;
+        const char* paper;
+        const char* sizeTag;
+        std::vector<std::set<QString>> jobs;
+    };
+    const Case cases[] = {
+        { "detailed, shipping", LabelStyle::Detailed, "30256 Shipping", "64",
+            { { "D20./-6./180/4./FE", "S-20./2.25/0/4./64" } } },
+        { "detailed, continuous", LabelStyle::Detailed, "Continuous, Wide", "SM",
+            { { "D20./-6./180/4./FE", "S-20./2.25/0/4./SM" } } },
+        { "brief, shipping", LabelStyle::Brief, "30256 Shipping", "64",
+            { { "D20./-6./180/4./FE", "S-20./2.3/0/4./64" } } },
+        { "brief, continuous", LabelStyle::Brief, "Continuous, Wide", "LG",
+            { { "D20./-6./180/4./FE", "S-20./2.3/0/4./LG" } } },
+        { "text only, address", LabelStyle::BriefOnly, "30252 Address", "64", { {} } },
+        { "text only, continuous", LabelStyle::BriefOnly, "Continuous, Wide", "MD", { {} } },
+        { "text only, short address", LabelStyle::BriefOnly, "30336 1 in x 2-1/8 in", "64", { {} } },
+        { "uncut lenses, address", LabelStyle::Lens, "30252 Address", "64",
+            { { "L20./-6./180/4./FE" }, { "L-20./2.3/0/4./64" } } },
+        { "uncut lenses, continuous, no size", LabelStyle::Lens, "Continuous, Wide", "",
+            { { "L20./-6./180/4./FE" }, { "L-20./2.3/0/4./" } } },
+    };
+    constexpr double Margin = 4.5; // the label printer's, in points
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& old : pdfFiles())
+            QFile::remove(old);
+        ASSERT_TRUE(platform::setCurrentPaperSize(GetPaperID(QString::fromLatin1(c.paper))));
+        LabelInput input = pair({ "+20.00", "-6.00", "180", "4.00" }, { "-20.00", "+2.25", "0", "4.00" }, everything,
+            QString::fromLatin1(c.sizeTag));
+        input.style = c.style;
+        input.comment = comment;
+        input.initials = QStringLiteral("\u00f1a");
+        input.shortAddressStock = c.style == LabelStyle::BriefOnly && QString::fromLatin1(c.paper).startsWith("30336");
+        PrinterSink sink;
+        ASSERT_TRUE(printLabel(sink, input));
+        const QStringList files = pdfFiles();
+        ASSERT_EQ(files.size(), qsizetype(c.jobs.size()));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const PdfPage page = readBack(files[i]);
+            EXPECT_EQ(page.codes, c.jobs[i]);
+            QStringList found;
+            for (const PdfWord& word : wordsOf(files[i])) {
+                found.append(word.text);
+                EXPECT_GE(word.box.left(), Margin - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.box.right(), page.points.width() - Margin + 0.5) << word.text.toStdString();
+                EXPECT_GE(word.box.top(), Margin - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.box.bottom(), page.points.height() - Margin + 0.5) << word.text.toStdString();
+            }
+            const bool rightOnly = c.style == LabelStyle::Lens && i == 0;
+            const bool leftOnly = c.style == LabelStyle::Lens && i == 1;
+            QStringList expected = { QStringLiteral("END"), QStringLiteral("\u00d1A)"), QStringLiteral("Caf\u00e9"),
+                QStringLiteral("a\u00f1o"), QStringLiteral("5\u20ac") };
+            if (!leftOnly)
+                expected << QStringLiteral("+20.00");
+            if (!rightOnly)
+                expected << QStringLiteral("-20.00");
+            if (c.style != LabelStyle::Lens)
+                expected << QStringLiteral("180") << QStringLiteral("4.00") << QStringLiteral("Child");
+            for (const QString& word : expected)
+                EXPECT_TRUE(found.contains(word)) << word.toStdString() << " in " << found.join(u' ').toStdString();
+        }
+    }
 }
 
 } // namespace

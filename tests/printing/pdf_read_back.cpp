@@ -18,7 +18,8 @@ QString run(const QString& program, const QStringList& arguments)
         return {};
     }
     process.waitForFinished(-1);
-    return QString::fromLatin1(process.readAllStandardOutput());
+    // The tools write UTF-8: a label's words in the code page's own letters.
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "pdf_read_back.h"
 #include "platform/clock.h"
+#include "platform/file_faults.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
@@ -559,6 +560,44 @@ TEST_F(PrintCommandTest, APrinterNoLongerInstalledPrintsNothing)
     EXPECT_TRUE(main().FirstTimePrint);
 }
 
+// The uncut lenses print as two jobs: when the printer takes the right
+// lens's label and not the left one's, the operator is told which is out.
+TEST_F(PrintCommandTest, AnUncutLensPairHalfPrintedSaysWhichLabelIsOut)
+{
+    QTemporaryDir pdfs;
+    const QString pdfPrinter = QStringLiteral("LabelWriter PDF");
+    platform::setInstalledPrintersForTest(
+        { { pdfPrinter, platform::labelPrinterPapers(), platform::PrinterOutput::PdfFolder, pdfs.path() } },
+        pdfPrinter);
+    const struct {
+        int language;
+        const char* said;
+    } cases[] = {
+        { 1,
+            "00123: only the right lens's label printed; the printer \"LabelWriter PDF\" did not take the left "
+            "lens's." },
+        { 2,
+            "00123: solo se imprimi\u00f3 la etiqueta de la lente derecha; la impresora \"LabelWriter PDF\" no "
+            "acept\u00f3 la de la lente izquierda." },
+    };
+    options().Opt_PrintLens->setValue(true);
+    main().PrinterFormName = QStringLiteral("30252 Address");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pdfs.path()).filePath(old));
+        main().LanguageNumber = c.language;
+        keyPair();
+        // The disk takes the first label's file and refuses the second's.
+        platform::ScopedFileFault full({ platform::FileStep::Write, 0, QStringLiteral("label-0002.pdf") });
+        main().Cmd_PrintSelection->click();
+        EXPECT_EQ(QDir(pdfs.path()).entryList(QDir::Files), QStringList({ QStringLiteral("label-0001.pdf") }));
+        EXPECT_EQ(main().Lbl_PrintSuccess->text().toStdString(), c.said);
+        EXPECT_EQ(main().Txt_Status->text().toStdString(), c.said);
+        EXPECT_TRUE(main().FirstTimePrint);
+    }
+}
+
 TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)
 {
     // A character Code 39 lacks, and more characters than one symbol holds
@@ -609,8 +648,8 @@ TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
             { "D-1.3/-.5/90/2./12", "S.8/-.3/180/2./64" }, "" },
         { "a PD too long for the uncut lens's label", &Frm_GetOptions::Opt_PrintLens, "30252 Address", "",
             "62626262626262626262", 1, 1, { "L-1.3/-.5/90/2./12" },
-            "00123 NOT printed: the bar codes do not fit on the paper \"30252 Address\". Choose the label stock "
-            "in the Options, or shorten the PD." },
+            "00123: only the right lens's label printed; the left lens's bar codes do not fit on the paper "
+            "\"30252 Address\". Choose the label stock in the Options, or shorten the PD." },
         { "the small labels a vacancy run left in the printer", &Frm_GetOptions::Opt_PrintBrief, "",
             "30333 1/2 IN X 1 IN (2 UP)", "64", 2, 0, {},
             "00123 NO impresa: los c\u00f3digos de barras no caben en el papel \"30333 1/2 in x 1 in (2 up)\". "

@@ -105,6 +105,23 @@ TEST_F(AnalysisWindow, ShowsTheCountsPrintsThemAndRunsTheClearGlassReport)
     EXPECT_TRUE(m_main->ClearLensRight[2]);
 }
 
+// The printout is printed from the viewer: without one the operator, in the
+// analysis window, is told where the file is.
+TEST_F(AnalysisWindow, WithoutAViewerThePrintoutNamesItsFullPath)
+{
+    pair(1, 1.25, -0.50, 90);
+    m_viewerWorks = false;
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    openAndThen([](Frm_InventoryAnalysis& window) { window.Cmd_Print->click(); });
+    const QString printout = QDir::toNativeSeparators(QDir(m_data).filePath(stamped("Inventory_Analysis_report.txt")));
+    EXPECT_EQ(linesOf(printout).size(), 47);
+    const std::vector<platform::MessageRequest>& asked = ScriptedDialogs::instance().messages();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].text.contains(printout)) << asked[0].text.toStdString();
+    EXPECT_EQ(m_main->Txt_Status->text(), QStringLiteral("Report written to: ") + printout);
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 TEST_F(AnalysisWindow, ControlsFitTheirFramesWithoutOverlapping)
 {
     Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();

@@ -790,6 +790,22 @@ TEST_F(SerialWindowTest, ReadingWithAValueNoLensCarriesIsRefusedWithItsReason)
         { "VL-3000", "+0.75", "+0\xff\xff\xff",
             u"Reading error!  Right sphere \" +0\u00ff\u00ff\u00ff\" is not a number.  Redo test." },
         { "JUSTICE JS-700", "180", "181", u"Reading error!  Right axis 181 is beyond 0 to 180.  Redo test." },
+        // A byte that pushes the value's last digit beyond its field.
+        { "HUVITZ CLM-3100P", "-1.25",
+            QByteArray("-1.2\0"
+                       "5",
+                6),
+            u"Reading error!  Left sphere \"-1.2?\" is not a number.  Redo test." },
+        { "JUSTICE JS-700", "-1.25",
+            QByteArray("-1.2\0"
+                       "5",
+                6),
+            u"Reading error!  Left sphere \" -1.2?\" is not a number.  Redo test." },
+        // A lone line end inside a number, where the layout takes blanks out.
+        { "HUVITZ HLM-7000", "-1.25", "-1.\r25",
+            u"Reading error!  Left sphere \"-1. 2\" is not a number.  Redo test." },
+        { "HUVITZ HLM-7000P", "-1.25", "-1.\n25",
+            u"Reading error!  Left sphere \"-1. 2\" is not a number.  Redo test." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

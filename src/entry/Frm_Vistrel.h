@@ -776,6 +776,7 @@ private:
     std::optional<platform::Deadline> m_portRetryDue;
     QString m_linkBanner; // shown while the link is down
     bool m_linkLostWhileOpen = false; // the outage began with a loss, not a failed open
+    bool m_readingCutByLoss = false; // the outage cut a reading short
     // The parse buffer and its reading when a damaged reading was discarded.
     std::optional<std::pair<int, QString>> m_damagedBefore;
     // The log discarded the reading during this parse: no automatic print.

@@ -317,8 +317,17 @@ void Frm_Vistrel::openLensmeterPort()
 
 void Frm_Vistrel::MSComm1_LinkLost()
 {
-    if (findDispatchRow(TypeLensmeter))
-        lensmeterLinkDown(true);
+    if (!findDispatchRow(TypeLensmeter))
+        return;
+    // Its end will never come: parsed after the silence, it would give the
+    // values it got as far as, a plausible pair that was not measured.
+    if (const QString cut = readingBuffers().takeCutReading(); !cut.isEmpty()) {
+        DateTime = CombineDateTime(QString());
+        appendDiagnosticLine(
+            diagnosticLine(QString::fromUtf16(CutReadingLog), Txt_Initials->text(), DateTime, logExcerpt(cut)));
+        m_readingCutByLoss = true;
+    }
+    lensmeterLinkDown(true);
 }
 
 QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
@@ -351,7 +360,11 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
             language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
     const QString retry
         = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
-    return lead.arg(lensmeterPortName(), reason) + retry;
+    const QString cut = m_readingCutByLoss
+        ? inLanguage(language, " The reading that was arriving was discarded: redo test.",
+            " Se descartó la lectura que estaba llegando: repita la prueba.")
+        : QString();
+    return lead.arg(lensmeterPortName(), reason) + retry + cut;
 }
 
 void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
@@ -375,6 +388,7 @@ void Frm_Vistrel::retryLensmeterPort()
         // Keypad or bar-code entry now: the line is not wanted.
         m_portRetryDue.reset();
         m_linkLostWhileOpen = false;
+        m_readingCutByLoss = false;
         Lbl_ReadingInvalid->hide();
         Lbl_ReadingInvalid->setText(QString());
         m_linkBanner.clear();
@@ -391,6 +405,7 @@ void Frm_Vistrel::lensmeterLinkBack()
 {
     m_portRetryDue.reset();
     m_linkLostWhileOpen = false;
+    m_readingCutByLoss = false;
     // Also when a re-captioning has put the banner's own caption over it.
     if (!m_linkBanner.isEmpty()) {
         Lbl_ReadingInvalid->hide();

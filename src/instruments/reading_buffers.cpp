@@ -70,6 +70,16 @@ void ReadingBuffers::receive(const QString& characters)
     }
 }
 
+QString ReadingBuffers::takeCutReading()
+{
+    const QString& arriving = m_raw[m_receive];
+    if (arriving.isEmpty() || complete(m_receive) || arriving.endsWith(u'\n') || arriving.endsWith(u'\r'))
+        return {};
+    QString cut = m_raw[m_receive];
+    empty(m_receive);
+    return cut;
+}
+
 bool ReadingBuffers::silent(int index) const
 {
     return m_stable[index] > 15 && platform::monotonicMs() - m_activity.lastMs[index] >= SilenceMs;

@@ -41,6 +41,11 @@ public:
     // are dropped; every one of them keeps the line from being silent.
     void receive(const QString& characters);
 
+    // The line went down: a reading still arriving that stops short of a
+    // line end has lost its end. Empties its buffer and gives what had come;
+    // empty when nothing was cut, and a reading that ends a line may be whole.
+    QString takeCutReading();
+
     bool complete(int index) const;
     // The buffer lost characters: its reading is not what was sent.
     bool damaged(int index) const;

@@ -895,6 +895,54 @@ TEST_F(SerialWindowTest, LostLinkIsSaidRetriedAndTakenBack)
     EXPECT_EQ(inventoryText().section(u',', 0, 1), u"57,-1.25");
 }
 
+// The adapter is pulled while a reading arrives: what came of it is no pair
+// that was measured (the right sphere cut to +0.7, the rest missing). It is
+// thrown away with a log line, the banner says so beside the lost link, and
+// the reading taken after the adapter is back shows as usual.
+TEST_F(SerialWindowTest, AReadingCutShortByTheLostLinkIsDiscardedAndSaid)
+{
+    for (const char* key : { "TOMEY TL-900", "HUVITZ CLM-3100P", "VL-3000", "SEIKO SL-7000" }) {
+        SCOPED_TRACE(key);
+        QTemporaryDir links;
+        const QString link = links.filePath(u"lensmeter"_qs);
+        Frm_Vistrel& window = startOn(key, link);
+        const QString reading = sampleReading(QString::fromLatin1(key));
+        const QString cut = reading.left(reading.indexOf(u"+0.75"_qs) + 4);
+        ASSERT_TRUE(m_lensmeter->write(platform::encodeWindows1252(cut)));
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return received() == cut.size(); }));
+        tick();
+        m_lensmeter->unplug();
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+        const QString discarded = u" The reading that was arriving was discarded: redo test."_qs;
+        EXPECT_EQ(window.Txt_Status->text(),
+            u"Lensmeter link lost on COM1 ("_qs + link
+                + u"): the device stopped answering (unplugged?). Retrying every 3 s."_qs + discarded);
+        for (int i = 0; i < 30; ++i)
+            tick();
+        for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR, window.Txt_CylinderR })
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << ": " << box->text().toStdString();
+        EXPECT_TRUE(window.RawReading[1].isEmpty() && window.RawReading[2].isEmpty());
+        EXPECT_TRUE(
+            logText().startsWith(u"Reading cut short: the lensmeter link was lost while it arrived. By:AB on "_qs))
+            << logText().toStdString();
+        EXPECT_EQ(logText().count(u"\r\n"_qs), 1);
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_TRUE(window.Lbl_ReadingInvalid->text().endsWith(discarded)) << "the retries keep saying it";
+
+        ASSERT_TRUE(m_lensmeter->plugIn());
+        for (int i = 0; i < 20 && !window.MSComm1->PortOpen(); ++i)
+            tick();
+        ASSERT_TRUE(window.MSComm1->PortOpen());
+        play(reading);
+        for (int i = 0; i < 30 && window.Txt_SphereL->text().isEmpty(); ++i)
+            tick();
+        EXPECT_FALSE(window.Txt_SphereR->text().isEmpty()) << "the reading after the return";
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+        startAfresh();
+    }
+}
+
 // While the device is gone the program sleeps: its processor time over a few
 // seconds with the timer running and the port retried stays of the order of
 // an idle second's, not the spin on a dead descriptor.

@@ -103,10 +103,36 @@ void Frm_Vistrel::Timer1_Timer()
     const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(SaveRequest::HandOver); },
         [this] { return printedPairUnsaved(); },
         [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); } };
-    if (buffers.tick(hooks) != ReadingBuffers::Tick::Parse)
+    const ReadingBuffers::Tick tick = buffers.tick(hooks);
+    sayLineFlooded(buffers.flooded());
+    if (tick != ReadingBuffers::Tick::Parse)
         return;
     parseReading();
     readingBuffers().parsed();
+}
+
+void Frm_Vistrel::sayLineFlooded(bool flooded)
+{
+    if (flooded == m_lineFlooded)
+        return;
+    m_lineFlooded = flooded;
+    const QString text = inLanguage(LanguageNumber,
+        "The lensmeter line does not fall silent: no reading can be taken. Check the lensmeter's settings and its "
+        "cable.",
+        "La línea del lensómetro no queda en silencio: no se puede tomar ninguna lectura. Revise la configuración del "
+        "lensómetro y su cable.");
+    if (!flooded) {
+        // What ended it (a discarded reading, a reading shown) says its own.
+        if (Lbl_ReadingInvalid->text() == text) {
+            Lbl_ReadingInvalid->hide();
+            Lbl_ReadingInvalid->setText(QString());
+        }
+        return;
+    }
+    Txt_Status->setText(text);
+    setBackColor(Txt_Status, LightYellow());
+    Lbl_ReadingInvalid->setText(text);
+    Lbl_ReadingInvalid->show();
 }
 
 LensmeterState Frm_Vistrel::lensmeterState() const
@@ -249,9 +275,9 @@ void Frm_Vistrel::CheckBothReadings()
         Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
         Lbl_ReadingInvalid->show();
     }
-    // A lost link is news until it is back; a damaged reading until another
+    // A lost link or a flooded line is news until it is over; a damaged reading until another
     // reading than the pair it left on screen is shown.
-    const bool linkNews = !m_linkBanner.isEmpty();
+    const bool linkNews = !m_linkBanner.isEmpty() || m_lineFlooded;
     const bool damageNews
         = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
     if (both && !linkNews && !damageNews) {

@@ -774,6 +774,46 @@ TEST_F(SerialWindowTest, GarbageOrAnEndlessStreamSavesNothing)
     }
 }
 
+// A line that never falls silent, flooded or trickling: no reading can
+// complete, and the operator learns why while it lasts, not only once it
+// stops. The pair on screen stays, nothing is saved, and the ticks go on.
+TEST_F(SerialWindowTest, ALineThatNeverFallsSilentIsSaidWhileItLasts)
+{
+    const QString flooded = u"The lensmeter line does not fall silent: no reading can be taken. Check the "
+                            u"lensmeter's settings and its cable."_qs;
+    const struct {
+        const char* name;
+        QByteArray chunk; // sent before every tick
+        int ticks;
+    } cases[] = {
+        { "4 kB of noise every tick", QByteArray(4096, '\xa5'), 20 },
+        { "a byte every tick for over 30 s", QByteArray(1, '\0'), 160 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        for (int i = 0; i < c.ticks; ++i) {
+            const qsizetype before = received();
+            ASSERT_TRUE(m_lensmeter->write(c.chunk));
+            ASSERT_TRUE(PtySimulator::waitFor([&] { return received() >= before + c.chunk.size(); }));
+            tick();
+        }
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), flooded);
+        EXPECT_EQ(window.Txt_Status->text(), flooded);
+        EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25") << "the pair on screen is left alone";
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+
+        // Silent at last: what the line sent is judged as any reading.
+        for (int i = 0; i < 40; ++i)
+            tick();
+        EXPECT_NE(window.Lbl_ReadingInvalid->text(), flooded);
+        startAfresh();
+    }
+}
+
 // Noise inside a value, or an axis no lens has, refuses the whole reading
 // with its reason: nothing of it is shown, and the next reading's hand-over
 // has nothing to save. The next clean reading is taken as usual.

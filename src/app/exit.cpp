@@ -9,6 +9,7 @@
 #include "store/number_forms.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -74,6 +75,9 @@ void Frm_Vistrel::Cmd_Exit_Click()
 
     if (!mayLeaveUnsavedPair(LeavingPair::Exit))
         return;
+    // The questions after this one let the timer run: a reading shown now
+    // would be dropped with the program, never asked about.
+    const QScopedValueRollback leftPair(m_exitLeftPair, true);
 
     Frm_GetOptions& options = Forms::GetOptions();
     SuppressAddCheck = true;

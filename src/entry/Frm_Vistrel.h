@@ -436,6 +436,8 @@ private:
     bool commandRunning() const;
     bool m_exitPending = false;
     platform::BusyFlag m_exitBusy;
+    // The exit has settled the pair on screen: no reading may replace it.
+    bool m_exitLeftPair = false;
     std::array<QString, 8> lensTexts() const;
     std::array<QString, 8> m_pairShown;
 

@@ -94,7 +94,7 @@ void Frm_Vistrel::Timer1_Timer()
     // parsed meanwhile would change the pair being saved or shown. A reading
     // taken while the operator's save asks would be written in place of the
     // pair asked about.
-    if (m_saveRunning.isSet())
+    if (m_saveRunning.isSet() || m_exitLeftPair)
         return;
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)

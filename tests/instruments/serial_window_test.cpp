@@ -8,6 +8,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
 #include "pty_simulator.h"
@@ -1166,6 +1167,66 @@ TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
         ASSERT_EQ(click.box->value(), 1);
         EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
         EXPECT_EQ(window.Lbl_ReadingInvalid->text(), click.banner);
+    }
+}
+
+// The exit asks about the pair on screen while the lensmeter sends the next
+// one, whose hand-over saves the pair asked about: the answer is not about
+// the pair now on screen, which is asked about in its turn, not dropped with
+// the program. Readings after that question wait; the exit ends.
+TEST_F(SerialWindowTest, AReadingDuringTheExitsQuestionIsAskedAboutInItsTurn)
+{
+    const struct {
+        const char* name;
+        platform::MsgAnswer second; // to the question about the newer pair
+        const char* stored; // the numbers and left spheres in the file
+    } cases[] = {
+        { "No lets the newer pair go", platform::MsgAnswer::No, "57,-1.25|" },
+        { "Yes saves it", platform::MsgAnswer::Yes, "57,-1.25|58,-3.00|" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        int ended = -1;
+        platform::setEndProgramHookForTest([&](int code) { ended = code; });
+        struct Meanwhile : platform::DialogResponder {
+            std::function<void(int)> run;
+            std::vector<QString> asked;
+            platform::MsgAnswer second {};
+            platform::MsgAnswer message(const platform::MessageRequest& request) override
+            {
+                asked.push_back(request.text.section(u'\n', 0, 0));
+                run(int(asked.size()));
+                return asked.size() == 2 ? second : platform::MsgAnswer::No;
+            }
+            std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+        } meanwhile;
+        meanwhile.second = c.second;
+        // The next pair during the first question, another during the sort's.
+        meanwhile.run = [this](int box) {
+            if (box == 2)
+                return;
+            play(tl900(box == 1 ? u" -3.00" : u" -4.00", u" -2.50"));
+            for (int i = 0; i < 40; ++i)
+                tick();
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        platform::setEndProgramHookForTest({});
+        EXPECT_EQ(ended, 0);
+        ASSERT_EQ(meanwhile.asked.size(), 3u);
+        EXPECT_EQ(meanwhile.asked[0], u"The pair on the screen is not saved.\r");
+        EXPECT_EQ(meanwhile.asked[1], u"The pair on the screen is not saved.\r") << "asked about the newer pair";
+        EXPECT_EQ(meanwhile.asked[2], u"Records have changed.\r");
+        QString stored;
+        for (const QString& line : inventoryText().split(u"\r\n"_qs, Qt::SkipEmptyParts))
+            stored += line.section(u',', 0, 1) + u'|';
+        EXPECT_EQ(stored, QString::fromLatin1(c.stored));
+        EXPECT_NE(window.Txt_SphereL->text(), u" -4.00") << "no reading replaces the pair the exit settled";
+        startAfresh();
     }
 }
 

@@ -784,6 +784,10 @@ private:
     std::optional<platform::Deadline> m_portRetryDue;
     QString m_linkBanner; // shown while the link is down
     bool m_linkLostWhileOpen = false; // the outage began with a loss, not a failed open
+    bool m_readingCutByLoss = false; // the outage cut a reading short
+    // The line does not fall silent: said on the banner while it lasts.
+    void sayLineFlooded(bool flooded);
+    bool m_lineFlooded = false;
     // The parse buffer and its reading when a damaged reading was discarded.
     std::optional<std::pair<int, QString>> m_damagedBefore;
     // The log discarded the reading during this parse: no automatic print.

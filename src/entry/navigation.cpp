@@ -41,14 +41,21 @@ double Frm_Vistrel::inventoryNrValue() const
 
 bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving)
 {
-    if (!unsavedPairOnScreen())
-        return true;
-    const int language = languageInForce();
-    const platform::MsgAnswer answer = platform::messageBox(unsavedPairQuestion(language, leaving),
-        platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Translate(language, TextNr::WarningTitle));
-    if (answer == platform::MsgAnswer::Cancel)
-        return false;
-    return answer != platform::MsgAnswer::Yes || pairTaken(Cmd_SaveClear_Click());
+    for (;;) {
+        if (!unsavedPairOnScreen())
+            return true;
+        const auto asked = lensTexts();
+        const int language = languageInForce();
+        const platform::MsgAnswer answer = platform::messageBox(unsavedPairQuestion(language, leaving),
+            platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Translate(language, TextNr::WarningTitle));
+        if (answer == platform::MsgAnswer::Cancel)
+            return false;
+        // A reading measured while the box stood saved the pair asked about
+        // and put its own on screen: the answer was not about that one.
+        if (lensTexts() != asked)
+            continue;
+        return answer != platform::MsgAnswer::Yes || pairTaken(Cmd_SaveClear_Click());
+    }
 }
 
 void Frm_Vistrel::moveInventoryNr(const QString& text)

@@ -103,10 +103,36 @@ void Frm_Vistrel::Timer1_Timer()
     const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(SaveRequest::HandOver); },
         [this] { return printedPairUnsaved(); },
         [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); } };
-    if (buffers.tick(hooks) != ReadingBuffers::Tick::Parse)
+    const ReadingBuffers::Tick tick = buffers.tick(hooks);
+    sayLineFlooded(buffers.flooded());
+    if (tick != ReadingBuffers::Tick::Parse)
         return;
     parseReading();
     readingBuffers().parsed();
+}
+
+void Frm_Vistrel::sayLineFlooded(bool flooded)
+{
+    if (flooded == m_lineFlooded)
+        return;
+    m_lineFlooded = flooded;
+    const QString text = inLanguage(LanguageNumber,
+        "The lensmeter line does not fall silent: no reading can be taken. Check the lensmeter's settings and its "
+        "cable.",
+        "La línea del lensómetro no queda en silencio: no se puede tomar ninguna lectura. Revise la configuración del "
+        "lensómetro y su cable.");
+    if (!flooded) {
+        // What ended it (a discarded reading, a reading shown) says its own.
+        if (Lbl_ReadingInvalid->text() == text) {
+            Lbl_ReadingInvalid->hide();
+            Lbl_ReadingInvalid->setText(QString());
+        }
+        return;
+    }
+    Txt_Status->setText(text);
+    setBackColor(Txt_Status, LightYellow());
+    Lbl_ReadingInvalid->setText(text);
+    Lbl_ReadingInvalid->show();
 }
 
 LensmeterState Frm_Vistrel::lensmeterState() const
@@ -249,9 +275,9 @@ void Frm_Vistrel::CheckBothReadings()
         Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
         Lbl_ReadingInvalid->show();
     }
-    // A lost link is news until it is back; a damaged reading until another
+    // A lost link or a flooded line is news until it is over; a damaged reading until another
     // reading than the pair it left on screen is shown.
-    const bool linkNews = !m_linkBanner.isEmpty();
+    const bool linkNews = !m_linkBanner.isEmpty() || m_lineFlooded;
     const bool damageNews
         = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
     if (both && !linkNews && !damageNews) {
@@ -326,8 +352,17 @@ void Frm_Vistrel::openLensmeterPort()
 
 void Frm_Vistrel::MSComm1_LinkLost()
 {
-    if (findDispatchRow(TypeLensmeter))
-        lensmeterLinkDown(true);
+    if (!findDispatchRow(TypeLensmeter))
+        return;
+    // Its end will never come: parsed after the silence, it would give the
+    // values it got as far as, a plausible pair that was not measured.
+    if (const QString cut = readingBuffers().takeCutReading(); !cut.isEmpty()) {
+        DateTime = CombineDateTime(QString());
+        appendDiagnosticLine(
+            diagnosticLine(QString::fromUtf16(CutReadingLog), Txt_Initials->text(), DateTime, logExcerpt(cut)));
+        m_readingCutByLoss = true;
+    }
+    lensmeterLinkDown(true);
 }
 
 QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
@@ -360,7 +395,11 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
             language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
     const QString retry
         = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
-    return lead.arg(lensmeterPortName(), reason) + retry;
+    const QString cut = m_readingCutByLoss
+        ? inLanguage(language, " The reading that was arriving was discarded: redo test.",
+            " Se descartó la lectura que estaba llegando: repita la prueba.")
+        : QString();
+    return lead.arg(lensmeterPortName(), reason) + retry + cut;
 }
 
 void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
@@ -384,6 +423,7 @@ void Frm_Vistrel::retryLensmeterPort()
         // Keypad or bar-code entry now: the line is not wanted.
         m_portRetryDue.reset();
         m_linkLostWhileOpen = false;
+        m_readingCutByLoss = false;
         Lbl_ReadingInvalid->hide();
         Lbl_ReadingInvalid->setText(QString());
         m_linkBanner.clear();
@@ -400,6 +440,7 @@ void Frm_Vistrel::lensmeterLinkBack()
 {
     m_portRetryDue.reset();
     m_linkLostWhileOpen = false;
+    m_readingCutByLoss = false;
     // Also when a re-captioning has put the banner's own caption over it.
     if (!m_linkBanner.isEmpty()) {
         Lbl_ReadingInvalid->hide();

@@ -45,16 +45,27 @@ bool endsValue(QChar c)
     return (c.unicode() < 0x20 && c != u'\t' && c != u'\n') || c.unicode() == 0x7F || c == u',' || c == u'"';
 }
 
+bool digitOrPoint(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
 // A value cut from the text, safe to show and store. A character that ends a
 // value with more of the value after it is noise inside the value: it shows
-// as "?" rather than cut the value short to another number.
+// as "?" rather than cut the value short to another number. So is a control
+// byte that fills the field's end straight after a digit when the number
+// goes on beyond the field: the byte pushed the value's last digit out.
 QString cut(const QString& text, qint64 position, qint64 length)
 {
     QString raw = block(text, position, length);
     const auto stop = std::find_if(raw.begin(), raw.end(), endsValue);
     const bool moreAfter
         = std::any_of(stop, raw.end(), [](QChar c) { return !endsValue(c) && c != u' ' && c != u'\t' && c != u'\n'; });
-    if (moreAfter)
+    const QString beyond = block(text, position + length, 1);
+    const bool digitPushedOut = stop != raw.begin() && stop != raw.end() && digitOrPoint(*(stop - 1))
+        && std::all_of(stop, raw.end(), [](QChar c) { return endsValue(c) && c != u',' && c != u'"'; })
+        && !beyond.isEmpty() && digitOrPoint(beyond[0]);
+    if (moreAfter || digitPushedOut)
         std::replace_if(raw.begin(), raw.end(), endsValue, u'?');
     return cleanLensText(raw);
 }
@@ -75,10 +86,26 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
+// A blank between a sign and its digits is the layout's; one between two
+// digits, or a digit and the point, is a line end or noise that split the
+// number, and stays for the reading check to refuse.
 QString noBlanks(QString text)
 {
-    text.remove(u' ');
-    return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u' ') {
+            kept += text[i];
+            continue;
+        }
+        qsizetype next = i;
+        while (next < text.size() && text[next] == u' ')
+            ++next;
+        if (!kept.isEmpty() && digitOrPoint(kept.back()) && next < text.size() && digitOrPoint(text[next]))
+            kept += text.mid(i, next - i);
+        i = next - 1;
+    }
+    return kept;
 }
 
 // A number and nothing else, blanks around it allowed: "+1.25", " -.50 ".

@@ -59,8 +59,10 @@ void ReadingBuffers::receive(const QString& characters)
         return;
     QString& buffer = m_raw[m_receive];
     // Emptied by the save or a clear since: a new reading starts.
-    if (buffer.isEmpty())
+    if (buffer.isEmpty()) {
         m_activity.lost[m_receive] = 0;
+        m_activity.firstMs[m_receive] = m_activity.lastMs[m_receive];
+    }
     const qsizetype taken = std::min<qsizetype>(Capacity - buffer.size(), characters.size());
     buffer.append(characters.left(taken));
     if (taken < characters.size()) {
@@ -70,9 +72,27 @@ void ReadingBuffers::receive(const QString& characters)
     }
 }
 
+QString ReadingBuffers::takeCutReading()
+{
+    const QString& arriving = m_raw[m_receive];
+    if (arriving.isEmpty() || complete(m_receive) || arriving.endsWith(u'\n') || arriving.endsWith(u'\r'))
+        return {};
+    QString cut = m_raw[m_receive];
+    empty(m_receive);
+    return cut;
+}
+
 bool ReadingBuffers::silent(int index) const
 {
     return m_stable[index] > 15 && platform::monotonicMs() - m_activity.lastMs[index] >= SilenceMs;
+}
+
+bool ReadingBuffers::flooded() const
+{
+    const int r = m_receive;
+    if (m_raw[r].isEmpty() || complete(r))
+        return false;
+    return m_activity.lost[r] > 0 || platform::monotonicMs() - m_activity.firstMs[r] >= NeverSilentMs;
 }
 
 bool ReadingBuffers::complete(int index) const

@@ -15,12 +15,15 @@ public:
     // A buffer's length is a 16-bit count.
     static constexpr int Capacity = 32767;
     static constexpr qint64 SilenceMs = 3200;
+    // Far longer than any reading takes to arrive.
+    static constexpr qint64 NeverSilentMs = 30000;
 
     // What the lengths do not tell, per buffer: when it last took a
     // character, and how many it had no room for since it was empty; and
     // whether the save of a printed pair was declined, which must outlive
     // the tick that asked.
     struct Activity {
+        std::array<qint64, 3> firstMs {};
         std::array<qint64, 3> lastMs {};
         std::array<qint64, 3> lost {};
         bool switchRefused = false;
@@ -40,6 +43,15 @@ public:
     // full buffer, and all of them while a refused pair holds both buffers,
     // are dropped; every one of them keeps the line from being silent.
     void receive(const QString& characters);
+
+    // The line went down: a reading still arriving that stops short of a
+    // line end has lost its end. Empties its buffer and gives what had come;
+    // empty when nothing was cut, and a reading that ends a line may be whole.
+    QString takeCutReading();
+
+    // The line does not fall silent: the reading arriving has run out of
+    // room, or has taken characters for NeverSilentMs without completing.
+    bool flooded() const;
 
     bool complete(int index) const;
     // The buffer lost characters: its reading is not what was sent.

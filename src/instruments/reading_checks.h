@@ -47,6 +47,8 @@ inline constexpr auto VX40ProgressiveLog = u"PRO Received in Error. ";
 
 // The log's words for a reading that lost characters for want of room.
 QString damagedReadingLog(qsizetype kept, qint64 lost);
+// The log's words for a reading the lost link cut short.
+inline constexpr auto CutReadingLog = u"Reading cut short: the lensmeter link was lost while it arrived. ";
 // The start of a reading as one line of the log: control characters (line
 // ends, NULs) become blanks, and a long reading is cut.
 QString logExcerpt(const QString& reading);

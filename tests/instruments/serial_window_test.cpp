@@ -866,6 +866,46 @@ TEST_F(SerialWindowTest, GarbageOrAnEndlessStreamSavesNothing)
     }
 }
 
+// A line that never falls silent, flooded or trickling: no reading can
+// complete, and the operator learns why while it lasts, not only once it
+// stops. The pair on screen stays, nothing is saved, and the ticks go on.
+TEST_F(SerialWindowTest, ALineThatNeverFallsSilentIsSaidWhileItLasts)
+{
+    const QString flooded = u"The lensmeter line does not fall silent: no reading can be taken. Check the "
+                            u"lensmeter's settings and its cable."_qs;
+    const struct {
+        const char* name;
+        QByteArray chunk; // sent before every tick
+        int ticks;
+    } cases[] = {
+        { "4 kB of noise every tick", QByteArray(4096, '\xa5'), 20 },
+        { "a byte every tick for over 30 s", QByteArray(1, '\0'), 160 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        for (int i = 0; i < c.ticks; ++i) {
+            const qsizetype before = received();
+            ASSERT_TRUE(m_lensmeter->write(c.chunk));
+            ASSERT_TRUE(PtySimulator::waitFor([&] { return received() >= before + c.chunk.size(); }));
+            tick();
+        }
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), flooded);
+        EXPECT_EQ(window.Txt_Status->text(), flooded);
+        EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25") << "the pair on screen is left alone";
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+
+        // Silent at last: what the line sent is judged as any reading.
+        for (int i = 0; i < 40; ++i)
+            tick();
+        EXPECT_NE(window.Lbl_ReadingInvalid->text(), flooded);
+        startAfresh();
+    }
+}
+
 // Noise inside a value, or an axis no lens has, refuses the whole reading
 // with its reason: nothing of it is shown, and the next reading's hand-over
 // has nothing to save. The next clean reading is taken as usual.
@@ -882,6 +922,22 @@ TEST_F(SerialWindowTest, ReadingWithAValueNoLensCarriesIsRefusedWithItsReason)
         { "VL-3000", "+0.75", "+0\xff\xff\xff",
             u"Reading error!  Right sphere \" +0\u00ff\u00ff\u00ff\" is not a number.  Redo test." },
         { "JUSTICE JS-700", "180", "181", u"Reading error!  Right axis 181 is beyond 0 to 180.  Redo test." },
+        // A byte that pushes the value's last digit beyond its field.
+        { "HUVITZ CLM-3100P", "-1.25",
+            QByteArray("-1.2\0"
+                       "5",
+                6),
+            u"Reading error!  Left sphere \"-1.2?\" is not a number.  Redo test." },
+        { "JUSTICE JS-700", "-1.25",
+            QByteArray("-1.2\0"
+                       "5",
+                6),
+            u"Reading error!  Left sphere \" -1.2?\" is not a number.  Redo test." },
+        // A lone line end inside a number, where the layout takes blanks out.
+        { "HUVITZ HLM-7000", "-1.25", "-1.\r25",
+            u"Reading error!  Left sphere \"-1. 2\" is not a number.  Redo test." },
+        { "HUVITZ HLM-7000P", "-1.25", "-1.\n25",
+            u"Reading error!  Left sphere \"-1. 2\" is not a number.  Redo test." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -969,6 +1025,54 @@ TEST_F(SerialWindowTest, LostLinkIsSaidRetriedAndTakenBack)
     play(tl900(u" -3.00", u" -2.50"));
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
     EXPECT_EQ(inventoryText().section(u',', 0, 1), u"57,-1.25");
+}
+
+// The adapter is pulled while a reading arrives: what came of it is no pair
+// that was measured (the right sphere cut to +0.7, the rest missing). It is
+// thrown away with a log line, the banner says so beside the lost link, and
+// the reading taken after the adapter is back shows as usual.
+TEST_F(SerialWindowTest, AReadingCutShortByTheLostLinkIsDiscardedAndSaid)
+{
+    for (const char* key : { "TOMEY TL-900", "HUVITZ CLM-3100P", "VL-3000", "SEIKO SL-7000" }) {
+        SCOPED_TRACE(key);
+        QTemporaryDir links;
+        const QString link = links.filePath(u"lensmeter"_qs);
+        Frm_Vistrel& window = startOn(key, link);
+        const QString reading = sampleReading(QString::fromLatin1(key));
+        const QString cut = reading.left(reading.indexOf(u"+0.75"_qs) + 4);
+        ASSERT_TRUE(m_lensmeter->write(platform::encodeWindows1252(cut)));
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return received() == cut.size(); }));
+        tick();
+        m_lensmeter->unplug();
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+        const QString discarded = u" The reading that was arriving was discarded: redo test."_qs;
+        EXPECT_EQ(window.Txt_Status->text(),
+            u"Lensmeter link lost on COM1 ("_qs + link
+                + u"): the device stopped answering (unplugged?). Retrying every 3 s."_qs + discarded);
+        for (int i = 0; i < 30; ++i)
+            tick();
+        for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR, window.Txt_CylinderR })
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << ": " << box->text().toStdString();
+        EXPECT_TRUE(window.RawReading[1].isEmpty() && window.RawReading[2].isEmpty());
+        EXPECT_TRUE(
+            logText().startsWith(u"Reading cut short: the lensmeter link was lost while it arrived. By:AB on "_qs))
+            << logText().toStdString();
+        EXPECT_EQ(logText().count(u"\r\n"_qs), 1);
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_TRUE(window.Lbl_ReadingInvalid->text().endsWith(discarded)) << "the retries keep saying it";
+
+        ASSERT_TRUE(m_lensmeter->plugIn());
+        for (int i = 0; i < 20 && !window.MSComm1->PortOpen(); ++i)
+            tick();
+        ASSERT_TRUE(window.MSComm1->PortOpen());
+        play(reading);
+        for (int i = 0; i < 30 && window.Txt_SphereL->text().isEmpty(); ++i)
+            tick();
+        EXPECT_FALSE(window.Txt_SphereR->text().isEmpty()) << "the reading after the return";
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+        startAfresh();
+    }
 }
 
 // While the device is gone the program sleeps: its processor time over a few
@@ -1154,6 +1258,67 @@ TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
         ASSERT_EQ(click.box->value(), 1);
         EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
         EXPECT_EQ(window.Lbl_ReadingInvalid->text(), click.banner);
+    }
+}
+
+// The exit asks about the pair on screen while the lensmeter sends the next
+// one, whose hand-over saves the pair asked about: the answer is not about
+// the pair now on screen, which is asked about in its turn, not dropped with
+// the program. So is one measured during the sort question.
+TEST_F(SerialWindowTest, AReadingDuringTheExitsQuestionIsAskedAboutInItsTurn)
+{
+    const struct {
+        const char* name;
+        platform::MsgAnswer second; // to the question about the newer pair
+        const char* stored; // the numbers and left spheres in the file
+    } cases[] = {
+        // The next pair's hand-over saves the one let go, as any does.
+        { "No lets the newer pair go", platform::MsgAnswer::No, "57,-1.25|58,-3.00|" },
+        { "Yes saves it", platform::MsgAnswer::Yes, "57,-1.25|58,-3.00|" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        play(tl900(u" -1.25", u" +0.75"));
+        ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        int ended = -1;
+        platform::setEndProgramHookForTest([&](int code) { ended = code; });
+        struct Meanwhile : platform::DialogResponder {
+            std::function<void(int)> run;
+            std::vector<QString> asked;
+            platform::MsgAnswer second {};
+            platform::MsgAnswer message(const platform::MessageRequest& request) override
+            {
+                asked.push_back(request.text.section(u'\n', 0, 0));
+                run(int(asked.size()));
+                return asked.size() == 2 ? second : platform::MsgAnswer::No;
+            }
+            std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+        } meanwhile;
+        meanwhile.second = c.second;
+        // The next pair during the first question, another during the sort's.
+        meanwhile.run = [this](int box) {
+            if (box != 1 && box != 3)
+                return;
+            play(tl900(box == 1 ? u" -3.00" : u" -4.00", u" -2.50"));
+            for (int i = 0; i < 40; ++i)
+                tick();
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        platform::setEndProgramHookForTest({});
+        EXPECT_EQ(ended, 0);
+        ASSERT_EQ(meanwhile.asked.size(), 4u);
+        EXPECT_EQ(meanwhile.asked[0], u"The pair on the screen is not saved.\r");
+        EXPECT_EQ(meanwhile.asked[1], u"The pair on the screen is not saved.\r") << "asked about the newer pair";
+        EXPECT_EQ(meanwhile.asked[2], u"Records have changed.\r");
+        EXPECT_EQ(meanwhile.asked[3], u"The pair on the screen is not saved.\r") << "asked about the sort's pair";
+        QString stored;
+        for (const QString& line : inventoryText().split(u"\r\n"_qs, Qt::SkipEmptyParts))
+            stored += line.section(u',', 0, 1) + u'|';
+        EXPECT_EQ(stored, QString::fromLatin1(c.stored));
+        startAfresh();
     }
 }
 

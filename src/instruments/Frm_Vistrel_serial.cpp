@@ -59,7 +59,10 @@ void Frm_Vistrel::MSComm1_OnComm()
 bool Frm_Vistrel::printedPairUnsaved() const
 {
     const auto number = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-    return number && *number == LastPrinted && (!Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty());
+    // Its number shown again after the save shows the stored pair, which
+    // is no pair to save.
+    return number && *number == LastPrinted && (!Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty())
+        && unsavedPairOnScreen();
 }
 
 void Frm_Vistrel::Timer1_Timer()

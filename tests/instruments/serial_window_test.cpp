@@ -548,6 +548,28 @@ TEST_F(SerialWindowTest, PrintedPairWhoseReadingWasLoggedIsSavedBeforeTheNext)
     EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00");
 }
 
+// A printed pair, once saved, is the stored pair of its number: shown again,
+// it holds no later reading for a save of its own.
+TEST_F(SerialWindowTest, PrintedPairSavedAndShownAgainLetsTheNextReadingShow)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Forms::GetOptions().Opt_AfterON->setValue(true);
+    platform::setMonotonicStepForTest(50);
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    ASSERT_EQ(window.LastPrinted, 57);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    ASSERT_EQ(window.Txt_InventoryNr->text(), u"58");
+    QTest::mouseClick(window.Cmd_DownInvNr1, Qt::LeftButton);
+    ASSERT_EQ(window.Txt_InventoryNr->text(), u"57");
+    ASSERT_EQ(window.Txt_SphereL->text().trimmed(), u"-1.25") << "the stored pair is shown";
+
+    play(tl900(u" -3.00", u" -2.50"));
+    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the next reading shows";
+    EXPECT_EQ(inventoryText().count(u'\n'), 1) << inventoryText().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // A printed pair whose save the operator declines when the next reading
 // comes is asked about once: the newer reading waits for the operator's save.
 TEST_F(SerialWindowTest, DeclinedSaveOfAPrintedPairIsNotAskedAgainOnEveryTick)

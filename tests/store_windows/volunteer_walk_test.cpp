@@ -621,10 +621,12 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         const bool readingHeld = lensmeter && !window.RawReading[window.ParseIndex].isEmpty();
         const bool readingComplete = readingHeld && window.StableTicks[window.ParseIndex] > 15;
         // A printed pair whose reading the log took is saved before the next
-        // reading shows, and held with it when that save is refused.
+        // reading shows, and held with it when that save is refused; shown
+        // again from the table once saved, it is no such pair.
         const bool printedHeld = lensmeter && window.RawReading[window.ParseIndex].isEmpty()
             && int(std::nearbyint(leadingNumber(numberBefore))) == window.LastPrinted
-            && (!window.Txt_SphereL->text().isEmpty() || !window.Txt_SphereR->text().isEmpty());
+            && (!window.Txt_SphereL->text().isEmpty() || !window.Txt_SphereR->text().isEmpty())
+            && window.unsavedPairOnScreen();
         bool measured = false; // a complete reading arrived whole
         std::optional<QString> statusAfterSave; // read before a reading came
         const bool keptBefore = options.Chk_ReadFileIntoMemory->value() == 1;

@@ -103,8 +103,14 @@ void Frm_Vistrel::Timer1_Timer()
     if (!guard)
         return;
     ReadingBuffers buffers = readingBuffers();
-    const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(SaveRequest::HandOver); },
-        [this] { return printedPairUnsaved(); },
+    // A refused pair holds the next reading: a save that ended silently,
+    // as the first requests after the start do, is asked again so that it
+    // says why it refuses.
+    const auto handOverSave = [this] {
+        if (Cmd_SaveClear_Click(SaveRequest::HandOver) == SaveOutcome::Dropped)
+            Cmd_SaveClear_Click(SaveRequest::HandOver);
+    };
+    const ReadingBuffers::Hooks hooks { handOverSave, [this] { return printedPairUnsaved(); },
         [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); } };
     if (buffers.tick(hooks) != ReadingBuffers::Tick::Parse)
         return;

@@ -15,6 +15,7 @@
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
+#include "texts/text_numbers.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -567,6 +568,31 @@ TEST_F(SerialWindowTest, PrintedPairSavedAndShownAgainLetsTheNextReadingShow)
     play(tl900(u" -3.00", u" -2.50"));
     EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the next reading shows";
     EXPECT_EQ(inventoryText().count(u'\n'), 1) << inventoryText().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+// A printed pair whose sphere the operator emptied is refused when the next
+// reading comes, as the first save after the start: the refusal is said,
+// not swallowed, while the newer reading waits.
+TEST_F(SerialWindowTest, FirstSaveOfAPrintedPairAtTheNextReadingSaysWhyItIsRefused)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Forms::GetOptions().Opt_AfterON->setValue(true);
+    platform::setMonotonicStepForTest(50);
+    play(tl900(u" +0.00", u" +0.00", u" +0.00", u"    "));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok); // print the clear glass anyway
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_EQ(window.LastPrinted, 57);
+    QTest::mouseDClick(window.Txt_SphereR, Qt::LeftButton);
+    ASSERT_TRUE(window.Txt_SphereR->text().isEmpty());
+
+    play(tl900(u" +1.25", u" +1.50"));
+    for (int i = 0; i < 60; ++i)
+        tick();
+    EXPECT_EQ(window.Txt_SphereL->text(), u" +0.00") << "the printed pair stays";
+    EXPECT_EQ(window.Txt_Status->text().toStdString(), window.Translate(1, TextNr::RightSphereBlank).toStdString());
+    EXPECT_TRUE(inventoryText().isEmpty());
     ScriptedDialogs::instance().expectAllUsed();
 }
 

@@ -443,6 +443,33 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
 }
 
+// A reading that comes once the waiting one has stood silent is a reading of
+// its own, also before the next tick: no pair shown is made of two glasses.
+TEST_F(SerialWindowTest, AReadingRightAfterTheHeldPairsSaveDoesNotJoinTheWaitingOne)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+    ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+    play(tl900(u" -3.00", u" -2.50"));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+    for (int i = 0; i < 60; ++i)
+        tick();
+    ASSERT_EQ(window.Txt_SphereL->text(), u"  0.00");
+
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    // The next print-out comes at once, before the timer ticks again.
+    ASSERT_TRUE(m_lensmeter->play(
+        platform::encodeWindows1252(tl900(u" +1.25", u" +1.50")), PtySimulator::deliveries[0],
+        [this] { return received(); }, [] {}));
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair shows";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+    ASSERT_GT(ticksUntilShown(u" +1.25"_qs, 60), 0) << "the next one follows on its own";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" +1.50");
+    EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // A pair measured before the sorted rewrite, and the next one measured while
 // its notice is up, are both kept: the rewrite leaves the first on screen for
 // its save, and the second follows it.

@@ -849,13 +849,18 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             for (const auto& [number, pair] : appended) {
                 if (!saveAsked)
                     return fail("a pair saved by a step that saves nothing");
-                // The box takes any text while typing; its leading number counts.
-                if (number != int(std::nearbyint(leadingNumber(numberBefore))))
-                    return fail(
-                        "pair saved under " + std::to_string(number) + ", entered under " + numberBefore.toStdString());
                 // The hand-over saves the reading as its parse shows it again.
                 const bool sentByLensmeter = std::any_of(sent.begin(), sent.end(),
                     [&pair](const Pair& reading) { return sameAsShown(pair, reading); });
+                // The box takes any text while typing; its leading number counts.
+                const int entered = int(std::nearbyint(leadingNumber(numberBefore)));
+                // A reading that waited behind the pair saved shows on the next
+                // number, and the reading that came saves it there.
+                const bool waitedOnNext = a.kind == Action::SaveDuringReading && appended.size() > 1
+                    && number == entered + 1 && sentByLensmeter;
+                if (number != entered && !waitedOnNext)
+                    return fail(
+                        "pair saved under " + std::to_string(number) + ", entered under " + numberBefore.toStdString());
                 if (!sameAsShown(pair, screenBefore) && !(lensmeter && sentByLensmeter))
                     return fail("saved " + describe(pair) + "while the screen showed " + describe(screenBefore));
                 if (model.holdsStored(number)

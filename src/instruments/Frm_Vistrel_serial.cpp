@@ -59,7 +59,10 @@ void Frm_Vistrel::MSComm1_OnComm()
 bool Frm_Vistrel::printedPairUnsaved() const
 {
     const auto number = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-    return number && *number == LastPrinted && (!Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty());
+    // Its number shown again after the save shows the stored pair, which
+    // is no pair to save.
+    return number && *number == LastPrinted && (!Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty())
+        && unsavedPairOnScreen();
 }
 
 void Frm_Vistrel::Timer1_Timer()
@@ -100,8 +103,14 @@ void Frm_Vistrel::Timer1_Timer()
     if (!guard)
         return;
     ReadingBuffers buffers = readingBuffers();
-    const ReadingBuffers::Hooks hooks { [this] { Cmd_SaveClear_Click(SaveRequest::HandOver); },
-        [this] { return printedPairUnsaved(); },
+    // A refused pair holds the next reading: a save that ended silently,
+    // as the first requests after the start do, is asked again so that it
+    // says why it refuses.
+    const auto handOverSave = [this] {
+        if (Cmd_SaveClear_Click(SaveRequest::HandOver) == SaveOutcome::Dropped)
+            Cmd_SaveClear_Click(SaveRequest::HandOver);
+    };
+    const ReadingBuffers::Hooks hooks { handOverSave, [this] { return printedPairUnsaved(); },
         [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); } };
     const ReadingBuffers::Tick tick = buffers.tick(hooks);
     sayLineFlooded(buffers.flooded());

@@ -54,6 +54,11 @@ void ReadingBuffers::receive(const QString& characters)
 {
     if (characters.isEmpty())
         return;
+    // After the silence that completed it, the receive buffer's reading is
+    // whole: the next tick would make it the parse buffer, and what comes
+    // now is the next reading, not more of it.
+    if (!held() && complete(m_receive) && m_raw[m_parse].isEmpty())
+        setParse(m_receive);
     m_activity.lastMs[m_receive] = platform::monotonicMs();
     if (held())
         return;

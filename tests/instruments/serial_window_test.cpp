@@ -16,6 +16,7 @@
 #include "store/inventory_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
+#include "texts/text_numbers.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -534,6 +535,33 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
 }
 
+// A reading that comes once the waiting one has stood silent is a reading of
+// its own, also before the next tick: no pair shown is made of two glasses.
+TEST_F(SerialWindowTest, AReadingRightAfterTheHeldPairsSaveDoesNotJoinTheWaitingOne)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+    ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+    play(tl900(u" -3.00", u" -2.50"));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+    for (int i = 0; i < 60; ++i)
+        tick();
+    ASSERT_EQ(window.Txt_SphereL->text(), u"  0.00");
+
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    // The next print-out comes at once, before the timer ticks again.
+    ASSERT_TRUE(m_lensmeter->play(
+        platform::encodeWindows1252(tl900(u" +1.25", u" +1.50")), PtySimulator::deliveries[0],
+        [this] { return received(); }, [] {}));
+    ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair shows";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+    ASSERT_GT(ticksUntilShown(u" +1.25"_qs, 60), 0) << "the next one follows on its own";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" +1.50");
+    EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // A pair measured before the sorted rewrite, and the next one measured while
 // its notice is up, are both kept: the rewrite leaves the first on screen for
 // its save, and the second follows it.
@@ -638,6 +666,53 @@ TEST_F(SerialWindowTest, PrintedPairWhoseReadingWasLoggedIsSavedBeforeTheNext)
     play(tl900(u" -3.00", u" -2.50"));
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
     EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,-1.25,-0.50,90,2.00,+0.75,-0.50,180,2.00");
+}
+
+// A printed pair, once saved, is the stored pair of its number: shown again,
+// it holds no later reading for a save of its own.
+TEST_F(SerialWindowTest, PrintedPairSavedAndShownAgainLetsTheNextReadingShow)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Forms::GetOptions().Opt_AfterON->setValue(true);
+    platform::setMonotonicStepForTest(50);
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    ASSERT_EQ(window.LastPrinted, 57);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    ASSERT_EQ(window.Txt_InventoryNr->text(), u"58");
+    QTest::mouseClick(window.Cmd_DownInvNr1, Qt::LeftButton);
+    ASSERT_EQ(window.Txt_InventoryNr->text(), u"57");
+    ASSERT_EQ(window.Txt_SphereL->text().trimmed(), u"-1.25") << "the stored pair is shown";
+
+    play(tl900(u" -3.00", u" -2.50"));
+    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the next reading shows";
+    EXPECT_EQ(inventoryText().count(u'\n'), 1) << inventoryText().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+// A printed pair whose sphere the operator emptied is refused when the next
+// reading comes, as the first save after the start: the refusal is said,
+// not swallowed, while the newer reading waits.
+TEST_F(SerialWindowTest, FirstSaveOfAPrintedPairAtTheNextReadingSaysWhyItIsRefused)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    Forms::GetOptions().Opt_AfterON->setValue(true);
+    platform::setMonotonicStepForTest(50);
+    play(tl900(u" +0.00", u" +0.00", u" +0.00", u"    "));
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok); // print the clear glass anyway
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_EQ(window.LastPrinted, 57);
+    QTest::mouseDClick(window.Txt_SphereR, Qt::LeftButton);
+    ASSERT_TRUE(window.Txt_SphereR->text().isEmpty());
+
+    play(tl900(u" +1.25", u" +1.50"));
+    for (int i = 0; i < 60; ++i)
+        tick();
+    EXPECT_EQ(window.Txt_SphereL->text(), u" +0.00") << "the printed pair stays";
+    EXPECT_EQ(window.Txt_Status->text().toStdString(), window.Translate(1, TextNr::RightSphereBlank).toStdString());
+    EXPECT_TRUE(inventoryText().isEmpty());
+    ScriptedDialogs::instance().expectAllUsed();
 }
 
 // A printed pair whose save the operator declines when the next reading

@@ -564,7 +564,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
     // throw it away.
     const auto measure = [this, &received](Frm_Vistrel& on, const Action& a) {
         const QByteArray message = lensmeterMessage(a.measured, a.message);
-        if (on.HeldReading != 0) {
+        if (on.HeldReading != 0 || on.ReceiveActivity.switchRefused) {
             // A refused pair is held with the reading after it: the line is
             // read, and what comes is not taken.
             const auto heard = [&on] { return on.ReceiveActivity.lastMs[on.ReceiveIndex]; };
@@ -620,6 +620,13 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         // A reading on screen is shown again by every parse until it is saved.
         const bool readingHeld = lensmeter && !window.RawReading[window.ParseIndex].isEmpty();
         const bool readingComplete = readingHeld && window.StableTicks[window.ParseIndex] > 15;
+        // A printed pair whose reading the log took is saved before the next
+        // reading shows, and held with it when that save is refused; shown
+        // again from the table once saved, it is no such pair.
+        const bool printedHeld = lensmeter && window.RawReading[window.ParseIndex].isEmpty()
+            && int(std::nearbyint(leadingNumber(numberBefore))) == window.LastPrinted
+            && (!window.Txt_SphereL->text().isEmpty() || !window.Txt_SphereR->text().isEmpty())
+            && window.unsavedPairOnScreen();
         bool measured = false; // a complete reading arrived whole
         std::optional<QString> statusAfterSave; // read before a reading came
         const bool keptBefore = options.Chk_ReadFileIntoMemory->value() == 1;
@@ -674,12 +681,16 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 QTest::mouseDClick(window.findChild<TextBox*>(QString::fromLatin1(kBoxNames[a.box - kLensButtonCount])),
                     Qt::LeftButton);
             break;
+        // A reading shown by the ticks after it may put its own text on the
+        // status line, over the refusal.
         case Action::Save:
             QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+            statusAfterSave = window.Txt_Status->text();
             break;
         case Action::SaveByKey:
             window.Cmd_SaveClear->setFocus();
             QTest::keyClick(window.Cmd_SaveClear, Qt::Key_Space);
+            statusAfterSave = window.Txt_Status->text();
             break;
         case Action::TypeNumber:
             window.Txt_InventoryNr->setFocus();
@@ -768,7 +779,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             rewriteShown = notice.shown;
             break;
         case Action::Reading:
-            measured = a.message == 0 && window.HeldReading == 0;
+            measured = a.message == 0 && window.HeldReading == 0 && !window.ReceiveActivity.switchRefused;
             if (a.message == 0)
                 sent.push_back(a.measured);
             if (!measure(window, a))
@@ -838,13 +849,18 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             for (const auto& [number, pair] : appended) {
                 if (!saveAsked)
                     return fail("a pair saved by a step that saves nothing");
-                // The box takes any text while typing; its leading number counts.
-                if (number != int(std::nearbyint(leadingNumber(numberBefore))))
-                    return fail(
-                        "pair saved under " + std::to_string(number) + ", entered under " + numberBefore.toStdString());
                 // The hand-over saves the reading as its parse shows it again.
                 const bool sentByLensmeter = std::any_of(sent.begin(), sent.end(),
                     [&pair](const Pair& reading) { return sameAsShown(pair, reading); });
+                // The box takes any text while typing; its leading number counts.
+                const int entered = int(std::nearbyint(leadingNumber(numberBefore)));
+                // A reading that waited behind the pair saved shows on the next
+                // number, and the reading that came saves it there.
+                const bool waitedOnNext = a.kind == Action::SaveDuringReading && appended.size() > 1
+                    && number == entered + 1 && sentByLensmeter;
+                if (number != entered && !waitedOnNext)
+                    return fail(
+                        "pair saved under " + std::to_string(number) + ", entered under " + numberBefore.toStdString());
                 if (!sameAsShown(pair, screenBefore) && !(lensmeter && sentByLensmeter))
                     return fail("saved " + describe(pair) + "while the screen showed " + describe(screenBefore));
                 if (model.holdsStored(number)
@@ -864,7 +880,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 || a.kind == Action::SaveDuringReading || (a.kind == Action::Scan && a.text == u"SAVE")
                 // A refused hand-over keeps its pair and refusal on screen
                 // until the newer reading shows.
-                || (measured && readingComplete && !sameAsShown(a.measured, pairOnScreen(window)));
+                || (measured && (readingComplete || printedHeld) && !sameAsShown(a.measured, pairOnScreen(window)));
             if (savedBySaveButton && appended.empty() && fileOutput) {
                 // Nothing saved: the operator declined, or learns why.
                 const QString status = statusAfterSave.value_or(window.Txt_Status->text());
@@ -876,7 +892,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
 
         if (measured) {
             // A reading shows unless the save of the one before it was refused.
-            if (!readingHeld && !sameAsShown(a.measured, pairOnScreen(window)))
+            if (!readingHeld && !printedHeld && !sameAsShown(a.measured, pairOnScreen(window)))
                 return fail("the screen shows " + describe(pairOnScreen(window)) + "after a reading of "
                     + describe(a.measured));
         }

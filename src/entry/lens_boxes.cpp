@@ -58,6 +58,13 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
     if (field == LensField::Cylinder)
         signRule();
     lensVariable(box) = field == LensField::Cylinder ? target->text() : value;
+    // A zero cylinder is shown with empty boxes and keeps its stored axis
+    // out of sight; a new cylinder must not carry that axis into the save.
+    if (field == LensField::Cylinder) {
+        const LensBox axis = entry::boxOf(LensField::Axis, entry::isLeft(box));
+        if (lensBox(axis)->text().isEmpty())
+            lensVariable(axis).clear();
+    }
     ValueConsumed = true;
     // The add's plus rule comes after its variable, which then follows the
     // box through the change handler.

@@ -717,6 +717,64 @@ TEST_F(SaveTest, AStoredPairWhoseBoxesAloneChangedIsNotDroppedUnasked)
     }
 }
 
+// A zero cylinder shows with empty cylinder and axis boxes while its stored
+// axis stays behind them. A cylinder keyed over it must not save that axis,
+// which the operator never sees: the save asks for the axis instead.
+TEST_F(SaveTest, ACylinderKeyedOverAZeroOneSavesNoAxisOutOfSight)
+{
+    const QByteArray stored = "57,-1.50,0,90,,-1.25,0,10,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n";
+    const struct {
+        const char* behaviour;
+        QByteArray line;
+        std::vector<const char*> clicks; // keypad keys, then the boxes or buttons
+        const char* status; // nullptr: saved
+        const char* saved; // lens fields 2 to 9 of the line written
+    } cases[] = {
+        { "a left cylinder on a stored axis", stored, { "Txt_1", "Txt_75", "Txt_CylinderL" },
+            "Cannot SAVE!  No left axis with cyl.", nullptr },
+        { "a right cylinder on a stored axis", stored, { "Txt_1", "Txt_75", "Txt_CylinderR" },
+            "Cannot SAVE!  No right axis with cyl.", nullptr },
+        { "both cylinders through Both", stored, { "Txt_1", "Txt_75", "Cmd_BothCylinderLeft" },
+            "Cannot SAVE!  No left axis with cyl.", nullptr },
+        { "a cylinder on a pair stored without one", kStored57, { "Txt_1", "Txt_75", "Txt_CylinderL" },
+            "Cannot SAVE!  No left axis with cyl.", nullptr },
+        { "the axis keyed after the cylinder is saved", stored,
+            { "Txt_1", "Txt_75", "Txt_CylinderL", "Txt_4", "Txt_5", "Txt_AxisL" }, nullptr,
+            "-1.50,-1.75,45,,-1.25,.00,10," },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57({}, kOld + c.line);
+        window.Txt_InventoryNr->setText(QStringLiteral("58"));
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        ASSERT_EQ(window.Txt_AxisL->text(), u""_qs) << "the zero cylinder's axis is out of sight";
+        if (window.Chk_Enter->value() == 0)
+            QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+        for (const char* name : c.clicks) {
+            QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << name;
+            QTest::mouseClick(control, Qt::LeftButton);
+        }
+        if (!c.status)
+            ScriptedDialogs::instance().answer(MsgAnswer::Yes); // replace the stored pair
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+
+        const QByteArray file = bytesOf(inventoryPath());
+        if (c.status) {
+            EXPECT_EQ(file, kOld + c.line) << "nothing written";
+            EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
+            EXPECT_EQ(window.Txt_InventoryNr->text(), u"57"_qs);
+        } else {
+            ASSERT_TRUE(file.startsWith(kOld + c.line));
+            const QString line = QString::fromLatin1(file.mid(kOld.size() + c.line.size()));
+            EXPECT_EQ(line.section(u',', 1, 8).toStdString(), c.saved);
+        }
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // A load ends on the stored slot of the number shown, and Recall Last fills
 // the boxes: with an unsaved pair on screen each asks first. Yes saves and
 // goes on, No goes on without it, Cancel keeps the pair and does nothing.

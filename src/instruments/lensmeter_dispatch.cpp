@@ -2,6 +2,7 @@
 
 #include "store/number_forms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -158,25 +159,15 @@ bool readingShown(const DispatchRow& row, const LensmeterParse& p)
 
 bool holdsSeveralMessages(const DispatchRow& row, QStringView reading)
 {
-    for (QStringView marker : row.messageMarkers) {
-        if (marker.isEmpty())
-            continue;
-        const qsizetype first = reading.indexOf(marker);
-        if (first < 0)
-            continue;
-        const qsizetype again = reading.indexOf(marker, first + marker.size());
-        if (again < 0)
-            continue;
-        // An instrument that sends its message twice sends the same pair:
-        // the whole buffer is then copies of its first message.
-        const qsizetype length = again - first;
-        if (reading.size() % length != 0)
-            return true;
-        const QStringView message = reading.left(length);
-        for (qsizetype at = length; at < reading.size(); at += length) {
-            if (reading.sliced(at, length) != message)
-                return true;
-        }
-    }
-    return false;
+    const auto markerAgain = [reading](QStringView marker) {
+        const qsizetype first = marker.isEmpty() ? -1 : reading.indexOf(marker);
+        return first >= 0 && reading.indexOf(marker, first + marker.size()) >= 0;
+    };
+    if (std::none_of(row.messageMarkers.begin(), row.messageMarkers.end(), markerAgain))
+        return false;
+    // An instrument that sends its message twice sends the same pair. A text
+    // made of copies of one message meets itself in its doubling at that
+    // message's length, before its own.
+    const QString twice = reading.toString().repeated(2);
+    return twice.indexOf(reading, 1) >= reading.size();
 }

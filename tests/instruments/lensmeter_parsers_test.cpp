@@ -197,8 +197,8 @@ TEST(LensmeterParsers, ABufferOfTwoDifferentMessagesHoldsSeveral)
         };
         for (const Case& c : cases)
             EXPECT_EQ(holdsSeveralMessages(row, c.text), c.several) << key << ": " << c.what;
-        // A refused buffer would have mixed the lenses: the parse of the old
-        // code takes one lens from each message.
+        // Why it is refused: parsed, it gives a pair that neither message
+        // holds.
         if (!left) {
             const LensmeterParse mixed = parse(row.key, a.left(a.size() / 2) + b);
             const LensmeterParse first = parse(row.key, a);

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                printedUnsaved = false;
                                            }
                                        },
-        [&] { return printedUnsaved; }, [&](const QString&, qint64 lost) { check(lost > 0); } };
+        [&] { return printedUnsaved; }, [&](const QString&, qint64 lost) { check(lost > 0); }, nullptr, nullptr };
     for (size_t i = 0; i < size; ++i) {
         const uint8_t op = data[i];
         switch (op % 8) {

@@ -1,6 +1,7 @@
 // One instrument row of the dispatch table over arbitrary bytes from the line:
 // no read outside the text (the sanitizers watch), no unsafe character in a
-// value, and the same result when run again on the same text.
+// value, the same result when run again on the same text, and a reading sent
+// twice whole still one reading.
 #include "instruments/lensmeter_dispatch.h"
 #include "platform/text_file.h"
 
@@ -51,5 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LensmeterParse second(text, first.state);
     runDispatchRow(row, second);
     check(second.state == first.state && second.LeftFound == first.LeftFound && second.RightFound == first.RightFound);
+    // A message the instrument sends twice whole stays one reading.
+    if (!holdsSeveralMessages(row, text))
+        check(!holdsSeveralMessages(row, text + text));
     return 0;
 }

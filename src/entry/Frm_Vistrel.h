@@ -767,8 +767,11 @@ private:
     void applyParse(const LensmeterParse& parse);
     bool printedPairUnsaved() const;
     ReadingBuffers readingBuffers();
-    // A reading that lost characters: the banner and a log line.
+    // A reading that lost characters, or that holds several messages: the
+    // banner and a log line.
     void discardDamagedReading(const QString& reading, qint64 lost);
+    void discardSeveralMessages(const QString& reading);
+    void discardReceivedReading(const QString& reading, const QString& banner, const QString& logText);
     // A reading with a value no lens carries: the banner and a log line.
     void refuseUnreadableReading(const UnreadableValue& value);
     // Appends a line to the diagnostic log; a line lost is said on the status line.
@@ -788,7 +791,8 @@ private:
     // The line does not fall silent: said on the banner while it lasts.
     void sayLineFlooded(bool flooded);
     bool m_lineFlooded = false;
-    // The parse buffer and its reading when a damaged reading was discarded.
+    // The parse buffer and its reading when a damaged reading, or one of
+    // several messages, was discarded.
     std::optional<std::pair<int, QString>> m_damagedBefore;
     // The log discarded the reading during this parse: no automatic print.
     bool m_readingDiscarded = false;

@@ -111,7 +111,12 @@ void Frm_Vistrel::Timer1_Timer()
             Cmd_SaveClear_Click(SaveRequest::HandOver);
     };
     const ReadingBuffers::Hooks hooks { handOverSave, [this] { return printedPairUnsaved(); },
-        [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); } };
+        [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); },
+        [this](const QString& reading) {
+            const DispatchRow* row = findDispatchRow(TypeLensmeter);
+            return row && holdsSeveralMessages(*row, reading);
+        },
+        [this](const QString& reading) { discardSeveralMessages(reading); } };
     const ReadingBuffers::Tick tick = buffers.tick(hooks);
     sayLineFlooded(buffers.flooded());
     if (tick != ReadingBuffers::Tick::Parse)
@@ -318,14 +323,24 @@ void Frm_Vistrel::logDiagnosticLine(const QString& line)
 
 void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
 {
-    Lbl_ReadingInvalid->setText(
+    discardReceivedReading(reading,
         inLanguage(LanguageNumber, "Reading error!  Characters were lost on the lensmeter line.  Redo test.",
-            "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."));
+            "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."),
+        damagedReadingLog(reading.size(), lost));
+}
+
+void Frm_Vistrel::discardSeveralMessages(const QString& reading)
+{
+    discardReceivedReading(reading, severalMessagesBanner(LanguageNumber), QString::fromUtf16(SeveralMessagesLog));
+}
+
+void Frm_Vistrel::discardReceivedReading(const QString& reading, const QString& banner, const QString& logText)
+{
+    Lbl_ReadingInvalid->setText(banner);
     Lbl_ReadingInvalid->show();
     m_damagedBefore.emplace(ParseIndex, RawReading[ParseIndex]);
     DateTime = CombineDateTime(QString());
-    logDiagnosticLine(
-        diagnosticLine(damagedReadingLog(reading.size(), lost), Txt_Initials->text(), DateTime, logExcerpt(reading)));
+    logDiagnosticLine(diagnosticLine(logText, Txt_Initials->text(), DateTime, logExcerpt(reading)));
 }
 
 void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)

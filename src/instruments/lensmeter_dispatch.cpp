@@ -2,6 +2,7 @@
 
 #include "store/number_forms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -11,26 +12,26 @@ using A = AfterParsers;
 
 // clang-format off
 const std::array<DispatchRow, 20> rows { {
-    { u"REICHERT LENSCHEK", B::Nothing, ParseLensChekReading, nullptr, A::Nothing, {}, false },
-    { u"REICHERT AL200", B::PalTicksOrUnticks, nullptr, ParseAL200, A::Nothing, {}, false }, // ParseAL200Left, ParseAL200Right
-    { u"REICHERT LENSCHEK PLUS/PRO", B::PalRule, nullptr, ParseLensChekPlus, A::LensChekPlusPD, {}, false }, // ParseLensChekPlusLeft, ParseLensChekPlusRight
-    { u"HUVITZ CLM-3100P", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false }, // ParseHuvitzLeft, ParseHuvitzRight
-    { u"HUVITZ HLM-7000", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false }, // ParseHuvitzLeft, ParseHuvitzRight
-    { u"HUVITZ HLM-7000P", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false }, // ParseHuvitzLeft, ParseHuvitzRight
-    { u"REICHERT AL500", B::Nothing, nullptr, ParseAL500, A::Nothing, {}, false }, // ParseAL500Left, ParseAL500Right
-    { u"HUMPHREY LA360", B::ProgressiveKeyword, nullptr, ParseLA360, A::LA360PD, {}, false }, // ParseLA360Left, ParseLA360Right
-    { u"HUMPHREY LA340", B::Nothing, nullptr, ParseLA340, A::Nothing, {}, false }, // ParseLA340Left, ParseLA340Right
-    { u"TOMEY TL-900", B::Nothing, nullptr, ParseTL900, A::Nothing, {}, false }, // ParseTL900Left, ParseTL900Right
-    { u"TOMEY TL-3000", B::Nothing, nullptr, ParseTL3000, A::SumPD, u"##.0", false }, // ParseTL3000Left, ParseTL3000Right
-    { u"JUSTICE JS-700", B::Nothing, nullptr, ParseJS700, A::SumPD, u"##.0", false }, // ParseJS700Left, ParseJS700Right
-    { u"ESSILOR CLE-060", B::Nothing, nullptr, ParseCLE060, A::Nothing, {}, false }, // ParseCLE060Left, ParseCLE060Right
-    { u"SEIKO SL-7000", B::Nothing, nullptr, ParseSL7000, A::Nothing, {}, false }, // ParseSL7000Left, ParseSL7000Right
-    { u"VISIONX VX40", B::VX40Positions, nullptr, ParseVX40, A::SumPD, u"#0.00", false }, // ParseVX40Left, ParseVX40Right
-    { u"TOPCON CL-100", B::Nothing, nullptr, ParseCL100, A::MakeAddsEqual, {}, false }, // ParseCL100Left, ParseCL100Right
-    { u"NIKON NL-2", B::Nothing, nullptr, ParseNL2, A::Nothing, {}, false }, // ParseNL2Left, ParseNL2Right
-    { u"SLM-5000", B::Nothing, nullptr, ParseSLM5000, A::Nothing, {}, false }, // ParseSLM5000Left, ParseSLM5000Right
-    { u"LM-1000", B::Nothing, nullptr, ParseLM1000, A::Nothing, {}, true }, // ParseLM1000Left, ParseLM1000Right
-    { u"VL-3000", B::Nothing, nullptr, ParseVL3000, A::VL3000PD, {}, false }, // ParseVL3000Left, ParseVL3000Right
+    { u"REICHERT LENSCHEK", B::Nothing, ParseLensChekReading, nullptr, A::Nothing, {}, false, {} },
+    { u"REICHERT AL200", B::PalTicksOrUnticks, nullptr, ParseAL200, A::Nothing, {}, false, { u"Left", u"Right" } }, // ParseAL200Left, ParseAL200Right
+    { u"REICHERT LENSCHEK PLUS/PRO", B::PalRule, nullptr, ParseLensChekPlus, A::LensChekPlusPD, {}, false, { u"<L>", u"<R>" } }, // ParseLensChekPlusLeft, ParseLensChekPlusRight
+    { u"HUVITZ CLM-3100P", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false, { u"L:", u"R:" } }, // ParseHuvitzLeft, ParseHuvitzRight
+    { u"HUVITZ HLM-7000", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false, { u"L:", u"R:" } }, // ParseHuvitzLeft, ParseHuvitzRight
+    { u"HUVITZ HLM-7000P", B::PalRule, nullptr, ParseHuvitz, A::Nothing, {}, false, { u"L:", u"R:" } }, // ParseHuvitzLeft, ParseHuvitzRight
+    { u"REICHERT AL500", B::Nothing, nullptr, ParseAL500, A::Nothing, {}, false, { u"<L>", u"<R>" } }, // ParseAL500Left, ParseAL500Right
+    { u"HUMPHREY LA360", B::ProgressiveKeyword, nullptr, ParseLA360, A::LA360PD, {}, false, { u"LEFT ", u"RIGHT", u"GAUCHE", u"DROIT" } }, // ParseLA360Left, ParseLA360Right
+    { u"HUMPHREY LA340", B::Nothing, nullptr, ParseLA340, A::Nothing, {}, false, { u"LEFT", u"RIGHT" } }, // ParseLA340Left, ParseLA340Right
+    { u"TOMEY TL-900", B::Nothing, nullptr, ParseTL900, A::Nothing, {}, false, { u"LL", u"LR" } }, // ParseTL900Left, ParseTL900Right
+    { u"TOMEY TL-3000", B::Nothing, nullptr, ParseTL3000, A::SumPD, u"##.0", false, { u"LL", u"LR" } }, // ParseTL3000Left, ParseTL3000Right
+    { u"JUSTICE JS-700", B::Nothing, nullptr, ParseJS700, A::SumPD, u"##.0", false, { u"<L>", u"<R>" } }, // ParseJS700Left, ParseJS700Right
+    { u"ESSILOR CLE-060", B::Nothing, nullptr, ParseCLE060, A::Nothing, {}, false, { u"<L>", u"<R>" } }, // ParseCLE060Left, ParseCLE060Right
+    { u"SEIKO SL-7000", B::Nothing, nullptr, ParseSL7000, A::Nothing, {}, false, { u"<L>", u"<R>" } }, // ParseSL7000Left, ParseSL7000Right
+    { u"VISIONX VX40", B::VX40Positions, nullptr, ParseVX40, A::SumPD, u"#0.00", false, { u"LSPH=", u"RSPH=" } }, // ParseVX40Left, ParseVX40Right
+    { u"TOPCON CL-100", B::Nothing, nullptr, ParseCL100, A::MakeAddsEqual, {}, false, {} }, // ParseCL100Left, ParseCL100Right
+    { u"NIKON NL-2", B::Nothing, nullptr, ParseNL2, A::Nothing, {}, false, {} }, // ParseNL2Left, ParseNL2Right
+    { u"SLM-5000", B::Nothing, nullptr, ParseSLM5000, A::Nothing, {}, false, { u"<L>", u"<R>" } }, // ParseSLM5000Left, ParseSLM5000Right
+    { u"LM-1000", B::Nothing, nullptr, ParseLM1000, A::Nothing, {}, true, {} }, // ParseLM1000Left, ParseLM1000Right
+    { u"VL-3000", B::Nothing, nullptr, ParseVL3000, A::VL3000PD, {}, false, { u"LSPH", u"RSPH" } }, // ParseVL3000Left, ParseVL3000Right
 } };
 // clang-format on
 
@@ -154,4 +155,19 @@ void runDispatchRow(const DispatchRow& row, LensmeterParse& p)
 bool readingShown(const DispatchRow& row, const LensmeterParse& p)
 {
     return !row.readingShownOnlyWhenFound || p.LeftFound || p.RightFound;
+}
+
+bool holdsSeveralMessages(const DispatchRow& row, QStringView reading)
+{
+    const auto markerAgain = [reading](QStringView marker) {
+        const qsizetype first = marker.isEmpty() ? -1 : reading.indexOf(marker);
+        return first >= 0 && reading.indexOf(marker, first + marker.size()) >= 0;
+    };
+    if (std::none_of(row.messageMarkers.begin(), row.messageMarkers.end(), markerAgain))
+        return false;
+    // An instrument that sends its message twice sends the same pair. A text
+    // made of copies of one message meets itself in its doubling at that
+    // message's length, before its own.
+    const QString twice = reading.toString().repeated(2);
+    return twice.indexOf(reading, 1) >= reading.size();
 }

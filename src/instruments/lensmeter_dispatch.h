@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <span>
 
 // The instruments the program reads, as data: for each instrument key, what
@@ -36,6 +37,10 @@ struct DispatchRow {
     AfterParsers after;
     QStringView sumPattern; // for SumPD
     bool readingShownOnlyWhenFound; // Txt_Reading keeps its text when no lens was found
+    // Texts every message of the model holds once, its lens markers: one
+    // found again further on starts a second message. None where the
+    // markers are single letters or positions count from the buffer's start.
+    std::array<QStringView, 4> messageMarkers;
 };
 
 // Every row, in the order the keys are compared.
@@ -48,6 +53,12 @@ const DispatchRow* findDispatchRow(QStringView TypeLensmeter);
 // Runs the row on the parse. An empty parse buffer holds no reading and
 // changes nothing: no lens found, no box changed.
 void runDispatchRow(const DispatchRow& row, LensmeterParse& parse);
+
+// Whether a complete reading holds the start of a second message that is
+// not the first one sent again byte for byte: an interrupted message and the
+// one after it, or two readings without the silence between them. The
+// parsers would take the left lens from one and the right from the other.
+bool holdsSeveralMessages(const DispatchRow& row, QStringView reading);
 
 // Whether the reading box shows the parse buffer after this parse.
 bool readingShown(const DispatchRow& row, const LensmeterParse& parse);

@@ -180,10 +180,17 @@ ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
     if (!countTick())
         return Tick::Idle;
     for (int i : { 1, 2 }) {
-        if (!complete(i) || !damaged(i))
+        if (!complete(i))
             continue;
-        if (hooks.discarded)
-            hooks.discarded(m_raw[i], m_activity.lost[i]);
+        if (damaged(i)) {
+            if (hooks.discarded)
+                hooks.discarded(m_raw[i], m_activity.lost[i]);
+        } else if (hooks.severalMessages && hooks.severalMessages(m_raw[i])) {
+            if (hooks.discardedSeveral)
+                hooks.discardedSeveral(m_raw[i]);
+        } else {
+            continue;
+        }
         empty(i);
     }
     if (m_raw[1].isEmpty() && m_raw[2].isEmpty())

@@ -67,12 +67,16 @@ public:
         // A complete reading that lost characters, with the number lost,
         // just before it is thrown away unparsed.
         std::function<void(const QString& reading, qint64 lost)> discarded;
+        // Whether a complete reading holds more than one message, and what
+        // tells of one that does, just before it is thrown away unparsed.
+        std::function<bool(const QString& reading)> severalMessages;
+        std::function<void(const QString& reading)> discardedSeveral;
     };
     enum class Tick { Idle, Counted, Parse };
     // The tick up to the parse: counts, chooses the parse buffer, hands a
     // complete older reading over to the save, and says whether this is the
-    // sixth tick with data. A damaged reading never goes further than its
-    // completion. On Parse the parse buffer is ready (carriage returns
+    // sixth tick with data. A damaged reading, or one that holds several
+    // messages, never goes further than its completion. On Parse the parse buffer is ready (carriage returns
     // turned into blanks) and `parsed()` ends the parse.
     Tick tick(const Hooks& hooks);
 

@@ -108,6 +108,12 @@ QString damagedReadingLog(qsizetype kept, qint64 lost)
     return QStringLiteral("Reading lost characters: %1 kept, %2 lost for want of room. ").arg(kept).arg(lost);
 }
 
+QString severalMessagesBanner(int language)
+{
+    return inLanguage(language, "Reading error!  Two messages arrived as one reading.  Redo test.",
+        "¡Error de lectura!  Llegaron dos mensajes como una sola lectura.  Repita la prueba.");
+}
+
 QString logExcerpt(const QString& reading)
 {
     constexpr qsizetype kExcerpt = 200;

@@ -1,6 +1,7 @@
 #include "instruments/lensmeter_dispatch.h"
 #include "lensmeter_messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -159,6 +160,52 @@ TEST(LensmeterParsers, TableHoldsEveryInstrumentInOrderAndNoOtherKey)
     for (const char16_t* key :
         { u"KEYBOARD INPUT", u"BARCODE INPUT", u"KEYBOARD BARCODE INPUT", u"reichert al200", u"REICHERT AL200 " })
         EXPECT_EQ(findDispatchRow(key), nullptr) << QString::fromUtf16(key).toStdString();
+}
+
+// Two messages in one reading buffer (one cut short and the next, or two
+// readings sent without the silence between them) would give the left lens
+// of one and the right of the other: such a buffer is refused, while one
+// message sent again whole is still the reading it was.
+TEST(LensmeterParsers, ABufferOfTwoDifferentMessagesHoldsSeveral)
+{
+    // Where a message has no clear start of its own: positions counted from
+    // the buffer's start, or lens markers of one letter.
+    const std::vector<QStringView> withoutStart { u"REICHERT LENSCHEK", u"TOPCON CL-100", u"NIKON NL-2", u"LM-1000" };
+    for (const auto& row : dispatchTable()) {
+        const std::string key = row.key.toString().toStdString();
+        const QString a = sampleReading(row.key);
+        QString b = a;
+        b.replace(u"-1.25"_qs, u"-4.25"_qs).replace(u"+0.75"_qs, u"+3.25"_qs);
+        ASSERT_NE(a, b) << key;
+        QString crlfToBlanks = a + a;
+        crlfToBlanks.replace(u'\r', u' ');
+        const bool left = std::find(withoutStart.begin(), withoutStart.end(), row.key) != withoutStart.end();
+        struct Case {
+            QString text;
+            bool several;
+            const char* what;
+        };
+        const Case cases[] = {
+            { a, false, "one message" },
+            { a + a, false, "one message sent twice" },
+            { a + a + a, false, "one message sent three times" },
+            { crlfToBlanks, false, "sent twice, prepared for the parse" },
+            { a.left(a.size() / 2) + b, !left, "a message cut short, then another" },
+            { a + b, !left, "two whole readings" },
+            { b + a, !left, "two whole readings, the other way" },
+            { a + a.left(a.size() / 2), !left, "a message and the start of its repetition" },
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(holdsSeveralMessages(row, c.text), c.several) << key << ": " << c.what;
+        // Why it is refused: parsed, it gives a pair that neither message
+        // holds.
+        if (!left) {
+            const LensmeterParse mixed = parse(row.key, a.left(a.size() / 2) + b);
+            const LensmeterParse first = parse(row.key, a);
+            const LensmeterParse second = parse(row.key, b);
+            EXPECT_TRUE(mixed.state != first.state && mixed.state != second.state) << key;
+        }
+    }
 }
 
 // An empty buffer (nothing arrived yet, or the reading was saved or

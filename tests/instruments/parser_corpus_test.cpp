@@ -98,6 +98,9 @@ TEST(ParserCorpus, EveryRowStaysSafeAndRepeatableOnDamagedReadings)
                 EXPECT_EQ(second.state, first.state) << why;
                 EXPECT_EQ(second.LeftFound, first.LeftFound) << why;
                 EXPECT_EQ(second.RightFound, first.RightFound) << why;
+                if (!holdsSeveralMessages(row, text)) {
+                    EXPECT_FALSE(holdsSeveralMessages(row, text + text)) << why << " sent twice";
+                }
                 if (HasFailure())
                     return;
             }

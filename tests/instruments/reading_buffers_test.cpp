@@ -27,6 +27,7 @@ struct Line {
     std::vector<QString> saved; // the parse buffer at each save
     std::vector<QString> parsed; // the parse buffer at each parse
     std::vector<std::pair<QString, qint64>> discarded; // damaged readings and their losses
+    std::vector<QString> discardedSeveral; // readings that held several messages
     int ticks = 0;
     int lastParseTick = 0;
 
@@ -39,7 +40,9 @@ struct Line {
                                      }
                                  },
         [this] { return printedUnsaved; },
-        [this](const QString& reading, qint64 lost) { discarded.emplace_back(reading, lost); } };
+        [this](const QString& reading, qint64 lost) { discarded.emplace_back(reading, lost); },
+        [](const QString& reading) { return reading.contains(u"+"); }, // the model's rule, stood in for
+        [this](const QString& reading) { discardedSeveral.push_back(reading); } };
 
     Line()
     {
@@ -258,6 +261,30 @@ TEST(ReadingBuffers, AFullBufferUnderEndlessInputIsNeverCompleteAndIsDiscardedUn
     ASSERT_EQ(line.saved.size(), 1u);
     EXPECT_EQ(line.saved[0], u"first");
     EXPECT_EQ(line.discarded.size(), 1u);
+}
+
+// A reading of several messages is thrown away at its completion, before it
+// is parsed, shown or made the reason to save the pair on screen; the next
+// reading is taken as usual.
+TEST(ReadingBuffers, AReadingOfSeveralMessagesIsDiscardedUnparsedAtItsCompletion)
+{
+    Line line;
+    line.buffers.receive(u"first"_qs);
+    ASSERT_GT(line.ticksUntilParsed(u"first"_qs), 0);
+    line.buffers.receive(u"two+messages"_qs);
+    line.tickTimes(40);
+    EXPECT_TRUE(line.saved.empty()) << "the pair on screen is not saved by it";
+    ASSERT_EQ(line.discardedSeveral.size(), 1u);
+    EXPECT_EQ(line.discardedSeveral[0], u"two+messages");
+    EXPECT_TRUE(line.discarded.empty());
+    for (const QString& parsed : line.parsed)
+        EXPECT_TRUE(parsed == u"first" || parsed.isEmpty()) << parsed.toStdString();
+
+    line.buffers.receive(u"second"_qs);
+    ASSERT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+    ASSERT_EQ(line.saved.size(), 1u);
+    EXPECT_EQ(line.saved[0], u"first");
+    EXPECT_EQ(line.discardedSeveral.size(), 1u);
 }
 
 TEST(ReadingBuffers, CountsStayInSixteenBits)

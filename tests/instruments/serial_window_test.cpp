@@ -55,14 +55,18 @@ protected:
 
     // With a link path the port's name is that link; `plugged` false starts
     // with nothing behind it.
-    Frm_Vistrel& startOn(const char* key, const QString& linkPath = {}, bool plugged = true)
+    Frm_Vistrel& startOn(
+        const char* key, const QString& linkPath = {}, bool plugged = true, const char* language = nullptr)
     {
         platform::setClockForTest(Now);
         platform::setMonotonicForTest(0);
         m_lensmeter = std::make_unique<PtySimulator>(1, linkPath);
         if (!plugged)
             m_lensmeter->unplug();
-        Frm_Vistrel& window = startWith({ { 1, key }, { 2, " 1" }, { 13, "57" } });
+        std::vector<std::pair<int, const char*>> fields { { 1, key }, { 2, " 1" }, { 13, "57" } };
+        if (language)
+            fields.emplace_back(31, language); // 2: Spanish
+        Frm_Vistrel& window = startWith(fields);
         // The ticks are the test's own from here on.
         window.Timer1->stop();
         window.Txt_InventoryNr->setText(QStringLiteral("57"));
@@ -886,6 +890,65 @@ TEST_F(SerialWindowTest, ReparsingTheSameReadingKeepsTheReadersVerdict)
     for (int i = 0; i < 7; ++i)
         tick();
     EXPECT_TRUE(window.ReaderFlagged);
+}
+
+// A message cut short (the operator measured again, the instrument sent
+// again) and the next one close behind it, or two whole readings without the
+// silence between them, arrive as one reading: parsed, it would show the left
+// lens of one and the right of the other, a pair never measured, and the next
+// reading would save it. It is thrown away with the banner and a log line,
+// in the operator's language; one message sent twice whole is the reading.
+TEST_F(SerialWindowTest, TwoMessagesAsOneReadingAreDiscardedButOneSentTwiceIsTaken)
+{
+    const char* key = "TOMEY TL-900";
+    const QString a = sampleReading(QString::fromLatin1(key));
+    QString b = a;
+    b.replace(u"-1.25"_qs, u"-4.25"_qs).replace(u"+0.75"_qs, u"+3.25"_qs);
+    const QString english = u"Reading error!  Two messages arrived as one reading.  Redo test."_qs;
+    const QString spanish = u"¡Error de lectura!  Llegaron dos mensajes como una sola lectura.  Repita la prueba."_qs;
+    const struct {
+        const char* name;
+        QString first, second;
+        const char* language;
+        QString banner; // empty: the reading is taken
+    } cases[] = {
+        { "a message cut short, then another", a.left(a.size() / 2), b, nullptr, english },
+        { "the same in Spanish", a.left(a.size() / 2), b, "2", spanish },
+        { "two whole readings close together", a, b, nullptr, english },
+        { "one message sent twice", a, a, nullptr, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm_Vistrel& window = startOn(key, {}, true, c.language);
+        play(c.first);
+        play(c.second);
+        for (int i = 0; i < 30; ++i)
+            tick();
+        if (c.banner.isEmpty()) {
+            EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25");
+            EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+            EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+            EXPECT_TRUE(logText().isEmpty()) << logText().toStdString();
+            startAfresh();
+            continue;
+        }
+        EXPECT_TRUE(window.Txt_SphereL->text().isEmpty()) << window.Txt_SphereL->text().toStdString();
+        EXPECT_TRUE(window.Txt_SphereR->text().isEmpty()) << window.Txt_SphereR->text().toStdString();
+        EXPECT_TRUE(window.Txt_Reading->text().isEmpty());
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), c.banner);
+        EXPECT_TRUE(logText().startsWith(QString::fromUtf16(SeveralMessagesLog) + u"By:AB on "_qs))
+            << logText().toStdString();
+        EXPECT_EQ(logText().count(u"\r\n"_qs), 1) << "one line";
+
+        // The next reading is taken as usual; nothing was saved for the
+        // discarded one.
+        play(tl900(u" -2.00", u" -1.00"));
+        ASSERT_GT(ticksUntilShown(u" -2.00"_qs), 0);
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
+        startAfresh();
+    }
 }
 
 // Garbage at a wrong baud rate or a lensmeter that never stops sending: the

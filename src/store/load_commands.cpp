@@ -68,13 +68,10 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
 
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
-    // The numbers the search for vacant slots goes through.
-    const Frm_GetOptions& options = Forms::GetOptions();
-    const auto whole = [](const QString& text) { return toInteger32(leadingNumber(text)).value_or(0); };
-    const qint64 from = std::max<qint64>({ whole(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
-    const qint64 to
-        = std::min<qint64>({ whole(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
-    const auto bytes = platform::readFileBytes(inventoryFilePath());
+    const auto [from, to] = updateSearchRange();
+    // The file the load will fill against: with "No File Output" ticked the
+    // load's own switch puts a folder back, and it is that folder's file.
+    const auto bytes = platform::readFileBytes(resolveInventoryFile(Forms::GetOptions().folderWithFileInput()).path);
     if (!bytes || from > to)
         return false;
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));

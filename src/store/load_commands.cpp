@@ -149,7 +149,10 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
             "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
         return;
     }
-    if (refuseWhileStoreBusy() || refuseUpdateOverUnloadedPairs() || !mayLeaveUnsavedPair(LeavingPair::Load))
+    // Checked again after the question: the pair its Yes saves while the
+    // table is not kept is one more that only the file holds.
+    if (refuseWhileStoreBusy() || refuseUpdateOverUnloadedPairs() || !mayLeaveUnsavedPair(LeavingPair::Load)
+        || refuseUpdateOverUnloadedPairs())
         return;
     switchFileInputOn();
     // The list must name this load's renumberings only; an old list that

@@ -639,6 +639,40 @@ TEST_F(SaveTest, AnUpdateLoadWithNoFileOutputTickedLeavesANumberSavedToTheFileOn
     }
 }
 
+// The update load's question about the pair on screen saves it on a Yes; with
+// the table not kept that pair is in the file only, and the load that follows
+// must not fill its number.
+TEST_F(SaveTest, AnUpdateLoadLeavesTheNumberItsQuestionSavedToTheFileOnly)
+{
+    Frm_Vistrel& window = startOn57({ { 24, "57" } });
+    Frm_GetOptions& options = Forms::GetOptions();
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        QTimer::singleShot(0, &options, [&options] {
+            QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+            QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+        });
+        window.Options->trigger();
+    }
+    ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+    window.Txt_InventoryNr->setText(QStringLiteral("57"));
+    enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+
+    const QString update = m_root.filePath(QStringLiteral("update.txt"));
+    writeFile(update, crlf({ record("1", "-6.00") }));
+    whenModal([] { QTest::mouseClick(Forms::LoadUpdate().Cmd_Continue, Qt::LeftButton); });
+    ScriptedDialogs::instance().chooseFile(update);
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    window.LoadUpdateInventory->trigger();
+
+    const QByteArray saved = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    EXPECT_EQ(bytesOf(inventoryPath()).toStdString(), (kOld + saved).toStdString());
+    EXPECT_FALSE(window.InventoryTable[57].Occupied);
+    EXPECT_TRUE(window.Txt_Status->text().startsWith(
+        u"Total_Inventory.txt holds pairs under numbers the table shows as vacant: 1 (the first: 57)"))
+        << window.Txt_Status->text().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // With an unsaved pair on screen, the operator's number change asks as the
 // exit does: Yes saves and moves only when the save took the pair, No moves,
 // Cancel stays with the number box as it was.

@@ -715,6 +715,8 @@ private:
     void switchFileInputOn();
     // A merge load that says which stored pairs the file's records replaced.
     void mergeAndReport(const QString& file, const QString& mode);
+    // The inventory file a load works with once it has switched file input on.
+    QString inventoryFileWithFileInput();
     // The numbers an update load may fill when their slots are vacant.
     std::pair<qint64, qint64> updateSearchRange() const;
     // Before an update load: the inventory file the load works with holds

@@ -66,12 +66,16 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
             Txt_Status->text() + replacedPairsNote(replacedPairs(before, InventoryTable), LanguageNumber));
 }
 
+QString Frm_Vistrel::inventoryFileWithFileInput()
+{
+    // With "No File Output" ticked the load's own switch puts a folder back.
+    return resolveInventoryFile(Forms::GetOptions().folderWithFileInput()).path;
+}
+
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
     const auto [from, to] = updateSearchRange();
-    // The file the load will fill against: with "No File Output" ticked the
-    // load's own switch puts a folder back, and it is that folder's file.
-    const auto bytes = platform::readFileBytes(resolveInventoryFile(Forms::GetOptions().folderWithFileInput()).path);
+    const auto bytes = platform::readFileBytes(inventoryFileWithFileInput());
     if (!bytes || from > to)
         return false;
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
@@ -143,7 +147,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
         return;
     }
     // Its pairs are stored already: renumbered, each would be stored twice.
-    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+    if (platform::isSameFile(*chosen, inventoryFileWithFileInput())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.",
             "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));

@@ -639,6 +639,33 @@ TEST_F(SaveTest, AnUpdateLoadWithNoFileOutputTickedLeavesANumberSavedToTheFileOn
     }
 }
 
+// With "No File Output" ticked the update load still works with the data
+// folder's inventory: chosen as the update file, it is refused as itself, or
+// each of its pairs would be stored twice.
+TEST_F(SaveTest, AnUpdateLoadWithNoFileOutputTickedRefusesTheInventoryItself)
+{
+    Frm_Vistrel& window = startOn57();
+    Frm_GetOptions& options = Forms::GetOptions();
+    ASSERT_TRUE(window.InventoryTable[1].Occupied);
+    QTimer::singleShot(0, &options, [&options] {
+        QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+        QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+    });
+    window.Options->trigger();
+    ASSERT_EQ(options.Chk_NOPATH->value(), 1);
+
+    whenModal([] { QTest::mouseClick(Forms::LoadUpdate().Cmd_Continue, Qt::LeftButton); });
+    ScriptedDialogs::instance().chooseFile(inventoryPath());
+    window.LoadUpdateInventory->trigger();
+
+    EXPECT_EQ(window.Txt_Status->text().toStdString(),
+        "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.");
+    for (int number = 2; number <= 60; ++number)
+        EXPECT_FALSE(window.InventoryTable[number].Occupied) << number;
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // The update load's question about the pair on screen saves it on a Yes; with
 // the table not kept that pair is in the file only, and the load that follows
 // must not fill its number.

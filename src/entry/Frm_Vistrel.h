@@ -23,6 +23,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Frm_InventoryAnalysis;
@@ -714,8 +715,12 @@ private:
     void switchFileInputOn();
     // A merge load that says which stored pairs the file's records replaced.
     void mergeAndReport(const QString& file, const QString& mode);
-    // Before an update load: the inventory file holds pairs under numbers the
-    // table takes for vacant ones; says so.
+    // The inventory file a load works with once it has switched file input on.
+    QString inventoryFileWithFileInput();
+    // The numbers an update load may fill when their slots are vacant.
+    std::pair<qint64, qint64> updateSearchRange() const;
+    // Before an update load: the inventory file the load works with holds
+    // pairs under numbers the table takes for vacant ones; says so.
     bool refuseUpdateOverUnloadedPairs();
     void connectStoreCommands();
     qint32 countOccupied() const;

@@ -18,6 +18,9 @@ public:
 
     // Without a final separator; empty when the system names none.
     QString GetMyDocumentsDirectory() const;
+    // The inventory folder once file input is switched on: the box's folder,
+    // or the data folder that unticking "No File Output" puts back.
+    QString folderWithFileInput() const;
     // The language boxes' handlers; the main window's boxes run them too.
     void Chk_SelectEnglish_Click();
     void Chk_SelectSpanish_Click();

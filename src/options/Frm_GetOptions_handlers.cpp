@@ -22,6 +22,12 @@ QString dataFolderUnder(const QString& documents)
     return documents + platform::folderSeparator() + QStringLiteral("Glasses_Data");
 }
 
+// The folder that unticking "No File Output" puts in the box.
+QString folderPutBack(const QString& documents)
+{
+    return dataFolderUnder(documents) + platform::folderSeparator();
+}
+
 // A number box the operator may type into only while its box is ticked.
 void protect(TextBox* box, bool locked)
 {
@@ -157,9 +163,16 @@ void Frm_GetOptions::Chk_NOPATH_Click()
         main.Lbl_NOFILE->show();
         Chk_ReadFileIntoMemory->setValue(0);
     } else {
-        Txt_FilePath->setText(dataFolderUnder(GetMyDocumentsDirectory()) + platform::folderSeparator());
+        Txt_FilePath->setText(folderPutBack(GetMyDocumentsDirectory()));
         main.Lbl_NOFILE->hide();
     }
+}
+
+QString Frm_GetOptions::folderWithFileInput() const
+{
+    if (Chk_NOPATH->value() == 0)
+        return Txt_FilePath->text();
+    return folderPutBack(GetMyDocumentsDirectory());
 }
 
 void Frm_GetOptions::Chk_ReadFileIntoMemory_Click()

@@ -53,14 +53,20 @@ void Frm_Vistrel::SkipInventoryRecord()
     ++SkippedCount;
 }
 
-bool Frm_Vistrel::FindInventoryNr()
+std::pair<qint64, qint64> Frm_Vistrel::updateSearchRange() const
 {
-    Frm_GetOptions& options = Forms::GetOptions();
+    const Frm_GetOptions& options = Forms::GetOptions();
     // Within the load range too: a slot found beyond it would be skipped
     // after the search had already named it.
     const qint64 from = std::max<qint64>({ wholeNumber(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
     const qint64 to = std::min<qint64>(
         { wholeNumber(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
+    return { from, to };
+}
+
+bool Frm_Vistrel::FindInventoryNr()
+{
+    const auto [from, to] = updateSearchRange();
     for (qint64 slot = from; slot <= to; ++slot) {
         if (!InventoryTable[slot].Occupied) {
             UpdateNr = RecordNr;

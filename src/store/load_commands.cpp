@@ -66,15 +66,16 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
             Txt_Status->text() + replacedPairsNote(replacedPairs(before, InventoryTable), LanguageNumber));
 }
 
+QString Frm_Vistrel::inventoryFileWithFileInput()
+{
+    // With "No File Output" ticked the load's own switch puts a folder back.
+    return resolveInventoryFile(Forms::GetOptions().folderWithFileInput()).path;
+}
+
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
-    // The numbers the search for vacant slots goes through.
-    const Frm_GetOptions& options = Forms::GetOptions();
-    const auto whole = [](const QString& text) { return toInteger32(leadingNumber(text)).value_or(0); };
-    const qint64 from = std::max<qint64>({ whole(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
-    const qint64 to
-        = std::min<qint64>({ whole(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
-    const auto bytes = platform::readFileBytes(inventoryFilePath());
+    const auto [from, to] = updateSearchRange();
+    const auto bytes = platform::readFileBytes(inventoryFileWithFileInput());
     if (!bytes || from > to)
         return false;
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
@@ -146,13 +147,16 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
         return;
     }
     // Its pairs are stored already: renumbered, each would be stored twice.
-    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+    if (platform::isSameFile(*chosen, inventoryFileWithFileInput())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.",
             "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
         return;
     }
-    if (refuseWhileStoreBusy() || refuseUpdateOverUnloadedPairs() || !mayLeaveUnsavedPair(LeavingPair::Load))
+    // Checked again after the question: the pair its Yes saves while the
+    // table is not kept is one more that only the file holds.
+    if (refuseWhileStoreBusy() || refuseUpdateOverUnloadedPairs() || !mayLeaveUnsavedPair(LeavingPair::Load)
+        || refuseUpdateOverUnloadedPairs())
         return;
     switchFileInputOn();
     // The list must name this load's renumberings only; an old list that

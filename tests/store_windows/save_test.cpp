@@ -585,6 +585,121 @@ TEST_F(SaveTest, AnUpdateLoadLeavesANumberSavedToTheFileOnlyAfterItWasCleared)
     ScriptedDialogs::instance().expectAllUsed();
 }
 
+// With "No File Output" ticked at the update load, the load's own switch puts
+// the data folder back and fills against its file: a pair saved there while
+// the table was not kept, under a number never stored or a cleared one, is
+// still in the file only, and the update load must refuse as it does with
+// file output on.
+TEST_F(SaveTest, AnUpdateLoadWithNoFileOutputTickedLeavesANumberSavedToTheFileOnly)
+{
+    for (const bool clearedFirst : { false, true }) {
+        SCOPED_TRACE(clearedFirst ? "cleared first" : "never stored");
+        Frm_Vistrel& window = startOn57({ { 24, "57" } }, clearedFirst ? kOld + kStored57 : kOld);
+        Frm_GetOptions& options = Forms::GetOptions();
+        if (clearedFirst) {
+            ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+            QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+            ASSERT_FALSE(window.InventoryTable[57].Occupied);
+        }
+        const auto toggleNoFileOutput = [&window, &options] {
+            QTimer::singleShot(0, &options, [&options] {
+                QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+                QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+            });
+            window.Options->trigger();
+        };
+        toggleNoFileOutput();
+        toggleNoFileOutput();
+        ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        const QByteArray saved = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+        const QByteArray file = (clearedFirst ? kOld + kStored57 : kOld) + saved;
+        ASSERT_EQ(bytesOf(inventoryPath()).toStdString(), file.toStdString());
+        toggleNoFileOutput();
+        ASSERT_EQ(options.Chk_NOPATH->value(), 1);
+
+        const QString update = m_root.filePath(QStringLiteral("update.txt"));
+        writeFile(update, crlf({ record("1", "-6.00") }));
+        whenModal([] { QTest::mouseClick(Forms::LoadUpdate().Cmd_Continue, Qt::LeftButton); });
+        ScriptedDialogs::instance().chooseFile(update);
+        window.LoadUpdateInventory->trigger();
+
+        EXPECT_FALSE(window.InventoryTable[57].Occupied);
+        EXPECT_TRUE(window.Txt_Status->text().startsWith(
+            u"Total_Inventory.txt holds pairs under numbers the table shows as vacant: 1 (the first: 57)"))
+            << window.Txt_Status->text().toStdString();
+        // Refused before the switch: the operator's options stay as they were.
+        EXPECT_EQ(options.Chk_NOPATH->value(), 1);
+        EXPECT_EQ(bytesOf(inventoryPath()).toStdString(), file.toStdString());
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// With "No File Output" ticked the update load still works with the data
+// folder's inventory: chosen as the update file, it is refused as itself, or
+// each of its pairs would be stored twice.
+TEST_F(SaveTest, AnUpdateLoadWithNoFileOutputTickedRefusesTheInventoryItself)
+{
+    Frm_Vistrel& window = startOn57();
+    Frm_GetOptions& options = Forms::GetOptions();
+    ASSERT_TRUE(window.InventoryTable[1].Occupied);
+    QTimer::singleShot(0, &options, [&options] {
+        QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+        QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+    });
+    window.Options->trigger();
+    ASSERT_EQ(options.Chk_NOPATH->value(), 1);
+
+    whenModal([] { QTest::mouseClick(Forms::LoadUpdate().Cmd_Continue, Qt::LeftButton); });
+    ScriptedDialogs::instance().chooseFile(inventoryPath());
+    window.LoadUpdateInventory->trigger();
+
+    EXPECT_EQ(window.Txt_Status->text().toStdString(),
+        "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.");
+    for (int number = 2; number <= 60; ++number)
+        EXPECT_FALSE(window.InventoryTable[number].Occupied) << number;
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
+// The update load's question about the pair on screen saves it on a Yes; with
+// the table not kept that pair is in the file only, and the load that follows
+// must not fill its number.
+TEST_F(SaveTest, AnUpdateLoadLeavesTheNumberItsQuestionSavedToTheFileOnly)
+{
+    Frm_Vistrel& window = startOn57({ { 24, "57" } });
+    Frm_GetOptions& options = Forms::GetOptions();
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        QTimer::singleShot(0, &options, [&options] {
+            QTest::mouseClick(options.Chk_NOPATH, Qt::LeftButton);
+            QTest::mouseClick(options.Cmd_Continue, Qt::LeftButton);
+        });
+        window.Options->trigger();
+    }
+    ASSERT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+    window.Txt_InventoryNr->setText(QStringLiteral("57"));
+    enter(window, { "-4.25", "", "", "", "-4.00", "", "", "" });
+
+    const QString update = m_root.filePath(QStringLiteral("update.txt"));
+    writeFile(update, crlf({ record("1", "-6.00") }));
+    whenModal([] { QTest::mouseClick(Forms::LoadUpdate().Cmd_Continue, Qt::LeftButton); });
+    ScriptedDialogs::instance().chooseFile(update);
+    ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+    window.LoadUpdateInventory->trigger();
+
+    const QByteArray saved = "57,-4.25,,,,-4.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    EXPECT_EQ(bytesOf(inventoryPath()).toStdString(), (kOld + saved).toStdString());
+    EXPECT_FALSE(window.InventoryTable[57].Occupied);
+    EXPECT_TRUE(window.Txt_Status->text().startsWith(
+        u"Total_Inventory.txt holds pairs under numbers the table shows as vacant: 1 (the first: 57)"))
+        << window.Txt_Status->text().toStdString();
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // With an unsaved pair on screen, the operator's number change asks as the
 // exit does: Yes saves and moves only when the save took the pair, No moves,
 // Cancel stays with the number box as it was.

@@ -284,7 +284,7 @@ void Frm_Vistrel::CheckBothReadings()
     const bool both = LeftFound && RightFound;
     if (countIncompleteReading(IncompleteReadingTicks, !Txt_Reading->text().isEmpty(), both)) {
         LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
-        forgetParseBuffer();
+        readingBuffers().discardCurrentReading();
         Txt_Reading->setText(QString());
         Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
         Lbl_ReadingInvalid->show();
@@ -308,7 +308,7 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
     DateTime = CombineDateTime(QString());
     logDiagnosticLine(diagnosticLine(ErrorValue, Txt_Initials->text(), DateTime, Txt_Reading->text()));
     Txt_Reading->setText(QString());
-    forgetParseBuffer();
+    readingBuffers().discardCurrentReading();
     m_readingDiscarded = true;
 }
 
@@ -348,7 +348,7 @@ void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)
     DateTime = CombineDateTime(QString());
     logDiagnosticLine(
         diagnosticLine(unreadableValueLog(value), Txt_Initials->text(), DateTime, logExcerpt(RawReading[ParseIndex])));
-    forgetParseBuffer();
+    readingBuffers().discardCurrentReading();
     IncompleteReadingTicks = 0;
     Lbl_ReadingInvalid->setText(unreadableValueBanner(LanguageNumber, value));
     Lbl_ReadingInvalid->show();

@@ -32,14 +32,23 @@ void ReadingBuffers::emptyBoth()
     setParse(2);
     m_held = 0;
     m_activity.switchRefused = false;
+    m_activity.heldPairLogged = false;
 }
 
 void ReadingBuffers::emptyCurrentReading()
 {
+    discardCurrentReading();
+    m_held = 0;
+    m_activity.heldPairLogged = false;
+}
+
+void ReadingBuffers::discardCurrentReading()
+{
     m_raw[m_parse].clear();
     m_stable[m_parse] = 0;
     m_activity.lost[m_parse] = 0;
-    m_held = 0;
+    if (m_held != 0)
+        m_activity.heldPairLogged = true;
 }
 
 void ReadingBuffers::empty(int index)
@@ -113,7 +122,7 @@ bool ReadingBuffers::damaged(int index) const
 bool ReadingBuffers::countTick()
 {
     // The save, a clear or the operator emptied the held pair.
-    if (m_held != 0 && m_raw[m_held].isEmpty())
+    if (m_held != 0 && m_raw[m_held].isEmpty() && !m_activity.heldPairLogged)
         m_held = 0;
     for (int i : { 1, 2 }) {
         if (m_raw[i].isEmpty())

@@ -27,6 +27,8 @@ public:
         std::array<qint64, 3> lastMs {};
         std::array<qint64, 3> lost {};
         bool switchRefused = false;
+        // The log took the held pair's reading: the pair still holds.
+        bool heldPairLogged = false;
     };
 
     ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
@@ -37,7 +39,12 @@ public:
     void reset();
     // Manual entry: both empty, buffer 1 receives.
     void emptyBoth();
+    // The operator's save or clear: also lets a refused pair go.
     void emptyCurrentReading();
+    // The log took the reading, not the operator: a refused pair still on
+    // screen keeps holding the line, so the reading waiting behind it
+    // cannot replace it unsaved.
+    void discardCurrentReading();
 
     // Appends what the port gave to the receive buffer. Characters beyond a
     // full buffer, and all of them while a refused pair holds both buffers,
@@ -96,7 +103,7 @@ public:
     // newer one waits in its buffer until the operator saves or clears.
     void finishHandOver(int older);
     // Holds the pair on screen: no hand-over, no choice, nothing received,
-    // until the parse buffer is emptied.
+    // until the operator saves or clears it.
     void hold() { m_held = m_parse; }
     bool held() const { return m_held != 0 || m_activity.switchRefused; }
 

@@ -206,6 +206,27 @@ TEST(ReadingBuffers, RefusedHandOverKeepsThePairAndLetsTheNewerWait)
     EXPECT_EQ(line.parse, 1);
 }
 
+// The log taking a refused pair's reading is no clear by the operator: the
+// pair keeps the line until the operator saves or clears it.
+TEST(ReadingBuffers, RefusedPairWhoseReadingTheLogTookStillHoldsTheNewer)
+{
+    Line line;
+    line.buffers.receive(u"first"_qs);
+    line.ticksUntilParsed(u"first"_qs);
+    line.refuse = true;
+    line.buffers.receive(u"second"_qs);
+    line.tickTimes(17);
+    ASSERT_EQ(line.saved.size(), 1u);
+    line.buffers.discardCurrentReading();
+    line.tickTimes(40);
+    EXPECT_EQ(line.saved.size(), 1u) << "no save asked again";
+    EXPECT_NE(line.parsed.back(), u"second") << "the newer reading waits";
+    EXPECT_EQ(line.raw[1], u"second");
+
+    line.buffers.emptyCurrentReading(); // the operator's clear
+    EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+}
+
 // A pair whose reading the log discarded but whose label was printed is
 // saved before the next reading replaces it on screen.
 TEST(ReadingBuffers, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)

@@ -539,6 +539,43 @@ TEST_F(SerialWindowTest, RefusedHandOverKeepsThePairAndTheNewerOneWaits)
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
 }
 
+// A refused pair printed after measurement keeps the line when the print's
+// warning logs its reading away, printed or not: the reading waiting behind
+// it neither replaces it unsaved nor asks its save again; it follows the
+// operator's save.
+TEST_F(SerialWindowTest, RefusedPairWhoseReadingThePrintLoggedStillHoldsTheWaitingOne)
+{
+    for (const auto printAnyway : { platform::MsgAnswer::Cancel, platform::MsgAnswer::Ok }) {
+        const std::size_t askedBefore = ScriptedDialogs::instance().messages().size();
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        platform::setMonotonicStepForTest(50);
+        play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+        ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+        play(tl900(u" -3.00", u" -2.50"));
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+        for (int i = 0; i < 60; ++i)
+            tick();
+        ASSERT_EQ(window.Txt_SphereL->text(), u"  0.00");
+
+        // The next parse of the held pair prints it: clear glass, says the warning.
+        Forms::GetOptions().Opt_AfterON->setValue(true);
+        ScriptedDialogs::instance().answer(printAnyway);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), askedBefore + 2) << int(printAnyway);
+        ASSERT_EQ(window.Txt_SphereL->text(), u"  0.00") << "the refused pair stays";
+        EXPECT_TRUE(window.Txt_Reading->text().isEmpty()) << "the warning logged the reading";
+        EXPECT_TRUE(inventoryText().isEmpty());
+
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // keep the clear glass? yes
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+        EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
+}
+
 // A reading that comes once the waiting one has stood silent is a reading of
 // its own, also before the next tick: no pair shown is made of two glasses.
 TEST_F(SerialWindowTest, AReadingRightAfterTheHeldPairsSaveDoesNotJoinTheWaitingOne)

@@ -5,8 +5,8 @@
 #include "instruments/Frm_BarReader.h"
 #include "lensmeter_messages.h"
 #include "options/Frm_GetOptions.h"
-#include "platform/dialogs.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/print_job.h"
 #include "platform/printers.h"
 #include "platform/process.h"
@@ -541,7 +541,11 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         m_lensmeter = std::make_unique<PtySimulator>(1);
     }
     writeOptions(lineWith({ { 13, "5" }, { 19, "40" }, { 24, "3" }, { 31, language == 2 ? "2" : "1" },
-        { 1, lensmeter ? "TOMEY TL-900" : barCode ? "BARCODE INPUT" : "KEYBOARD INPUT" }, { 2, " 1" } }));
+        { 1,
+            lensmeter     ? "TOMEY TL-900"
+                : barCode ? "BARCODE INPUT"
+                          : "KEYBOARD INPUT" },
+        { 2, " 1" } }));
     // The reader's window is modal over the main window; here it is shown
     // beside it, so that the main window's controls stay in reach.
     const auto startAgain = [barCode, lensmeter] {
@@ -571,7 +575,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             const qint64 before = heard();
             if (!m_lensmeter->write(message) || !PtySimulator::waitFor([&] { return heard() != before; }))
                 return false;
-        } else if (!m_lensmeter->play(message, PtySimulator::deliveries[0], [&] { return received(on); }, [] {})) {
+        } else if (!m_lensmeter->play(
+                       message, PtySimulator::deliveries[0], [&] { return received(on); }, [] {})) {
             return false;
         }
         for (int tick = 0; tick < 45; ++tick) {
@@ -850,8 +855,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 if (!saveAsked)
                     return fail("a pair saved by a step that saves nothing");
                 // The hand-over saves the reading as its parse shows it again.
-                const bool sentByLensmeter = std::any_of(sent.begin(), sent.end(),
-                    [&pair](const Pair& reading) { return sameAsShown(pair, reading); });
+                const bool sentByLensmeter = std::any_of(
+                    sent.begin(), sent.end(), [&pair](const Pair& reading) { return sameAsShown(pair, reading); });
                 // The box takes any text while typing; its leading number counts.
                 const int entered = int(std::nearbyint(leadingNumber(numberBefore)));
                 // A reading that waited behind the pair saved shows on the next
@@ -877,7 +882,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                 }
             }
             const bool savedBySaveButton = a.kind == Action::Save || a.kind == Action::SaveByKey
-                || a.kind == Action::SaveDuringReading || (a.kind == Action::Scan && a.text == u"SAVE")
+                || a.kind == Action::SaveDuringReading
+                || (a.kind == Action::Scan && a.text == u"SAVE")
                 // A refused hand-over keeps its pair and refusal on screen
                 // until the newer reading shows.
                 || (measured && (readingComplete || printedHeld) && !sameAsShown(a.measured, pairOnScreen(window)));
@@ -1012,7 +1018,8 @@ TEST_F(VolunteerWalkTest, RandomSessionsKeepEveryStoredPair)
         const bool barCode = draw(0, 3) == 0;
         // Sessions on the lensmeter run when VISTREL_WALK_LENSMETER is set:
         // their departures are not all settled yet.
-        const bool lensmeter = !barCode && draw(0, 2) == 0 && qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") > 0;
+        const bool lensmeter
+            = !barCode && draw(0, 2) == 0 && qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") > 0;
         std::vector<Action> actions;
         const auto failure = walk(inventory, language, barCode, actions, &random, 120, lensmeter);
         if (!failure)

@@ -1016,10 +1016,11 @@ TEST_F(VolunteerWalkTest, RandomSessionsKeepEveryStoredPair)
             inventory.chop(2);
         const int language = draw(1, 2);
         const bool barCode = draw(0, 3) == 0;
-        // Sessions on the lensmeter run when VISTREL_WALK_LENSMETER is set:
-        // their departures are not all settled yet.
-        const bool lensmeter
-            = !barCode && draw(0, 2) == 0 && qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") > 0;
+        // VISTREL_WALK_LENSMETER=0 leaves the lensmeter out, to tell its
+        // departures from the keypad's.
+        const bool lensmeterOn = !qEnvironmentVariableIsSet("VISTREL_WALK_LENSMETER")
+            || qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") != 0;
+        const bool lensmeter = !barCode && draw(0, 2) == 0 && lensmeterOn;
         std::vector<Action> actions;
         const auto failure = walk(inventory, language, barCode, actions, &random, 120, lensmeter);
         if (!failure)

@@ -83,8 +83,9 @@ public:
     // The tick up to the parse: counts, chooses the parse buffer, hands a
     // complete older reading over to the save, and says whether this is the
     // sixth tick with data. A damaged reading, or one that holds several
-    // messages, never goes further than its completion. On Parse the parse buffer is ready (carriage returns
-    // turned into blanks) and `parsed()` ends the parse.
+    // messages, never goes further than its completion. On Parse the parse
+    // buffer is ready (carriage returns turned into blanks) and `parsed()`
+    // ends the parse.
     Tick tick(const Hooks& hooks);
 
     // Counts the tick; false when both buffers are empty (the tick ends).

@@ -251,6 +251,43 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
             == platform::MsgAnswer::Yes;
     };
 
+    // A box that holds no plain whole number in reach would start a run
+    // nobody meant: letters read as 0, a first number past the last slot
+    // prints nothing, and a batch of 0 number labels never stops to ask.
+    const auto refused = [&main, &text](TextBox* box, PrintingText name, qint64 lowest, std::optional<qint64> highest) {
+        const std::optional<qint64> number = wholeLabelNumber(box->text());
+        if (number && *number >= lowest && (!highest || *number <= *highest))
+            return false;
+        const int language = main.LanguageNumber;
+        const QString shownName = printingText(name, language);
+        const QString message = highest
+            ? printingText(PrintingText::LabelNumberOutOfRange, language)
+                  .arg(shownName, box->text(), QString::number(lowest), QString::number(*highest))
+            : printingText(PrintingText::LabelNumberTooLow, language)
+                  .arg(shownName, box->text(), QString::number(lowest));
+        platform::messageBox(
+            message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
+        box->setFocus();
+        return true;
+    };
+    constexpr qint64 lastSlot = InventoryTable::MaxEntries;
+    if (Opt_VacancyLabels->value()) {
+        // The last number follows the first by 79 and may pass the last slot.
+        if (refused(Txt_First, PrintingText::FirstLabelNumber, 1, lastSlot)
+            || refused(Txt_Last, PrintingText::LastLabelNumber, 1, std::nullopt)
+            || refused(Txt_SkipVacancies, PrintingText::NumbersToSkip, 0, std::nullopt))
+            return;
+    } else if (Opt_UPDLabels->value()) {
+        if (refused(Txt_FirstUPD, PrintingText::FirstUpdNumber, 1, lastSlot)
+            || refused(Txt_LastUPD, PrintingText::LastUpdNumber, 1, lastSlot))
+            return;
+    } else if (Opt_UpdateLabels->value()) {
+        if (refused(Txt_SkipUPD, PrintingText::PairsToSkip, 0, std::nullopt))
+            return;
+    }
+    if (refused(Txt_HowMany, PrintingText::PairsAtATime, 1, std::nullopt))
+        return;
+
     platform::setCurrentPaperSize(GetPaperID(kNumberLabelPaper));
     PrinterSink sink;
     const Frm_GetOptions& options = Forms::GetOptions();

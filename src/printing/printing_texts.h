@@ -18,6 +18,17 @@ enum class PrintingText {
     LeftLensBarCodeOffPage, // %1 inventory number, %2 paper
     VacancyListNotWritten, // %1 the reason
     LabelPrintBusy,
+    // A number box of the label dialog that cannot start a run: %1 the box's
+    // name below, %2 its text, %3 the lowest number allowed, %4 the highest.
+    LabelNumberOutOfRange,
+    LabelNumberTooLow, // the same without a highest number
+    FirstLabelNumber,
+    LastLabelNumber,
+    FirstUpdNumber,
+    LastUpdNumber,
+    NumbersToSkip,
+    PairsToSkip,
+    PairsAtATime,
 };
 
 QString printingText(PrintingText text, int language);

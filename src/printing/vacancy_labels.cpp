@@ -4,7 +4,6 @@
 #include "store/number_forms.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -33,6 +32,18 @@ QString rightJustified(const QString& text, int width)
 qint64 labelRunNumber(const QString& text)
 {
     return toInteger32(leadingNumber(text)).value_or(0);
+}
+
+std::optional<qint64> wholeLabelNumber(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 9)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return digits.toLongLong();
 }
 
 int labelNumberUnits(const QString& Text)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The number label runs of the vacancy-label dialog, on the two-up stock of
 // small labels: one job fills a pair of labels.
@@ -56,3 +57,8 @@ LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink
 // The number of a text box as the runs count it: its leading number rounded,
 // halves to even; 0 when it has none or it is out of reach.
 qint64 labelRunNumber(const QString& text);
+
+// The number a box of the dialog holds when its whole text, blanks around it
+// aside, is the digits of a whole number of up to nine digits; nullopt for
+// any other text (letters, a sign, a point, nothing).
+std::optional<qint64> wholeLabelNumber(const QString& text);

@@ -321,6 +321,87 @@ TEST_F(VacancyDialogsTest, LabelTypesAndTheirControls)
     EXPECT_TRUE(Visible(dialog.Txt_SkipVacancies));
 }
 
+// A number box whose text is no whole number within reach starts no run: the
+// operator is told which box and why, and nothing is printed.
+TEST_F(VacancyDialogsTest, ANumberBoxThatHoldsNoUsableNumberPrintsNothing)
+{
+    QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(" 20758, 175\r\n");
+    list.close();
+    using Dialog = Frm_PrintVacancyLabels;
+    struct Case {
+        const char* behaviour;
+        OptionButton* Dialog::*type;
+        TextBox* Dialog::*box;
+        const char* typed;
+        int language;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "a letter O in the first number", &Dialog::Opt_VacancyLabels, &Dialog::Txt_First, "1O0", 1,
+            "The first label number must be a whole number from 1 to 32401, not \"1O0\". Nothing was printed." },
+        { "a first number past the last slot", &Dialog::Opt_VacancyLabels, &Dialog::Txt_First, "40000", 1,
+            "The first label number must be a whole number from 1 to 32401, not \"40000\". Nothing was printed." },
+        { "an empty last number", &Dialog::Opt_VacancyLabels, &Dialog::Txt_Last, "", 1,
+            "The last label number must be a whole number of 1 or more, not \"\". Nothing was printed." },
+        { "a negative skip", &Dialog::Opt_VacancyLabels, &Dialog::Txt_SkipVacancies, "-1", 1,
+            "The count of numbers to skip must be a whole number of 0 or more, not \"-1\". Nothing was printed." },
+        { "no batch for the UPD labels, which would never ask", &Dialog::Opt_UPDLabels, &Dialog::Txt_HowMany, "0", 1,
+            "The count of label pairs to print at a time must be a whole number of 1 or more, not \"0\". Nothing was "
+            "printed." },
+        { "a UPD number past the last slot", &Dialog::Opt_UPDLabels, &Dialog::Txt_LastUPD, "99999", 1,
+            "The last UPD number must be a whole number from 1 to 32401, not \"99999\". Nothing was printed." },
+        { "a UPD number with a point, in Spanish", &Dialog::Opt_UPDLabels, &Dialog::Txt_FirstUPD, "1.5", 2,
+            "El primer número UPD debe ser un número entero de 1 a 32401, no \"1.5\". No se imprimió nada." },
+        { "letters in the pairs to skip, in Spanish", &Dialog::Opt_UpdateLabels, &Dialog::Txt_SkipUPD, "dos", 2,
+            "La cantidad de pares a saltar debe ser un número entero de 0 o más, no \"dos\". No se imprimió nada." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        main().LanguageNumber = c.language;
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        platform::stopRecordingJobs();
+        platform::startRecordingJobs();
+        whileShown(
+            [&c] {
+                Dialog& dialog = Forms::PrintVacancyLabels();
+                (dialog.*c.type)->setValue(true);
+                dialog.Txt_First->setText(QStringLiteral("1"));
+                dialog.Txt_Last->setText(QStringLiteral("80"));
+                dialog.Txt_SkipVacancies->setText(QStringLiteral("0"));
+                dialog.Txt_SkipUPD->setText(QStringLiteral("0"));
+                dialog.Txt_FirstUPD->setText(QStringLiteral("1"));
+                dialog.Txt_LastUPD->setText(QStringLiteral("3"));
+                dialog.Txt_HowMany->setText(QStringLiteral("20"));
+                (dialog.*c.box)->setText(QString::fromLatin1(c.typed));
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(asked()[0].title, QString::fromUtf8(c.language == 2 ? "¡Error de entrada!" : "Entry Error!"));
+        EXPECT_TRUE(platform::recordedJobs().isEmpty());
+    }
+
+    // The same boxes with plain numbers, blanks around them, print again.
+    main().LanguageNumber = 1;
+    ScriptedDialogs::instance().reset();
+    whileShown(
+        [] {
+            Dialog& dialog = Forms::PrintVacancyLabels();
+            dialog.Opt_VacancyLabels->setValue(true);
+            dialog.Txt_First->setText(QStringLiteral(" 6 "));
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.Cmd_Cancel->click();
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+    EXPECT_EQ(platform::recordedJobs().size(), 2);
+    EXPECT_TRUE(asked().empty());
+}
+
 TEST_F(VacancyDialogsTest, UpdateListInAnyCaseAndARefusingPrinter)
 {
     QFile list(m_folder + QStringLiteral("VACANCY_LIST.TXT"));

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
+#include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
@@ -315,6 +316,20 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         UpdateListRun run;
         // Where the update load writes it.
         run.listPath = resolveVacancyList(options.Txt_FilePath->text());
+        if (!platform::fileExistsAnyCase(run.listPath)) {
+            // Without the list there is nothing to print yet, not nothing more:
+            // "No update list file present!", "Load update inventory.",
+            // titled "Missing Update file.".
+            platform::messageBox(text(354) + QStringLiteral("\r\n") + text(355), platform::MsgButtons::Ok,
+                platform::MsgIcon::Exclamation, text(356));
+            return;
+        }
+        if (const std::optional<DamagedListLine> damaged = firstDamagedListLine(run.listPath)) {
+            platform::messageBox(printingText(PrintingText::UpdateListLineDamaged, main.LanguageNumber)
+                                     .arg(QString::number(damaged->lineNumber), damaged->text),
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
+            return;
+        }
         run.skip = labelRunNumber(Txt_SkipUPD->text());
         run.howMany = labelRunNumber(Txt_HowMany->text());
         end = printUpdateInventoryLabels(run, sink, goOn);

@@ -79,6 +79,12 @@ QString printingText(PrintingText text, int language)
     case PrintingText::PairsAtATime:
         return spanish ? QStringLiteral("La cantidad de pares de etiquetas a imprimir a la vez")
                        : QStringLiteral("The count of label pairs to print at a time");
+    case PrintingText::UpdateListLineDamaged:
+        return spanish ? QStringLiteral("La línea %1 de Vacancy_list.txt no es un número de actualización y un número "
+                                        "de inventario (1 a 32401): \"%2\". No se imprimió nada; corrija la línea "
+                                        "y vuelva a intentarlo.")
+                       : QStringLiteral("Line %1 of Vacancy_list.txt is not an update number and an inventory number "
+                                        "(1 to 32401): \"%2\". Nothing was printed; correct the line and try again.");
     }
     return {};
 }

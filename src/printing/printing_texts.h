@@ -29,6 +29,7 @@ enum class PrintingText {
     NumbersToSkip,
     PairsToSkip,
     PairsAtATime,
+    UpdateListLineDamaged, // %1 the line's number, %2 its text
 };
 
 QString printingText(PrintingText text, int language);

@@ -1,7 +1,12 @@
 #include "printing/vacancy_labels.h"
 
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "store/field_reader.h"
+#include "store/inventory_table.h"
 #include "store/number_forms.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -186,4 +191,25 @@ LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink
             printed = 0;
         }
     }
+}
+
+std::optional<DamagedListLine> firstDamagedListLine(const QString& listPath)
+{
+    std::optional<QString> text = platform::readTextFile(platform::resolvePath(listPath));
+    if (!text)
+        return std::nullopt;
+    // An editor's UTF-8 byte-order mark, as the field reader passes it over.
+    if (text->startsWith(u"\u00EF\u00BB\u00BF"))
+        text->remove(0, 3);
+    QStringList lines = text->split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u',');
+        const std::optional<qint64> update = fields.size() == 2 ? wholeLabelNumber(fields[0]) : std::nullopt;
+        const std::optional<qint64> inventory = fields.size() == 2 ? wholeLabelNumber(fields[1]) : std::nullopt;
+        if (!update || *update < 1 || !inventory || !InventoryTable::isSlot(*inventory))
+            return DamagedListLine { i + 1, lines[i] };
+    }
+    return std::nullopt;
 }

@@ -54,6 +54,18 @@ struct UpdateListRun {
 };
 LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink, const BatchQuestion& goOn);
 
+// A line of the update list that is not an update number and an inventory
+// number (1 to 32401), numbered from 1 as an editor shows it. Read in pairs
+// of fields, such a line would put the next line's update number on a label
+// as its inventory number.
+struct DamagedListLine {
+    qsizetype lineNumber = 0;
+    QString text;
+};
+// The list's first damaged line; blank lines at its end are none. nullopt
+// also for a list that cannot be read, which the run itself reports.
+std::optional<DamagedListLine> firstDamagedListLine(const QString& listPath);
+
 // The number of a text box as the runs count it: its leading number rounded,
 // halves to even; 0 when it has none or it is out of reach.
 qint64 labelRunNumber(const QString& text);

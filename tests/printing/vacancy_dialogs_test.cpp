@@ -487,6 +487,59 @@ TEST_F(VacancyDialogsTest, AnUpdateListSavedByAnEditorPrintsFromItsFirstRecord)
     }
 }
 
+// Read in pairs of fields, a damaged line of the update list would shift
+// every label after it: an update number printed as an inventory number.
+// Such a list prints nothing and names the line; a missing one says so.
+TEST_F(VacancyDialogsTest, ADamagedOrMissingUpdateListPrintsNothingAndSaysWhy)
+{
+    struct Case {
+        const char* behaviour;
+        const char* list; // nullptr: no list
+        int language;
+        const char* message;
+        const char* title; // nullptr: the message box's own
+    };
+    const char* damaged = "Line %1 of Vacancy_list.txt is not an update number and an inventory number (1 to "
+                          "32401): \"%2\". Nothing was printed; correct the line and try again.";
+    const Case cases[] = {
+        { "a line of one field", "20758\r\n20759, 176\r\n", 1, "1|20758", "Entry Error!" },
+        { "letters in a number", " 20758, 175\r\n 20759, 17x\r\n", 1, "2| 20759, 17x", "Entry Error!" },
+        { "a blank line amid the list", "20758, 175\r\n\r\n20759, 176\r\n", 1, "2|", "Entry Error!" },
+        { "three fields", "20758, 175, 3\n", 1, "1|20758, 175, 3", "Entry Error!" },
+        { "an inventory number past the last slot", "20758, 40000\r\n", 1, "1|20758, 40000", "Entry Error!" },
+        { "no list", nullptr, 1, "No update list file present!\r\nLoad update inventory.", "Missing Update file." },
+        { "no list, in Spanish", nullptr, 2,
+            "¡No hay ningún archivo de lista de actualizaciones presente!\r\nCargar inventario de actualización.",
+            "Falta el archivo de actualización." },
+        { "blank lines at the end are no damage", " 20758, 175\r\n\r\n \r\n", 1, "No more to print!", nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        main().LanguageNumber = c.language;
+        QFile::remove(m_folder + QStringLiteral("Vacancy_list.txt"));
+        if (c.list) {
+            QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write(c.list);
+            list.close();
+        }
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        platform::stopRecordingJobs();
+        platform::startRecordingJobs();
+        printLabelsOfKind(&Frm_PrintVacancyLabels::Opt_UpdateLabels);
+        const QString expected = QString::fromUtf8(c.message).contains(u'|')
+            ? QString::fromUtf8(damaged).arg(
+                QString::fromUtf8(c.message).section(u'|', 0, 0), QString::fromUtf8(c.message).section(u'|', 1))
+            : QString::fromUtf8(c.message);
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, expected);
+        if (c.title)
+            EXPECT_EQ(asked()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(platform::recordedJobs().size(), c.title ? 0 : 1);
+    }
+}
+
 // The update load writes its list into the inventory folder also when the
 // folder's name lacks its closing separator; the labels read it from there.
 TEST_F(VacancyDialogsTest, UpdateLabelsFindTheListTheLoadWrote)

@@ -279,8 +279,10 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
             || refused(Txt_SkipVacancies, PrintingText::NumbersToSkip, 0, std::nullopt))
             return;
     } else if (Opt_UPDLabels->value()) {
-        if (refused(Txt_FirstUPD, PrintingText::FirstUpdNumber, 1, lastSlot)
-            || refused(Txt_LastUPD, PrintingText::LastUpdNumber, 1, lastSlot))
+        // An update load takes the numbers of 16 bits.
+        constexpr qint64 lastUpdateNumber = 32767;
+        if (refused(Txt_FirstUPD, PrintingText::FirstUpdNumber, 1, lastUpdateNumber)
+            || refused(Txt_LastUPD, PrintingText::LastUpdNumber, 1, lastUpdateNumber))
             return;
     } else if (Opt_UpdateLabels->value()) {
         if (refused(Txt_SkipUPD, PrintingText::PairsToSkip, 0, std::nullopt))

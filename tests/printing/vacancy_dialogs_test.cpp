@@ -350,10 +350,10 @@ TEST_F(VacancyDialogsTest, ANumberBoxThatHoldsNoUsableNumberPrintsNothing)
         { "no batch for the UPD labels, which would never ask", &Dialog::Opt_UPDLabels, &Dialog::Txt_HowMany, "0", 1,
             "The count of label pairs to print at a time must be a whole number of 1 or more, not \"0\". Nothing was "
             "printed." },
-        { "a UPD number past the last slot", &Dialog::Opt_UPDLabels, &Dialog::Txt_LastUPD, "99999", 1,
-            "The last UPD number must be a whole number from 1 to 32401, not \"99999\". Nothing was printed." },
+        { "a UPD number past any update number", &Dialog::Opt_UPDLabels, &Dialog::Txt_LastUPD, "99999", 1,
+            "The last UPD number must be a whole number from 1 to 32767, not \"99999\". Nothing was printed." },
         { "a UPD number with a point, in Spanish", &Dialog::Opt_UPDLabels, &Dialog::Txt_FirstUPD, "1.5", 2,
-            "El primer número UPD debe ser un número entero de 1 a 32401, no \"1.5\". No se imprimió nada." },
+            "El primer número UPD debe ser un número entero de 1 a 32767, no \"1.5\". No se imprimió nada." },
         { "letters in the pairs to skip, in Spanish", &Dialog::Opt_UpdateLabels, &Dialog::Txt_SkipUPD, "dos", 2,
             "La cantidad de pares a saltar debe ser un número entero de 0 o más, no \"dos\". No se imprimió nada." },
     };

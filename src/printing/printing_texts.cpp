@@ -85,6 +85,8 @@ QString printingText(PrintingText text, int language)
                                         "y vuelva a intentarlo.")
                        : QStringLiteral("Line %1 of Vacancy_list.txt is not an update number and an inventory number "
                                         "(1 to 32401): \"%2\". Nothing was printed; correct the line and try again.");
+    case PrintingText::LensValueNotNumber:
+        return spanish ? QStringLiteral("Etiqueta %1 NO impresa: %2") : QStringLiteral("Label %1 NOT printed: %2");
     }
     return {};
 }

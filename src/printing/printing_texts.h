@@ -30,6 +30,7 @@ enum class PrintingText {
     PairsToSkip,
     PairsAtATime,
     UpdateListLineDamaged, // %1 the line's number, %2 its text
+    LensValueNotNumber, // %1 inventory number, %2 the lens and the check's reason
 };
 
 QString printingText(PrintingText text, int language);

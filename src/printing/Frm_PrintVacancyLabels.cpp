@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
+#include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
@@ -251,6 +252,45 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
             == platform::MsgAnswer::Yes;
     };
 
+    // A box that holds no plain whole number in reach would start a run
+    // nobody meant: letters read as 0, a first number past the last slot
+    // prints nothing, and a batch of 0 number labels never stops to ask.
+    const auto refused = [&main, &text](TextBox* box, PrintingText name, qint64 lowest, std::optional<qint64> highest) {
+        const std::optional<qint64> number = wholeLabelNumber(box->text());
+        if (number && *number >= lowest && (!highest || *number <= *highest))
+            return false;
+        const int language = main.LanguageNumber;
+        const QString shownName = printingText(name, language);
+        const QString message = highest
+            ? printingText(PrintingText::LabelNumberOutOfRange, language)
+                  .arg(shownName, box->text(), QString::number(lowest), QString::number(*highest))
+            : printingText(PrintingText::LabelNumberTooLow, language)
+                  .arg(shownName, box->text(), QString::number(lowest));
+        platform::messageBox(
+            message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
+        box->setFocus();
+        return true;
+    };
+    constexpr qint64 lastSlot = InventoryTable::MaxEntries;
+    if (Opt_VacancyLabels->value()) {
+        // The last number follows the first by 79 and may pass the last slot.
+        if (refused(Txt_First, PrintingText::FirstLabelNumber, 1, lastSlot)
+            || refused(Txt_Last, PrintingText::LastLabelNumber, 1, std::nullopt)
+            || refused(Txt_SkipVacancies, PrintingText::NumbersToSkip, 0, std::nullopt))
+            return;
+    } else if (Opt_UPDLabels->value()) {
+        // An update load takes the numbers of 16 bits.
+        constexpr qint64 lastUpdateNumber = 32767;
+        if (refused(Txt_FirstUPD, PrintingText::FirstUpdNumber, 1, lastUpdateNumber)
+            || refused(Txt_LastUPD, PrintingText::LastUpdNumber, 1, lastUpdateNumber))
+            return;
+    } else if (Opt_UpdateLabels->value()) {
+        if (refused(Txt_SkipUPD, PrintingText::PairsToSkip, 0, std::nullopt))
+            return;
+    }
+    if (refused(Txt_HowMany, PrintingText::PairsAtATime, 1, std::nullopt))
+        return;
+
     platform::setCurrentPaperSize(GetPaperID(kNumberLabelPaper));
     PrinterSink sink;
     const Frm_GetOptions& options = Forms::GetOptions();
@@ -278,6 +318,20 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         UpdateListRun run;
         // Where the update load writes it.
         run.listPath = resolveVacancyList(options.Txt_FilePath->text());
+        if (!platform::fileExistsAnyCase(run.listPath)) {
+            // Without the list there is nothing to print yet, not nothing more:
+            // "No update list file present!", "Load update inventory.",
+            // titled "Missing Update file.".
+            platform::messageBox(text(354) + QStringLiteral("\r\n") + text(355), platform::MsgButtons::Ok,
+                platform::MsgIcon::Exclamation, text(356));
+            return;
+        }
+        if (const std::optional<DamagedListLine> damaged = firstDamagedListLine(run.listPath)) {
+            platform::messageBox(printingText(PrintingText::UpdateListLineDamaged, main.LanguageNumber)
+                                     .arg(QString::number(damaged->lineNumber), damaged->text),
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
+            return;
+        }
         run.skip = labelRunNumber(Txt_SkipUPD->text());
         run.howMany = labelRunNumber(Txt_HowMany->text());
         end = printUpdateInventoryLabels(run, sink, goOn);

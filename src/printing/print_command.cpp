@@ -1,6 +1,8 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
+#include "entry/check_rules.h"
+#include "entry/lens_rules.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
@@ -13,6 +15,8 @@
 #include "texts/text_numbers.h"
 
 #include <cmath>
+
+using entry::LensBox;
 
 namespace {
 
@@ -124,6 +128,21 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     }
     if (!stillOnNumber(number))
         return;
+    // Read by its leading number such a box would print as 0, as a plus
+    // cylinder the minus rule made "-+0.50" does: a label of a lens nobody
+    // measured. Its star keeps the pair from the save as well.
+    for (const LensBox box : { LensBox::SphereR, LensBox::CylinderR, LensBox::AxisR, LensBox::AddR, LensBox::SphereL,
+             LensBox::CylinderL, LensBox::AxisL, LensBox::AddL }) {
+        const QString value = lensBox(box)->text();
+        if (value.trimmed().isEmpty() || entry::isNumber(value))
+            continue;
+        const int reasons[]
+            = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric, TextNr::AddNotNumeric };
+        const QString fault = Translate(LanguageNumber, entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix)
+            + Translate(LanguageNumber, reasons[static_cast<int>(entry::fieldOf(box))]).trimmed();
+        showStatusRefusal(printingText(PrintingText::LensValueNotNumber, LanguageNumber).arg(number, fault));
+        return;
+    }
     Txt_Status->clear();
     setBackColor(Txt_Status, QColor(255, 255, 255));
 

@@ -57,6 +57,36 @@ QString printingText(PrintingText text, int language)
     case PrintingText::LabelPrintBusy:
         return spanish ? QStringLiteral("Se está imprimiendo una etiqueta; inténtelo de nuevo cuando termine.")
                        : QStringLiteral("A label is being printed; try again when it is done.");
+    case PrintingText::LabelNumberOutOfRange:
+        return spanish ? QStringLiteral("%1 debe ser un número entero de %3 a %4, no \"%2\". No se imprimió nada.")
+                       : QStringLiteral("%1 must be a whole number from %3 to %4, not \"%2\". Nothing was printed.");
+    case PrintingText::LabelNumberTooLow:
+        return spanish ? QStringLiteral("%1 debe ser un número entero de %3 o más, no \"%2\". No se imprimió nada.")
+                       : QStringLiteral("%1 must be a whole number of %3 or more, not \"%2\". Nothing was printed.");
+    case PrintingText::FirstLabelNumber:
+        return spanish ? QStringLiteral("El número de la primera etiqueta") : QStringLiteral("The first label number");
+    case PrintingText::LastLabelNumber:
+        return spanish ? QStringLiteral("El número de la última etiqueta") : QStringLiteral("The last label number");
+    case PrintingText::FirstUpdNumber:
+        return spanish ? QStringLiteral("El primer número UPD") : QStringLiteral("The first UPD number");
+    case PrintingText::LastUpdNumber:
+        return spanish ? QStringLiteral("El último número UPD") : QStringLiteral("The last UPD number");
+    case PrintingText::NumbersToSkip:
+        return spanish ? QStringLiteral("La cantidad de números a saltar")
+                       : QStringLiteral("The count of numbers to skip");
+    case PrintingText::PairsToSkip:
+        return spanish ? QStringLiteral("La cantidad de pares a saltar") : QStringLiteral("The count of pairs to skip");
+    case PrintingText::PairsAtATime:
+        return spanish ? QStringLiteral("La cantidad de pares de etiquetas a imprimir a la vez")
+                       : QStringLiteral("The count of label pairs to print at a time");
+    case PrintingText::UpdateListLineDamaged:
+        return spanish ? QStringLiteral("La línea %1 de Vacancy_list.txt no es un número de actualización y un número "
+                                        "de inventario (1 a 32401): \"%2\". No se imprimió nada; corrija la línea "
+                                        "y vuelva a intentarlo.")
+                       : QStringLiteral("Line %1 of Vacancy_list.txt is not an update number and an inventory number "
+                                        "(1 to 32401): \"%2\". Nothing was printed; correct the line and try again.");
+    case PrintingText::LensValueNotNumber:
+        return spanish ? QStringLiteral("Etiqueta %1 NO impresa: %2") : QStringLiteral("Label %1 NOT printed: %2");
     }
     return {};
 }

@@ -18,6 +18,19 @@ enum class PrintingText {
     LeftLensBarCodeOffPage, // %1 inventory number, %2 paper
     VacancyListNotWritten, // %1 the reason
     LabelPrintBusy,
+    // A number box of the label dialog that cannot start a run: %1 the box's
+    // name below, %2 its text, %3 the lowest number allowed, %4 the highest.
+    LabelNumberOutOfRange,
+    LabelNumberTooLow, // the same without a highest number
+    FirstLabelNumber,
+    LastLabelNumber,
+    FirstUpdNumber,
+    LastUpdNumber,
+    NumbersToSkip,
+    PairsToSkip,
+    PairsAtATime,
+    UpdateListLineDamaged, // %1 the line's number, %2 its text
+    LensValueNotNumber, // %1 inventory number, %2 the lens and the check's reason
 };
 
 QString printingText(PrintingText text, int language);

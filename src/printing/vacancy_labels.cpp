@@ -1,10 +1,14 @@
 #include "printing/vacancy_labels.h"
 
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "store/field_reader.h"
+#include "store/inventory_table.h"
 #include "store/number_forms.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -33,6 +37,18 @@ QString rightJustified(const QString& text, int width)
 qint64 labelRunNumber(const QString& text)
 {
     return toInteger32(leadingNumber(text)).value_or(0);
+}
+
+std::optional<qint64> wholeLabelNumber(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 9)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return digits.toLongLong();
 }
 
 int labelNumberUnits(const QString& Text)
@@ -175,4 +191,25 @@ LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink
             printed = 0;
         }
     }
+}
+
+std::optional<DamagedListLine> firstDamagedListLine(const QString& listPath)
+{
+    std::optional<QString> text = platform::readTextFile(platform::resolvePath(listPath));
+    if (!text)
+        return std::nullopt;
+    // An editor's UTF-8 byte-order mark, as the field reader passes it over.
+    if (text->startsWith(u"\u00EF\u00BB\u00BF"))
+        text->remove(0, 3);
+    QStringList lines = text->split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u',');
+        const std::optional<qint64> update = fields.size() == 2 ? wholeLabelNumber(fields[0]) : std::nullopt;
+        const std::optional<qint64> inventory = fields.size() == 2 ? wholeLabelNumber(fields[1]) : std::nullopt;
+        if (!update || *update < 1 || !inventory || !InventoryTable::isSlot(*inventory))
+            return DamagedListLine { i + 1, lines[i] };
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The number label runs of the vacancy-label dialog, on the two-up stock of
 // small labels: one job fills a pair of labels.
@@ -53,6 +54,23 @@ struct UpdateListRun {
 };
 LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink, const BatchQuestion& goOn);
 
+// A line of the update list that is not an update number and an inventory
+// number (1 to 32401), numbered from 1 as an editor shows it. Read in pairs
+// of fields, such a line would put the next line's update number on a label
+// as its inventory number.
+struct DamagedListLine {
+    qsizetype lineNumber = 0;
+    QString text;
+};
+// The list's first damaged line; blank lines at its end are none. nullopt
+// also for a list that cannot be read, which the run itself reports.
+std::optional<DamagedListLine> firstDamagedListLine(const QString& listPath);
+
 // The number of a text box as the runs count it: its leading number rounded,
 // halves to even; 0 when it has none or it is out of reach.
 qint64 labelRunNumber(const QString& text);
+
+// The number a box of the dialog holds when its whole text, blanks around it
+// aside, is the digits of a whole number of up to nine digits; nullopt for
+// any other text (letters, a sign, a point, nothing).
+std::optional<qint64> wholeLabelNumber(const QString& text);

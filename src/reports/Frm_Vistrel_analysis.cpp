@@ -99,5 +99,5 @@ void Frm_Vistrel::writeAnalysisPrintout(const Frm_InventoryAnalysis& window)
         return;
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(AnalysisPrintoutName);
-    writeReport(::AppendDateTime(path, when), analysisPrintoutLines(window.tableTexts(), languageInForce(), when));
+    writeReport(unusedStampedPath(path, when), analysisPrintoutLines(window.tableTexts(), languageInForce(), when));
 }

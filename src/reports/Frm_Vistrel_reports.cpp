@@ -96,7 +96,7 @@ void Frm_Vistrel::ErrorReport_Click()
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
-    writeReport(::AppendDateTime(inventoryReportFolder() + QString::fromLatin1(ErrorReportName), when),
+    writeReport(unusedStampedPath(inventoryReportFolder() + QString::fromLatin1(ErrorReportName), when),
         errorReportLines(InventoryTable, languageInForce(), when));
 }
 
@@ -106,7 +106,7 @@ void Frm_Vistrel::RejectedItemReport_Click()
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
-    writeReport(::AppendDateTime(inventoryReportFolder() + QString::fromLatin1(RejectedItemReportName), when),
+    writeReport(unusedStampedPath(inventoryReportFolder() + QString::fromLatin1(RejectedItemReportName), when),
         rejectedItemReportLines(InventoryTable, languageInForce(), when));
 }
 
@@ -117,7 +117,7 @@ void Frm_Vistrel::VacancyReport_Click()
         return;
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(VacancyReportName);
-    writeReport(::AppendDateTime(path, when),
+    writeReport(unusedStampedPath(path, when),
         vacancyReportLines(InventoryTable, Forms::GetOptions().Txt_LowestAllowedNumber->text(),
             lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
 }
@@ -129,7 +129,7 @@ void Frm_Vistrel::GenderReport_Click()
         return;
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(GenderReportName);
-    writeReport(::AppendDateTime(path, when),
+    writeReport(unusedStampedPath(path, when),
         genderReportLines(
             InventoryTable, lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
 }
@@ -146,7 +146,7 @@ void Frm_Vistrel::ClearGlassReport_Click()
     }
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(ClearGlassReportName);
-    writeReport(::AppendDateTime(path, when),
+    writeReport(unusedStampedPath(path, when),
         clearGlassReportLines(InventoryTable, ClearLensLeft, ClearLensRight,
             lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
 }

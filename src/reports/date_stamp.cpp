@@ -1,6 +1,7 @@
 #include "reports/date_stamp.h"
 
 #include "platform/clock.h"
+#include "platform/file_lookup.h"
 #include "texts/string_table.h"
 #include "texts/text_numbers.h"
 
@@ -10,17 +11,36 @@
 
 namespace {
 
-} // namespace
-
-QString AppendDateTime(const QString& Source, const QDateTime& when)
+// `Source` with "-" and `stamp` before the first "." of its file name.
+QString withStamp(const QString& Source, const QString& stamp)
 {
     const qsizetype nameStart = std::max(Source.lastIndexOf(u'/'), Source.lastIndexOf(u'\\')) + 1;
     qsizetype dot = Source.indexOf(u'.', nameStart);
     if (dot < 0)
         dot = Source.size();
-    const QString stamp = when.date().toString(QStringLiteral("M-d-yyyy")) + u'-'
-        + QLocale::c().toString(when.time(), QStringLiteral("h-mm-ss-AP"));
     return Source.left(dot) + u'-' + stamp + Source.mid(dot);
+}
+
+QString stampOf(const QDateTime& when)
+{
+    return when.date().toString(QStringLiteral("M-d-yyyy")) + u'-'
+        + QLocale::c().toString(when.time(), QStringLiteral("h-mm-ss-AP"));
+}
+
+} // namespace
+
+QString AppendDateTime(const QString& Source, const QDateTime& when)
+{
+    return withStamp(Source, stampOf(when));
+}
+
+QString unusedStampedPath(const QString& Source, const QDateTime& when)
+{
+    const QString stamp = stampOf(when);
+    QString path = withStamp(Source, stamp);
+    for (int n = 2; platform::fileExistsAnyCase(path); ++n)
+        path = withStamp(Source, stamp + u'-' + QString::number(n));
+    return path;
 }
 
 QString asOfLine(int blanks, int language, const QDateTime& when)

@@ -9,6 +9,11 @@
 // whatever the regional settings.
 QString AppendDateTime(const QString& Source, const QDateTime& when);
 
+// The same, unless a file of that name (in any letter case) is there already,
+// from a report asked for twice within one second: then "-2", "-3" and so on
+// follow the stamp, so that a report never replaces another.
+QString unusedStampedPath(const QString& Source, const QDateTime& when);
+
 // `blanks` blanks, "As of: " in `language`, the regional short date, one blank
 // and the regional long time, as the records carry them.
 QString asOfLine(int blanks, int language, const QDateTime& when);

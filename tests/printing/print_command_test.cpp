@@ -107,6 +107,48 @@ TEST_F(PrintCommandTest, PrintsTheChosenStyleAndRecordsThePrint)
     EXPECT_TRUE(asked().empty());
 }
 
+// A lens box whose text is no number would print as a 0 the operator never
+// measured; the label waits until the box is put right, and says which one.
+TEST_F(PrintCommandTest, ALensValueThatIsNoNumberIsNotPrinted)
+{
+    Frm_Vistrel& m = main();
+    keyPair();
+    // A plus cylinder keyed under the minus rule.
+    options().Chk_AddMinus->setValue(1);
+    QTest::mouseClick(m.Cmd_Plus, Qt::LeftButton);
+    QTest::mouseClick(m.findChild<TextBox*>(QStringLiteral("Txt_0")), Qt::LeftButton);
+    QTest::mouseClick(m.findChild<TextBox*>(QStringLiteral("Txt_50")), Qt::LeftButton);
+    QTest::mouseClick(m.Txt_CylinderL, Qt::LeftButton);
+    ASSERT_EQ(m.Txt_CylinderL->text(), QStringLiteral("-+0.50"));
+
+    struct Case {
+        const char* behaviour;
+        int language;
+        const char* rightAxis;
+        const char* status;
+    };
+    const Case cases[] = {
+        { "the two signs", 1, "90", "Label 00123 NOT printed: Left: Cylinder must be numeric!" },
+        { "in Spanish", 2, "90", "Etiqueta 00123 NO impresa: Izquierda: ¡El cilindro debe ser numérico!" },
+        { "a letter O in the axis, named first", 1, "9O", "Label 00123 NOT printed: Right: Axis must be numeric!" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        m.LanguageNumber = c.language;
+        m.Txt_AxisR->setText(QString::fromLatin1(c.rightAxis));
+        m.Cmd_PrintSelection->click();
+        EXPECT_EQ(jobCount(), 0);
+        EXPECT_EQ(m.Txt_Status->text(), QString::fromUtf8(c.status));
+        EXPECT_TRUE(m.FirstTimePrint);
+    }
+
+    m.Txt_AxisR->setText(QStringLiteral("90"));
+    m.Txt_CylinderL->setText(QStringLiteral("-0.50"));
+    m.Cmd_PrintSelection->click();
+    EXPECT_EQ(jobCount(), 1);
+    EXPECT_TRUE(asked().empty());
+}
+
 // A stored pair comes back on the screen with the tag its save wrote; its
 // label must not tag the comment again, or the next save keeps both tags.
 TEST_F(PrintCommandTest, TheBriefLabelTagsACommentOnlyOnce)

@@ -321,6 +321,87 @@ TEST_F(VacancyDialogsTest, LabelTypesAndTheirControls)
     EXPECT_TRUE(Visible(dialog.Txt_SkipVacancies));
 }
 
+// A number box whose text is no whole number within reach starts no run: the
+// operator is told which box and why, and nothing is printed.
+TEST_F(VacancyDialogsTest, ANumberBoxThatHoldsNoUsableNumberPrintsNothing)
+{
+    QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(" 20758, 175\r\n");
+    list.close();
+    using Dialog = Frm_PrintVacancyLabels;
+    struct Case {
+        const char* behaviour;
+        OptionButton* Dialog::*type;
+        TextBox* Dialog::*box;
+        const char* typed;
+        int language;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "a letter O in the first number", &Dialog::Opt_VacancyLabels, &Dialog::Txt_First, "1O0", 1,
+            "The first label number must be a whole number from 1 to 32401, not \"1O0\". Nothing was printed." },
+        { "a first number past the last slot", &Dialog::Opt_VacancyLabels, &Dialog::Txt_First, "40000", 1,
+            "The first label number must be a whole number from 1 to 32401, not \"40000\". Nothing was printed." },
+        { "an empty last number", &Dialog::Opt_VacancyLabels, &Dialog::Txt_Last, "", 1,
+            "The last label number must be a whole number of 1 or more, not \"\". Nothing was printed." },
+        { "a negative skip", &Dialog::Opt_VacancyLabels, &Dialog::Txt_SkipVacancies, "-1", 1,
+            "The count of numbers to skip must be a whole number of 0 or more, not \"-1\". Nothing was printed." },
+        { "no batch for the UPD labels, which would never ask", &Dialog::Opt_UPDLabels, &Dialog::Txt_HowMany, "0", 1,
+            "The count of label pairs to print at a time must be a whole number of 1 or more, not \"0\". Nothing was "
+            "printed." },
+        { "a UPD number past any update number", &Dialog::Opt_UPDLabels, &Dialog::Txt_LastUPD, "99999", 1,
+            "The last UPD number must be a whole number from 1 to 32767, not \"99999\". Nothing was printed." },
+        { "a UPD number with a point, in Spanish", &Dialog::Opt_UPDLabels, &Dialog::Txt_FirstUPD, "1.5", 2,
+            "El primer número UPD debe ser un número entero de 1 a 32767, no \"1.5\". No se imprimió nada." },
+        { "letters in the pairs to skip, in Spanish", &Dialog::Opt_UpdateLabels, &Dialog::Txt_SkipUPD, "dos", 2,
+            "La cantidad de pares a saltar debe ser un número entero de 0 o más, no \"dos\". No se imprimió nada." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        main().LanguageNumber = c.language;
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        platform::stopRecordingJobs();
+        platform::startRecordingJobs();
+        whileShown(
+            [&c] {
+                Dialog& dialog = Forms::PrintVacancyLabels();
+                (dialog.*c.type)->setValue(true);
+                dialog.Txt_First->setText(QStringLiteral("1"));
+                dialog.Txt_Last->setText(QStringLiteral("80"));
+                dialog.Txt_SkipVacancies->setText(QStringLiteral("0"));
+                dialog.Txt_SkipUPD->setText(QStringLiteral("0"));
+                dialog.Txt_FirstUPD->setText(QStringLiteral("1"));
+                dialog.Txt_LastUPD->setText(QStringLiteral("3"));
+                dialog.Txt_HowMany->setText(QStringLiteral("20"));
+                (dialog.*c.box)->setText(QString::fromLatin1(c.typed));
+                dialog.Cmd_DoLabelPrint->click();
+                dialog.Cmd_Cancel->click();
+            },
+            [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(asked()[0].title, QString::fromUtf8(c.language == 2 ? "¡Error de entrada!" : "Entry Error!"));
+        EXPECT_TRUE(platform::recordedJobs().isEmpty());
+    }
+
+    // The same boxes with plain numbers, blanks around them, print again.
+    main().LanguageNumber = 1;
+    ScriptedDialogs::instance().reset();
+    whileShown(
+        [] {
+            Dialog& dialog = Forms::PrintVacancyLabels();
+            dialog.Opt_VacancyLabels->setValue(true);
+            dialog.Txt_First->setText(QStringLiteral(" 6 "));
+            dialog.Cmd_DoLabelPrint->click();
+            dialog.Cmd_Cancel->click();
+        },
+        [] { main().PrintUpdateAndOrdinaryVacancyLabels->trigger(); });
+    EXPECT_EQ(platform::recordedJobs().size(), 2);
+    EXPECT_TRUE(asked().empty());
+}
+
 TEST_F(VacancyDialogsTest, UpdateListInAnyCaseAndARefusingPrinter)
 {
     QFile list(m_folder + QStringLiteral("VACANCY_LIST.TXT"));
@@ -403,6 +484,59 @@ TEST_F(VacancyDialogsTest, AnUpdateListSavedByAnEditorPrintsFromItsFirstRecord)
         EXPECT_EQ(lines[3].text, QStringLiteral("   176"));
         ASSERT_EQ(asked().size(), 1u);
         EXPECT_EQ(asked()[0].text, QStringLiteral("No more to print!"));
+    }
+}
+
+// Read in pairs of fields, a damaged line of the update list would shift
+// every label after it: an update number printed as an inventory number.
+// Such a list prints nothing and names the line; a missing one says so.
+TEST_F(VacancyDialogsTest, ADamagedOrMissingUpdateListPrintsNothingAndSaysWhy)
+{
+    struct Case {
+        const char* behaviour;
+        const char* list; // nullptr: no list
+        int language;
+        const char* message;
+        const char* title; // nullptr: the message box's own
+    };
+    const char* damaged = "Line %1 of Vacancy_list.txt is not an update number and an inventory number (1 to "
+                          "32401): \"%2\". Nothing was printed; correct the line and try again.";
+    const Case cases[] = {
+        { "a line of one field", "20758\r\n20759, 176\r\n", 1, "1|20758", "Entry Error!" },
+        { "letters in a number", " 20758, 175\r\n 20759, 17x\r\n", 1, "2| 20759, 17x", "Entry Error!" },
+        { "a blank line amid the list", "20758, 175\r\n\r\n20759, 176\r\n", 1, "2|", "Entry Error!" },
+        { "three fields", "20758, 175, 3\n", 1, "1|20758, 175, 3", "Entry Error!" },
+        { "an inventory number past the last slot", "20758, 40000\r\n", 1, "1|20758, 40000", "Entry Error!" },
+        { "no list", nullptr, 1, "No update list file present!\r\nLoad update inventory.", "Missing Update file." },
+        { "no list, in Spanish", nullptr, 2,
+            "¡No hay ningún archivo de lista de actualizaciones presente!\r\nCargar inventario de actualización.",
+            "Falta el archivo de actualización." },
+        { "blank lines at the end are no damage", " 20758, 175\r\n\r\n \r\n", 1, "No more to print!", nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        main().LanguageNumber = c.language;
+        QFile::remove(m_folder + QStringLiteral("Vacancy_list.txt"));
+        if (c.list) {
+            QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write(c.list);
+            list.close();
+        }
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        platform::stopRecordingJobs();
+        platform::startRecordingJobs();
+        printLabelsOfKind(&Frm_PrintVacancyLabels::Opt_UpdateLabels);
+        const QString expected = QString::fromUtf8(c.message).contains(u'|')
+            ? QString::fromUtf8(damaged).arg(
+                QString::fromUtf8(c.message).section(u'|', 0, 0), QString::fromUtf8(c.message).section(u'|', 1))
+            : QString::fromUtf8(c.message);
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text, expected);
+        if (c.title)
+            EXPECT_EQ(asked()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(platform::recordedJobs().size(), c.title ? 0 : 1);
     }
 }
 

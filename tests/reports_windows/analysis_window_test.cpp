@@ -81,13 +81,17 @@ TEST_F(AnalysisWindow, ShowsTheCountsPrintsThemAndRunsTheClearGlassReport)
         ASSERT_EQ(lines.size(), 48);
         EXPECT_EQ(lines[21], "NON-BiFocals Clear Glass =   17");
         EXPECT_EQ(lines[43], "=> Clear glass has been found!  Click to run Clear Glass report. <=");
+        // Printed again within the second: a file of its own, the first kept whole.
+        window.Cmd_Print->click();
+        EXPECT_EQ(linesOf(QString(printout).replace(QStringLiteral("-PM."), QStringLiteral("-PM-2."))), lines);
+        EXPECT_EQ(linesOf(printout), lines);
 
         emit window.Lbl_ClearGlassFound->clicked();
         const QStringList clear = linesOf(QDir(m_data).filePath(stamped("Clear_Glass_report.txt")));
         EXPECT_EQ(clear.mid(2),
             QStringList({ "0001  0002  0003  0004  0005  0006  0007  0008  0009  0010   ",
                 "0011  0012  0013  0014  0015  0016  0017   ", " ", "Number of clear glasses = 17" }));
-        EXPECT_EQ(m_opened.size(), 2);
+        EXPECT_EQ(m_opened.size(), 3);
     });
     EXPECT_EQ(m_main->Lbl_TypeLensmeter->text(), "USING: the lensmeter");
     EXPECT_FALSE(Visible(m_main->Lbl_Timer));

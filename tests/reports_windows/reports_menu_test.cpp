@@ -83,24 +83,16 @@ TEST_F(ReportsMenu, ClearGlassReportWaitsForAnAnalysis)
     EXPECT_TRUE(m_opened.isEmpty());
 }
 
-TEST_F(ReportsMenu, FileThatCannotBeWrittenIsReportedOpensNothingAndKeepsTheOldOne)
+TEST_F(ReportsMenu, FileThatCannotBeWrittenIsReportedAndOpensNothing)
 {
     const QString gender = stamped("Gender_report.txt");
     QFile blocker(m_root.filePath("plain-file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString readOnly = m_root.filePath("readonly");
-    QDir().mkpath(readOnly);
-    QFile old(QDir(readOnly).filePath(gender));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old report\r\n");
-    old.close();
-    ASSERT_TRUE(platform::setReadOnly(old.fileName()));
 
     const std::pair<const char*, QString> folders[] = {
         { "missing folder", m_root.filePath("no-such-folder") },
         { "folder that is a file", blocker.fileName() },
-        { "read-only old file", readOnly },
     };
     for (const auto& [what, folder] : folders) {
         m_main->DataFileLocation = folder;
@@ -112,9 +104,6 @@ TEST_F(ReportsMenu, FileThatCannotBeWrittenIsReportedOpensNothingAndKeepsTheOldO
         EXPECT_TRUE(ScriptedDialogs::instance().messages().front().text.contains(gender)) << what;
         EXPECT_TRUE(m_opened.isEmpty()) << what;
     }
-    EXPECT_EQ(bytesOf(old.fileName()), "old report\r\n");
-    EXPECT_EQ(namesIn(readOnly), QStringList { gender }) << "no new file left beside the old one";
-    platform::clearReadOnly(old.fileName());
 }
 
 TEST_F(ReportsMenu, WithFileOutputOffTheInventoryReportsGoToTheDataFolder)
@@ -138,18 +127,47 @@ TEST_F(ReportsMenu, WithFileOutputOffTheInventoryReportsGoToTheDataFolder)
     }
 }
 
-TEST_F(ReportsMenu, RerunWithinTheSameSecondReplacesTheFile)
+// Asked for again within the same second, a report gets a name of its own:
+// the one before it stays as it was, also when it was made read-only.
+TEST_F(ReportsMenu, RerunWithinTheSameSecondKeepsTheReportBefore)
 {
-    occupy(1);
-    m_main->MaximumInventoryNr = 1;
-    m_main->GenderReport->trigger();
-    occupy(2);
-    m_main->GenderReport->trigger();
-    const QString path = QDir(m_data).filePath(stamped("Gender_report.txt"));
-    EXPECT_EQ(namesIn(m_data), QStringList { stamped("Gender_report.txt") });
-    const QStringList lines = linesOf(path);
-    ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines.last(), "With a Total Count of 2");
+    struct Case {
+        const char* item;
+        bool inInventoryFolder;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        { "ErrorReport", true, "Total_Inventory_Errors_Report.txt" },
+        { "RejectedItemReport", true, "Total_Inventory_Rejected_Report.txt" },
+        { "VacancyReport", false, "Inventory_report.txt" },
+        { "GenderReport", false, "Gender_report.txt" },
+        { "ClearGlassReport", false, "Clear_Glass_report.txt" },
+    };
+    m_main->AnalysisDone = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QDir folder(c.inInventoryFolder ? m_inventory : m_data);
+        const QString first = folder.filePath(stamped(c.fileName));
+        QFile old(first);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the report before\r\n");
+        old.close();
+        ASSERT_TRUE(platform::setReadOnly(first));
+
+        auto* item = m_main->findChild<QAction*>(QString::fromLatin1(c.item));
+        for (const char* suffix : { "-2", "-3" }) {
+            m_opened.clear();
+            item->trigger();
+            const QString again = QString(first).replace(QStringLiteral("-PM."), QStringLiteral("-PM") + suffix + u'.');
+            EXPECT_EQ(m_opened, QStringList { again });
+            EXPECT_EQ(
+                m_main->Txt_Status->text(), QStringLiteral("Report written to: ") + QDir::toNativeSeparators(again));
+            EXPECT_FALSE(linesOf(again).isEmpty());
+        }
+        EXPECT_EQ(bytesOf(first), "the report before\r\n");
+        platform::clearReadOnly(first);
+    }
+    EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
 }
 
 TEST_F(ReportsMenu, ViewerGetsThePathAsItIs)
@@ -179,6 +197,8 @@ TEST_F(ReportsMenu, TheStatusLineSaysWhereTheFileIsAndAMissingViewerIsNamed)
             EXPECT_TRUE(dialogs.messages()[0].text.contains(QDir::toNativeSeparators(path)))
                 << qPrintable(dialogs.messages()[0].text);
         }
+        // The next run, within the same second, would take another name.
+        QFile::remove(path);
     }
 }
 

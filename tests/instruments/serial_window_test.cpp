@@ -91,6 +91,16 @@ protected:
         m_ticksSinceLast = 0;
     }
 
+    // Sends a message that finds no buffer free; true once the program has
+    // heard it.
+    bool sendDropped(const QString& message)
+    {
+        const auto heard = [this] { return main().ReceiveActivity.droppedMs; };
+        const auto before = heard();
+        return m_lensmeter->write(platform::encodeWindows1252(message))
+            && PtySimulator::waitFor([&] { return heard() != before; });
+    }
+
     // One tick of Timer1, the clock moved on by its interval.
     void tick()
     {
@@ -574,6 +584,98 @@ TEST_F(SerialWindowTest, RefusedPairWhoseReadingThePrintLoggedStillHoldsTheWaiti
         ScriptedDialogs::instance().expectAllUsed();
         startAfresh();
     }
+}
+
+// A reading that comes while a refused pair holds the line is not taken, and
+// says so in the operator's language: on the status line, and on the banner
+// until the next reading, also once other messages have taken the status line.
+// The pair on screen and the one waiting stay; the waiting one follows the save.
+TEST_F(SerialWindowTest, AReadingDroppedWhileARefusedPairHoldsTheLineIsSaid)
+{
+    const struct {
+        const char* language;
+        QString said;
+    } cases[] = {
+        { "1",
+            u"Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: "
+            "it was not taken.  Save or clear the pair, then redo test."_qs },
+        { "2",
+            u"¡Error de lectura!  Llegó una lectura mientras el par en pantalla y la lectura siguiente esperan ser "
+            "guardados: no se tomó.  Guarde o borre el par y repita la prueba."_qs },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Frm_Vistrel& window = startOn("TOMEY TL-900", {}, true, c.language);
+        play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+        ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+        play(tl900(u" -3.00", u" -2.50"));
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+        for (int i = 0; i < 60; ++i)
+            tick();
+        ASSERT_EQ(window.HeldReading, window.ParseIndex);
+        window.Txt_Status->setText(u"another message"_qs);
+
+        ASSERT_TRUE(sendDropped(tl900(u" +1.25", u" +1.50")));
+        EXPECT_EQ(window.Txt_Status->text(), c.said);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        window.Txt_Status->setText(u"another message"_qs);
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), c.said);
+        EXPECT_EQ(window.Txt_SphereL->text(), u"  0.00");
+        EXPECT_TRUE(inventoryText().isEmpty());
+        // A second one is said again.
+        ASSERT_TRUE(sendDropped(tl900(u" +2.25", u" +2.50")));
+        EXPECT_EQ(window.Txt_Status->text(), c.said);
+        for (int i = 0; i < 20; ++i)
+            tick();
+
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // keep the clear glass? yes
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+        ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), c.said) << "until the operator measures again";
+        play(tl900(u" +1.25", u" +1.50"));
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        ASSERT_GT(ticksUntilShown(u" +1.25"_qs), 0);
+        EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
+        EXPECT_EQ(inventoryText().count(u'\n'), 2);
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
+}
+
+// A reading that comes while the hand-over's save asks about the pair on
+// screen finds the reading after it waiting whole: it is not joined to it,
+// which would throw both away, but dropped and said; the waiting one shows.
+TEST_F(SerialWindowTest, AReadingDuringTheHandOversQuestionLeavesTheWaitingOneWhole)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+    ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+    struct Meanwhile : platform::DialogResponder {
+        std::function<bool()> run;
+        bool sent = false;
+        platform::MsgAnswer message(const platform::MessageRequest&) override
+        {
+            if (auto send = std::exchange(run, nullptr))
+                sent = send();
+            return platform::MsgAnswer::Yes; // keep the clear glass
+        }
+        std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+    } meanwhile;
+    meanwhile.run = [this] { return sendDropped(tl900(u" +1.25", u" +1.50")); };
+    platform::setDialogResponder(&meanwhile);
+    play(tl900(u" -3.00", u" -2.50"));
+    const int shown = ticksUntilShown(u" -3.00"_qs, 60);
+    platform::setDialogResponder(&ScriptedDialogs::instance());
+    ASSERT_TRUE(meanwhile.sent);
+    EXPECT_GT(shown, 0) << "the waiting pair shows";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+    EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+    EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_TRUE(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"));
+    EXPECT_TRUE(logText().isEmpty()) << logText().toStdString();
 }
 
 // A reading that comes once the waiting one has stood silent is a reading of

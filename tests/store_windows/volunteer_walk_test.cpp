@@ -571,8 +571,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         if (on.HeldReading != 0 || on.ReceiveActivity.switchRefused) {
             // A refused pair is held with the reading after it: the line is
             // read, and what comes is not taken.
-            const auto heard = [&on] { return on.ReceiveActivity.lastMs[on.ReceiveIndex]; };
-            const qint64 before = heard();
+            const auto heard = [&on] { return on.ReceiveActivity.droppedMs; };
+            const auto before = heard();
             if (!m_lensmeter->write(message) || !PtySimulator::waitFor([&] { return heard() != before; }))
                 return false;
         } else if (!m_lensmeter->play(
@@ -633,6 +633,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             && (!window.Txt_SphereL->text().isEmpty() || !window.Txt_SphereR->text().isEmpty())
             && window.unsavedPairOnScreen();
         bool measured = false; // a complete reading arrived whole
+        bool lineHeld = false; // the reading came while a refused pair held the line
         std::optional<QString> statusAfterSave; // read before a reading came
         const bool keptBefore = options.Chk_ReadFileIntoMemory->value() == 1;
         bool fileOutput = window.Filepath != u"NOFILE" && options.Chk_NOPATH->value() == 0;
@@ -784,7 +785,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             rewriteShown = notice.shown;
             break;
         case Action::Reading:
-            measured = a.message == 0 && window.HeldReading == 0 && !window.ReceiveActivity.switchRefused;
+            lineHeld = window.HeldReading != 0 || window.ReceiveActivity.switchRefused;
+            measured = a.message == 0 && !lineHeld;
             if (a.message == 0)
                 sent.push_back(a.measured);
             if (!measure(window, a))
@@ -896,6 +898,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             }
         }
 
+        if (lineHeld && (!Visible(window.Lbl_ReadingInvalid) || window.Lbl_ReadingInvalid->text().isEmpty()))
+            return fail("a reading not taken while a refused pair held the line, and nothing said");
         if (measured) {
             // A reading shows unless the save of the one before it was refused.
             if (!readingHeld && !printedHeld && !sameAsShown(a.measured, pairOnScreen(window)))

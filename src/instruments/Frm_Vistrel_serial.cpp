@@ -125,8 +125,10 @@ void Frm_Vistrel::Timer1_Timer()
     // The save's questions and the checks' boxes let events run: a scan
     // parsed meanwhile would change the pair being saved or shown. A reading
     // taken while the operator's save asks would be written in place of the
-    // pair asked about.
-    if (m_saveRunning.isSet())
+    // pair asked about. While a load, rewrite or hand-over to Tallyra yields,
+    // a hand-over's save would be refused as busy and hold the pair, its
+    // refusal soon covered by the store's own news: readings wait for it.
+    if (m_saveRunning.isSet() || StoreBusy.isSet())
         return;
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)

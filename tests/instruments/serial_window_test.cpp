@@ -730,6 +730,30 @@ TEST_F(SerialWindowTest, PairsMeasuredAroundTheRewritesNoticeAreKept)
     EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the pair measured during the notice follows";
 }
 
+// A pair measured while the rewrite's notice stands waits for the store: once
+// the rewrite is done it saves the pair on screen and shows, as any next
+// pair does, rather than being held behind a save refused as busy.
+TEST_F(SerialWindowTest, APairMeasuredDuringTheRewriteIsHandedOverAfterIt)
+{
+    writeFile(inventoryPath(), "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n");
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    QTimer::singleShot(0, &Forms::Notice(), [this] {
+        play(tl900(u" -3.00", u" -2.50"));
+        for (int i = 0; i < 60; ++i)
+            tick();
+        Forms::Notice().Cmd_Continue->click();
+    });
+    QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+    ASSERT_EQ(window.Txt_SphereL->text(), u" -1.25");
+    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the pair measured during the notice follows";
+    EXPECT_TRUE(inventoryText().startsWith(u"3,"_qs)) << inventoryText().toStdString();
+    EXPECT_TRUE(inventoryText().contains(u"\r\n57,-1.25,"_qs)) << inventoryText().toStdString();
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // A reading taken while the screen shows a stored pair replaces it only when
 // the operator says so: the hand-over asks, and after No the file is as it
 // was, the pair stays and the newer reading waits as for any refused save.

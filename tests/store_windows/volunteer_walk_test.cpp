@@ -299,7 +299,12 @@ QByteArray lensmeterMessage(const Pair& pair, int message)
         + u"\r\n"_qs;
     if (message == 1)
         text = text.left(30);
-    return platform::encodeWindows1252(text);
+    QByteArray bytes = platform::encodeWindows1252(text);
+    // A character garbled on the line: a byte above 0x7F in a value, or in
+    // the right lens's marker.
+    if (message == 3)
+        bytes[std::size_t(pair[0] < 0 ? 4 : 40)] = char(0xB1);
+    return bytes;
 }
 
 const char* const kBoxNames[] = { "Txt_SphereL", "Txt_SphereR", "Txt_CylinderL", "Txt_AxisL", "Txt_CylinderR",
@@ -374,7 +379,8 @@ std::string describe(const Action& a)
         break;
     case Action::Reading:
     case Action::SaveDuringReading: {
-        const char* const messages[] = { "a reading of ", "a one-lens reading of ", "noise instead of " };
+        const char* const messages[]
+            = { "a reading of ", "a one-lens reading of ", "noise instead of ", "a reading garbled on the line of " };
         text = (a.kind == Action::SaveDuringReading ? std::string("click Save & Clear, while its box is up ")
                                                     : std::string())
             + messages[a.message] + describe(a.measured) + "arrives";
@@ -407,7 +413,7 @@ Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool bar
         const int kind = between(0, 99);
         a.kind = kind < 80 ? Action::Reading : kind < 90 ? Action::SaveDuringReading : Action::PrintAfter;
         a.proceed = chance(60);
-        a.message = kind < 60 ? 0 : kind < 70 ? 1 : kind < 80 ? 2 : 0;
+        a.message = kind < 60 ? 0 : kind < 67 ? 1 : kind < 74 ? 2 : kind < 80 ? 3 : 0;
         // Now and then clear glass, which the save asks about.
         const bool clear = chance(10);
         const double cylinders[] = { 0, -0.5, -1.25 };

@@ -74,8 +74,10 @@ ReadingBuffers::Received ReadingBuffers::receive(const QString& characters)
     if (!held() && complete(m_receive) && m_raw[m_parse].isEmpty())
         setParse(m_receive);
     // Appended to the whole reading that waits, it would make a pair of two
-    // glasses, or have both thrown away.
-    if (held() || complete(m_receive)) {
+    // glasses, or have both thrown away. Whole by the silence timed, also
+    // before a tick has counted it: none counts while a question stands.
+    const qint64 silence = now - m_activity.lastMs[m_receive];
+    if (held() || (!m_raw[m_receive].isEmpty() && silence >= SilenceMs)) {
         m_activity.droppedFirstMs = now;
         m_activity.droppedMs = now;
         return Received::DroppedReading;

@@ -330,36 +330,47 @@ TEST_F(SerialWindowTest, ABlankSphereOrAxisOfAReadingIsRefusedByTheSave)
 
 // While the operator's save asks about the pair on screen, a reading that
 // comes meanwhile waits: the pair asked about is written, and the reading is
-// shown after the save.
+// shown after the save. One more that comes after its silence, while no tick
+// counts it, is not joined to it, which would throw both away, but dropped
+// and said.
 TEST_F(SerialWindowTest, AReadingDuringTheSavesQuestionWaitsForTheSave)
 {
-    Frm_Vistrel& window = startOn("TOMEY TL-900");
-    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
-    for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR }) {
-        window.Txt_Value->setText(u"0"_qs);
-        QTest::mouseClick(box, Qt::LeftButton);
-    }
-    // The clear-glass question stands while the lensmeter sends a pair.
-    struct Meanwhile : platform::DialogResponder {
-        std::function<void()> run;
-        platform::MsgAnswer message(const platform::MessageRequest&) override
-        {
-            run();
-            return platform::MsgAnswer::Yes;
+    for (const bool another : { false, true }) {
+        SCOPED_TRACE(another ? "and another after it" : "one reading");
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+        for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR }) {
+            window.Txt_Value->setText(u"0"_qs);
+            QTest::mouseClick(box, Qt::LeftButton);
         }
-        std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    } meanwhile;
-    meanwhile.run = [this] {
-        play(tl900(u" -1.25", u" +0.75"));
-        for (int i = 0; i < 30; ++i)
-            tick();
-    };
-    platform::setDialogResponder(&meanwhile);
-    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-    platform::setDialogResponder(&ScriptedDialogs::instance());
-    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,0,,,,0,,,") << inventoryText().toStdString();
-    EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading follows the save";
-    EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+        // The clear-glass question stands while the lensmeter sends a pair.
+        struct Meanwhile : platform::DialogResponder {
+            std::function<void()> run;
+            platform::MsgAnswer message(const platform::MessageRequest&) override
+            {
+                run();
+                return platform::MsgAnswer::Yes;
+            }
+            std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+        } meanwhile;
+        bool dropped = false;
+        meanwhile.run = [&] {
+            play(tl900(u" -1.25", u" +0.75"));
+            for (int i = 0; i < 30; ++i)
+                tick();
+            if (another)
+                dropped = sendDropped(tl900(u" -3.00", u" -2.50"));
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,0,,,,0,,,") << inventoryText().toStdString();
+        EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading follows the save";
+        EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+        EXPECT_EQ(dropped, another);
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"), another);
+        startAfresh();
+    }
 }
 
 // A pair the lensmeter measures while the exit's sort question stands came

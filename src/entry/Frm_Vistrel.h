@@ -796,6 +796,9 @@ private:
     // The line does not fall silent: said on the banner while it lasts.
     void sayLineFlooded(bool flooded);
     bool m_lineFlooded = false;
+    // A reading came with no buffer free for it: said until the next reading.
+    void sayReadingDropped();
+    QString m_droppedBanner;
     // The parse buffer and its reading when a damaged reading, or one of
     // several messages, was discarded.
     std::optional<std::pair<int, QString>> m_damagedBefore;

@@ -49,11 +49,40 @@ void Frm_Vistrel::MSComm1_OnComm()
     // must neither switch manual entry off nor make a reading.
     if (!findDispatchRow(TypeLensmeter))
         return;
-    readingBuffers().receive(characters);
+    switch (readingBuffers().receive(characters)) {
+    case ReadingBuffers::Received::DroppedReading:
+        sayReadingDropped();
+        break;
+    case ReadingBuffers::Received::NewReading:
+        // The operator measures again: the news of the dropped one is over.
+        if (!m_droppedBanner.isEmpty() && Lbl_ReadingInvalid->text() == m_droppedBanner) {
+            Lbl_ReadingInvalid->hide();
+            Lbl_ReadingInvalid->setText(QString());
+        }
+        m_droppedBanner.clear();
+        break;
+    default:
+        break;
+    }
     Chk_Enter->setValue(0);
     for (QWidget* control : std::initializer_list<QWidget*> {
              Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Frm_Entry, Lbl_SaveData })
         control->hide();
+}
+
+void Frm_Vistrel::sayReadingDropped()
+{
+    // Said on the banner too: the status line may be taken by the next
+    // message (a save's refusal, a print's warning) before the operator looks.
+    const QString text = inLanguage(LanguageNumber,
+        "Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: it was "
+        "not taken.  Save or clear the pair, then redo test.",
+        "¡Error de lectura!  Llegó una lectura mientras el par en pantalla y la lectura siguiente esperan ser "
+        "guardados: no se tomó.  Guarde o borre el par y repita la prueba.");
+    showStatusRefusal(text);
+    m_droppedBanner = text;
+    Lbl_ReadingInvalid->setText(text);
+    Lbl_ReadingInvalid->show();
 }
 
 bool Frm_Vistrel::printedPairUnsaved() const
@@ -96,8 +125,10 @@ void Frm_Vistrel::Timer1_Timer()
     // The save's questions and the checks' boxes let events run: a scan
     // parsed meanwhile would change the pair being saved or shown. A reading
     // taken while the operator's save asks would be written in place of the
-    // pair asked about.
-    if (m_saveRunning.isSet())
+    // pair asked about. While a load, rewrite or hand-over to Tallyra yields,
+    // a hand-over's save would be refused as busy and hold the pair, its
+    // refusal soon covered by the store's own news: readings wait for it.
+    if (m_saveRunning.isSet() || StoreBusy.isSet())
         return;
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
@@ -289,9 +320,11 @@ void Frm_Vistrel::CheckBothReadings()
         Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
         Lbl_ReadingInvalid->show();
     }
-    // A lost link or a flooded line is news until it is over; a damaged reading until another
+    // A lost link or a flooded line is news until it is over, a dropped
+    // reading until the next one comes; a damaged reading until another
     // reading than the pair it left on screen is shown.
-    const bool linkNews = !m_linkBanner.isEmpty() || m_lineFlooded;
+    const bool linkNews = !m_linkBanner.isEmpty() || m_lineFlooded
+        || (!m_droppedBanner.isEmpty() && Lbl_ReadingInvalid->text() == m_droppedBanner);
     const bool damageNews
         = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
     if (both && !linkNews && !damageNews) {

@@ -59,23 +59,36 @@ void ReadingBuffers::empty(int index)
     m_activity.lost[index] = 0;
 }
 
-void ReadingBuffers::receive(const QString& characters)
+ReadingBuffers::Received ReadingBuffers::receive(const QString& characters)
 {
     if (characters.isEmpty())
-        return;
+        return Received::Taken;
+    const qint64 now = platform::monotonicMs();
+    if (dropping()) {
+        m_activity.droppedMs = now;
+        return Received::Dropped;
+    }
     // After the silence that completed it, the receive buffer's reading is
     // whole: the next tick would make it the parse buffer, and what comes
     // now is the next reading, not more of it.
     if (!held() && complete(m_receive) && m_raw[m_parse].isEmpty())
         setParse(m_receive);
-    m_activity.lastMs[m_receive] = platform::monotonicMs();
-    if (held())
-        return;
+    // Appended to the whole reading that waits, it would make a pair of two
+    // glasses, or have both thrown away. Whole by the silence timed, also
+    // before a tick has counted it: none counts while a question stands.
+    const qint64 silence = now - m_activity.lastMs[m_receive];
+    if (held() || (!m_raw[m_receive].isEmpty() && silence >= SilenceMs)) {
+        m_activity.droppedFirstMs = now;
+        m_activity.droppedMs = now;
+        return Received::DroppedReading;
+    }
+    m_activity.lastMs[m_receive] = now;
     QString& buffer = m_raw[m_receive];
     // Emptied by the save or a clear since: a new reading starts.
-    if (buffer.isEmpty()) {
+    const bool starts = buffer.isEmpty();
+    if (starts) {
         m_activity.lost[m_receive] = 0;
-        m_activity.firstMs[m_receive] = m_activity.lastMs[m_receive];
+        m_activity.firstMs[m_receive] = now;
     }
     const qsizetype taken = std::min<qsizetype>(Capacity - buffer.size(), characters.size());
     buffer.append(characters.left(taken));
@@ -84,6 +97,7 @@ void ReadingBuffers::receive(const QString& characters)
         // A full buffer keeps its length: the next tick must still see growth.
         m_lastLength[m_receive] = -1;
     }
+    return starts ? Received::NewReading : Received::Taken;
 }
 
 QString ReadingBuffers::takeCutReading()
@@ -101,8 +115,15 @@ bool ReadingBuffers::silent(int index) const
     return m_stable[index] > 15 && platform::monotonicMs() - m_activity.lastMs[index] >= SilenceMs;
 }
 
+bool ReadingBuffers::dropping() const
+{
+    return m_activity.droppedMs && platform::monotonicMs() - *m_activity.droppedMs < SilenceMs;
+}
+
 bool ReadingBuffers::flooded() const
 {
+    if (dropping() && platform::monotonicMs() - m_activity.droppedFirstMs >= NeverSilentMs)
+        return true;
     const int r = m_receive;
     if (m_raw[r].isEmpty() || complete(r))
         return false;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // The two receive buffers of the lensmeter line and the hand-over between
 // them, counted in timer ticks. A reading is complete by silence alone: its
@@ -29,6 +30,10 @@ public:
         bool switchRefused = false;
         // The log took the held pair's reading: the pair still holds.
         bool heldPairLogged = false;
+        // The first and the last character of a reading that found no
+        // buffer free; unset before the first.
+        qint64 droppedFirstMs = 0;
+        std::optional<qint64> droppedMs;
     };
 
     ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
@@ -46,10 +51,20 @@ public:
     // cannot replace it unsaved.
     void discardCurrentReading();
 
+    // What became of the characters the port gave.
+    enum class Received {
+        Taken,
+        NewReading, // they begin a reading in the receive buffer
+        DroppedReading, // they begin a reading that no buffer is free for
+        Dropped, // more of such a reading
+    };
     // Appends what the port gave to the receive buffer. Characters beyond a
-    // full buffer, and all of them while a refused pair holds both buffers,
-    // are dropped; every one of them keeps the line from being silent.
-    void receive(const QString& characters);
+    // full buffer are lost and keep the line from being silent. While the
+    // pair on screen and a whole reading after it both wait for their save
+    // (a refused pair holds the line, or its save is being asked), a reading
+    // that comes finds no buffer free: it is dropped whole, and its end does
+    // not start a reading of its own.
+    Received receive(const QString& characters);
 
     // The line went down: a reading still arriving that stops short of a
     // line end has lost its end. Empties its buffer and gives what had come;
@@ -121,6 +136,8 @@ private:
     void setParse(int index);
     // No character on more than 15 ticks nor for SilenceMs.
     bool silent(int index) const;
+    // A dropped reading is still arriving.
+    bool dropping() const;
     void empty(int index);
 
     std::array<QString, 3>& m_raw;

@@ -206,6 +206,29 @@ TEST(ReadingBuffers, RefusedHandOverKeepsThePairAndLetsTheNewerWait)
     EXPECT_EQ(line.parse, 1);
 }
 
+// A reading that comes while the refused pair and the newer one wait finds no
+// buffer free: it is dropped whole, also the part that comes once the
+// operator has saved the pair, which would otherwise be taken as a reading.
+TEST(ReadingBuffers, AReadingWithNoBufferFreeIsDroppedWhole)
+{
+    using Received = ReadingBuffers::Received;
+    Line line;
+    EXPECT_EQ(line.buffers.receive(u"first"_qs), Received::NewReading);
+    line.ticksUntilParsed(u"first"_qs);
+    line.refuse = true;
+    line.buffers.receive(u"second"_qs);
+    line.tickTimes(17);
+    ASSERT_EQ(line.saved.size(), 1u);
+    EXPECT_EQ(line.buffers.receive(u"thi"_qs), Received::DroppedReading);
+    line.tick();
+    line.buffers.emptyCurrentReading(); // the operator's save
+    EXPECT_EQ(line.buffers.receive(u"rd"_qs), Received::Dropped);
+    EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+    line.tickTimes(40);
+    EXPECT_EQ(line.raw[1] + line.raw[2], u"second");
+    EXPECT_EQ(line.buffers.receive(u"fourth"_qs), Received::NewReading) << "after its silence, a reading again";
+}
+
 // The log taking a refused pair's reading is no clear by the operator: the
 // pair keeps the line until the operator saves or clears it.
 TEST(ReadingBuffers, RefusedPairWhoseReadingTheLogTookStillHoldsTheNewer)

@@ -91,6 +91,16 @@ protected:
         m_ticksSinceLast = 0;
     }
 
+    // Sends a message that finds no buffer free; true once the program has
+    // heard it.
+    bool sendDropped(const QString& message)
+    {
+        const auto heard = [this] { return main().ReceiveActivity.droppedMs; };
+        const auto before = heard();
+        return m_lensmeter->write(platform::encodeWindows1252(message))
+            && PtySimulator::waitFor([&] { return heard() != before; });
+    }
+
     // One tick of Timer1, the clock moved on by its interval.
     void tick()
     {
@@ -320,36 +330,47 @@ TEST_F(SerialWindowTest, ABlankSphereOrAxisOfAReadingIsRefusedByTheSave)
 
 // While the operator's save asks about the pair on screen, a reading that
 // comes meanwhile waits: the pair asked about is written, and the reading is
-// shown after the save.
+// shown after the save. One more that comes after its silence, while no tick
+// counts it, is not joined to it, which would throw both away, but dropped
+// and said.
 TEST_F(SerialWindowTest, AReadingDuringTheSavesQuestionWaitsForTheSave)
 {
-    Frm_Vistrel& window = startOn("TOMEY TL-900");
-    QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
-    for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR }) {
-        window.Txt_Value->setText(u"0"_qs);
-        QTest::mouseClick(box, Qt::LeftButton);
-    }
-    // The clear-glass question stands while the lensmeter sends a pair.
-    struct Meanwhile : platform::DialogResponder {
-        std::function<void()> run;
-        platform::MsgAnswer message(const platform::MessageRequest&) override
-        {
-            run();
-            return platform::MsgAnswer::Yes;
+    for (const bool another : { false, true }) {
+        SCOPED_TRACE(another ? "and another after it" : "one reading");
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        QTest::mouseClick(window.Chk_Enter, Qt::LeftButton);
+        for (TextBox* box : { window.Txt_SphereL, window.Txt_SphereR }) {
+            window.Txt_Value->setText(u"0"_qs);
+            QTest::mouseClick(box, Qt::LeftButton);
         }
-        std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    } meanwhile;
-    meanwhile.run = [this] {
-        play(tl900(u" -1.25", u" +0.75"));
-        for (int i = 0; i < 30; ++i)
-            tick();
-    };
-    platform::setDialogResponder(&meanwhile);
-    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-    platform::setDialogResponder(&ScriptedDialogs::instance());
-    EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,0,,,,0,,,") << inventoryText().toStdString();
-    EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading follows the save";
-    EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+        // The clear-glass question stands while the lensmeter sends a pair.
+        struct Meanwhile : platform::DialogResponder {
+            std::function<void()> run;
+            platform::MsgAnswer message(const platform::MessageRequest&) override
+            {
+                run();
+                return platform::MsgAnswer::Yes;
+            }
+            std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+        } meanwhile;
+        bool dropped = false;
+        meanwhile.run = [&] {
+            play(tl900(u" -1.25", u" +0.75"));
+            for (int i = 0; i < 30; ++i)
+                tick();
+            if (another)
+                dropped = sendDropped(tl900(u" -3.00", u" -2.50"));
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(inventoryText().section(u',', 0, 8), u"57,0,,,,0,,,") << inventoryText().toStdString();
+        EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0) << "the reading follows the save";
+        EXPECT_EQ(window.Txt_SphereR->text(), u" +0.75");
+        EXPECT_EQ(dropped, another);
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"), another);
+        startAfresh();
+    }
 }
 
 // A pair the lensmeter measures while the exit's sort question stands came
@@ -576,6 +597,98 @@ TEST_F(SerialWindowTest, RefusedPairWhoseReadingThePrintLoggedStillHoldsTheWaiti
     }
 }
 
+// A reading that comes while a refused pair holds the line is not taken, and
+// says so in the operator's language: on the status line, and on the banner
+// until the next reading, also once other messages have taken the status line.
+// The pair on screen and the one waiting stay; the waiting one follows the save.
+TEST_F(SerialWindowTest, AReadingDroppedWhileARefusedPairHoldsTheLineIsSaid)
+{
+    const struct {
+        const char* language;
+        QString said;
+    } cases[] = {
+        { "1",
+            u"Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: "
+            "it was not taken.  Save or clear the pair, then redo test."_qs },
+        { "2",
+            u"¡Error de lectura!  Llegó una lectura mientras el par en pantalla y la lectura siguiente esperan ser "
+            "guardados: no se tomó.  Guarde o borre el par y repita la prueba."_qs },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Frm_Vistrel& window = startOn("TOMEY TL-900", {}, true, c.language);
+        play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+        ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+        play(tl900(u" -3.00", u" -2.50"));
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+        for (int i = 0; i < 60; ++i)
+            tick();
+        ASSERT_EQ(window.HeldReading, window.ParseIndex);
+        window.Txt_Status->setText(u"another message"_qs);
+
+        ASSERT_TRUE(sendDropped(tl900(u" +1.25", u" +1.50")));
+        EXPECT_EQ(window.Txt_Status->text(), c.said);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        window.Txt_Status->setText(u"another message"_qs);
+        EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), c.said);
+        EXPECT_EQ(window.Txt_SphereL->text(), u"  0.00");
+        EXPECT_TRUE(inventoryText().isEmpty());
+        // A second one is said again.
+        ASSERT_TRUE(sendDropped(tl900(u" +2.25", u" +2.50")));
+        EXPECT_EQ(window.Txt_Status->text(), c.said);
+        for (int i = 0; i < 20; ++i)
+            tick();
+
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // keep the clear glass? yes
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+        ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
+        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), c.said) << "until the operator measures again";
+        play(tl900(u" +1.25", u" +1.50"));
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        ASSERT_GT(ticksUntilShown(u" +1.25"_qs), 0);
+        EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
+        EXPECT_EQ(inventoryText().count(u'\n'), 2);
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
+}
+
+// A reading that comes while the hand-over's save asks about the pair on
+// screen finds the reading after it waiting whole: it is not joined to it,
+// which would throw both away, but dropped and said; the waiting one shows.
+TEST_F(SerialWindowTest, AReadingDuringTheHandOversQuestionLeavesTheWaitingOneWhole)
+{
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+    ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+    struct Meanwhile : platform::DialogResponder {
+        std::function<bool()> run;
+        bool sent = false;
+        platform::MsgAnswer message(const platform::MessageRequest&) override
+        {
+            if (auto send = std::exchange(run, nullptr))
+                sent = send();
+            return platform::MsgAnswer::Yes; // keep the clear glass
+        }
+        std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+    } meanwhile;
+    meanwhile.run = [this] { return sendDropped(tl900(u" +1.25", u" +1.50")); };
+    platform::setDialogResponder(&meanwhile);
+    play(tl900(u" -3.00", u" -2.50"));
+    const int shown = ticksUntilShown(u" -3.00"_qs, 60);
+    platform::setDialogResponder(&ScriptedDialogs::instance());
+    ASSERT_TRUE(meanwhile.sent);
+    EXPECT_GT(shown, 0) << "the waiting pair shows";
+    EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+    EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+    EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_TRUE(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"));
+    EXPECT_TRUE(logText().isEmpty()) << logText().toStdString();
+}
+
 // A reading that comes once the waiting one has stood silent is a reading of
 // its own, also before the next tick: no pair shown is made of two glasses.
 TEST_F(SerialWindowTest, AReadingRightAfterTheHeldPairsSaveDoesNotJoinTheWaitingOne)
@@ -626,6 +739,30 @@ TEST_F(SerialWindowTest, PairsMeasuredAroundTheRewritesNoticeAreKept)
     QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
     EXPECT_TRUE(inventoryText().contains(u"\r\n57,-1.25,"_qs)) << inventoryText().toStdString();
     EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the pair measured during the notice follows";
+}
+
+// A pair measured while the rewrite's notice stands waits for the store: once
+// the rewrite is done it saves the pair on screen and shows, as any next
+// pair does, rather than being held behind a save refused as busy.
+TEST_F(SerialWindowTest, APairMeasuredDuringTheRewriteIsHandedOverAfterIt)
+{
+    writeFile(inventoryPath(), "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n");
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75"));
+    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    QTimer::singleShot(0, &Forms::Notice(), [this] {
+        play(tl900(u" -3.00", u" -2.50"));
+        for (int i = 0; i < 60; ++i)
+            tick();
+        Forms::Notice().Cmd_Continue->click();
+    });
+    QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+    ASSERT_EQ(window.Txt_SphereL->text(), u" -1.25");
+    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the pair measured during the notice follows";
+    EXPECT_TRUE(inventoryText().startsWith(u"3,"_qs)) << inventoryText().toStdString();
+    EXPECT_TRUE(inventoryText().contains(u"\r\n57,-1.25,"_qs)) << inventoryText().toStdString();
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+    ScriptedDialogs::instance().expectAllUsed();
 }
 
 // A reading taken while the screen shows a stored pair replaces it only when

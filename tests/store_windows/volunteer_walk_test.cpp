@@ -299,7 +299,12 @@ QByteArray lensmeterMessage(const Pair& pair, int message)
         + u"\r\n"_qs;
     if (message == 1)
         text = text.left(30);
-    return platform::encodeWindows1252(text);
+    QByteArray bytes = platform::encodeWindows1252(text);
+    // A character garbled on the line: a byte above 0x7F in a value, or in
+    // the right lens's marker.
+    if (message == 3)
+        bytes[std::size_t(pair[0] < 0 ? 4 : 40)] = char(0xB1);
+    return bytes;
 }
 
 const char* const kBoxNames[] = { "Txt_SphereL", "Txt_SphereR", "Txt_CylinderL", "Txt_AxisL", "Txt_CylinderR",
@@ -374,7 +379,8 @@ std::string describe(const Action& a)
         break;
     case Action::Reading:
     case Action::SaveDuringReading: {
-        const char* const messages[] = { "a reading of ", "a one-lens reading of ", "noise instead of " };
+        const char* const messages[]
+            = { "a reading of ", "a one-lens reading of ", "noise instead of ", "a reading garbled on the line of " };
         text = (a.kind == Action::SaveDuringReading ? std::string("click Save & Clear, while its box is up ")
                                                     : std::string())
             + messages[a.message] + describe(a.measured) + "arrives";
@@ -407,7 +413,7 @@ Action drawAction(std::mt19937& random, const Model& model, bool keyed, bool bar
         const int kind = between(0, 99);
         a.kind = kind < 80 ? Action::Reading : kind < 90 ? Action::SaveDuringReading : Action::PrintAfter;
         a.proceed = chance(60);
-        a.message = kind < 60 ? 0 : kind < 70 ? 1 : kind < 80 ? 2 : 0;
+        a.message = kind < 60 ? 0 : kind < 67 ? 1 : kind < 74 ? 2 : kind < 80 ? 3 : 0;
         // Now and then clear glass, which the save asks about.
         const bool clear = chance(10);
         const double cylinders[] = { 0, -0.5, -1.25 };
@@ -571,8 +577,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
         if (on.HeldReading != 0 || on.ReceiveActivity.switchRefused) {
             // A refused pair is held with the reading after it: the line is
             // read, and what comes is not taken.
-            const auto heard = [&on] { return on.ReceiveActivity.lastMs[on.ReceiveIndex]; };
-            const qint64 before = heard();
+            const auto heard = [&on] { return on.ReceiveActivity.droppedMs; };
+            const auto before = heard();
             if (!m_lensmeter->write(message) || !PtySimulator::waitFor([&] { return heard() != before; }))
                 return false;
         } else if (!m_lensmeter->play(
@@ -633,6 +639,7 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             && (!window.Txt_SphereL->text().isEmpty() || !window.Txt_SphereR->text().isEmpty())
             && window.unsavedPairOnScreen();
         bool measured = false; // a complete reading arrived whole
+        bool lineHeld = false; // the reading came while a refused pair held the line
         std::optional<QString> statusAfterSave; // read before a reading came
         const bool keptBefore = options.Chk_ReadFileIntoMemory->value() == 1;
         bool fileOutput = window.Filepath != u"NOFILE" && options.Chk_NOPATH->value() == 0;
@@ -784,7 +791,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             rewriteShown = notice.shown;
             break;
         case Action::Reading:
-            measured = a.message == 0 && window.HeldReading == 0 && !window.ReceiveActivity.switchRefused;
+            lineHeld = window.HeldReading != 0 || window.ReceiveActivity.switchRefused;
+            measured = a.message == 0 && !lineHeld;
             if (a.message == 0)
                 sent.push_back(a.measured);
             if (!measure(window, a))
@@ -896,6 +904,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
             }
         }
 
+        if (lineHeld && (!Visible(window.Lbl_ReadingInvalid) || window.Lbl_ReadingInvalid->text().isEmpty()))
+            return fail("a reading not taken while a refused pair held the line, and nothing said");
         if (measured) {
             // A reading shows unless the save of the one before it was refused.
             if (!readingHeld && !printedHeld && !sameAsShown(a.measured, pairOnScreen(window)))

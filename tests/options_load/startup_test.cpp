@@ -188,7 +188,7 @@ TEST_F(StartUpTest, ANumberRangeWithoutNumbersOpensAndEveryPairLoads)
         const char* lowest;
     };
     const Case cases[] = {
-        { "a maximum that is no number", { { 19, "abc" } }, 3, "32401", "00001" },
+        { "a maximum that is no number keeps the box's", { { 19, "abc" } }, 3, "32000", "00001" },
         { "a maximum of 0", { { 19, "0" } }, 3, "32401", "00001" },
         { "a negative maximum", { { 19, "-5" } }, 3, "32401", "00001" },
         { "a lowest number above the maximum", { { 24, "99999" } }, 3, "32401", "00001" },

@@ -238,7 +238,10 @@ void Frm_GetOptions::checkNumberRange()
 {
     if (leadingNumber(Txt_LowestAllowedNumber->text()) < 1)
         Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
-    if (leadingNumber(Txt_MaxNrLocations->text()) <= leadingNumber(Txt_LowestAllowedNumber->text())) {
+    // A maximum past the table's counts as the table's: a lowest number above
+    // 32401 would otherwise leave no number to save under.
+    const double highest = std::min(leadingNumber(Txt_MaxNrLocations->text()), double(InventoryTable::MaxEntries));
+    if (highest <= leadingNumber(Txt_LowestAllowedNumber->text())) {
         Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
         Txt_MaxNrLocations->setText(QString::number(InventoryTable::MaxEntries));
     }

@@ -136,6 +136,16 @@ const std::vector<SaveCase>& saveCases()
                 { Options, "Txt_LowestAllowedNumber", Text, "00001" },
                 { Options, "Txt_MaxNrLocations", Text, "32401" },
             } },
+        { "a lowest number above the table's resets both, the file keeps the maximum",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Txt_LowestAllowedNumber->setText(QStringLiteral("33000"));
+                o.Txt_MaxNrLocations->setText(QStringLiteral("40000"));
+            },
+            { { 19, "40000" }, { 24, "00001" } },
+            {
+                { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+                { Options, "Txt_MaxNrLocations", Text, "32401" },
+            } },
         { "a lowest number of 0 becomes 00001",
             [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_LowestAllowedNumber->setText(QStringLiteral("0")); },
             { { 24, "00001" } }, {} },

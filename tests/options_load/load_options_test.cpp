@@ -265,6 +265,12 @@ const std::vector<StartCase>& startCases()
                 { Options, "Txt_MinReader", Text, "1.00" },
                 { Options, "Txt_MaxReader", Text, "4.00" },
             } },
+        { "a lowest allowed number above the table's opens the range", lineWith({ { 19, "40000" }, { 24, "33000" } }),
+            {
+                { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+                { Options, "Txt_MaxNrLocations", Text, "32401" },
+                { Main, "Txt_InventoryNr", Text, "00001" },
+            } },
         { "the readers' pop-up ticks the detection whatever field 27 says", lineWith({ { 27, "0" }, { 28, "1" } }),
             {
                 { Options, "Chk_FlagReaders", Ticked, "1" },

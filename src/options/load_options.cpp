@@ -268,8 +268,19 @@ bool Frm_Vistrel::LoadOptions()
     // On a fresh system the folders above it may be missing too.
     const bool folderReady = DirectoryExists(OptionsFileLocation) || QDir().mkpath(OptionsFileLocation);
     CurrentFilePath = optionsFilePath(OptionsFileLocation);
-    const std::optional<OptionsFileContent> file
+    std::optional<OptionsFileContent> file
         = folderReady ? readOptionsFile(CurrentFilePath) : std::optional<OptionsFileContent> {};
+    // Read as it stands, a cut file would give a cut folder or port and the
+    // empty forms of every setting after it (printing on, no reading into
+    // memory): the start asks for the set-up instead and says why, and a
+    // later load keeps the settings in force.
+    if (file && file->cutShort) {
+        if (!keepRunValues)
+            platform::messageBox(optionsCutShortText(languageInForce(), CurrentFilePath, file->fieldsInFile),
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                Translate(languageInForce(), TextNr::OptionsFileErrorTitle));
+        file.reset();
+    }
     // Later in the run, with no file to put back, the settings in force stay.
     if (!file && keepRunValues)
         return false;

@@ -7,6 +7,7 @@
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -90,6 +91,16 @@ QByteArray optionsBytes(const QString& line)
 bool holdsNoField(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c.isNull(); });
+}
+
+// The line end every writer put after its last field; the NULs of a lost
+// write and blanks an editor left after it do not count.
+bool endsInLineEnd(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1].isNull() || text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return end > 0 && (text[end - 1] == u'\r' || text[end - 1] == u'\n');
 }
 
 } // namespace
@@ -181,6 +192,7 @@ std::optional<OptionsFileContent> readOptionsFile(const QString& path)
         if (inFile)
             content.fieldsInFile = number;
     }
+    content.cutShort = content.fieldsInFile < kOptionsFieldCount && !endsInLineEnd(text);
     return content;
 }
 
@@ -211,6 +223,23 @@ QString optionsNotSavedText(int language, const QString& path, const QString& re
         return QStringLiteral("No se guardó el archivo de opciones: %1")
             .arg(fileFailureReason(language, platform::resolvePath(path), reason));
     return QStringLiteral("Options file not saved: %1").arg(reason);
+}
+
+QString optionsCutShortText(int language, const QString& path, int fieldsInFile)
+{
+    const QString shown = QDir::toNativeSeparators(platform::resolvePath(path));
+    if (language == 2)
+        return QStringLiteral("El archivo de opciones %1 está cortado: termina dentro del ajuste %2 de %3, sin el "
+                              "final de su línea.\r\nAjuste de nuevo las opciones y pulse «Guardar en Archivo y "
+                              "Continuar».")
+            .arg(shown)
+            .arg(fieldsInFile)
+            .arg(kOptionsFieldCount);
+    return QStringLiteral("The options file %1 is cut short: it ends within setting %2 of %3, without the end of its "
+                          "line.\r\nSet the options again and press \"Save to File and continue\".")
+        .arg(shown)
+        .arg(fieldsInFile)
+        .arg(kOptionsFieldCount);
 }
 
 bool deleteOptionsFile(const QString& path)

@@ -200,6 +200,28 @@ TEST_F(OptionsFile, AFileThatHoldsNoFieldIsNoOptionsFile)
     EXPECT_TRUE(readOptionsFile(path()).has_value());
 }
 
+TEST_F(OptionsFile, AWriteThatStoppedIsToldFromAShortLineOfAnOlderVersion)
+{
+    const struct {
+        const char* behaviour;
+        QByteArray bytes;
+        bool cutShort;
+    } cases[] = {
+        { "cut within the folder", "KEYBOARD INPUT, 1,C:\\Docs\\Glas", true },
+        { "cut, with the NULs of a lost write after it", firstFields(17).toLatin1() + QByteArray(40, '\0'), true },
+        { "16 fields and their line end: an older version", firstFields(16).toLatin1() + "\r\n", false },
+        { "a line end, then NULs", firstFields(16).toLatin1() + "\r\n" + QByteArray(8, '\0'), false },
+        { "all 31 fields saved by an editor without a line end", kFirstSetUp.toLatin1(), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeRaw(c.bytes);
+        const auto content = readOptionsFile(path());
+        ASSERT_TRUE(content.has_value());
+        EXPECT_EQ(content->cutShort, c.cutShort);
+    }
+}
+
 TEST_F(OptionsFile, TextTheCodePageCannotHoldComesBackAsTyped)
 {
     OptionsLine line = firstSetUpFields();

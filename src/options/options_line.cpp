@@ -206,6 +206,9 @@ bool protectOptionsFile(const QString& path)
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line)
 {
     const QString target = platform::resolvePath(path);
+    // A folder gone since the start (removed by hand, a profile cleaned up)
+    // would fail the save that is meant to bring the settings back.
+    QDir().mkpath(QFileInfo(target).absolutePath());
     // The new file carries the marks before it takes the old one's place, so
     // a kill at any moment leaves it protected.
     const platform::ReplaceResult replaced = platform::replaceFile(

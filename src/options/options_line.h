@@ -109,7 +109,8 @@ struct OptionsWriteResult {
 // language 1 (English) or 2 (Spanish).
 QString optionsNotSavedText(int language, const QString& path, const QString& reason);
 
-// Replaces the file with `line`; on any failure the old file stays as it was.
+// Replaces the file with `line`, making its folder when it is missing (as the
+// loader does); on any failure the old file stays as it was.
 // The file is left hidden and read-only either way. A line the code page
 // cannot hold is written as UTF-8 behind its byte-order mark.
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line);

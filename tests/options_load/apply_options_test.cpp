@@ -241,6 +241,17 @@ TEST_F(ApplyOptionsTest, FailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(options().isVisible());
 }
 
+// The start made the folder; one removed since (by hand, by a profile clean-up)
+// is made again, as the start would.
+TEST_F(ApplyOptionsTest, SaveMakesTheOptionsFolderAgain)
+{
+    ASSERT_TRUE(QDir(optionsFolder()).removeRecursively());
+    options().Txt_MaxSphere->setText(QStringLiteral("20"));
+    options().Cmd_Save->click();
+    EXPECT_EQ(optionsOnDisk(), written(lineWith({ { 9, "20" } })));
+    EXPECT_FALSE(main().Txt_Status->text().startsWith(QStringLiteral("Options file not saved")));
+}
+
 TEST_F(ApplyOptionsTest, AFailedWriteIsToldInTheLanguageJustChosen)
 {
     options().show();

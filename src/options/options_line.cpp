@@ -67,11 +67,21 @@ QString quoted(QString text)
 
 // An editor may have saved the file as UTF-8 or UTF-16 behind a byte-order
 // mark; left in the code page's reading, the mark would hide the instrument.
+// Notepad saves UTF-8 without the mark: read in the code page, a folder under
+// "José" would become one under "JosÃ©". Letters of the code page seldom
+// make valid UTF-8, so a text that is valid UTF-8 is read as such.
 QString optionsText(const QByteArray& bytes)
 {
     if (const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*encoding);
         return decoder.decode(bytes);
+    }
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (beyondAscii) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
     }
     return platform::decodeWindows1252(bytes);
 }

@@ -92,7 +92,8 @@ struct OptionsFileContent {
 
 // nullopt when the file cannot be opened or holds no field at all (nothing
 // but blanks, line ends or NULs). A file behind a UTF-8 or UTF-16 byte-order
-// mark is read in that encoding, any other in the code page.
+// mark is read in that encoding, one that is valid UTF-8 as UTF-8, any other
+// in the code page.
 std::optional<OptionsFileContent> readOptionsFile(const QString& path);
 
 // What the operator reads at the start when the options file was cut short,

@@ -36,8 +36,11 @@ public:
     void Cmd_Continue_Click();
     void Cmd_Save_Click();
     // A lowest allowed number below 1 becomes 00001; a maximum number of
-    // locations not above it opens the range to 00001 .. 32401.
+    // locations (at most 32401) not above it opens the range to 00001 .. 32401.
     void checkNumberRange();
+    // False, after a message that names the first one, while a limit box
+    // holds what is not a number of its kind; its box then has the focus.
+    bool limitsAreNumbers();
     // The dialog closes only through Continue, Save and the rebuild, never
     // by Escape or the window system's close.
     void reject() override { }

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/instrument_table.h"
+#include "options/limit_values.h"
 #include "options/options_line.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
@@ -47,8 +48,44 @@ std::optional<QString> paperOfStock(const QString& stock)
 
 } // namespace
 
+bool Frm_GetOptions::limitsAreNumbers()
+{
+    const QString lowestName = Lbl_LowestAllowed->text().trimmed() + u' ' + Lbl_InventoryNumber->text().trimmed();
+    const struct {
+        TextBox* box;
+        QString name;
+        LimitForm form;
+    } limits[] = {
+        { Txt_MaxSphere, Lbl_MaxSphere->text(), LimitForm::Dioptres },
+        { Txt_MaxCylinder, Lbl_MaxCylinder->text(), LimitForm::Dioptres },
+        { Txt_MaxAdd, Lbl_MaxAdd->text(), LimitForm::Dioptres },
+        { Txt_MinAdd, Lbl_MinAdd->text(), LimitForm::Dioptres },
+        { Txt_MaxNrLocations, Lbl_MaxNrLocations->text(), LimitForm::InventoryNumber },
+        { Txt_MinReader, Lbl_ReaderPower->text(), LimitForm::Power },
+        { Txt_MaxReader, Lbl_ReaderPower->text(), LimitForm::Power },
+        { Txt_LensAxis, Lbl_LensAxis->text(), LimitForm::Axis },
+        { Txt_LowestAllowedNumber, lowestName, LimitForm::InventoryNumber },
+    };
+    for (const auto& limit : limits) {
+        if (isLimitValue(limit.box->text(), limit.form))
+            continue;
+        platform::messageBox(limitNotNumberText(Forms::Vistrel().languageInForce(), limitName(limit.name),
+                                 limit.box->text(), limit.form),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        limit.box->setFocus();
+        limit.box->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void Frm_GetOptions::Cmd_Continue_Click()
 {
+    // Read by its leading number, a limit without one would count as 0 and
+    // refuse every pair as "too high" without naming the limit: nothing is
+    // applied until each limit is a number.
+    if (!limitsAreNumbers())
+        return;
     // A typed printer name that is refused keeps the dialog open.
     if (!takeTypedPrinter())
         return;
@@ -201,7 +238,10 @@ void Frm_GetOptions::checkNumberRange()
 {
     if (leadingNumber(Txt_LowestAllowedNumber->text()) < 1)
         Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
-    if (leadingNumber(Txt_MaxNrLocations->text()) <= leadingNumber(Txt_LowestAllowedNumber->text())) {
+    // A maximum past the table's counts as the table's: a lowest number above
+    // 32401 would otherwise leave no number to save under.
+    const double highest = std::min(leadingNumber(Txt_MaxNrLocations->text()), double(InventoryTable::MaxEntries));
+    if (highest <= leadingNumber(Txt_LowestAllowedNumber->text())) {
         Txt_LowestAllowedNumber->setText(QStringLiteral("00001"));
         Txt_MaxNrLocations->setText(QString::number(InventoryTable::MaxEntries));
     }
@@ -209,6 +249,9 @@ void Frm_GetOptions::checkNumberRange()
 
 void Frm_GetOptions::Cmd_Save_Click()
 {
+    // A refused save asks nothing of the later Continues either.
+    if (!limitsAreNumbers())
+        return;
     SaveOptionsFlag = true;
     Cmd_Continue_Click();
 }

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
 #include "options/instrument_table.h"
+#include "options/limit_values.h"
 #include "options/options_line.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,26 @@ constexpr int kKeypadInputFrameHeight = 1065;
 bool isRunValue(int number)
 {
     return number == 13 || number == 19 || number == 20 || number == 23;
+}
+
+// The fields the options dialog takes only as numbers of their kind.
+std::optional<LimitForm> limitFormOf(int number)
+{
+    switch (number) {
+    case 9:
+    case 10:
+    case 11:
+    case 21:
+        return LimitForm::Dioptres;
+    case 19:
+    case 24:
+        return LimitForm::InventoryNumber;
+    case 29:
+    case 30:
+        return LimitForm::Power;
+    default:
+        return std::nullopt;
+    }
 }
 
 // Puts fields 4 to 30 of the file into the settings they keep.
@@ -60,8 +82,17 @@ void FieldLoader::load(int number, bool keepRunValues)
     const OptionsFieldUse use = file.use(number);
     if (use == OptionsFieldUse::Keep || (keepRunValues && isRunValue(number)))
         return;
-    apply(number,
-        use == OptionsFieldUse::InterimDefault ? OptionsFileContent::interimDefault(number) : file.line.field(number));
+    QString text
+        = use == OptionsFieldUse::InterimDefault ? OptionsFileContent::interimDefault(number) : file.line.field(number);
+    // A limit edited by hand into what is not a number would count as 0 at
+    // every check; it reads as an empty field, which keeps the box's number
+    // (the lowest allowed number becomes 00001).
+    if (const std::optional<LimitForm> form = limitFormOf(number); form && !isLimitValue(text, *form)) {
+        if (number == 19 || number == 21)
+            return;
+        text.clear();
+    }
+    apply(number, text);
 }
 
 void FieldLoader::apply(int number, const QString& text)
@@ -237,8 +268,19 @@ bool Frm_Vistrel::LoadOptions()
     // On a fresh system the folders above it may be missing too.
     const bool folderReady = DirectoryExists(OptionsFileLocation) || QDir().mkpath(OptionsFileLocation);
     CurrentFilePath = optionsFilePath(OptionsFileLocation);
-    const std::optional<OptionsFileContent> file
+    std::optional<OptionsFileContent> file
         = folderReady ? readOptionsFile(CurrentFilePath) : std::optional<OptionsFileContent> {};
+    // Read as it stands, a cut file would give a cut folder or port and the
+    // empty forms of every setting after it (printing on, no reading into
+    // memory): the start asks for the set-up instead and says why, and a
+    // later load keeps the settings in force.
+    if (file && file->cutShort) {
+        if (!keepRunValues)
+            platform::messageBox(optionsCutShortText(languageInForce(), CurrentFilePath, file->fieldsInFile),
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                Translate(languageInForce(), TextNr::OptionsFileErrorTitle));
+        file.reset();
+    }
     // Later in the run, with no file to put back, the settings in force stay.
     if (!file && keepRunValues)
         return false;

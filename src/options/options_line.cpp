@@ -7,6 +7,7 @@
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -66,11 +67,21 @@ QString quoted(QString text)
 
 // An editor may have saved the file as UTF-8 or UTF-16 behind a byte-order
 // mark; left in the code page's reading, the mark would hide the instrument.
+// Notepad saves UTF-8 without the mark: read in the code page, a folder under
+// "José" would become one under "JosÃ©". Letters of the code page seldom
+// make valid UTF-8, so a text that is valid UTF-8 is read as such.
 QString optionsText(const QByteArray& bytes)
 {
     if (const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*encoding);
         return decoder.decode(bytes);
+    }
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (beyondAscii) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
     }
     return platform::decodeWindows1252(bytes);
 }
@@ -90,6 +101,16 @@ QByteArray optionsBytes(const QString& line)
 bool holdsNoField(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c.isNull(); });
+}
+
+// The line end every writer put after its last field; the NULs of a lost
+// write and blanks an editor left after it do not count.
+bool endsInLineEnd(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1].isNull() || text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return end > 0 && (text[end - 1] == u'\r' || text[end - 1] == u'\n');
 }
 
 } // namespace
@@ -181,6 +202,7 @@ std::optional<OptionsFileContent> readOptionsFile(const QString& path)
         if (inFile)
             content.fieldsInFile = number;
     }
+    content.cutShort = content.fieldsInFile < kOptionsFieldCount && !endsInLineEnd(text);
     return content;
 }
 
@@ -194,6 +216,9 @@ bool protectOptionsFile(const QString& path)
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line)
 {
     const QString target = platform::resolvePath(path);
+    // A folder gone since the start (removed by hand, a profile cleaned up)
+    // would fail the save that is meant to bring the settings back.
+    QDir().mkpath(QFileInfo(target).absolutePath());
     // The new file carries the marks before it takes the old one's place, so
     // a kill at any moment leaves it protected.
     const platform::ReplaceResult replaced = platform::replaceFile(
@@ -211,6 +236,23 @@ QString optionsNotSavedText(int language, const QString& path, const QString& re
         return QStringLiteral("No se guardó el archivo de opciones: %1")
             .arg(fileFailureReason(language, platform::resolvePath(path), reason));
     return QStringLiteral("Options file not saved: %1").arg(reason);
+}
+
+QString optionsCutShortText(int language, const QString& path, int fieldsInFile)
+{
+    const QString shown = QDir::toNativeSeparators(platform::resolvePath(path));
+    if (language == 2)
+        return QStringLiteral("El archivo de opciones %1 está cortado: termina dentro del ajuste %2 de %3, sin el "
+                              "final de su línea.\r\nAjuste de nuevo las opciones y pulse «Guardar en Archivo y "
+                              "Continuar».")
+            .arg(shown)
+            .arg(fieldsInFile)
+            .arg(kOptionsFieldCount);
+    return QStringLiteral("The options file %1 is cut short: it ends within setting %2 of %3, without the end of its "
+                          "line.\r\nSet the options again and press \"Save to File and continue\".")
+        .arg(shown)
+        .arg(fieldsInFile)
+        .arg(kOptionsFieldCount);
 }
 
 bool deleteOptionsFile(const QString& path)

@@ -73,6 +73,10 @@ enum class OptionsFieldUse {
 struct OptionsFileContent {
     OptionsLine line; // fields past the end of the file are empty
     int fieldsInFile = 0; // older versions of the program wrote fewer
+    // Fewer than 31 fields and no line end after the last: a write that
+    // stopped, whose last field (a folder, a port) may be cut and whose
+    // missing ones would read as empty. Every version ended its line.
+    bool cutShort = false;
 
     // Every field is read by its place, so an empty field touches only its own
     // setting; one of fields 17 to 21 has no empty form and keeps it. A file
@@ -88,8 +92,13 @@ struct OptionsFileContent {
 
 // nullopt when the file cannot be opened or holds no field at all (nothing
 // but blanks, line ends or NULs). A file behind a UTF-8 or UTF-16 byte-order
-// mark is read in that encoding, any other in the code page.
+// mark is read in that encoding, one that is valid UTF-8 as UTF-8, any other
+// in the code page.
 std::optional<OptionsFileContent> readOptionsFile(const QString& path);
+
+// What the operator reads at the start when the options file was cut short,
+// in language 1 (English) or 2 (Spanish).
+QString optionsCutShortText(int language, const QString& path, int fieldsInFile);
 
 struct OptionsWriteResult {
     bool ok = false;
@@ -101,7 +110,8 @@ struct OptionsWriteResult {
 // language 1 (English) or 2 (Spanish).
 QString optionsNotSavedText(int language, const QString& path, const QString& reason);
 
-// Replaces the file with `line`; on any failure the old file stays as it was.
+// Replaces the file with `line`, making its folder when it is missing (as the
+// loader does); on any failure the old file stays as it was.
 // The file is left hidden and read-only either way. A line the code page
 // cannot hold is written as UTF-8 behind its byte-order mark.
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line);

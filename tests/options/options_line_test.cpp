@@ -156,6 +156,8 @@ QByteArray inEncoding(const char* encoding)
     const QString bytes = QString::fromLatin1(encoding);
     if (bytes == u"UTF-8")
         return "\xEF\xBB\xBF" + line.toUtf8();
+    if (bytes == u"UTF-8 without its mark")
+        return line.toUtf8();
     QByteArray utf16 = bytes == u"UTF-16LE" ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
     for (const QChar c : line) {
         const char high = char(c.unicode() >> 8);
@@ -168,7 +170,7 @@ QByteArray inEncoding(const char* encoding)
 
 TEST_F(OptionsFile, AFileSavedByAnEditorInAnotherEncodingReadsAsWritten)
 {
-    for (const char* encoding : { "UTF-8", "UTF-16LE", "UTF-16BE" }) {
+    for (const char* encoding : { "UTF-8", "UTF-8 without its mark", "UTF-16LE", "UTF-16BE" }) {
         SCOPED_TRACE(encoding);
         writeRaw(inEncoding(encoding));
         const auto content = readOptionsFile(path());
@@ -179,6 +181,11 @@ TEST_F(OptionsFile, AFileSavedByAnEditorInAnotherEncodingReadsAsWritten)
         EXPECT_EQ(content->line, expected);
         EXPECT_EQ(content->fieldsInFile, kOptionsFieldCount);
     }
+    // The code page's own letters stay its own.
+    writeRaw(platform::encodeWindows1252(withField(23, QString::fromUtf8("JÉ")) + QStringLiteral("\r\n")));
+    const auto content = readOptionsFile(path());
+    ASSERT_TRUE(content.has_value());
+    EXPECT_EQ(content->line.initials, QString::fromUtf8("JÉ"));
 }
 
 TEST_F(OptionsFile, AFileThatHoldsNoFieldIsNoOptionsFile)
@@ -198,6 +205,28 @@ TEST_F(OptionsFile, AFileThatHoldsNoFieldIsNoOptionsFile)
     // One field is a file of an older version, read as such.
     writeRaw("KEYBOARD INPUT\r\n");
     EXPECT_TRUE(readOptionsFile(path()).has_value());
+}
+
+TEST_F(OptionsFile, AWriteThatStoppedIsToldFromAShortLineOfAnOlderVersion)
+{
+    const struct {
+        const char* behaviour;
+        QByteArray bytes;
+        bool cutShort;
+    } cases[] = {
+        { "cut within the folder", "KEYBOARD INPUT, 1,C:\\Docs\\Glas", true },
+        { "cut, with the NULs of a lost write after it", firstFields(17).toLatin1() + QByteArray(40, '\0'), true },
+        { "16 fields and their line end: an older version", firstFields(16).toLatin1() + "\r\n", false },
+        { "a line end, then NULs", firstFields(16).toLatin1() + "\r\n" + QByteArray(8, '\0'), false },
+        { "all 31 fields saved by an editor without a line end", kFirstSetUp.toLatin1(), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeRaw(c.bytes);
+        const auto content = readOptionsFile(path());
+        ASSERT_TRUE(content.has_value());
+        EXPECT_EQ(content->cutShort, c.cutShort);
+    }
 }
 
 TEST_F(OptionsFile, TextTheCodePageCannotHoldComesBackAsTyped)

@@ -136,6 +136,16 @@ const std::vector<SaveCase>& saveCases()
                 { Options, "Txt_LowestAllowedNumber", Text, "00001" },
                 { Options, "Txt_MaxNrLocations", Text, "32401" },
             } },
+        { "a lowest number above the table's resets both, the file keeps the maximum",
+            [](Frm_GetOptions& o, Frm_Vistrel&) {
+                o.Txt_LowestAllowedNumber->setText(QStringLiteral("33000"));
+                o.Txt_MaxNrLocations->setText(QStringLiteral("40000"));
+            },
+            { { 19, "40000" }, { 24, "00001" } },
+            {
+                { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+                { Options, "Txt_MaxNrLocations", Text, "32401" },
+            } },
         { "a lowest number of 0 becomes 00001",
             [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_LowestAllowedNumber->setText(QStringLiteral("0")); },
             { { 24, "00001" } }, {} },
@@ -143,9 +153,6 @@ const std::vector<SaveCase>& saveCases()
         { "initials with a comma are quoted",
             [](Frm_GetOptions&, Frm_Vistrel& m) { m.Txt_Initials->setText(QStringLiteral("J,P")); },
             { { 23, "\"J,P\"" } }, {} },
-        { "a decimal comma in the minimum add is quoted",
-            [](Frm_GetOptions& o, Frm_Vistrel&) { o.Txt_MinAdd->setText(QStringLiteral("0,75")); },
-            { { 21, "\"0,75\"" } }, {} },
         // As the options file gave it: a typed name of no printer is refused.
         { "a printer name with quotes has them replaced",
             [](Frm_GetOptions& o, Frm_Vistrel&) {
@@ -234,6 +241,17 @@ TEST_F(ApplyOptionsTest, FailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(options().isVisible());
 }
 
+// The start made the folder; one removed since (by hand, by a profile clean-up)
+// is made again, as the start would.
+TEST_F(ApplyOptionsTest, SaveMakesTheOptionsFolderAgain)
+{
+    ASSERT_TRUE(QDir(optionsFolder()).removeRecursively());
+    options().Txt_MaxSphere->setText(QStringLiteral("20"));
+    options().Cmd_Save->click();
+    EXPECT_EQ(optionsOnDisk(), written(lineWith({ { 9, "20" } })));
+    EXPECT_FALSE(main().Txt_Status->text().startsWith(QStringLiteral("Options file not saved")));
+}
+
 TEST_F(ApplyOptionsTest, AFailedWriteIsToldInTheLanguageJustChosen)
 {
     options().show();
@@ -260,9 +278,83 @@ TEST_F(ApplyOptionsTest, AFailedWriteGivesItsReasonInSpanishToo)
     QTest::mouseClick(options().Cmd_Save, Qt::LeftButton);
 
     const QString status = main().Txt_Status->text();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("No se guardó el archivo de opciones: ")) && status.contains(u"es una carpeta"))
+    EXPECT_TRUE(status.startsWith(QStringLiteral("No se guardó el archivo de opciones: "))
+        && status.contains(u"es una carpeta"))
         << status.toStdString();
     EXPECT_TRUE(QFileInfo(optionsFile()).isDir());
+}
+
+struct RefusedLimit {
+    const char* behaviour;
+    TextBox* Frm_GetOptions::*box;
+    const char* typed;
+    int language;
+    const char* message;
+};
+
+// Each limit is read by its leading number: one without a number counted as
+// 0, and every pair was then "too high" with no word of the limit.
+TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
+{
+    const RefusedLimit cases[] = {
+        { "letters in the maximum sphere", &Frm_GetOptions::Txt_MaxSphere, "abc", 1,
+            "MAX Sphere: \"abc\" is not a number of 0 or more.\r\nType it with digits and a decimal point, such as "
+            "1.50.\r\nNothing was applied or saved." },
+        { "an empty maximum cylinder", &Frm_GetOptions::Txt_MaxCylinder, "", 1,
+            "MAX Cylinder: \"\" is not a number of 0 or more.\r\nType it with digits and a decimal point, such as "
+            "1.50.\r\nNothing was applied or saved." },
+        { "a minus maximum cylinder, which would refuse every cylinder", &Frm_GetOptions::Txt_MaxCylinder, "-8", 1,
+            "MAX Cylinder: \"-8\" is not a number of 0 or more.\r\nType it with digits and a decimal point, such as "
+            "1.50.\r\nNothing was applied or saved." },
+        { "a decimal comma in the minimum add, in Spanish", &Frm_GetOptions::Txt_MinAdd, "0,75", 2,
+            "Adición Min: «0,75» no es un número de 0 o más.\r\nEscríbalo con cifras y un punto decimal, como "
+            "1.50.\r\nNo se aplicó ni se guardó nada." },
+        { "a lone sign in the maximum add", &Frm_GetOptions::Txt_MaxAdd, "-", 1,
+            "MAX Add: \"-\" is not a number of 0 or more.\r\nType it with digits and a decimal point, such as "
+            "1.50.\r\nNothing was applied or saved." },
+        { "a thousands separator in the maximum of locations", &Frm_GetOptions::Txt_MaxNrLocations, "32,000", 1,
+            "Maximum Number of locations: \"32,000\" is not a number.\r\nType it with digits only, such as "
+            "00001.\r\nNothing was applied or saved." },
+        { "letters after the lowest allowed number, in Spanish", &Frm_GetOptions::Txt_LowestAllowedNumber, "12a", 2,
+            "Mínimo Permitido Número de Inventario: «12a» no es un número.\r\nEscríbalo solo con cifras, como "
+            "00001.\r\nNo se aplicó ni se guardó nada." },
+        { "a word for the lowest reader power", &Frm_GetOptions::Txt_MinReader, "one", 1,
+            "Reader Min/Max Power: \"one\" is not a number.\r\nType it with digits and a decimal point, such as "
+            "1.50.\r\nNothing was applied or saved." },
+        { "an uncut lens's axis past 180", &Frm_GetOptions::Txt_LensAxis, "200", 1,
+            "Default Axis for single Lens entry: \"200\" is not a whole number from 0 to 180.\r\nType it with digits "
+            "only, such as 90.\r\nNothing was applied or saved." },
+    };
+    for (const RefusedLimit& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        options().show();
+        if (c.language == 2)
+            options().Chk_SelectSpanish->click();
+        TextBox* box = options().*c.box;
+        const QString before = box->text();
+        box->setText(QString::fromUtf8(c.typed));
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        options().Cmd_Save->click();
+
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const platform::MessageRequest& message = ScriptedDialogs::instance().messages().front();
+        EXPECT_EQ(message.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(message.icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(options().isVisible());
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed)) << "left for the operator to mend";
+        EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+
+        // The refused save asked nothing of the Continue that follows.
+        box->setText(before);
+        options().Cmd_Continue->click();
+        EXPECT_FALSE(options().isVisible());
+        EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+        EXPECT_EQ(main().LanguageNumber, c.language);
+        Forms::unloadAll();
+        writeOptions(firstSetUpLine());
+        start();
+    }
 }
 
 TEST_F(ApplyOptionsTest, UnprotectedNextNumberBecomesTheCurrentNumber)

@@ -249,6 +249,28 @@ const std::vector<StartCase>& startCases()
             { { Options, "Txt_LowestAllowedNumber", Text, "00001" } } },
         { "a lowest allowed number of 12 stays", lineWith({ { 24, "12" } }),
             { { Options, "Txt_LowestAllowedNumber", Text, "12" } } },
+        // Read by their leading numbers, these would count as 0.
+        { "limits edited into what is no number keep the boxes' numbers",
+            lineWith({ { 9, "abc" }, { 10, "-8" }, { 11, "\"1,5\"" }, { 19, "lots" }, { 20, "00042" }, { 21, "x" },
+                { 22, "FRENCH" }, { 24, "\"1,5\"" }, { 29, "-" }, { 30, "four" } }),
+            {
+                { Options, "Txt_MaxSphere", Text, "18" },
+                { Options, "Txt_MaxCylinder", Text, "8" },
+                { Options, "Txt_MaxAdd", Text, "6" },
+                { Options, "Txt_MaxNrLocations", Text, "32000" },
+                { Options, "Txt_LastUpdateNr", Text, "00042" },
+                { Options, "Txt_MinAdd", Text, ".75" },
+                { Options, "Chk_French", Ticked, "1" },
+                { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+                { Options, "Txt_MinReader", Text, "1.00" },
+                { Options, "Txt_MaxReader", Text, "4.00" },
+            } },
+        { "a lowest allowed number above the table's opens the range", lineWith({ { 19, "40000" }, { 24, "33000" } }),
+            {
+                { Options, "Txt_LowestAllowedNumber", Text, "00001" },
+                { Options, "Txt_MaxNrLocations", Text, "32401" },
+                { Main, "Txt_InventoryNr", Text, "00001" },
+            } },
         { "the readers' pop-up ticks the detection whatever field 27 says", lineWith({ { 27, "0" }, { 28, "1" } }),
             {
                 { Options, "Chk_FlagReaders", Ticked, "1" },

@@ -5,6 +5,7 @@
 #include "platform/file_lookup.h"
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
+#include "support/scripted_dialogs.h"
 #include "texts/Frm_About.h"
 
 #include <QDir>
@@ -84,6 +85,40 @@ TEST_F(StartUpTest, FirstStartSetsUpSavesAndTheNextStartReadsItBack)
         { Options, "Chk_SelectSpanish", Ticked, "1" },
         { State, "LanguageNumber", Value, "2" },
         { Main, "Chk_Lensmeter", Text, "AL200 Lensómetro" },
+    });
+}
+
+// Read as it stood, the cut folder would take the inventory and the missing
+// settings would print and stop reading the inventory into memory.
+TEST_F(StartUpTest, AnOptionsFileCutShortAsksForTheSetUpAndSaysWhy)
+{
+    QDir().mkpath(optionsFolder());
+    QFile file(optionsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(expandPlaceholders("REICHERT AL200, 3,{docs}{sep}Glas").toLatin1() + QByteArray(30, '\0'));
+    file.close();
+    bool shownModally = false;
+    QTimer::singleShot(0, &options(), [&shownModally] {
+        Frm_GetOptions& dialog = OptionsStartTest::options();
+        shownModally = dialog.isVisible() && dialog.isModal();
+        dialog.Cmd_Save->click();
+    });
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    start();
+
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    const platform::MessageRequest& message = ScriptedDialogs::instance().messages().front();
+    EXPECT_EQ(message.text,
+        QStringLiteral("The options file %1 is cut short: it ends within setting 3 of 31, without the end of its "
+                       "line.\r\nSet the options again and press \"Save to File and continue\".")
+            .arg(QDir::toNativeSeparators(optionsFile())));
+    EXPECT_EQ(message.title, QStringLiteral("Options File Error!"));
+    EXPECT_TRUE(shownModally);
+    EXPECT_EQ(optionsOnDisk(), platform::encodeLines({ firstSetUpLine() }));
+    checkAll({
+        { State, "Filepath", Value, "{docs}{sep}Glasses_Data{sep}" },
+        { Options, "Chk_ReadFileIntoMemory", Ticked, "1" },
+        { State, "Printing", Value, "NO" },
     });
 }
 
@@ -188,7 +223,7 @@ TEST_F(StartUpTest, ANumberRangeWithoutNumbersOpensAndEveryPairLoads)
         const char* lowest;
     };
     const Case cases[] = {
-        { "a maximum that is no number", { { 19, "abc" } }, 3, "32401", "00001" },
+        { "a maximum that is no number keeps the box's", { { 19, "abc" } }, 3, "32000", "00001" },
         { "a maximum of 0", { { 19, "0" } }, 3, "32401", "00001" },
         { "a negative maximum", { { 19, "-5" } }, 3, "32401", "00001" },
         { "a lowest number above the maximum", { { 24, "99999" } }, 3, "32401", "00001" },

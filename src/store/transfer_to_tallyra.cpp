@@ -86,7 +86,7 @@ bool Frm_Vistrel::handOverToTallyra()
             "Transfer failed: Tallyra's inventory was not replaced (%1). Tallyra's files are unchanged.",
             "Falló la transferencia: el inventario del Tallyra no fue reemplazado (%1). Los archivos del Tallyra "
             "no cambiaron.")
-                                  .arg(inventory.errorText));
+                                  .arg(stepFailureText(inventory, LanguageNumber)));
         return false;
     }
     QString status = Translate(LanguageNumber, TextNr::InventoryCopied);
@@ -96,7 +96,7 @@ bool Frm_Vistrel::handOverToTallyra()
         reportHandOverProblem(status
             + inLanguage(LanguageNumber, "The journal was not emptied (%1); Tallyra's old journal was kept.",
                 "El diario no fue vaciado (%1); se conservó el diario anterior del Tallyra.")
-                  .arg(journal.errorText));
+                  .arg(stepFailureText(journal, LanguageNumber)));
         return false;
     }
     status += Translate(LanguageNumber, TextNr::JournalWritten);
@@ -122,7 +122,7 @@ bool Frm_Vistrel::handOverToTallyra()
             reportHandOverProblem(status
                 + inLanguage(LanguageNumber, " The copy to the network folder %1 failed (%2).",
                     " Falló la copia a la carpeta de red %1 (%2).")
-                      .arg(network, copied.step.errorText));
+                      .arg(network, stepFailureText(copied.step, LanguageNumber)));
             return false;
         }
     }

@@ -116,6 +116,7 @@ bool Frm_Vistrel::handOverToTallyra()
     }
 
     const QString network = GetNetworkInventoryFolder();
+    bool networkSkipped = false;
     if (!network.isEmpty()) {
         const NetworkCopyResult copied = copyToNetworkFolder(places, network);
         if (!copied.step.ok) {
@@ -125,9 +126,18 @@ bool Frm_Vistrel::handOverToTallyra()
                       .arg(network, stepFailureText(copied.step, LanguageNumber)));
             return false;
         }
+        // The other PCs find the inventory there, but no journal or batch file.
+        networkSkipped = copied.skipped;
+        if (networkSkipped)
+            status += inLanguage(LanguageNumber,
+                " The network folder %1 holds this program's own inventory; the journal and "
+                "MoveNetworkInventory.bat were not put there.",
+                " La carpeta de red %1 contiene el propio inventario de este programa; el diario y "
+                "MoveNetworkInventory.bat no se pusieron allí.")
+                          .arg(network);
     }
     // No box: an unattended run whose files are all in place must end alone.
-    if (batchStarted)
+    if (batchStarted && !networkSkipped)
         Txt_Status->setText(status);
     else
         showStatusRefusal(status);

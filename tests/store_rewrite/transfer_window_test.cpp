@@ -269,6 +269,30 @@ TEST_F(TransferTest, AFailedStepSaysWhyInTheOperatorsLanguage)
     }
 }
 
+// Tallyra's options naming the inventory folder itself: the other PCs get
+// no journal or batch file there, and the operator hears of it.
+TEST_F(TransferTest, ANetworkFolderThatIsTheOwnInventoryFolderIsNamed)
+{
+    fakeMoveInventory();
+    QString folder = inventoryFolder();
+    folder.chop(1);
+    networkOn(folder);
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        main().LanguageNumber = language;
+        transfer();
+        EXPECT_EQ(main().Txt_Status->text(),
+            language == 2 ? QStringLiteral("Inventario copiado.  Diario escrito. La carpeta de red ") + folder
+                    + QStringLiteral(" contiene el propio inventario de este programa; el diario y "
+                                     "MoveNetworkInventory.bat no se pusieron allí.")
+                          : kDone + QStringLiteral(" The network folder ") + folder
+                    + QStringLiteral(" holds this program's own inventory; the journal and "
+                                     "MoveNetworkInventory.bat were not put there."));
+        EXPECT_EQ(contentOf(inventoryFolder() + QStringLiteral("Total_Inventory.txt")), kOwn);
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
+    }
+}
+
 TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)
 {
     const QString batch = tallyra(QStringLiteral("MoveInventory.bat"));

@@ -33,7 +33,7 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     if (!chosen || refuseWhileStoreBusy())
         return;
     // Each of its lines matches its own pair: as a list it would delete them all.
-    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+    if (platform::isSameFile(platform::resolvePath(*chosen), inventoryFilePath())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
             "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó "

@@ -24,8 +24,9 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     platform::FileRequest request;
     request.title = QStringLiteral("Load Deleted and Rejected list file from Tallyra. (Click OPEN for default)");
     request.folder = InventoryDataFileLocation;
-    request.fileName = InventoryDataFileLocation + platform::folderSeparator()
-        + QStringLiteral("Total_Inventory_Deleted_Rejected.txt");
+    // Offered in the spelling it has on disk: the chooser opens no other.
+    request.fileName
+        = platform::resolveInFolder(InventoryDataFileLocation, QStringLiteral("Total_Inventory_Deleted_Rejected.txt"));
     request.filter = QStringLiteral("Text Files (*.Txt)");
     const std::optional<QString> chosen = platform::chooseOpenFile(request);
     // The chooser let other commands run meanwhile; a refused run changes

@@ -56,6 +56,20 @@ TEST_F(DeletedAndReaders, ListIsChosenAppliedAndSummed)
     EXPECT_FALSE(main().StoreBusy.isSet());
 }
 
+// The chooser opens only a name that is on disk: Tallyra's list written in
+// other letters is offered as it is spelled there.
+TEST_F(DeletedAndReaders, TheListIsOfferedInTheSpellingItHasOnDisk)
+{
+    occupy(57, -2.25);
+    const QString list = tallyraFolder() + QStringLiteral("/TOTAL_INVENTORY_DELETED_REJECTED.TXT");
+    writeFile(list, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    ScriptedDialogs::instance().chooseFile(list);
+    main().LoadDeletedInventory->trigger();
+    ASSERT_EQ(ScriptedDialogs::instance().fileRequests().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().fileRequests().front().fileName, list);
+    EXPECT_FALSE(main().InventoryTable[57].Occupied);
+}
+
 TEST_F(DeletedAndReaders, LinesWithout19FieldsAreNamedInTheReport)
 {
     const QByteArray list = "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n"

@@ -24,8 +24,9 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     platform::FileRequest request;
     request.title = QStringLiteral("Load Deleted and Rejected list file from Tallyra. (Click OPEN for default)");
     request.folder = InventoryDataFileLocation;
-    request.fileName = InventoryDataFileLocation + platform::folderSeparator()
-        + QStringLiteral("Total_Inventory_Deleted_Rejected.txt");
+    // Offered in the spelling it has on disk: the chooser opens no other.
+    request.fileName
+        = platform::resolveInFolder(InventoryDataFileLocation, QStringLiteral("Total_Inventory_Deleted_Rejected.txt"));
     request.filter = QStringLiteral("Text Files (*.Txt)");
     const std::optional<QString> chosen = platform::chooseOpenFile(request);
     // The chooser let other commands run meanwhile; a refused run changes
@@ -33,7 +34,7 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     if (!chosen || refuseWhileStoreBusy())
         return;
     // Each of its lines matches its own pair: as a list it would delete them all.
-    if (platform::isSameFile(*chosen, inventoryFilePath())) {
+    if (platform::isSameFile(platform::resolvePath(*chosen), inventoryFilePath())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
             "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó "

@@ -54,15 +54,17 @@ BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const 
 {
     BackupResult result;
     QFile source(platform::resolvePath(path));
-    if (!source.open(QIODevice::ReadOnly)) {
+    const auto notRead = [&] {
         result.errorText = source.errorString();
+        result.failedPath = source.fileName();
+        result.notRead = true;
         return result;
-    }
+    };
+    if (!source.open(QIODevice::ReadOnly))
+        return notRead();
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        result.errorText = source.errorString();
-        return result;
-    }
+    if (source.error() != QFileDevice::NoError)
+        return notRead();
     source.close();
 
     QString target = stampedPath(namedAs, stamp);
@@ -73,5 +75,7 @@ BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const 
     result.errorText = written.errorText;
     if (written.ok)
         result.backupPath = target;
+    else
+        result.failedPath = target;
     return result;
 }

@@ -23,6 +23,8 @@ struct BackupResult {
     bool ok = false;
     QString backupPath; // where the copy went
     QString errorText; // why there is no complete copy; empty on success
+    QString failedPath; // the file read from when it could not be read, else the copy's name
+    bool notRead = false; // the file itself could not be read
 };
 
 // Copies the file at `path` (any spelling) to stampedPath(`path`, `stamp`), or,

@@ -7,6 +7,7 @@
 #include "store/dated_backup.h"
 #include "store/field_reader.h"
 #include "store/file_output.h"
+#include "store/text_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,19 +32,24 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+StepResult failed(const QString& path, const QString& reason, bool notRead)
+{
+    return { false, shown(path) + QStringLiteral(": ") + reason, path, reason, notRead };
+}
+
 struct ReadResult {
     std::optional<QByteArray> bytes;
-    QString errorText;
+    StepResult failure;
 };
 
 ReadResult readWhole(const QString& path)
 {
     QFile file(platform::resolvePath(path));
     if (!file.open(QIODevice::ReadOnly))
-        return { std::nullopt, shown(file.fileName()) + QStringLiteral(": ") + file.errorString() };
+        return { std::nullopt, failed(file.fileName(), file.errorString(), true) };
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return { std::nullopt, shown(file.fileName()) + QStringLiteral(": ") + file.errorString() };
+        return { std::nullopt, failed(file.fileName(), file.errorString(), true) };
     return { std::move(bytes), {} };
 }
 
@@ -51,7 +57,7 @@ StepResult put(const QString& path, const QByteArray& bytes)
 {
     const platform::ReplaceResult written = platform::replaceFile(path, bytes);
     if (!written.ok)
-        return { false, shown(path) + QStringLiteral(": ") + written.errorText };
+        return failed(path, written.errorText, false);
     return { true, {} };
 }
 
@@ -61,12 +67,19 @@ StepResult backUpAndReplace(const QString& path, const QByteArray& bytes, const 
     if (platform::fileExistsAnyCase(path)) {
         const BackupResult backup = makeDatedBackup(path, stamp);
         if (!backup.ok)
-            return { false, shown(stampedPath(path, stamp)) + QStringLiteral(": ") + backup.errorText };
+            return failed(backup.failedPath, backup.errorText, backup.notRead);
     }
     return put(path, bytes);
 }
 
 } // namespace
+
+QString stepFailureText(const StepResult& step, int language)
+{
+    if (step.notRead)
+        return language == 2 ? fileNotReadReason(language, step.failedPath) : step.errorText;
+    return shown(step.failedPath) + QStringLiteral(": ") + fileFailureReason(language, step.failedPath, step.reason);
+}
 
 bool isTransferCommandLine(const QStringList& arguments)
 {
@@ -94,7 +107,7 @@ StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& 
 {
     const ReadResult own = readWhole(places.ownInventory);
     if (!own.bytes)
-        return { false, own.errorText };
+        return own.failure;
     return backUpAndReplace(inFolder(places.tallyraFolder, kInventoryName), *own.bytes, stamp);
 }
 
@@ -161,12 +174,12 @@ NetworkCopyResult copyToNetworkFolder(const HandOverPlaces& places, const QStrin
     }
     const ReadResult own = readWhole(places.ownInventory);
     if (!own.bytes) {
-        result.step = { false, own.errorText };
+        result.step = own.failure;
         return result;
     }
     const ReadResult journal = readWhole(inFolder(places.tallyraFolder, kJournalName));
     if (!journal.bytes) {
-        result.step = { false, journal.errorText };
+        result.step = journal.failure;
         return result;
     }
     result.step = put(target, *own.bytes);

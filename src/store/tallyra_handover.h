@@ -31,8 +31,16 @@ HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryCh
 
 struct StepResult {
     bool ok = false;
-    QString errorText; // what failed, for the operator; empty on success
+    QString errorText; // the file that failed and why, in the writers' words; empty on success
+    QString failedPath; // the file that could not be read or written
+    QString reason; // errorText without the file's name
+    bool notRead = false; // failedPath could not be read; else it could not be written
 };
+
+// What a failed step tells the operator in `language` (1 English, 2
+// Spanish): the file and why, the system's reason in Spanish words where one
+// is known.
+QString stepFailureText(const StepResult& step, int language);
 
 // Backs Tallyra's inventory up (when there is one) and puts a copy of the own
 // inventory in its place. When the backup or the copy fails, Tallyra's

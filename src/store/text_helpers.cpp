@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
+#include "platform/file_problem.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -91,6 +92,18 @@ QString fileFailureReason(int language, const QString& path, const QString& reas
         return QStringLiteral("la carpeta %1 no existe").arg(folderShown);
     if (target.exists() && platform::isReadOnly(path))
         return QStringLiteral("%1 es de solo lectura").arg(shown);
+    switch (platform::fileProblemOf(reason)) {
+    case platform::FileProblem::DiskFull:
+        return QStringLiteral("no queda espacio en el disco de %1").arg(folderShown);
+    case platform::FileProblem::NoPermission:
+        return QStringLiteral("el sistema denegó el acceso a %1").arg(shown);
+    case platform::FileProblem::InUse:
+        return QStringLiteral("otro programa está usando %1").arg(shown);
+    case platform::FileProblem::NetworkUnreachable:
+        return QStringLiteral("no se puede llegar a la carpeta de red %1").arg(folderShown);
+    case platform::FileProblem::Other:
+        break;
+    }
     return QStringLiteral("el sistema no lo permitió: %1").arg(reason);
 }
 

@@ -34,7 +34,9 @@ QString inLanguage(int language, const char* english, const char* spanish);
 
 // Why `path` could not be written, in the operator's language. The writers
 // word their reasons in English; in Spanish the state of the folder and file
-// says why, and a reason only the system knows keeps its own words.
+// says why, or the kind of failure the system named (a full disk, an access
+// refused, a file held by another program, a network folder out of reach),
+// and any other reason keeps its own words.
 QString fileFailureReason(int language, const QString& path, const QString& reason);
 
 // Why the file chosen at `path` could not be read, in the operator's

@@ -86,7 +86,7 @@ bool Frm_Vistrel::handOverToTallyra()
             "Transfer failed: Tallyra's inventory was not replaced (%1). Tallyra's files are unchanged.",
             "Falló la transferencia: el inventario del Tallyra no fue reemplazado (%1). Los archivos del Tallyra "
             "no cambiaron.")
-                                  .arg(inventory.errorText));
+                                  .arg(stepFailureText(inventory, LanguageNumber)));
         return false;
     }
     QString status = Translate(LanguageNumber, TextNr::InventoryCopied);
@@ -96,7 +96,7 @@ bool Frm_Vistrel::handOverToTallyra()
         reportHandOverProblem(status
             + inLanguage(LanguageNumber, "The journal was not emptied (%1); Tallyra's old journal was kept.",
                 "El diario no fue vaciado (%1); se conservó el diario anterior del Tallyra.")
-                  .arg(journal.errorText));
+                  .arg(stepFailureText(journal, LanguageNumber)));
         return false;
     }
     status += Translate(LanguageNumber, TextNr::JournalWritten);
@@ -116,18 +116,28 @@ bool Frm_Vistrel::handOverToTallyra()
     }
 
     const QString network = GetNetworkInventoryFolder();
+    bool networkSkipped = false;
     if (!network.isEmpty()) {
         const NetworkCopyResult copied = copyToNetworkFolder(places, network);
         if (!copied.step.ok) {
             reportHandOverProblem(status
                 + inLanguage(LanguageNumber, " The copy to the network folder %1 failed (%2).",
                     " Falló la copia a la carpeta de red %1 (%2).")
-                      .arg(network, copied.step.errorText));
+                      .arg(network, stepFailureText(copied.step, LanguageNumber)));
             return false;
         }
+        // The other PCs find the inventory there, but no journal or batch file.
+        networkSkipped = copied.skipped;
+        if (networkSkipped)
+            status += inLanguage(LanguageNumber,
+                " The network folder %1 holds this program's own inventory; the journal and "
+                "MoveNetworkInventory.bat were not put there.",
+                " La carpeta de red %1 contiene el propio inventario de este programa; el diario y "
+                "MoveNetworkInventory.bat no se pusieron allí.")
+                          .arg(network);
     }
     // No box: an unattended run whose files are all in place must end alone.
-    if (batchStarted)
+    if (batchStarted && !networkSkipped)
         Txt_Status->setText(status);
     else
         showStatusRefusal(status);

@@ -1,5 +1,6 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
+#include "platform/file_problem.h"
 #include "platform/file_replace.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -211,6 +213,38 @@ TEST_F(Replace, ALinkStaysALinkAndItsFileTakesTheContent)
     EXPECT_EQ(content(), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(target()).isSymbolicLink());
     platform::clearReadOnly(kept);
+}
+
+// The reasons a writer passes on are the system's words; what they say went
+// wrong is read from them, in whatever language the system speaks.
+TEST_F(Replace, TheReasonsKindIsReadFromTheSystemsWords)
+{
+    using platform::FileProblem;
+    const struct {
+        const char* behaviour;
+        QString reason;
+        FileProblem expected;
+    } cases[] = {
+        { "disk full", qt_error_string(ENOSPC), FileProblem::DiskFull },
+        { "quota used up", qt_error_string(EDQUOT), FileProblem::DiskFull },
+        { "access refused", qt_error_string(EACCES), FileProblem::NoPermission },
+        { "read-only disk", qt_error_string(EROFS), FileProblem::NoPermission },
+        { "held by another program", qt_error_string(EBUSY), FileProblem::InUse },
+        { "network down", qt_error_string(ENETUNREACH), FileProblem::NetworkUnreachable },
+        { "server gone", qt_error_string(EHOSTDOWN), FileProblem::NetworkUnreachable },
+        { "no such file", qt_error_string(ENOENT), FileProblem::Other },
+        { "the seam's refused rename", QStringLiteral("the new file could not take the place of the old one"),
+            FileProblem::Other },
+        { "nothing said", QString(), FileProblem::Other },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::fileProblemOf(c.reason), c.expected) << c.behaviour;
+
+    // The failing-file seam's full disk reads as one too.
+    platform::ScopedFileFault full(FileFault { FileStep::Write, 3 });
+    const platform::ReplaceResult written = platform::replaceFile(target(), "abcdef");
+    ASSERT_FALSE(written.ok);
+    EXPECT_EQ(platform::fileProblemOf(written.errorText), FileProblem::DiskFull) << written.errorText.toStdString();
 }
 
 } // namespace

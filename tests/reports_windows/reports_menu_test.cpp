@@ -341,7 +341,7 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
                 platform::armFileFaultForTest(FileFault { FileStep::Write, 10 });
                 return QDir(m_inventory).filePath(stamped("Total_Inventory_Errors_Report.txt"));
             },
-            "no space left on device", "el sistema no lo permitió: no space left on device" },
+            "no space left on device", "no queda espacio en el disco de %2" },
         { "the new file cannot take the old one's place", "RejectedItemReport",
             [&] {
                 platform::armFileFaultForTest(FileFault { FileStep::Rename });

@@ -2,7 +2,12 @@
 
 #include "platform/clock.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -37,6 +42,33 @@ TEST(TextHelpers, CombineDateTimeIgnoresRegionalSettings)
 TEST(TextHelpers, CleanFieldTextLeavesNoDelimiter)
 {
     EXPECT_EQ(cleanFieldText(QStringLiteral("A,B\\C\r\n\"D\"")), QStringLiteral("A-B-C---D-"));
+}
+
+// A reason only the system could give is still told in Spanish when its
+// kind is known; the English session keeps the system's words.
+TEST(TextHelpers, FileFailureReasonTellsTheSystemsKnownReasonsInSpanish)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Total_Inventory.txt"));
+    const QString folder = QDir::toNativeSeparators(dir.path());
+    const struct {
+        const char* behaviour;
+        QString reason;
+        QString spanish;
+    } cases[] = {
+        { "disk full", qt_error_string(ENOSPC), QStringLiteral("no queda espacio en el disco de ") + folder },
+        { "access refused", qt_error_string(EACCES),
+            QStringLiteral("el sistema denegó el acceso a ") + QDir::toNativeSeparators(path) },
+        { "file in use", qt_error_string(EBUSY),
+            QStringLiteral("otro programa está usando ") + QDir::toNativeSeparators(path) },
+        { "network out of reach", qt_error_string(EHOSTUNREACH),
+            QStringLiteral("no se puede llegar a la carpeta de red ") + folder },
+        { "another reason keeps its words", QStringLiteral("odd"), QStringLiteral("el sistema no lo permitió: odd") },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileFailureReason(2, path, c.reason), c.spanish) << c.behaviour;
+        EXPECT_EQ(fileFailureReason(1, path, c.reason), c.reason) << c.behaviour;
+    }
 }
 
 } // namespace

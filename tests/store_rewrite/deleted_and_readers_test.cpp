@@ -56,6 +56,20 @@ TEST_F(DeletedAndReaders, ListIsChosenAppliedAndSummed)
     EXPECT_FALSE(main().StoreBusy.isSet());
 }
 
+// The chooser opens only a name that is on disk: Tallyra's list written in
+// other letters is offered as it is spelled there.
+TEST_F(DeletedAndReaders, TheListIsOfferedInTheSpellingItHasOnDisk)
+{
+    occupy(57, -2.25);
+    const QString list = tallyraFolder() + QStringLiteral("/TOTAL_INVENTORY_DELETED_REJECTED.TXT");
+    writeFile(list, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    ScriptedDialogs::instance().chooseFile(list);
+    main().LoadDeletedInventory->trigger();
+    ASSERT_EQ(ScriptedDialogs::instance().fileRequests().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().fileRequests().front().fileName, list);
+    EXPECT_FALSE(main().InventoryTable[57].Occupied);
+}
+
 TEST_F(DeletedAndReaders, LinesWithout19FieldsAreNamedInTheReport)
 {
     const QByteArray list = "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n"
@@ -253,18 +267,22 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
     writeFile(inventory, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
     const struct {
         int language;
+        QString chosen; // file names ignore letter case
         const char* status;
     } cases[] = {
-        { 1, "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
-        { 2,
+        { 1, inventory,
+            "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
+        { 2, inventory,
             "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se elimin\u00f3 "
             "nada." },
+        { 1, inventoryFolder() + QStringLiteral("TOTAL_inventory.TXT"),
+            "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.chosen.toStdString());
         main().LanguageNumber = c.language;
         main().InventoryChanged = false;
-        ScriptedDialogs::instance().chooseFile(inventory);
+        ScriptedDialogs::instance().chooseFile(c.chosen);
         main().LoadDeletedInventory->trigger();
         EXPECT_EQ(main().Txt_Status->text(), QString::fromUtf8(c.status));
         EXPECT_TRUE(main().InventoryTable[57].Occupied);

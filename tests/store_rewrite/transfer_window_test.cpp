@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "store/Frm_NoticeCopy.h"
 #include "store/tallyra_handover.h"
 #include "support/scripted_dialogs.h"
@@ -202,6 +203,94 @@ TEST_F(TransferTest, AFailingStepIsNamedAndWhatFollowsItIsNotDone)
     EXPECT_FALSE(transfer());
     EXPECT_TRUE(main().Txt_Status->text().startsWith(kDone + QStringLiteral(" The copy to the network folder ")));
     EXPECT_EQ(contentOf(tallyra(QStringLiteral("JournalFile.txt"))), QByteArray());
+}
+
+// A Spanish session reads why a step failed in Spanish, never in the
+// system's English; the fixed texts of what was done come first.
+TEST_F(TransferTest, AFailedStepSaysWhyInTheOperatorsLanguage)
+{
+    using platform::FileFault;
+    using platform::FileStep;
+    const QString missing = path(QStringLiteral("Documents/NoTallyra"));
+    const QString unreachable = path(QStringLiteral("Unreachable"));
+    const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
+    const QString inventory = native(tallyra(QStringLiteral("Total_Inventory.txt")));
+    const QString journal = native(tallyra(QStringLiteral("JournalFile.txt")));
+    const QString notReplaced
+        = QStringLiteral("Falló la transferencia: el inventario del Tallyra no fue reemplazado (");
+    const QString unchanged = QStringLiteral("). Los archivos del Tallyra no cambiaron.");
+    const struct {
+        const char* behaviour;
+        std::function<void()> arrange;
+        QString status;
+    } cases[] = {
+        { "Tallyra's folder missing", [&] { main().InventoryDataFileLocation = missing; },
+            notReplaced + native(missing + QStringLiteral("/Total_Inventory.txt")) + QStringLiteral(": la carpeta ")
+                + native(missing) + QStringLiteral(" no existe") + unchanged },
+        { "Tallyra's inventory read-only",
+            [&] {
+                writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
+                platform::setReadOnly(tallyra(QStringLiteral("Total_Inventory.txt")));
+            },
+            notReplaced + inventory + QStringLiteral(": ") + inventory + QStringLiteral(" es de solo lectura")
+                + unchanged },
+        { "disk full under Tallyra's inventory",
+            [] {
+                platform::armFileFaultForTest(FileFault { FileStep::Write, 10, QStringLiteral("Total_Inventory.txt") });
+            },
+            notReplaced + inventory + QStringLiteral(": no queda espacio en el disco de ") + native(tallyraFolder())
+                + unchanged },
+        { "disk full under the journal",
+            [] {
+                platform::armFileFaultForTest(FileFault { FileStep::Write, 0, QStringLiteral("JournalFile.txt") });
+            },
+            QStringLiteral("Inventario copiado. El diario no fue vaciado (") + journal
+                + QStringLiteral(": no queda espacio en el disco de ") + native(tallyraFolder())
+                + QStringLiteral("); se conservó el diario anterior del Tallyra.") },
+        { "network folder missing", [&] { networkOn(unreachable); },
+            QStringLiteral("Inventario copiado.  Diario escrito. Falló la copia a la carpeta de red ") + unreachable
+                + QStringLiteral(" (") + native(unreachable + QStringLiteral("/Total_Inventory.txt"))
+                + QStringLiteral(": la carpeta ") + native(unreachable) + QStringLiteral(" no existe).") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& name : tallyraFiles()) {
+            platform::clearReadOnly(tallyra(name));
+            QFile::remove(tallyra(name));
+        }
+        QFile::remove(tallyraOptionsFolder() + QStringLiteral("/Tallyra-Options.txt"));
+        fakeMoveInventory();
+        main().InventoryDataFileLocation = tallyraFolder();
+        main().LanguageNumber = 2;
+        c.arrange();
+        EXPECT_FALSE(transfer());
+        platform::clearFileFaultsForTest();
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+    }
+}
+
+// Tallyra's options naming the inventory folder itself: the other PCs get
+// no journal or batch file there, and the operator hears of it.
+TEST_F(TransferTest, ANetworkFolderThatIsTheOwnInventoryFolderIsNamed)
+{
+    fakeMoveInventory();
+    QString folder = inventoryFolder();
+    folder.chop(1);
+    networkOn(folder);
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        main().LanguageNumber = language;
+        transfer();
+        EXPECT_EQ(main().Txt_Status->text(),
+            language == 2 ? QStringLiteral("Inventario copiado.  Diario escrito. La carpeta de red ") + folder
+                    + QStringLiteral(" contiene el propio inventario de este programa; el diario y "
+                                     "MoveNetworkInventory.bat no se pusieron allí.")
+                          : kDone + QStringLiteral(" The network folder ") + folder
+                    + QStringLiteral(" holds this program's own inventory; the journal and "
+                                     "MoveNetworkInventory.bat were not put there."));
+        EXPECT_EQ(contentOf(inventoryFolder() + QStringLiteral("Total_Inventory.txt")), kOwn);
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
+    }
 }
 
 TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What went wrong with a file, read from the reason a file operation gave:
+// the system's own words (as Qt gives them) or the failing-file seam's, which
+// speak as the system does. The texts the operator reads are made from it
+// elsewhere, in the operator's language.
+namespace platform {
+
+enum class FileProblem {
+    Other, // a reason not told apart here: its own words stand
+    DiskFull, // no space left on the disk (or the user's share of it)
+    NoPermission, // the system refused the access
+    InUse, // another program holds the file
+    NetworkUnreachable, // the network or the computer sharing the folder cannot be reached
+};
+
+FileProblem fileProblemOf(const QString& reason);
+
+} // namespace platform

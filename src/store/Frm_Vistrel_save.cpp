@@ -213,6 +213,10 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             QString error = repair.kind == TailRepair::Failed ? repair.errorText : QString();
             if (repair.kind == TailRepair::Cut || repair.kind == TailRepair::Completed)
                 tailMended = tailRepairText(repair, languageInForce());
+            // A Windows-1252 line would spoil it for the editor that wrote it.
+            const bool utf16 = repair.kind == TailRepair::Utf16;
+            if (utf16)
+                error = utf16FileReason(languageInForce(), path);
             if (error.isEmpty()) {
                 const auto appended = platform::appendLines(path, { record->line() });
                 error = appended.errorText;
@@ -224,7 +228,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 InventoryChanged = true;
                 break;
             }
-            if (!askRetryAfterWriteFailure(path, error))
+            if (!askRetryAfterWriteFailure(path, error, utf16))
                 return SaveOutcome::WriteFailed;
         }
 
@@ -283,7 +287,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
 }
 
-bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason)
+bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)
 {
     const Frm_GetOptions& options = Forms::GetOptions();
     // Texts 324 to 328 speak of a missing folder; with the folder there the
@@ -291,7 +295,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
     if (DirectoryExists(Filepath)) {
         const int language = languageInForce();
         Lbl_Success->setText(pairNotSavedLabel(language));
-        return platform::messageBox(pairNotSavedText(language, path, fileFailureReason(language, path, reason)),
+        return platform::messageBox(
+                   pairNotSavedText(language, path, reasonWorded ? reason : fileFailureReason(language, path, reason)),
                    platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical, pairNotSavedTitle(language))
             == platform::MsgAnswer::Retry;
     }

@@ -32,7 +32,7 @@ bool loadableFile(const QString& path)
 {
     QFile file(platform::resolvePath(path));
     return QFileInfo(file.fileName()).isFile() && file.size() <= RecordLine::LargestFile
-        && file.open(QIODevice::ReadOnly);
+        && file.open(QIODevice::ReadOnly) && !isUtf16Text(file.read(256));
 }
 
 } // namespace
@@ -75,7 +75,14 @@ QString Frm_Vistrel::inventoryFileWithFileInput()
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
     const auto [from, to] = updateSearchRange();
-    const auto bytes = platform::readFileBytes(inventoryFileWithFileInput());
+    const QString inventory = inventoryFileWithFileInput();
+    const auto bytes = platform::readFileBytes(inventory);
+    // Which numbers it holds cannot be told: any vacant number may be one.
+    if (bytes && isUtf16Text(*bytes)) {
+        showStatusRefusal(utf16FileReason(languageInForce(), inventory)
+            + inLanguage(languageInForce(), "; nothing was loaded.", "; no se cargó nada."));
+        return true;
+    }
     if (!bytes || from > to)
         return false;
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));

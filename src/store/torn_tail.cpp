@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
+#include "store/record_lines.h"
 #include "store/text_helpers.h"
 
 #include <QDir>
@@ -48,6 +49,9 @@ TailRepair repairTornTail(const QString& path)
     const qint64 size = file.size();
     if (size == 0)
         return {};
+    // Its line ends are two bytes each, and any cut would split characters.
+    if (isUtf16Text(file.read(256)))
+        return { TailRepair::Utf16, {}, {} };
     // Most calls find a whole last line: look at the last byte only. A CR
     // alone ends a line too, so a file that ends in one is not torn.
     file.seek(size - 1);
@@ -84,6 +88,7 @@ QString tailRepairText(const TailRepair& repair, int language)
     const bool spanish = language == 2;
     switch (repair.kind) {
     case TailRepair::Whole:
+    case TailRepair::Utf16:
         return {};
     case TailRepair::Completed:
         return spanish ? QStringLiteral("La última línea del inventario no tenía fin de línea; se completó.")

@@ -68,7 +68,12 @@ TailRepair repairTornTail(const QString& path)
     // In a file of lines ended by a CR alone only the last line is judged.
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
     const QByteArray tail = content.mid(tailStart);
-    if (!tail.contains('\0') && tail.count(',') + 1 == kRecordFields) {
+    // A save cut short leaves fewer fields than a record's, and never a
+    // record of another kind: more fields, or another kind, is a line some
+    // other program ended without its line end, which the loader passes
+    // over and the rewrite keeps.
+    const RecordLine last = classifyLine(tail);
+    if (!tail.contains('\0') && (tail.count(',') + 1 >= kRecordFields || last.kind == RecordLine::Foreign)) {
         // The record is whole; only its line end is missing.
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
             return { TailRepair::Failed, {}, ended.errorText, path };

@@ -9,7 +9,7 @@
 struct TailRepair {
     enum Kind {
         Whole, // nothing to mend (also: no file, an empty file)
-        Completed, // a whole record that lacked its CR LF got it
+        Completed, // a whole record, or a line no save writes, that lacked its CR LF got it
         Cut, // a broken tail was cut off, after a copy of the file
         Failed, // the file could not be mended; it is as it was
         Utf16, // UTF-16 text, no line of which is ours to mend: left as it is

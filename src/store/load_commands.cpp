@@ -102,8 +102,13 @@ void Frm_Vistrel::LoadInventoryFile_Click()
 {
     if (refuseWhileStoreBusy())
         return;
-    if (Forms::GetOptions().Chk_NOPATH->value() == 1)
+    // Nothing at all would look like a load that found no pair.
+    if (const Frm_GetOptions& options = Forms::GetOptions(); options.Chk_NOPATH->value() == 1) {
+        showStatusRefusal(inLanguage(languageInForce(), "Nothing was loaded: \"%1\" is ticked in the Options.",
+            "No se cargó nada: \"%1\" está marcado en las Opciones.")
+                              .arg(options.Chk_NOPATH->text()));
         return;
+    }
     // The load ends on the stored slot of the number shown.
     if (!mayLeaveUnsavedPair(LeavingPair::Load))
         return;

@@ -846,6 +846,11 @@ TEST_F(LoaderTest, LoadingSwitchesFileOutputOnWhole)
     writeFile(other, crlf({ record("6", "-2.00") }));
     Frm_Vistrel& window = startWith({ { 3, "NOFILE" }, { 16, "NO" } });
     ASSERT_EQ(window.Filepath, QStringLiteral("NOFILE"));
+    // The default load reads no file then, and says so.
+    window.LoadInventoryFile->trigger();
+    EXPECT_EQ(window.Txt_Status->text(),
+        QStringLiteral("Nothing was loaded: \"No File Output or input.\" is ticked in the Options."));
+    EXPECT_EQ(occupied(), std::set<int>());
     whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
     ScriptedDialogs::instance().chooseFile(other);
     window.BrouseLoadInventoryFile_Click();

@@ -708,8 +708,15 @@ private:
     double highestLoaded() const;
     // The date and time of the pair stored under `number`, if any.
     std::optional<QString> storedPairStamp(double number) const;
-    // Says why the append failed; true when the operator chose Retry.
-    bool askRetryAfterWriteFailure(const QString& path, const QString& reason);
+    // The inventory file holds a pair under `number` that the table does not
+    // hold.
+    bool pairOnlyInFile(int number) const;
+    // The file's last line for `number` is another program's, appended after
+    // the load: the rewrite keeps it.
+    bool lastWrittenByAnotherProgram(int number) const;
+    // Says why the append failed; true when the operator chose Retry. A
+    // reason already in the operator's language is shown as it is.
+    bool askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded = false);
     // File input switched on for a load: the options' coupling and this
     // window's folder agree afterwards.
     void switchFileInputOn();

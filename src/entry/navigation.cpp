@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -203,7 +204,13 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
         showStatusRefusal(numberTooLowText(languageInForce()));
         return;
     }
-    if (const auto stamp = storedPairStamp(slotOf(value))) {
+    auto stamp = storedPairStamp(slotOf(value));
+    // Only the file holds it, as another station saved it after the load:
+    // the rewrite keeps it whatever is cleared here, and says so.
+    if (stamp && stamp->isEmpty() && !std::as_const(InventoryTable)[slotOf(value)].SupersededByFile
+        && lastWrittenByAnotherProgram(slotOf(value)))
+        stamp.reset();
+    if (stamp) {
         const int language = languageInForce();
         if (platform::messageBox(clearStoredPairQuestion(language, QString::number(slotOf(value)), *stamp),
                 platform::MsgButtons::YesNo, platform::MsgIcon::Question, clearStoredPairTitle(language))

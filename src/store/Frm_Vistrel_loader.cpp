@@ -147,6 +147,12 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         if (!bytes && (!InFile.isEmpty() || QFileInfo::exists(resolved)))
             addNote(fileNotReadReason(LanguageNumber, resolved)
                 + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
+        // Read as Windows-1252 its records would all be skipped, unexplained.
+        if (bytes && isUtf16Text(*bytes)) {
+            bytes.reset();
+            addNote(utf16FileReason(LanguageNumber, resolved)
+                + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
+        }
     }
     if (!bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);

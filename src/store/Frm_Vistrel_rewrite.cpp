@@ -12,6 +12,7 @@
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
 #include "texts/text_numbers.h"
@@ -83,6 +84,11 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         for (;;) {
             QString reason;
             old = readOldInventory(path, &reason);
+            // Its lines would be carried into the new file cut apart.
+            if (old && old->exists && isUtf16Text(old->bytes)) {
+                old.reset();
+                reason = utf16FileReason(LanguageNumber, path);
+            }
             if (old || !retry(problem(reason))) {
                 if (!old)
                     failure = problem(reason);

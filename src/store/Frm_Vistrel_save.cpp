@@ -10,9 +10,11 @@
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/inventory_record.h"
+#include "store/merge_replacements.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/save_rules.h"
+#include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
 #include "texts/text_numbers.h"
@@ -45,10 +47,35 @@ std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
     if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
         return std::nullopt;
     const InventorySlot& slot = InventoryTable[*slotNumber];
-    // Saved in this run while the table was not kept: only the file holds it.
-    if (!slot.Occupied)
-        return slot.SupersededByFile ? std::optional<QString>(QString()) : std::nullopt;
+    if (!slot.Occupied) {
+        // Saved in this run while the table was not kept, not loaded, or
+        // saved by another station since the load: only the file holds it.
+        if (slot.SupersededByFile || (!slot.HeldThisRun && pairOnlyInFile(*slotNumber)))
+            return QString();
+        return std::nullopt;
+    }
     return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
+}
+
+bool Frm_Vistrel::pairOnlyInFile(int number) const
+{
+    // With file output off no line is written over it, and the rewrite
+    // touches no file.
+    if (fileOutputOff(Filepath) || Forms::GetOptions().Chk_NOPATH->value() == 1)
+        return false;
+    const auto bytes = platform::readFileBytes(resolveInventoryFile(Filepath).path);
+    return bytes && !numbersStoredOnlyInFile(*bytes, InventoryTable, number, number).empty();
+}
+
+bool Frm_Vistrel::lastWrittenByAnotherProgram(int number) const
+{
+    const QString path = resolveInventoryFile(Filepath).path;
+    const auto bytes = platform::readFileBytes(path);
+    if (!bytes)
+        return false;
+    const OldInventory old = oldInventoryFromBytes(*bytes);
+    const std::vector<int> numbers = numbersLastWrittenIn(old, m_foreignAppends.since(path, old.bytes));
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
 double Frm_Vistrel::highestLoaded() const
@@ -213,6 +240,10 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             QString error = repair.kind == TailRepair::Failed ? repair.errorText : QString();
             if (repair.kind == TailRepair::Cut || repair.kind == TailRepair::Completed)
                 tailMended = tailRepairText(repair, languageInForce());
+            // A Windows-1252 line would spoil it for the editor that wrote it.
+            const bool utf16 = repair.kind == TailRepair::Utf16;
+            if (utf16)
+                error = utf16FileReason(languageInForce(), path);
             if (error.isEmpty()) {
                 const auto appended = platform::appendLines(path, { record->line() });
                 error = appended.errorText;
@@ -224,7 +255,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 InventoryChanged = true;
                 break;
             }
-            if (!askRetryAfterWriteFailure(path, error))
+            if (!askRetryAfterWriteFailure(path, error, utf16))
                 return SaveOutcome::WriteFailed;
         }
 
@@ -283,7 +314,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
 }
 
-bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason)
+bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)
 {
     const Frm_GetOptions& options = Forms::GetOptions();
     // Texts 324 to 328 speak of a missing folder; with the folder there the
@@ -291,7 +322,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
     if (DirectoryExists(Filepath)) {
         const int language = languageInForce();
         Lbl_Success->setText(pairNotSavedLabel(language));
-        return platform::messageBox(pairNotSavedText(language, path, fileFailureReason(language, path, reason)),
+        return platform::messageBox(
+                   pairNotSavedText(language, path, reasonWorded ? reason : fileFailureReason(language, path, reason)),
                    platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical, pairNotSavedTitle(language))
             == platform::MsgAnswer::Retry;
     }

@@ -32,7 +32,7 @@ bool loadableFile(const QString& path)
 {
     QFile file(platform::resolvePath(path));
     return QFileInfo(file.fileName()).isFile() && file.size() <= RecordLine::LargestFile
-        && file.open(QIODevice::ReadOnly);
+        && file.open(QIODevice::ReadOnly) && !isUtf16Text(file.read(256));
 }
 
 } // namespace
@@ -75,7 +75,14 @@ QString Frm_Vistrel::inventoryFileWithFileInput()
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
     const auto [from, to] = updateSearchRange();
-    const auto bytes = platform::readFileBytes(inventoryFileWithFileInput());
+    const QString inventory = inventoryFileWithFileInput();
+    const auto bytes = platform::readFileBytes(inventory);
+    // Which numbers it holds cannot be told: any vacant number may be one.
+    if (bytes && isUtf16Text(*bytes)) {
+        showStatusRefusal(utf16FileReason(languageInForce(), inventory)
+            + inLanguage(languageInForce(), "; nothing was loaded.", "; no se cargó nada."));
+        return true;
+    }
     if (!bytes || from > to)
         return false;
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
@@ -95,8 +102,13 @@ void Frm_Vistrel::LoadInventoryFile_Click()
 {
     if (refuseWhileStoreBusy())
         return;
-    if (Forms::GetOptions().Chk_NOPATH->value() == 1)
+    // Nothing at all would look like a load that found no pair.
+    if (const Frm_GetOptions& options = Forms::GetOptions(); options.Chk_NOPATH->value() == 1) {
+        showStatusRefusal(inLanguage(languageInForce(), "Nothing was loaded: \"%1\" is ticked in the Options.",
+            "No se cargó nada: \"%1\" está marcado en las Opciones.")
+                              .arg(options.Chk_NOPATH->text()));
         return;
+    }
     // The load ends on the stored slot of the number shown.
     if (!mayLeaveUnsavedPair(LeavingPair::Load))
         return;

@@ -2,7 +2,10 @@
 
 #include "platform/text_file.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -371,6 +374,36 @@ std::optional<int> placeableSlot(const RecordLine& line)
     if (!fillSlotFromFieldArray(line.fields.fields, [](int, QByteArrayView) { return StoredText(); }, scratch))
         return std::nullopt;
     return number;
+}
+
+bool isUtf16Text(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    // Enough characters to tell, few enough for a one-character first field.
+    constexpr qsizetype kPairsLooked = 128;
+    const qsizetype pairs = std::min(bytes.size() / 2, kPairsLooked);
+    if (pairs < 2)
+        return false;
+    qsizetype lowFirst = 0, highFirst = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const bool first = bytes[2 * i] == '\0';
+        const bool second = bytes[2 * i + 1] == '\0';
+        lowFirst += !first && second;
+        highFirst += first && !second;
+    }
+    // A character beyond Latin-1 has no NUL byte; a line of them is rare.
+    return std::max(lowFirst, highFirst) * 4 >= pairs * 3;
+}
+
+QString utf16FileReason(int language, const QString& path)
+{
+    return inLanguage(language,
+        "%1 is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left as it is; save it "
+        "again as ANSI text",
+        "%1 está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y se dejó como está; "
+        "guárdelo de nuevo como texto ANSI")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QString countedLinesNote(int count, int language, const char* english, const char* spanish)

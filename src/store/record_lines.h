@@ -87,6 +87,17 @@ private:
     qsizetype m_position = 0;
 };
 
+// A file saved as UTF-16 text ("Unicode text" of a spreadsheet or an
+// editor): its byte-order mark, or a NUL byte beside nearly every character
+// at its start. Read as Windows-1252 no record of it has a number, and a
+// line appended to it or a mended tail would spoil it for the editor too.
+// Only the first bytes are looked at; NUL bytes that a crash left after
+// whole lines are a torn tail, not this.
+bool isUtf16Text(QByteArrayView bytes);
+// Why such a file at `path` is left alone, in the operator's language (1
+// English, 2 Spanish), without a final stop.
+QString utf16FileReason(int language, const QString& path);
+
 // The inventory number of field 1, as recordNumber() reads it.
 inline std::optional<int> recordNumber(QByteArrayView field)
 {

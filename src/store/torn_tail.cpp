@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
+#include "store/record_lines.h"
 #include "store/text_helpers.h"
 
 #include <QDir>
@@ -48,6 +49,9 @@ TailRepair repairTornTail(const QString& path)
     const qint64 size = file.size();
     if (size == 0)
         return {};
+    // Its line ends are two bytes each, and any cut would split characters.
+    if (isUtf16Text(file.read(256)))
+        return { TailRepair::Utf16, {}, {} };
     // Most calls find a whole last line: look at the last byte only. A CR
     // alone ends a line too, so a file that ends in one is not torn.
     file.seek(size - 1);
@@ -64,7 +68,12 @@ TailRepair repairTornTail(const QString& path)
     // In a file of lines ended by a CR alone only the last line is judged.
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
     const QByteArray tail = content.mid(tailStart);
-    if (!tail.contains('\0') && tail.count(',') + 1 == kRecordFields) {
+    // A save cut short leaves fewer fields than a record's, and never a
+    // record of another kind: more fields, or another kind, is a line some
+    // other program ended without its line end, which the loader passes
+    // over and the rewrite keeps.
+    const RecordLine last = classifyLine(tail);
+    if (!tail.contains('\0') && (tail.count(',') + 1 >= kRecordFields || last.kind == RecordLine::Foreign)) {
         // The record is whole; only its line end is missing.
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
             return { TailRepair::Failed, {}, ended.errorText, path };
@@ -84,6 +93,7 @@ QString tailRepairText(const TailRepair& repair, int language)
     const bool spanish = language == 2;
     switch (repair.kind) {
     case TailRepair::Whole:
+    case TailRepair::Utf16:
         return {};
     case TailRepair::Completed:
         return spanish ? QStringLiteral("La última línea del inventario no tenía fin de línea; se completó.")

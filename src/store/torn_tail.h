@@ -9,9 +9,10 @@
 struct TailRepair {
     enum Kind {
         Whole, // nothing to mend (also: no file, an empty file)
-        Completed, // a whole record that lacked its CR LF got it
+        Completed, // a whole record, or a line no save writes, that lacked its CR LF got it
         Cut, // a broken tail was cut off, after a copy of the file
         Failed, // the file could not be mended; it is as it was
+        Utf16, // UTF-16 text, no line of which is ours to mend: left as it is
     };
     Kind kind = Whole;
     QString backupPath; // the copy made before a cut
@@ -21,7 +22,8 @@ struct TailRepair {
 
 TailRepair repairTornTail(const QString& path);
 
-// What the status line says of a repair (1 English, 2 Spanish); empty for Whole.
+// What the status line says of a repair (1 English, 2 Spanish); empty for
+// Whole, and for Utf16, which its reader refuses with the reason.
 QString tailRepairText(const TailRepair& repair, int language);
 
 // `path` with "-" date "-" time before its extension, from the clock, in a

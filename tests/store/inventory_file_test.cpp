@@ -58,6 +58,15 @@ TEST(InventoryFile, EverySpellingLeadsToTheSameFile)
     }
 }
 
+// The text as a spreadsheet or an editor saves it as "Unicode text".
+QByteArray utf16(const QByteArray& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes = mark ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
+    for (const char c : text)
+        bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+    return bytes;
+}
+
 TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
 {
     struct Case {
@@ -78,11 +87,26 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
         { "19 fields with NUL bytes", kWhole + QByteArray(tail19).replace(3, 2, QByteArray(2, '\0')), TailRepair::Cut,
             kWhole },
         { "only a fragment", "57,-2", TailRepair::Cut, {} },
+        { "more fields than a record, without line end", kWhole + tail19 + ",extra", TailRepair::Completed,
+            kWhole + tail19 + ",extra\r\n" },
+        { "a record of another kind without line end", kWhole + "Reading,1,2", TailRepair::Completed,
+            kWhole + "Reading,1,2\r\n" },
         { "lines ended by CR alone", tail19 + "\r" + tail19 + "\r", TailRepair::Whole, tail19 + "\r" + tail19 + "\r" },
         { "CR-ended lines, the last without its end", tail19 + "\r" + tail19, TailRepair::Completed,
             tail19 + "\r" + kWhole },
         { "CR-ended lines cut mid-record", tail19 + "\r" + "58,-1.00", TailRepair::Cut, tail19 + "\r" },
         { "CR-ended lines, the last one short", "a\rb\rc,d\r", TailRepair::Whole, "a\rb\rc,d\r" },
+        { "UTF-16 with its mark, no final line end", utf16(kWhole + tail19, false, true), TailRepair::Utf16,
+            utf16(kWhole + tail19, false, true) },
+        { "UTF-16 without a mark, the last line whole", utf16(kWhole + kWhole, false, false), TailRepair::Utf16,
+            utf16(kWhole + kWhole, false, false) },
+        { "UTF-16 big-endian cut mid-record", utf16(kWhole + "58,-1.00", true, true), TailRepair::Utf16,
+            utf16(kWhole + "58,-1.00", true, true) },
+        { "UTF-16 without a mark, one short field", utf16("7,", false, false), TailRepair::Utf16,
+            utf16("7,", false, false) },
+        { "NUL bytes only", QByteArray(8, '\0'), TailRepair::Cut, {} },
+        { "a UTF-8 mark before 19 fields without line end", "\xEF\xBB\xBF" + tail19, TailRepair::Completed,
+            "\xEF\xBB\xBF" + kWhole },
     };
     platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
     for (const Case& c : cases) {
@@ -101,8 +125,8 @@ TEST(TornTail, ABrokenLastLineIsMendedBeforeUse)
         } else {
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
         }
-        // A repaired file is whole.
-        EXPECT_EQ(repairTornTail(path).kind, TailRepair::Whole);
+        // A repaired file is whole; a UTF-16 one stays as it was.
+        EXPECT_EQ(repairTornTail(path).kind, c.kind == TailRepair::Utf16 ? TailRepair::Utf16 : TailRepair::Whole);
         EXPECT_EQ(bytesOf(path), c.after);
     }
 }

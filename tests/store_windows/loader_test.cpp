@@ -51,6 +51,15 @@ protected:
     }
 };
 
+// The text as a spreadsheet or an editor saves it as "Unicode text".
+QByteArray utf16(const QByteArray& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes = mark ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
+    for (const char c : text)
+        bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+    return bytes;
+}
+
 // Foreign kinds in any case, blank and non-numeric first fields, a number
 // twice, numbers beyond the range, beyond the table and beyond 16 bits, and a
 // gender code beyond 16 bits: every record that can be placed is, the others
@@ -260,6 +269,8 @@ TEST_F(LoaderTest, AChosenFileThatCannotBeReadIsNamedAndChangesNothing)
     const QString folder = m_root.filePath(QStringLiteral("updates.txt"));
     const QString gone = m_root.filePath(QStringLiteral("gone.txt"));
     const QString huge = m_root.filePath(QStringLiteral("huge.txt"));
+    const QString utf16File = m_root.filePath(QStringLiteral("unicode.txt"));
+    writeFile(utf16File, utf16(crlf({ record("2", "-2.00") }), false, true));
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         // Sparse: it takes no room on the disk.
@@ -285,6 +296,14 @@ TEST_F(LoaderTest, AChosenFileThatCannotBeReadIsNamedAndChangesNothing)
         { "a file gone before the merge, in Spanish", false, "2", gone,
             named("%1 no existe; no se cargó ningún registro.", gone) },
         { "a file gone before the update", true, "1", gone, named("%1 is not there; no record was loaded.", gone) },
+        { "a UTF-16 file merged", false, "1", utf16File,
+            named("%1 is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left as it is; "
+                  "save it again as ANSI text; no record was loaded.",
+                utf16File) },
+        { "a UTF-16 file as the update, in Spanish", true, "2", utf16File,
+            named("%1 está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y se dejó como "
+                  "está; guárdelo de nuevo como texto ANSI; no se cargó ningún registro.",
+                utf16File) },
         { "a file larger than any inventory as the update", true, "1", huge,
             QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.")
                 .arg(RecordLine::LargestFile + 1) },
@@ -742,6 +761,82 @@ TEST_F(LoaderTest, AByteOrderMarkHidesNoRecord)
     EXPECT_TRUE(lines[1].startsWith("12,"));
 }
 
+// An inventory a spreadsheet or an editor saved as UTF-16, its last line
+// without its end: the start, the File menu's load, the save and the rewrite
+// leave it byte for byte as it is, make no copy, and say why.
+TEST_F(LoaderTest, AUtf16InventoryIsLeftAsItIsAndSaidSo)
+{
+    struct Case {
+        const char* name;
+        bool bigEndian;
+        bool mark;
+        const char* language;
+        const char* said;
+    };
+    const Case cases[] = {
+        { "with its mark", false, true, "1",
+            "%1 is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left as it is; save it "
+            "again as ANSI text" },
+        { "without a mark, in Spanish", false, false, "2",
+            "%1 está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y se dejó como está; "
+            "guárdelo de nuevo como texto ANSI" },
+        { "big-endian with its mark", true, true, "1", "%1 is saved as Unicode (UTF-16) text" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file
+            = utf16(crlf({ record("5", "-1.00"), record("6", "-2.00") }).chopped(2), c.bigEndian, c.mark);
+        writeFile(inventoryPath(), file);
+        const QString said = QString::fromUtf8(c.said).arg(QDir::toNativeSeparators(inventoryPath()));
+        const auto leftAlone = [&] {
+            EXPECT_EQ(bytesOf(inventoryPath()), file);
+            EXPECT_EQ(
+                QDir(inventoryFolder()).entryList(QDir::Files), QStringList { QStringLiteral("Total_Inventory.txt") });
+            EXPECT_EQ(occupied(), std::set<int>());
+        };
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        EXPECT_TRUE(window.InputFileOpenError);
+        EXPECT_TRUE(window.Txt_Status->text().contains(said)) << window.Txt_Status->text().toStdString();
+        leftAlone();
+
+        window.LoadInventoryFile->trigger();
+        EXPECT_TRUE(window.InputFileOpenError);
+        EXPECT_TRUE(window.Txt_Status->text().contains(said)) << window.Txt_Status->text().toStdString();
+        leftAlone();
+
+        // Which numbers it holds is not known: an update would take them.
+        const QString updates = m_root.filePath(QStringLiteral("updates.txt"));
+        writeFile(updates, crlf({ record("7", "-7.00") }));
+        updateLoad("1", "32000", updates);
+        EXPECT_TRUE(window.Txt_Status->text().startsWith(said)) << window.Txt_Status->text().toStdString();
+        leftAlone();
+
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        window.Txt_InventoryNr->setText(QStringLiteral("7"));
+        window.Txt_SphereL->setText(QStringLiteral("-2.25"));
+        window.LeftSphere = QStringLiteral("-2.25");
+        window.Txt_SphereR->setText(QStringLiteral("-2.00"));
+        window.RightSphere = QStringLiteral("-2.00");
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Abort);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.contains(said))
+            << ScriptedDialogs::instance().messages()[0].text.toStdString();
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("7"));
+        leftAlone();
+
+        whenModal([] { Forms::Notice().Cmd_Continue->click(); });
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Cancel);
+        QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 2u);
+        EXPECT_TRUE(window.Txt_Status->text().contains(said)) << window.Txt_Status->text().toStdString();
+        leftAlone();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // Read-into-memory ticked while file output is off: the folder the options
 // put back is this window's folder too.
 TEST_F(LoaderTest, LoadingSwitchesFileOutputOnWhole)
@@ -751,6 +846,11 @@ TEST_F(LoaderTest, LoadingSwitchesFileOutputOnWhole)
     writeFile(other, crlf({ record("6", "-2.00") }));
     Frm_Vistrel& window = startWith({ { 3, "NOFILE" }, { 16, "NO" } });
     ASSERT_EQ(window.Filepath, QStringLiteral("NOFILE"));
+    // The default load reads no file then, and says so.
+    window.LoadInventoryFile->trigger();
+    EXPECT_EQ(window.Txt_Status->text(),
+        QStringLiteral("Nothing was loaded: \"No File Output or input.\" is ticked in the Options."));
+    EXPECT_EQ(occupied(), std::set<int>());
     whenModal([] { Forms::LoadRange().Cmd_Continue->click(); });
     ScriptedDialogs::instance().chooseFile(other);
     window.BrouseLoadInventoryFile_Click();

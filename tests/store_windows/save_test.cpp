@@ -548,6 +548,70 @@ TEST_F(SaveTest, APairSavedWhileTheTableWasNotKeptAndClearedLeavesWithTheRewrite
     }
 }
 
+// A pair that only the file holds, not read into memory at the start or
+// saved by another station after the load, is not on the screen: a save
+// over it or Clear Record would drop it at the next load or rewrite, so each
+// asks first, and No keeps it.
+TEST_F(SaveTest, APairOnlyTheFileHoldsIsNeitherReplacedNorClearedUnasked)
+{
+    const QByteArray saved = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    const struct {
+        const char* behaviour;
+        bool anotherStation; // else not read into memory
+        bool clear; // else saved over
+        std::optional<MsgAnswer> answer; // none: nothing is asked
+        QByteArray after;
+    } cases[] = {
+        { "not loaded, cleared", false, true, MsgAnswer::Yes, kOld },
+        { "not loaded, No keeps it", false, true, MsgAnswer::No, kOld + kStored57 },
+        { "another station's, saved over", true, false, MsgAnswer::Yes, kOld + kStored57 + saved },
+        { "another station's, No keeps it", true, false, MsgAnswer::No, kOld + kStored57 },
+        // Newer than the load, it stays through the rewrite, which names it.
+        { "another station's, cleared, asks nothing", true, true, std::nullopt, kOld + kStored57 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window
+            = startOn57({ { 16, c.anotherStation ? "YES" : "NO" } }, c.anotherStation ? kOld : kOld + kStored57);
+        if (!c.anotherStation) {
+            // Unticking the reading into memory ticked file output off.
+            Forms::GetOptions().Chk_NOPATH->setValue(0);
+        } else {
+            QFile file(inventoryPath());
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(kStored57);
+        }
+        ASSERT_FALSE(window.InventoryTable[57].Occupied);
+        const bool asks = c.answer.has_value();
+        if (asks)
+            ScriptedDialogs::instance().answer(*c.answer);
+        QTest::mouseClick(c.clear ? window.Cmd_ClearRecord : window.Cmd_SaveClear, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), asks ? 1u : 0u);
+        if (asks) {
+            EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
+                c.clear
+                    ? QStringLiteral("Number 57 holds a stored pair.\r\nClear it? The inventory file drops it at the "
+                                     "next sorted rewrite.")
+                    : QStringLiteral("Number 57 holds a stored pair.\r\nReplace the stored pair with the pair on the "
+                                     "screen?"));
+        }
+        if (c.clear) {
+            QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+            window.Cmd_ReWriteInventory_Click();
+            // A pair loaded is written back in the display forms.
+            const QByteArray after = bytesOf(inventoryPath());
+            EXPECT_TRUE(after.startsWith("1,-1.00,")) << after.constData();
+            EXPECT_EQ(after.contains("\n" + kStored57), c.after.contains(kStored57)) << after.constData();
+            EXPECT_EQ(after.count('\n'), c.after.count('\n')) << after.constData();
+        } else {
+            EXPECT_EQ(bytesOf(inventoryPath()), c.after);
+        }
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // A pair cleared and then saved again while the table was not kept is in the
 // file only: the update load must not take its number for vacant, or the
 // update record and the saved pair would each drop the other.

@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
+#include "store/merge_replacements.h"
 #include "store/number_forms.h"
 #include "store/sorted_rewrite.h"
 
@@ -153,6 +154,23 @@ void BM_ReadInventoryIntoMemory(benchmark::State& state)
     Forms::unloadAll();
 }
 BENCHMARK(BM_ReadInventoryIntoMemory)->Unit(benchmark::kMillisecond);
+
+// What a save or Clear Record under a number the table shows vacant adds:
+// the file read and its lines cut, to learn whether only the file holds a
+// pair there.
+void BM_PairOnlyInFileCheck(benchmark::State& state)
+{
+    const InventoryTable table;
+    double least = 1e9;
+    for (auto _ : state) {
+        const double start = processorSeconds();
+        const auto bytes = platform::readFileBytes(inventoryFile());
+        benchmark::DoNotOptimize(numbersStoredOnlyInFile(bytes.value_or(QByteArray()), table, 17, 17));
+        least = std::min(least, processorSeconds() - start);
+    }
+    state.counters["xByteScan"] = least / byteScanSeconds(inventoryFile());
+}
+BENCHMARK(BM_PairOnlyInFileCheck)->Unit(benchmark::kMillisecond);
 
 // From the start of the main window's load to the end of its start-up load,
 // with the first slot shown; the windows are made afresh each time.

@@ -101,6 +101,24 @@ protected:
             && PtySimulator::waitFor([&] { return heard() != before; });
     }
 
+    // Number 57 shows a measured pair, the sorted rewrite runs, and the next
+    // pair is measured while the rewrite's notice stands.
+    Frm_Vistrel& measureDuringTheRewritesNotice()
+    {
+        writeFile(inventoryPath(), "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n");
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        play(tl900(u" -1.25", u" +0.75"));
+        EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        QTimer::singleShot(0, &Forms::Notice(), [this] {
+            play(tl900(u" -3.00", u" -2.50"));
+            for (int i = 0; i < 60; ++i)
+                tick();
+            Forms::Notice().Cmd_Continue->click();
+        });
+        QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+        return window;
+    }
+
     // One tick of Timer1, the clock moved on by its interval.
     void tick()
     {
@@ -721,17 +739,7 @@ TEST_F(SerialWindowTest, AReadingRightAfterTheHeldPairsSaveDoesNotJoinTheWaiting
 // its save, and the second follows it.
 TEST_F(SerialWindowTest, PairsMeasuredAroundTheRewritesNoticeAreKept)
 {
-    writeFile(inventoryPath(), "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n");
-    Frm_Vistrel& window = startOn("TOMEY TL-900");
-    play(tl900(u" -1.25", u" +0.75"));
-    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
-    QTimer::singleShot(0, &Forms::Notice(), [this] {
-        play(tl900(u" -3.00", u" -2.50"));
-        for (int i = 0; i < 60; ++i)
-            tick();
-        Forms::Notice().Cmd_Continue->click();
-    });
-    QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+    Frm_Vistrel& window = measureDuringTheRewritesNotice();
     EXPECT_TRUE(inventoryText().startsWith(u"3,"_qs)) << inventoryText().toStdString();
     EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
     EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25");
@@ -746,17 +754,7 @@ TEST_F(SerialWindowTest, PairsMeasuredAroundTheRewritesNoticeAreKept)
 // pair does, rather than being held behind a save refused as busy.
 TEST_F(SerialWindowTest, APairMeasuredDuringTheRewriteIsHandedOverAfterIt)
 {
-    writeFile(inventoryPath(), "3,-1.00,,,,-1.25,,,, 0,0,0,0,0,M, 0,old3,1/1/2022,1:00:00 PM\r\n");
-    Frm_Vistrel& window = startOn("TOMEY TL-900");
-    play(tl900(u" -1.25", u" +0.75"));
-    ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
-    QTimer::singleShot(0, &Forms::Notice(), [this] {
-        play(tl900(u" -3.00", u" -2.50"));
-        for (int i = 0; i < 60; ++i)
-            tick();
-        Forms::Notice().Cmd_Continue->click();
-    });
-    QTest::mouseClick(window.Cmd_ReWriteInventory, Qt::LeftButton);
+    Frm_Vistrel& window = measureDuringTheRewritesNotice();
     ASSERT_EQ(window.Txt_SphereL->text(), u" -1.25");
     EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the pair measured during the notice follows";
     EXPECT_TRUE(inventoryText().startsWith(u"3,"_qs)) << inventoryText().toStdString();

@@ -448,8 +448,8 @@ private:
 
 private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
-    // The hand-over itself: true when it was done, false when refused or a
-    // step failed.
+    // The hand-over itself: true when it was done, false when refused, a
+    // step failed or Tallyra's batch file was not started.
     bool handOverToTallyra();
     QString GetNetworkInventoryFolder();
     StepResult WriteNullJournalFile(const QString& stamp);

@@ -141,7 +141,9 @@ bool Frm_Vistrel::handOverToTallyra()
         Txt_Status->setText(status);
     else
         showStatusRefusal(status);
-    return true;
+    // Whoever started an unattended run must not take a batch that never
+    // ran for a finished hand-over; the status line says why.
+    return batchStarted;
 }
 
 QString Frm_Vistrel::GetNetworkInventoryFolder()

@@ -39,6 +39,15 @@ protected:
         return m_root.filePath(QStringLiteral("Documents/Tallyra/Total_Inventory.txt"));
     }
 
+    // An executable stand-in for Tallyra's batch file in `tallyraFolder`.
+    static void fakeBatch(const QString& tallyraFolder, bool executable = true)
+    {
+        const QString batch = QDir(tallyraFolder).filePath(QStringLiteral("MoveInventory.bat"));
+        writeFile(batch, "#!/bin/sh\nexit 0\n");
+        if (executable)
+            QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::ExeOwner);
+    }
+
     // Start-up; a notice that comes is cancelled and noted.
     void startWith(const QStringList& arguments)
     {
@@ -70,6 +79,7 @@ TEST_F(TransferStart, MarkerSetsInventoryChanged)
 
 TEST_F(TransferStart, TransferInAnyCaseHandsOverWithoutTheNoticeAndEnds)
 {
+    fakeBatch(m_root.filePath(QStringLiteral("Documents/Tallyra")));
     startWith({ QStringLiteral("transfer") });
     EXPECT_EQ(m_exitCode, 0);
     EXPECT_FALSE(m_noticeShown);
@@ -86,6 +96,36 @@ TEST_F(TransferStart, RefusedTransferIsBoxedAndEndsWithItsOwnCode)
     EXPECT_EQ(m_exitCode, 2);
     EXPECT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
     EXPECT_EQ(contentOf(tallyraInventory()), "<missing>");
+}
+
+// The files are handed over, but whoever scheduled the run must not take
+// it for done; the status line says why, and no box waits for a click.
+TEST_F(TransferStart, TransferWhoseBatchFileDidNotStartEndsWithItsOwnCode)
+{
+    const QString folder = m_root.filePath(QStringLiteral("Documents/Tallyra"));
+    const QString shown = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("MoveInventory.bat")));
+    const struct {
+        const char* name;
+        bool present;
+        QString ending;
+    } cases[] = {
+        { "missing", false, QStringLiteral(" is missing and was not started.") },
+        { "cannot_run", true, QStringLiteral(" could not be started.") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forms::unloadAll();
+        QFile::remove(QDir(folder).filePath(QStringLiteral("MoveInventory.bat")));
+        if (c.present)
+            fakeBatch(folder, false);
+        m_exitCode.reset();
+        startWith({ QStringLiteral("TRANSFER") });
+        EXPECT_EQ(m_exitCode, 2);
+        EXPECT_EQ(main().Txt_Status->text(),
+            QStringLiteral("Inventory Copied.  Journal written. Tallyra's batch file ") + shown + c.ending);
+        EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+        EXPECT_EQ(contentOf(tallyraInventory()), kOwn);
+    }
 }
 
 TEST_F(TransferStart, OtherArgumentsStartAsUsual)
@@ -105,6 +145,7 @@ TEST_F(TransferStart, ProgramStartedWithTransferEndsOnItsOwnWithCodeZero)
     fields[2] = home.filePath(QStringLiteral("Documents/Glasses_Data/"));
     writeFile(options, (fields.join(u',') + QStringLiteral("\r\n")).toUtf8());
     writeFile(home.filePath(QStringLiteral("Documents/Glasses_Data/Total_Inventory.txt")), kOwn);
+    fakeBatch(home.filePath(QStringLiteral("Documents/Tallyra")));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());

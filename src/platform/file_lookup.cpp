@@ -50,4 +50,16 @@ QString folderSeparator()
     return QString(QDir::separator());
 }
 
+bool isFullPath(const QString& folder)
+{
+    const QString path = QDir::fromNativeSeparators(folder);
+#ifdef Q_OS_WIN
+    // A drive and its root, or a share: "C:x" and "\x" depend on the drive
+    // and folder the program happens to be in.
+    return (path.size() >= 3 && path[0].isLetter() && path[1] == u':' && path[2] == u'/') || path.startsWith(u"//");
+#else
+    return path.startsWith(u'/');
+#endif
+}
+
 } // namespace platform

@@ -24,4 +24,8 @@ QStringList entriesAnyCase(const QString& folder, const QString& fileName);
 // The separator the program writes into folder names it shows and stores.
 QString folderSeparator();
 
+// Whether `folder` names one place whatever folder the program was started
+// in: from a drive's root or a share on Windows, from the root elsewhere.
+bool isFullPath(const QString& folder);
+
 } // namespace platform

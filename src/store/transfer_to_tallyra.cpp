@@ -117,6 +117,14 @@ bool Frm_Vistrel::handOverToTallyra()
 
     const QString network = GetNetworkInventoryFolder();
     bool networkSkipped = false;
+    // A relative folder would put the copy wherever the program was started.
+    if (!network.isEmpty() && !platform::isFullPath(network)) {
+        reportHandOverProblem(status
+            + inLanguage(LanguageNumber, " The network folder %1 is not a full path; nothing was copied there.",
+                " La carpeta de red %1 no es una ruta completa; no se copió nada allí.")
+                  .arg(network));
+        return false;
+    }
     if (!network.isEmpty()) {
         const NetworkCopyResult copied = copyToNetworkFolder(places, network);
         if (!copied.step.ok) {

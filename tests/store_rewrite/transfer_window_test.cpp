@@ -293,6 +293,45 @@ TEST_F(TransferTest, ANetworkFolderThatIsTheOwnInventoryFolderIsNamed)
     }
 }
 
+// Tallyra's options naming a folder without its drive or root: the copy
+// would land wherever the program was started, so none is made.
+TEST_F(TransferTest, ANetworkFolderThatIsNoFullPathIsRefusedAndNothingIsCopiedThere)
+{
+    const QString startedIn = path(QStringLiteral("StartedIn/Here"));
+    ASSERT_TRUE(QDir().mkpath(startedIn));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startedIn));
+    const struct {
+        QString folder;
+        int language;
+        QString status;
+    } cases[] = {
+        { QStringLiteral("Share\\Inventory"), 1,
+            kDone
+                + QStringLiteral(
+                    " The network folder Share\\Inventory is not a full path; nothing was copied there.") },
+        { QStringLiteral("..\\x"), 2,
+            QStringLiteral(
+                "Inventario copiado.  Diario escrito. La carpeta de red ..\\x no es una ruta completa; no se "
+                "copió nada allí.") },
+        { QStringLiteral("../x"), 1,
+            kDone + QStringLiteral(" The network folder ../x is not a full path; nothing was copied there.") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        fakeMoveInventory();
+        networkOn(c.folder);
+        main().LanguageNumber = c.language;
+        EXPECT_FALSE(transfer());
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
+        EXPECT_TRUE(QDir(startedIn).isEmpty());
+        EXPECT_EQ(QDir(path(QStringLiteral("StartedIn"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList(QStringLiteral("Here")));
+    }
+    QDir::setCurrent(before);
+}
+
 TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)
 {
     const QString batch = tallyra(QStringLiteral("MoveInventory.bat"));

@@ -9,6 +9,7 @@
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
 #include "store/reader_removal.h"
+#include "store/record_lines.h"
 #include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
@@ -72,10 +73,13 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (result.end == DeletedListEnd::Failure) {
         // The fixed English words name no file: the reason does, in the
         // operator's language.
-        const QString unread = result.fault == DeletedListFault::Unreadable
-            ? QStringLiteral("  ") + fileNotReadReason(LanguageNumber, platform::resolvePath(path))
-                + inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.")
-            : QString();
+        QString unread;
+        if (result.fault == DeletedListFault::Unreadable)
+            unread = QStringLiteral("  ") + fileNotReadReason(LanguageNumber, platform::resolvePath(path));
+        else if (result.fault == DeletedListFault::Utf16)
+            unread = QStringLiteral("  ") + utf16FileReason(LanguageNumber, platform::resolvePath(path));
+        if (!unread.isEmpty())
+            unread += inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.");
         Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied + unread);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;

@@ -48,6 +48,10 @@ DeletedListResult applyDeletedList(
     const std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
     if (!bytes)
         return result;
+    if (isUtf16Text(*bytes)) {
+        result.fault = DeletedListFault::Utf16;
+        return result;
+    }
 
     // A list saved once by an editor as UTF-8 starts with its byte-order
     // mark: left in, it would make the first number none.

@@ -21,6 +21,7 @@ enum class DeletedListEnd {
 // Why a record ended the run with a failure.
 enum class DeletedListFault {
     Unreadable, // the list cannot be read at all
+    Utf16, // the list is saved as UTF-16 text: read as ours, no record of it has a number
     Number, // field 1 is no inventory number from 1 to 32401 either way
     GenderCode, // field 16 is no number
 };

@@ -7,6 +7,7 @@
 #include "store/dated_backup.h"
 #include "store/field_reader.h"
 #include "store/file_output.h"
+#include "store/record_lines.h"
 #include "store/text_helpers.h"
 
 #include <QDir>
@@ -100,6 +101,9 @@ HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryCh
     if (platform::isSameFile(
             platform::resolvePath(places.ownInventory), inFolder(places.tallyraFolder, kInventoryName)))
         return HandOverRefusal::SameFile;
+    QFile own(platform::resolvePath(places.ownInventory));
+    if (own.open(QIODevice::ReadOnly) && isUtf16Text(own.read(256)))
+        return HandOverRefusal::Utf16Inventory;
     return HandOverRefusal::None;
 }
 

@@ -26,6 +26,7 @@ enum class HandOverRefusal {
     RecordsChanged, // records changed since the last sorted rewrite
     NoInventory, // there is no own inventory to hand over
     SameFile, // Tallyra's inventory is the own inventory itself
+    Utf16Inventory, // the own inventory is saved as UTF-16 text, which Tallyra cannot read
 };
 HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryChanged, const HandOverPlaces& places);
 

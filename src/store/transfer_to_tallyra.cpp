@@ -13,6 +13,7 @@
 #include "store/Frm_NoticeCopy.h"
 #include "store/dated_backup.h"
 #include "store/inventory_file.h"
+#include "store/record_lines.h"
 #include "store/tallyra_handover.h"
 #include "store/text_helpers.h"
 #include "texts/text_numbers.h"
@@ -70,6 +71,11 @@ bool Frm_Vistrel::handOverToTallyra()
         reportHandOverProblem(inLanguage(LanguageNumber,
             "Error: Tallyra's inventory is this program's own inventory file. Nothing was copied.",
             "Error: el inventario del Tallyra es el propio archivo de inventario de este programa. No se copió nada."));
+        return false;
+    case HandOverRefusal::Utf16Inventory:
+        // Copied as it is, Tallyra would read no record of it.
+        reportHandOverProblem(QStringLiteral("Error: ") + utf16FileReason(LanguageNumber, places.ownInventory)
+            + inLanguage(LanguageNumber, ". Nothing was copied.", ". No se copió nada."));
         return false;
     }
 

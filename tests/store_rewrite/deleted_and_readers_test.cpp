@@ -183,13 +183,19 @@ TEST_F(DeletedAndReaders, CancelledChooserChangesNothingAndAFailureSaysSo)
 }
 
 // The fixed English failure words name no file: the reason does, in the
-// operator's language, for a list chosen that is a folder or went before
-// the read. Nothing is deleted.
+// operator's language, for a list chosen that is a folder, went before the
+// read or is saved as UTF-16 text. Nothing is deleted.
 TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
 {
     const QString folder = path(QStringLiteral("Total_Inventory_Deleted_Rejected.txt"));
     const QString gone = path(QStringLiteral("gone.txt"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    // Saved by an editor as Unicode text: read as ours no record has a number.
+    const QString utf16 = path(QStringLiteral("unicode.txt"));
+    const QString record = QStringLiteral("57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    const QByteArray utf16Bytes
+        = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(record.utf16()), record.size() * 2);
+    writeFile(utf16, utf16Bytes);
     const struct {
         const char* name;
         int language;
@@ -199,6 +205,12 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
         { "a folder", 1, folder, "%1 is a folder, not a file; nothing was deleted." },
         { "a folder, in Spanish", 2, folder, "%1 es una carpeta, no un archivo; no se eliminó nada." },
         { "a list gone before the read", 1, gone, "%1 is not there; nothing was deleted." },
+        { "a UTF-16 list", 1, utf16,
+            "%1 is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left as it is; save it "
+            "again as ANSI text; nothing was deleted." },
+        { "a UTF-16 list, in Spanish", 2, utf16,
+            "%1 está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y se dejó como está; "
+            "guárdelo de nuevo como texto ANSI; no se eliminó nada." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +224,7 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
         EXPECT_EQ(main().Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
         EXPECT_TRUE(main().InventoryTable[57].Occupied);
     }
+    EXPECT_EQ(contentOf(utf16), utf16Bytes);
 }
 
 TEST_F(DeletedAndReaders, ListTakesFileInputOnAsTheLoadsDoAndABusyStoreChangesNothing)

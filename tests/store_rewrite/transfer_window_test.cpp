@@ -332,6 +332,42 @@ TEST_F(TransferTest, ANetworkFolderThatIsNoFullPathIsRefusedAndNothingIsCopiedTh
     QDir::setCurrent(before);
 }
 
+// Copied as it is, a UTF-16 inventory would give Tallyra no record.
+TEST_F(TransferTest, AUtf16InventoryIsRefusedBeforeTheNoticeAndTouchesNoFile)
+{
+    writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
+    const QString own = inventoryFolder() + QStringLiteral("Total_Inventory.txt");
+    const QString record = QString::fromLatin1(kOwn);
+    const QByteArray littleEndian(reinterpret_cast<const char*>(record.utf16()), record.size() * 2);
+    const QString shown = QDir::toNativeSeparators(own);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int language;
+        QString status;
+    } cases[] = {
+        { "with its byte-order mark", QByteArray("\xFF\xFE") + littleEndian, 1,
+            QStringLiteral("Error: ") + shown
+                + QStringLiteral(" is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left "
+                                 "as it is; save it again as ANSI text. Nothing was copied.") },
+        { "without one, in Spanish", littleEndian, 2,
+            QStringLiteral("Error: ") + shown
+                + QStringLiteral(" está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y "
+                                 "se dejó como está; guárdelo de nuevo como texto ANSI. No se copió nada.") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(own, c.bytes);
+        main().LanguageNumber = c.language;
+        EXPECT_FALSE(transfer());
+        EXPECT_FALSE(m_noticeShown);
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
+        EXPECT_EQ(tallyraFiles(), QStringList(QStringLiteral("Total_Inventory.txt")));
+        EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), "Tallyra's");
+        EXPECT_EQ(contentOf(own), c.bytes);
+    }
+}
+
 TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)
 {
     const QString batch = tallyra(QStringLiteral("MoveInventory.bat"));

@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/printers.h"
@@ -282,6 +283,46 @@ TEST_F(ApplyOptionsTest, AFailedWriteGivesItsReasonInSpanishToo)
         && status.contains(u"es una carpeta"))
         << status.toStdString();
     EXPECT_TRUE(QFileInfo(optionsFile()).isDir());
+}
+
+// The system's words, "permission denied" or a full disk, name no file: the
+// operator must still learn which one was not saved.
+TEST_F(ApplyOptionsTest, AFailedWriteNamesTheOptionsFileInEitherLanguage)
+{
+    const struct {
+        const char* behaviour;
+        platform::FileStep step;
+        int language;
+        const char* status; // "{file}" for the options file
+    } cases[] = {
+        { "refused access, in English", platform::FileStep::Open, 1,
+            "Options file not saved: {file}: the file could not be created (permission denied)" },
+        { "a full disk, in English", platform::FileStep::Write, 1,
+            "Options file not saved: {file}: no space left on device" },
+        { "refused access, in Spanish", platform::FileStep::Open, 2,
+            "No se guardó el archivo de opciones: {file}: el sistema no lo permitió: the file could not be created "
+            "(permission denied)" },
+        { "a full disk, in Spanish", platform::FileStep::Write, 2,
+            "No se guardó el archivo de opciones: {file}: no queda espacio en el disco de {folder}" },
+    };
+    const QString file = QDir::toNativeSeparators(optionsFile());
+    const QString folder = QDir::toNativeSeparators(optionsFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        options().show();
+        CheckBox* language = c.language == 2 ? options().Chk_SelectSpanish : options().Chk_SelectEnglish;
+        if (language->value() != 1)
+            language->click();
+        {
+            const platform::ScopedFileFault fault(platform::FileFault { c.step });
+            options().Cmd_Save->click();
+        }
+        const QString expected = QString::fromUtf8(c.status)
+                                     .replace(QStringLiteral("{file}"), file)
+                                     .replace(QStringLiteral("{folder}"), folder);
+        EXPECT_EQ(main().Txt_Status->text().toStdString(), expected.toStdString());
+        EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+    }
 }
 
 struct RefusedLimit {

@@ -331,6 +331,7 @@ struct RefusedLimit {
     const char* typed;
     int language;
     const char* message;
+    CheckBox* Frm_GetOptions::*unprotect = nullptr; // ticked first, to open a protected box
 };
 
 // Each limit is read by its leading number: one without a number counted as
@@ -365,14 +366,27 @@ TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
         { "an uncut lens's axis past 180", &Frm_GetOptions::Txt_LensAxis, "200", 1,
             "Default Axis for single Lens entry: \"200\" is not a whole number from 0 to 180.\r\nType it with digits "
             "only, such as 90.\r\nNothing was applied or saved." },
+        // Unprotected, it would move the entry screen to number 1.
+        { "a thousands separator in the next number", &Frm_GetOptions::Txt_NextNumber, "1,250", 1,
+            "Previous Next Number: \"1,250\" is not a number.\r\nType it with digits only, such as 00001.\r\n"
+            "Nothing was applied or saved.",
+            &Frm_GetOptions::Chk_Unprotect },
+        // It would have the next update load take every update again from 1.
+        { "letters in the last update number, in Spanish", &Frm_GetOptions::Txt_LastUpdateNr, "abc", 2,
+            "Ultimo Numero Actualizado usado: «abc» no es un número.\r\nEscríbalo solo con cifras, como 00001.\r\n"
+            "No se aplicó ni se guardó nada.",
+            &Frm_GetOptions::Chk_UnprotectUpdate },
     };
     for (const RefusedLimit& c : cases) {
         SCOPED_TRACE(c.behaviour);
         options().show();
         if (c.language == 2)
             options().Chk_SelectSpanish->click();
+        if (c.unprotect)
+            (options().*c.unprotect)->click();
         TextBox* box = options().*c.box;
         const QString before = box->text();
+        const QString numberBefore = main().Txt_InventoryNr->text();
         box->setText(QString::fromUtf8(c.typed));
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
@@ -384,6 +398,7 @@ TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
         EXPECT_EQ(message.icon, platform::MsgIcon::Exclamation);
         EXPECT_TRUE(options().isVisible());
         EXPECT_EQ(box->text(), QString::fromUtf8(c.typed)) << "left for the operator to mend";
+        EXPECT_EQ(main().Txt_InventoryNr->text(), numberBefore);
         EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
 
         // The refused save asked nothing of the Continue that follows.

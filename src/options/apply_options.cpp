@@ -64,6 +64,11 @@ bool Frm_GetOptions::limitsAreNumbers()
         { Txt_MinReader, Lbl_ReaderPower->text(), LimitForm::Power },
         { Txt_MaxReader, Lbl_ReaderPower->text(), LimitForm::Power },
         { Txt_LensAxis, Lbl_LensAxis->text(), LimitForm::Axis },
+        // Read by their leading numbers too: the next number for the entry
+        // screen and the next start, the last update number for the update
+        // load's first number to take.
+        { Txt_NextNumber, Lbl_PreviousNextNr->text(), LimitForm::InventoryNumber },
+        { Txt_LastUpdateNr, Lbl_LastUpdateNr->text(), LimitForm::InventoryNumber },
         { Txt_LowestAllowedNumber, lowestName, LimitForm::InventoryNumber },
     };
     for (const auto& limit : limits) {

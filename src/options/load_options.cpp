@@ -43,7 +43,9 @@ std::optional<LimitForm> limitFormOf(int number)
     case 11:
     case 21:
         return LimitForm::Dioptres;
+    case 13:
     case 19:
+    case 20:
     case 24:
         return LimitForm::InventoryNumber;
     case 29:
@@ -86,9 +88,9 @@ void FieldLoader::load(int number, bool keepRunValues)
         = use == OptionsFieldUse::InterimDefault ? OptionsFileContent::interimDefault(number) : file.line.field(number);
     // A limit edited by hand into what is not a number would count as 0 at
     // every check; it reads as an empty field, which keeps the box's number
-    // (the lowest allowed number becomes 00001).
+    // (the lowest allowed number becomes 00001, the next number 1).
     if (const std::optional<LimitForm> form = limitFormOf(number); form && !isLimitValue(text, *form)) {
-        if (number == 19 || number == 21)
+        if (number == 19 || number == 20 || number == 21)
             return;
         text.clear();
     }

@@ -232,10 +232,17 @@ OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line
 
 QString optionsNotSavedText(int language, const QString& path, const QString& reason)
 {
+    const QString target = platform::resolvePath(path);
+    // The file is kept read-only on purpose, which is never why a save
+    // failed. The system's own words ("Permission denied", a full disk) name
+    // no file, and the operator must know which one to look after.
+    QString why = fileFailureReason(language, target, reason, true);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    if (!why.contains(shown))
+        why = shown + QStringLiteral(": ") + why;
     if (language == 2)
-        return QStringLiteral("No se guardó el archivo de opciones: %1")
-            .arg(fileFailureReason(language, platform::resolvePath(path), reason));
-    return QStringLiteral("Options file not saved: %1").arg(reason);
+        return QStringLiteral("No se guardó el archivo de opciones: %1").arg(why);
+    return QStringLiteral("Options file not saved: %1").arg(why);
 }
 
 QString optionsCutShortText(int language, const QString& path, int fieldsInFile)

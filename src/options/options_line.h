@@ -107,7 +107,7 @@ struct OptionsWriteResult {
 };
 
 // What the operator reads when the options file could not be written, in
-// language 1 (English) or 2 (Spanish).
+// language 1 (English) or 2 (Spanish); it always names the file.
 QString optionsNotSavedText(int language, const QString& path, const QString& reason);
 
 // Replaces the file with `line`, making its folder when it is missing (as the

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -147,6 +148,16 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         if (!bytes && (!InFile.isEmpty() || QFileInfo::exists(resolved)))
             addNote(fileNotReadReason(LanguageNumber, resolved)
                 + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
+        // A NUL from a damaged or hand-edited options file does not show in
+        // the folder box, and no system opens a folder whose name holds one.
+        const QString folder = options.Txt_FilePath->text();
+        if (!bytes && InFile.isEmpty()
+            && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            addNote(inLanguage(LanguageNumber,
+                "The inventory folder in the options holds a NUL or other control character, which no folder name "
+                "can hold; set the folder again in the options.",
+                "La carpeta del inventario en las opciones contiene un carácter NUL u otro carácter de control, que "
+                "ningún nombre de carpeta puede tener; vuelva a indicar la carpeta en las opciones."));
         // Read as Windows-1252 its records would all be skipped, unexplained.
         if (bytes && isUtf16Text(*bytes)) {
             bytes.reset();

@@ -76,7 +76,7 @@ QString inLanguage(int language, const char* english, const char* spanish)
     return QString::fromUtf8(language == 2 ? spanish : english);
 }
 
-QString fileFailureReason(int language, const QString& path, const QString& reason)
+QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected)
 {
     if (language != 2)
         return reason;
@@ -90,7 +90,7 @@ QString fileFailureReason(int language, const QString& path, const QString& reas
         return QStringLiteral("%1 es un archivo, no una carpeta").arg(folderShown);
     if (!folder.exists())
         return QStringLiteral("la carpeta %1 no existe").arg(folderShown);
-    if (target.exists() && platform::isReadOnly(path))
+    if (!readOnlyExpected && target.exists() && platform::isReadOnly(path))
         return QStringLiteral("%1 es de solo lectura").arg(shown);
     switch (platform::fileProblemOf(reason)) {
     case platform::FileProblem::DiskFull:

@@ -36,8 +36,9 @@ QString inLanguage(int language, const char* english, const char* spanish);
 // word their reasons in English; in Spanish the state of the folder and file
 // says why, or the kind of failure the system named (a full disk, an access
 // refused, a file held by another program, a network folder out of reach),
-// and any other reason keeps its own words.
-QString fileFailureReason(int language, const QString& path, const QString& reason);
+// and any other reason keeps its own words. A file its writer keeps
+// read-only on purpose (`readOnlyExpected`) is not blamed for being so.
+QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected = false);
 
 // Why the file chosen at `path` could not be read, in the operator's
 // language, without a final stop: a folder of that name, no such file, or a

@@ -3,6 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/printers.h"
@@ -284,12 +285,53 @@ TEST_F(ApplyOptionsTest, AFailedWriteGivesItsReasonInSpanishToo)
     EXPECT_TRUE(QFileInfo(optionsFile()).isDir());
 }
 
+// The system's words, "permission denied" or a full disk, name no file: the
+// operator must still learn which one was not saved.
+TEST_F(ApplyOptionsTest, AFailedWriteNamesTheOptionsFileInEitherLanguage)
+{
+    const struct {
+        const char* behaviour;
+        platform::FileStep step;
+        int language;
+        const char* status; // "{file}" for the options file
+    } cases[] = {
+        { "refused access, in English", platform::FileStep::Open, 1,
+            "Options file not saved: {file}: the file could not be created (permission denied)" },
+        { "a full disk, in English", platform::FileStep::Write, 1,
+            "Options file not saved: {file}: no space left on device" },
+        { "refused access, in Spanish", platform::FileStep::Open, 2,
+            "No se guardó el archivo de opciones: {file}: el sistema no lo permitió: the file could not be created "
+            "(permission denied)" },
+        { "a full disk, in Spanish", platform::FileStep::Write, 2,
+            "No se guardó el archivo de opciones: {file}: no queda espacio en el disco de {folder}" },
+    };
+    const QString file = QDir::toNativeSeparators(optionsFile());
+    const QString folder = QDir::toNativeSeparators(optionsFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        options().show();
+        CheckBox* language = c.language == 2 ? options().Chk_SelectSpanish : options().Chk_SelectEnglish;
+        if (language->value() != 1)
+            language->click();
+        {
+            const platform::ScopedFileFault fault(platform::FileFault { c.step });
+            options().Cmd_Save->click();
+        }
+        const QString expected = QString::fromUtf8(c.status)
+                                     .replace(QStringLiteral("{file}"), file)
+                                     .replace(QStringLiteral("{folder}"), folder);
+        EXPECT_EQ(main().Txt_Status->text().toStdString(), expected.toStdString());
+        EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
+    }
+}
+
 struct RefusedLimit {
     const char* behaviour;
     TextBox* Frm_GetOptions::*box;
     const char* typed;
     int language;
     const char* message;
+    CheckBox* Frm_GetOptions::*unprotect = nullptr; // ticked first, to open a protected box
 };
 
 // Each limit is read by its leading number: one without a number counted as
@@ -324,14 +366,27 @@ TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
         { "an uncut lens's axis past 180", &Frm_GetOptions::Txt_LensAxis, "200", 1,
             "Default Axis for single Lens entry: \"200\" is not a whole number from 0 to 180.\r\nType it with digits "
             "only, such as 90.\r\nNothing was applied or saved." },
+        // Unprotected, it would move the entry screen to number 1.
+        { "a thousands separator in the next number", &Frm_GetOptions::Txt_NextNumber, "1,250", 1,
+            "Previous Next Number: \"1,250\" is not a number.\r\nType it with digits only, such as 00001.\r\n"
+            "Nothing was applied or saved.",
+            &Frm_GetOptions::Chk_Unprotect },
+        // It would have the next update load take every update again from 1.
+        { "letters in the last update number, in Spanish", &Frm_GetOptions::Txt_LastUpdateNr, "abc", 2,
+            "Ultimo Numero Actualizado usado: «abc» no es un número.\r\nEscríbalo solo con cifras, como 00001.\r\n"
+            "No se aplicó ni se guardó nada.",
+            &Frm_GetOptions::Chk_UnprotectUpdate },
     };
     for (const RefusedLimit& c : cases) {
         SCOPED_TRACE(c.behaviour);
         options().show();
         if (c.language == 2)
             options().Chk_SelectSpanish->click();
+        if (c.unprotect)
+            (options().*c.unprotect)->click();
         TextBox* box = options().*c.box;
         const QString before = box->text();
+        const QString numberBefore = main().Txt_InventoryNr->text();
         box->setText(QString::fromUtf8(c.typed));
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
@@ -343,6 +398,7 @@ TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
         EXPECT_EQ(message.icon, platform::MsgIcon::Exclamation);
         EXPECT_TRUE(options().isVisible());
         EXPECT_EQ(box->text(), QString::fromUtf8(c.typed)) << "left for the operator to mend";
+        EXPECT_EQ(main().Txt_InventoryNr->text(), numberBefore);
         EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
 
         // The refused save asked nothing of the Continue that follows.

@@ -265,6 +265,16 @@ const std::vector<StartCase>& startCases()
                 { Options, "Txt_MinReader", Text, "1.00" },
                 { Options, "Txt_MaxReader", Text, "4.00" },
             } },
+        // Read by their leading numbers, these would give the next number 1
+        // and an update load that takes every update again.
+        { "a next number and a last update number that are no number read as empty fields",
+            lineWith({ { 13, "\"1,250\"" }, { 20, "lots" } }),
+            {
+                { Main, "Txt_InventoryNr", Text, "00001" },
+                { Options, "Txt_NextNumber", Text, "00000" },
+                { State, "InventoryNumber", Value, "1" },
+                { Options, "Txt_LastUpdateNr", Text, "00000" },
+            } },
         { "a lowest allowed number above the table's opens the range", lineWith({ { 19, "40000" }, { 24, "33000" } }),
             {
                 { Options, "Txt_LowestAllowedNumber", Text, "00001" },

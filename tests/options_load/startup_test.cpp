@@ -167,6 +167,40 @@ TEST_F(StartUpTest, AFirstSetUpThatCouldNotBeSavedSaysSoAfterTheLoad)
     }
 }
 
+// A NUL does not show in the folder box, and no system opens a folder that
+// holds one: the operator must learn that the folder setting is the cause.
+TEST_F(StartUpTest, AnInventoryFolderHoldingANulIsNamedAsTheCause)
+{
+    const QString inventory = expandPlaceholders("{docs}{sep}Glasses_Data{sep}Total_Inventory.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(inventory).path()));
+    QFile file(inventory);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,-1.00,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n");
+    file.close();
+    const struct {
+        const char* name;
+        const char* language;
+        const char* status;
+    } cases[] = {
+        { "in English", "1",
+            "Input File Open Error.  The inventory folder in the options holds a NUL or other control character, "
+            "which no folder name can hold; set the folder again in the options." },
+        { "in Spanish", "2",
+            "Error de apertura de archivo de entrada.  La carpeta del inventario en las opciones contiene un carácter "
+            "NUL u otro carácter de control, que ningún nombre de carpeta puede tener; vuelva a indicar la carpeta en "
+            "las opciones." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString line = lineWith({ { 31, c.language } });
+        line.replace(QStringLiteral("Glasses_Data"), QStringLiteral("Glasses") + QChar(0) + QStringLiteral("_Data"));
+        writeOptions(line);
+        const Frm_Vistrel& window = start();
+        EXPECT_EQ(window.Txt_Status->text().toStdString(), c.status);
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(StartUpTest, StartUpSetsItsFoldersAndState)
 {
     writeOptions(firstSetUpLine());

@@ -55,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(result.deleted == int(freed.size()));
     check(records == result.deleted + result.rejected + result.skipped + result.malformed);
     check(result.endLine >= 0 && result.linesAfterEnd >= 0);
-    check((result.endLine == 0) == (result.end == DeletedListEnd::Summary || size == 0));
+    // A list saved as UTF-16 is refused whole: no line ended it, none applied.
+    const bool refusedWhole = result.end == DeletedListEnd::Failure && result.fault == DeletedListFault::Utf16;
+    check(!refusedWhole || records == 0);
+    check((result.endLine == 0) == (result.end == DeletedListEnd::Summary || size == 0 || refusedWhole));
     for (int n = 1; n <= kStored; ++n) {
         const InventorySlot& slot = table[n];
         check(slot.Occupied != freed.count(n) > 0);

@@ -101,6 +101,18 @@ protected:
             && PtySimulator::waitFor([&] { return heard() != before; });
     }
 
+    // A clear-glass pair on screen whose save the operator refused, and a
+    // whole reading behind it: the refused pair holds the line.
+    void holdRefusedClearGlass()
+    {
+        play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
+        ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
+        play(tl900(u" -3.00", u" -2.50"));
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
+        for (int i = 0; i < 60; ++i)
+            tick();
+    }
+
     // Number 57 shows a measured pair, the sorted rewrite runs, and the next
     // pair is measured while the rewrite's notice stands.
     Frm_Vistrel& measureDuringTheRewritesNotice()
@@ -588,12 +600,7 @@ TEST_F(SerialWindowTest, RefusedPairWhoseReadingThePrintLoggedStillHoldsTheWaiti
         const std::size_t askedBefore = ScriptedDialogs::instance().messages().size();
         Frm_Vistrel& window = startOn("TOMEY TL-900");
         platform::setMonotonicStepForTest(50);
-        play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
-        ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
-        play(tl900(u" -3.00", u" -2.50"));
-        ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
-        for (int i = 0; i < 60; ++i)
-            tick();
+        ASSERT_NO_FATAL_FAILURE(holdRefusedClearGlass());
         ASSERT_EQ(window.Txt_SphereL->text(), u"  0.00");
 
         // The next parse of the held pair prints it: clear glass, says the warning.
@@ -635,12 +642,7 @@ TEST_F(SerialWindowTest, AReadingDroppedWhileARefusedPairHoldsTheLineIsSaid)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Frm_Vistrel& window = startOn("TOMEY TL-900", {}, true, c.language);
-        play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
-        ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
-        play(tl900(u" -3.00", u" -2.50"));
-        ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
-        for (int i = 0; i < 60; ++i)
-            tick();
+        ASSERT_NO_FATAL_FAILURE(holdRefusedClearGlass());
         ASSERT_EQ(window.HeldReading, window.ParseIndex);
         window.Txt_Status->setText(u"another message"_qs);
 
@@ -712,12 +714,7 @@ TEST_F(SerialWindowTest, AReadingDuringTheHandOversQuestionLeavesTheWaitingOneWh
 TEST_F(SerialWindowTest, AReadingRightAfterTheHeldPairsSaveDoesNotJoinTheWaitingOne)
 {
     Frm_Vistrel& window = startOn("TOMEY TL-900");
-    play(tl900(u"  0.00", u"  0.00", u"  0.00", u"    "));
-    ASSERT_GT(ticksUntilShown(u"  0.00"_qs), 0);
-    play(tl900(u" -3.00", u" -2.50"));
-    ScriptedDialogs::instance().answer(platform::MsgAnswer::No); // keep the clear glass? no
-    for (int i = 0; i < 60; ++i)
-        tick();
+    ASSERT_NO_FATAL_FAILURE(holdRefusedClearGlass());
     ASSERT_EQ(window.Txt_SphereL->text(), u"  0.00");
 
     ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes);

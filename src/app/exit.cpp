@@ -120,7 +120,7 @@ void Frm_Vistrel::Cmd_Exit_Click()
     if (offerSortBeforeEnd()) {
         Cmd_ReWriteInventory_Click();
         if (!InventoryUpdateContinue)
-            copyOptionsFileToMarker();
+            remakeSortMarkerBeforeEnd();
     }
     if (!mayEndWithPairMeasuredMeanwhile())
         return;
@@ -139,7 +139,7 @@ bool Frm_Vistrel::mayEndWithPairMeasuredMeanwhile()
             return true;
         // The next start must ask for the sort this save made due.
         if (InventoryChanged && !fileOutputOff(Filepath))
-            copyOptionsFileToMarker();
+            remakeSortMarkerBeforeEnd();
     }
     return true;
 }

@@ -4,35 +4,57 @@
 #include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
 #include "platform/dialogs.h"
-#include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
+#include "platform/file_replace.h"
+#include "platform/text_file.h"
 #include "store/file_output.h"
+#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
-#include <QFile>
-
-namespace {
-
-} // namespace
-
 // Only the marker's existence counts; its content is the options file's, as
-// a plain file, so the rewrite can delete it.
-void Frm_Vistrel::copyOptionsFileToMarker()
+// a plain file, so the rewrite can delete it. Without it the next start
+// would not ask for the sort, and the hand-over to Tallyra would take the
+// unsorted inventory: a marker not made is said, never passed over.
+QString Frm_Vistrel::copyOptionsFileToMarker()
 {
-    QFile options(platform::resolvePath(optionsFilePath(OptionsFileLocation)));
-    if (options.open(QIODevice::ReadOnly))
-        platform::replaceFile(
-            platform::resolvePath(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg")),
-            options.readAll());
+    const int language = languageInForce();
+    const QString marker
+        = platform::resolvePath(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
+    const QString options = platform::resolvePath(optionsFilePath(OptionsFileLocation));
+    QString why;
+    if (const std::optional<QByteArray> bytes = platform::readFileBytes(options)) {
+        if (const platform::ReplaceResult written = platform::replaceFile(marker, *bytes); !written.ok)
+            why = fileFailureReason(language, marker, written.errorText);
+    } else {
+        why = fileNotReadReason(language, options);
+    }
+    // A marker that stands still says all it has to say.
+    if (why.isEmpty() || platform::fileExistsAnyCase(marker))
+        return {};
+    return inLanguage(language,
+        "The marker Need_sort.flg could not be written (%1): the next start will not know that the inventory "
+        "still needs sorting.",
+        "No se pudo escribir el marcador Need_sort.flg (%1): el próximo inicio no sabrá que el inventario aún "
+        "necesita ordenarse.")
+        .arg(why);
+}
+
+void Frm_Vistrel::remakeSortMarkerBeforeEnd()
+{
+    // The status line of a window about to close would hide it.
+    if (const QString lost = copyOptionsFileToMarker(); !lost.isEmpty())
+        platform::messageBox(lost, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            Translate(languageInForce(), TextNr::WarningTitle));
 }
 
 bool Frm_Vistrel::offerSortBeforeEnd()
 {
     if (!InventoryChanged || fileOutputOff(Filepath))
         return false;
-    copyOptionsFileToMarker();
-    return platform::messageBox(Translate(languageInForce(), TextNr::RecordsChangedSaveAndSort),
-               platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+    QString question = Translate(languageInForce(), TextNr::RecordsChangedSaveAndSort);
+    if (const QString lost = copyOptionsFileToMarker(); !lost.isEmpty())
+        question += CRLF + CRLF + lost;
+    return platform::messageBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                Translate(languageInForce(), TextNr::WarningTitle))
         == platform::MsgAnswer::Yes;
 }

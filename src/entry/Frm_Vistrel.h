@@ -332,7 +332,8 @@ public:
     void Help_About_Click();
     // When records changed since the last sorted rewrite and file output is
     // on: leaves the marker Need_sort.flg in the inventory folder and asks
-    // whether to sort the inventory now. True only for Yes.
+    // whether to sort the inventory now, saying so when no marker could be
+    // left. True only for Yes.
     bool offerSortBeforeEnd();
 
     // ---- Help documents and the Spanish menu ---------------------------------
@@ -381,7 +382,11 @@ public:
     // Before the options set a language, messages are English.
     int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     void Cmd_Exit_Click();
-    void copyOptionsFileToMarker();
+    // Leaves the marker Need_sort.flg, a copy of the options file. Empty when
+    // a marker stands afterwards, else what the operator must be told.
+    [[nodiscard]] QString copyOptionsFileToMarker();
+    // The same just before the end, a marker left unmade told in a box.
+    void remakeSortMarkerBeforeEnd();
     void Txt_InventoryNr_Change();
     void Cmd_UpInvNr10000_Click() { stepInventoryNr(10000); }
     void Cmd_UpInvNr1000_Click() { stepInventoryNr(1000); }

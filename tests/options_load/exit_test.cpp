@@ -5,7 +5,9 @@
 #include "options/options_line.h"
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/file_lookup.h"
+#include "platform/file_replace.h"
 #include "platform/process.h"
 #include "store/Frm_Notice.h"
 #include "store/inventory_record.h"
@@ -104,6 +106,83 @@ void answerNoticeWhenShown(bool continueChosen)
             return true;
         },
         100000);
+}
+
+// The marker is all the next start has to bring the sort question back, and
+// what keeps the hand-over from taking an unsorted inventory: one that could
+// not be made is said in the question itself, or in a box when the program
+// ends at once; a failed copy over a marker that stands keeps it as it was.
+TEST_F(ExitTest, AMarkerThatCannotBeMadeIsSaidBeforeTheEnd)
+{
+    using platform::FileStep;
+    const struct {
+        const char* behaviour;
+        platform::FileFault fault;
+        int language;
+        bool markerBefore;
+        bool noticeCancelled;
+    } cases[] = {
+        { "the folder refuses a new file", { FileStep::Open }, 1, false, false },
+        { "the disk fills while it is written", { FileStep::Write, 10 }, 1, false, false },
+        { "the file is not on the device", { FileStep::Sync }, 2, false, false },
+        { "the file cannot take its name", { FileStep::Rename }, 1, false, false },
+        { "a cancelled rewrite ends without one", { FileStep::Open }, 1, false, true },
+        { "a marker that stands is kept", { FileStep::Rename }, 1, true, false },
+    };
+    const char* lostText[] = { nullptr, "The marker Need_sort.flg could not be written (",
+        "No se pudo escribir el marcador Need_sort.flg (" };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeOptions(lineWith({ { 31, c.language == 2 ? "2" : "1" } }));
+        Frm_Vistrel& window = start();
+        window.InventoryChanged = true;
+        const QByteArray before = "a marker of an earlier run";
+        if (c.markerBefore) {
+            QFile file(marker());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        platform::FileFault fault = c.fault;
+        fault.fileName = QStringLiteral("Need_sort.flg");
+        fault.times = -1;
+        const platform::ScopedFileFault failing(fault);
+        ScriptedDialogs::instance().answer(c.noticeCancelled ? MsgAnswer::Yes : MsgAnswer::No);
+        if (c.noticeCancelled) {
+            answerNoticeWhenShown(false);
+            ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        }
+        m_endCode = -1;
+        window.Cmd_Exit_Click();
+        ScriptedDialogs::instance().expectAllUsed();
+        EXPECT_EQ(m_endCode, 0);
+
+        const auto& asked = ScriptedDialogs::instance().messages();
+        ASSERT_EQ(asked.size(), c.noticeCancelled ? 2u : 1u);
+        const QString question = window.Translate(c.language, TextNr::RecordsChangedSaveAndSort);
+        EXPECT_TRUE(asked[0].text.startsWith(question)) << asked[0].text.toStdString();
+        if (c.markerBefore) {
+            EXPECT_EQ(asked[0].text, question) << "nothing is lost while a marker stands";
+            QFile file(marker());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before);
+        } else {
+            const QString lost = QString::fromUtf8(lostText[c.language]);
+            EXPECT_TRUE(asked[0].text.mid(question.size()).startsWith(QStringLiteral("\r\n\r\n") + lost))
+                << asked[0].text.toStdString();
+            if (c.noticeCancelled) {
+                EXPECT_TRUE(asked[1].text.startsWith(lost)) << asked[1].text.toStdString();
+                EXPECT_EQ(asked[1].icon, platform::MsgIcon::Exclamation);
+            }
+            EXPECT_FALSE(QFile::exists(marker()));
+        }
+        const QStringList left = QDir(QFileInfo(marker()).path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : left)
+            EXPECT_FALSE(platform::isReplaceTemporary(name)) << name.toStdString();
+        platform::clearFileFaultsForTest();
+        QFile::remove(marker());
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(ExitTest, YesRewritesTheInventorySortedUnlessItsNoticeIsCancelled)

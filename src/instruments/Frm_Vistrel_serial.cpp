@@ -413,13 +413,16 @@ void Frm_Vistrel::MSComm1_LinkLost()
         return;
     // Its end will never come: parsed after the silence, it would give the
     // values it got as far as, a plausible pair that was not measured.
+    QString cutLine;
     if (const QString cut = readingBuffers().takeCutReading(); !cut.isEmpty()) {
         DateTime = CombineDateTime(QString());
-        appendDiagnosticLine(
-            diagnosticLine(QString::fromUtf16(CutReadingLog), Txt_Initials->text(), DateTime, logExcerpt(cut)));
+        cutLine = diagnosticLine(QString::fromUtf16(CutReadingLog), Txt_Initials->text(), DateTime, logExcerpt(cut));
         m_readingCutByLoss = true;
     }
     lensmeterLinkDown(true);
+    // After the banner's text, which a line the log lost is added to.
+    if (!cutLine.isEmpty())
+        logDiagnosticLine(cutLine);
 }
 
 QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const

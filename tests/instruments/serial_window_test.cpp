@@ -8,6 +8,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
+#include "platform/file_faults.h"
 #include "platform/process.h"
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
@@ -1380,6 +1381,30 @@ TEST_F(SerialWindowTest, AReadingCutShortByTheLostLinkIsDiscardedAndSaid)
         EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
         startAfresh();
     }
+}
+
+// The log line of a reading the lost link cut short is no less asked for:
+// one the log cannot take is said beside the banner's text.
+TEST_F(SerialWindowTest, ACutReadingsLogLineThatCannotBeWrittenIsSaidLost)
+{
+    QTemporaryDir links;
+    const QString link = links.filePath(u"lensmeter"_qs);
+    Frm_Vistrel& window = startOn("TOMEY TL-900", link);
+    const platform::ScopedFileFault refused({ platform::FileStep::Open, 0, u"DiagnosticFile.txt"_qs, -1 });
+    const QString reading = sampleReading(u"TOMEY TL-900"_qs);
+    const QString cut = reading.left(reading.indexOf(u"+0.75"_qs) + 4);
+    ASSERT_TRUE(m_lensmeter->write(platform::encodeWindows1252(cut)));
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return received() == cut.size(); }));
+    tick();
+    m_lensmeter->unplug();
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+    const QString status = window.Txt_Status->text();
+    EXPECT_TRUE(status.startsWith(u"Lensmeter link lost on COM1 ("_qs + link)) << status.toStdString();
+    EXPECT_TRUE(status.contains(u" The reading that was arriving was discarded: redo test.  DiagnosticFile.txt "
+                                u"could not be written ("_qs))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(u"); its line was lost."_qs)) << status.toStdString();
+    EXPECT_FALSE(QFile::exists(diagnosticLogPath()));
 }
 
 // While the device is gone the program sleeps: its processor time over a few

@@ -274,6 +274,11 @@ void Frm_GetOptions::cmd_ClickAndRebuild_Click()
     // until a sorted rewrite removes it, whatever the answer.
     if (main.offerSortBeforeEnd())
         main.Cmd_ReWriteInventory_Click();
-    deleteOptionsFile(optionsFilePath(main.OptionsFileLocation));
+    const QString path = optionsFilePath(main.OptionsFileLocation);
+    // The operator asked for a first set-up at the next start: one that will
+    // not come is said before the end.
+    if (QString reason; !deleteOptionsFile(path, &reason))
+        platform::messageBox(optionsNotDeletedText(main.languageInForce(), path, reason), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation, text(TextNr::DeleteOptionsTitle));
     platform::endProgram(kExitNormally);
 }

@@ -1,6 +1,7 @@
 #include "options/options_line.h"
 
 #include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "store/field_reader.h"
@@ -262,15 +263,43 @@ QString optionsCutShortText(int language, const QString& path, int fieldsInFile)
         .arg(kOptionsFieldCount);
 }
 
-bool deleteOptionsFile(const QString& path)
+bool deleteOptionsFile(const QString& path, QString* errorText)
 {
     const QString target = platform::resolvePath(path);
+    QString reason;
     if (QFileInfo(target).isFile()) {
-        platform::setHidden(target, false);
-        platform::clearReadOnly(target);
-        QFile::remove(target);
+        if (const auto refused = platform::injectedFileFault(platform::FileStep::Remove, target)) {
+            reason = *refused;
+        } else {
+            platform::setHidden(target, false);
+            platform::clearReadOnly(target);
+            QFile file(target);
+            if (!file.remove())
+                reason = file.errorString();
+        }
     }
-    return !QFileInfo::exists(target);
+    if (!QFileInfo::exists(target))
+        return true;
+    // Kept, it is read at the next start as before: with its marks.
+    if (QFileInfo(target).isFile())
+        protectOptionsFile(target);
+    if (errorText)
+        *errorText = reason.isEmpty() ? QStringLiteral("it is still there") : reason;
+    return false;
+}
+
+QString optionsNotDeletedText(int language, const QString& path, const QString& reason)
+{
+    const QString target = platform::resolvePath(path);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    const QString why = fileFailureReason(language, target, reason, true);
+    if (language == 2)
+        return QStringLiteral("No se borró el archivo de opciones %1 (%2): el próximo inicio lo lee otra vez en lugar "
+                              "de pedir una nueva configuración.")
+            .arg(shown, why);
+    return QStringLiteral("The options file %1 was not deleted (%2): the next start reads it again instead of asking "
+                          "for a new set-up.")
+        .arg(shown, why);
 }
 
 std::optional<int> portFromOptionsField(const QString& text, int highestPort)

@@ -119,8 +119,13 @@ OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line
 // Hidden and read-only, as the file is kept between writes.
 bool protectOptionsFile(const QString& path);
 
-// Clears the marks and deletes the file; false when it is not gone.
-bool deleteOptionsFile(const QString& path);
+// Clears the marks and deletes the file; false when it is not gone, the file
+// then marked again and the reason in `errorText` when given.
+bool deleteOptionsFile(const QString& path, QString* errorText = nullptr);
+
+// What the operator reads when the options file could not be deleted, in
+// language 1 (English) or 2 (Spanish); it names the file.
+QString optionsNotDeletedText(int language, const QString& path, const QString& reason);
 
 // Field 2 as the loader takes it: the text of its leading number must be one
 // of "0" to the highest port, so " 3" and "03" give 3 and an empty field 0;

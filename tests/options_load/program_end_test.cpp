@@ -2,6 +2,8 @@
 
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/file_attributes.h"
+#include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/process.h"
 #include "platform/single_instance.h"
@@ -10,6 +12,7 @@
 #include "texts/string_table.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -87,8 +90,7 @@ TEST_F(ProgramEndTest, RebuildDeletesTheOptionsAndKeepsTheSortQuestion)
         { "changed records leave the marker and ask to sort, answered No", true, "{docs}{sep}Glasses_Data{sep}",
             { MsgAnswer::Yes, MsgAnswer::No }, false, true, 0 },
         { "changed records answered Yes run the rewrite, whose cancel keeps the marker", true,
-            "{docs}{sep}Glasses_Data{sep}",
-            { MsgAnswer::Yes, MsgAnswer::Yes }, false, true, 0 },
+            "{docs}{sep}Glasses_Data{sep}", { MsgAnswer::Yes, MsgAnswer::Yes }, false, true, 0 },
         { "without file output no marker and no question", true, "NOFILE", { MsgAnswer::Yes }, false, false, 0 },
     };
     for (const RebuildCase& c : cases) {
@@ -127,6 +129,50 @@ TEST_F(ProgramEndTest, RebuildDeletesTheOptionsAndKeepsTheSortQuestion)
         EXPECT_EQ(m_endCode, c.endCode);
 
         QFile::remove(marker());
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// A rebuild whose options file stays would bring no first set-up: the
+// operator learns it in the language in force, and the file keeps its marks.
+TEST_F(ProgramEndTest, AnOptionsFileTheRebuildCannotDeleteIsSaid)
+{
+    const struct {
+        const char* language;
+        const char* field;
+        const char* lead;
+        const char* end;
+    } cases[] = {
+        { "English", "1", "The options file %1 was not deleted (",
+            "): the next start reads it again instead of asking for a new set-up." },
+        { "Spanish", "2", "No se borró el archivo de opciones %1 (",
+            "): el próximo inicio lo lee otra vez en lugar de pedir una nueva configuración." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        writeOptions(lineWith({ { 31, c.field } }));
+        start();
+        const QString file = platform::resolvePath(optionsFile());
+        const QByteArray before = optionsOnDisk();
+        const platform::ScopedFileFault refused(
+            { platform::FileStep::Remove, 0, QStringLiteral("Vistrel-Options.txt"), -1 });
+        ScriptedDialogs::instance().answer(MsgAnswer::Yes);
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        m_endCode = -1;
+        catchEnd();
+        options().cmd_ClickAndRebuild->click();
+
+        ScriptedDialogs::instance().expectAllUsed();
+        const std::vector<platform::MessageRequest>& asked = ScriptedDialogs::instance().messages();
+        ASSERT_EQ(asked.size(), 2u);
+        const QString lead = QString::fromUtf8(c.lead).arg(QDir::toNativeSeparators(file));
+        EXPECT_TRUE(asked[1].text.startsWith(lead)) << asked[1].text.toStdString();
+        EXPECT_TRUE(asked[1].text.endsWith(QString::fromUtf8(c.end))) << asked[1].text.toStdString();
+        EXPECT_EQ(asked[1].icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(optionsOnDisk(), before);
+        EXPECT_TRUE(platform::isReadOnly(file));
+        EXPECT_EQ(m_endCode, 0);
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
     }

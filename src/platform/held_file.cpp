@@ -43,8 +43,8 @@ bool HeldFile::open(const QString& path, QString* errorText)
     m_readFrom = -1;
     m_readError.clear();
 #ifdef Q_OS_WIN
-    // Shared for deletion too, so no other program's replace or removal is
-    // refused because of it.
+    // Shared for deletion too, so another program may still remove or
+    // rename the file while it is held.
     const HANDLE handle = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {

@@ -224,6 +224,10 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                     lateTrouble = !kept.added || kept.late.brokenTail;
                     lateNote = lateLinesNote(LanguageNumber, path, kept);
                 }
+                // As for the refusal: the exit's status line is gone at once.
+                if (lateTrouble)
+                    platform::messageBox(lateNote.trimmed(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                        Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
                 break;
             }
             const QString why = QDir::toNativeSeparators(written.failedPath) + QStringLiteral(": ")

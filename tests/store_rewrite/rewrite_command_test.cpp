@@ -352,7 +352,8 @@ TEST_F(RewriteCommand, LinesAnotherStationAppendsWhileTheFileIsReplacedAreKept)
         window.LanguageNumber = c.language;
         ScriptedDialogs::instance().reset();
         const bool refusal = c.status == refused;
-        if (refusal)
+        // A refusal, or a line left out, is also told in a box.
+        if (c.yellow)
             ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
         bool wrote = false;
         // Another station: opens the file by its path, writes and closes;
@@ -391,7 +392,11 @@ TEST_F(RewriteCommand, LinesAnotherStationAppendsWhileTheFileIsReplacedAreKept)
         } else {
             EXPECT_FALSE(QFileInfo::exists(inventoryFolder() + copy));
         }
-        EXPECT_EQ(ScriptedDialogs::instance().messages().size(), refusal ? 1u : 0u);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), c.yellow ? 1u : 0u);
+        if (c.yellow) {
+            EXPECT_TRUE(c.status.endsWith(ScriptedDialogs::instance().messages().front().text))
+                << ScriptedDialogs::instance().messages().front().text.toStdString();
+        }
         const QStringList all = QDir(inventoryFolder()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_TRUE(all.filter(QStringLiteral(".tmp")).isEmpty()) << all.join(u' ').toStdString();
         EXPECT_FALSE(window.StoreBusy.isSet());

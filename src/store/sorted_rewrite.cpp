@@ -286,9 +286,9 @@ RewriteFileResult replaceInventoryFile(const QString& path, const QString& backu
     }
     const QString target = platform::resolvePath(path);
     const bool watched = held && held->isOpen();
-    // The check before the backup leaves the backup and the new file's
-    // writing and syncing to another program; looked at once more here, the
-    // file can only have gained lines, and those are read after the rename.
+    // The backup and the new file were written and synced since the
+    // rewrite's check: a file put in the old one's place or cut meanwhile is
+    // seen only here. Lines appended to it are read after the rename.
     const auto lastCheck = [&]() -> std::optional<QString> {
         result.changed = watched ? !held->isAt(target) || held->size() < readSize : QFileInfo::exists(target);
         if (result.changed)

@@ -1,5 +1,7 @@
+#include "platform/text_file.h"
 #include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
+#include "store/torn_tail.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -43,7 +45,8 @@ void require(bool holds)
 
 // An inventory file loaded over the whole table and written back sorted: the
 // reader sees exactly the file's lines, each line fills at most one slot, and
-// no line is lost unless a later record of its number replaced it.
+// no line is lost unless a later record of its number replaced it. The same
+// bytes as lines another station appended during the rewrite are all kept.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -68,6 +71,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             require(read.fields.fields[i] == expected.fields.fields[i]);
     }
     require(count == lines.size());
+
+    // The same bytes as what the old file gained while the rewrite put the
+    // new one in its place: every line but a blank one is added as it
+    // stands, and only a torn tail the loader would cut is left out.
+    const LateLines late = lateLinesFrom(bytes);
+    std::vector<QByteArray> added;
+    for (const QByteArray& line : cut) {
+        if (classifyLine(line).kind != RecordLine::Blank)
+            added.push_back(line);
+    }
+    if (late.brokenTail) {
+        require(!bytes.endsWith('\n') && !bytes.endsWith('\r') && !added.empty() && added.back() == cut.back()
+            && !tornTailIsWhole(added.back()));
+        added.pop_back();
+    }
+    require(late.lines.size() == qsizetype(added.size()));
+    for (std::size_t i = 0; i < added.size(); ++i)
+        require(platform::encodeWindows1252(late.lines[qsizetype(i)]) == added[i]);
+    require(late.numbers.size() + std::size_t(late.others) == added.size());
 
     // One table for every input: only the slots the last input filled are
     // freed again, so an input costs what its lines cost.

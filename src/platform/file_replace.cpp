@@ -151,7 +151,8 @@ bool isReplaceTemporary(const QString& candidate)
     return pattern.match(candidate).hasMatch();
 }
 
-ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, ReplaceMarks marks)
+ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, ReplaceMarks marks,
+    const std::function<std::optional<QString>()>& lastCheck)
 {
     const QString path = linkedFile(given);
     const QFileInfo target(path);
@@ -213,6 +214,10 @@ ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, Replace
     if (marks.readOnly)
         setReadOnly(temporary);
 
+    if (lastCheck) {
+        if (const auto reason = lastCheck())
+            return abandon(*reason);
+    }
     if (const auto reason = injectedFileFault(FileStep::Rename, path))
         return abandon(*reason);
     if (const auto reason = renameOver(temporary, path))

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
+#include "platform/held_file.h"
 #include "store/Frm_Notice.h"
 #include "store/dated_backup.h"
 #include "store/file_output.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -27,6 +29,48 @@ namespace {
 double setting(const TextBox* box)
 {
     return leadingNumber(box->text());
+}
+
+// What the status line says of the lines other stations appended to the old
+// file while the new one took its place (1 English, 2 Spanish).
+QString lateLinesNote(int language, const QString& path, const LateLinesKept& kept)
+{
+    QString note;
+    const LateLines& late = kept.late;
+    if (kept.added && !late.lines.isEmpty()) {
+        QStringList named;
+        for (const int number : late.numbers)
+            named.append(QString::number(number));
+        QString list = named.join(QStringLiteral(", "));
+        if (late.others > 0) {
+            const QString others = late.others == 1
+                ? inLanguage(language, "1 other line", "1 línea más")
+                : inLanguage(language, "%1 other lines", "%1 líneas más").arg(late.others);
+            list = list.isEmpty() ? others : list + inLanguage(language, " and ", " y ") + others;
+        }
+        note += inLanguage(language,
+            " Pairs another program wrote during the rewrite were kept at the end of the file: %1.",
+            " Pares que otro programa escribió durante la reescritura se conservaron al final del archivo: %1.")
+                    .arg(list);
+    }
+    if (!kept.added)
+        note += inLanguage(language, " The lines another program wrote during the rewrite could not be added (%1).",
+            " No se pudieron añadir las líneas que otro programa escribió durante la reescritura (%1).")
+                    .arg(fileFailureReason(language, path, kept.errorText));
+    if (late.brokenTail)
+        note += inLanguage(language, " A broken last line another program left during the rewrite was not added.",
+            " No se añadió una última línea rota que otro programa dejó durante la reescritura.");
+    if (kept.copyPath.isEmpty())
+        return note;
+    if (kept.copyError.isEmpty())
+        note += inLanguage(
+            language, " The old file as it ended is in %1.", " El archivo anterior tal como terminó está en %1.")
+                    .arg(QDir::toNativeSeparators(kept.copyPath));
+    else
+        note += inLanguage(language, " No copy of the old file could be made (%1).",
+            " No se pudo hacer una copia del archivo anterior (%1).")
+                    .arg(fileFailureReason(language, kept.copyPath, kept.copyError));
+    return note;
 }
 
 } // namespace
@@ -122,28 +166,68 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     }
 
     QString markerNote;
+    // Of lines other stations appended while the new file took the old one's place.
+    QString lateNote;
+    bool lateTrouble = false;
     if (failure.isEmpty() && fileOutput) {
         const QString stamp = regionalBackupStamp(platform::now());
         bool backupDone = !old->exists;
+        const auto refuseChanged = [&] {
+            failure = problem(inLanguage(LanguageNumber,
+                "it changed after the rewrite had read it (another program or station wrote to it); run the "
+                "rewrite again",
+                "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
+                "ejecutar la reescritura"));
+            // The exit runs it too, and ends before the status line is seen.
+            platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
+        };
         for (;;) {
+            // Taken before the check: a line another station appends after
+            // it goes into the old file, where it is read after the rename.
+            platform::HeldFile held;
+            QString heldReason;
+            if (old->exists && !held.open(platform::resolvePath(path), &heldReason)
+                && QFileInfo::exists(platform::resolvePath(path))) {
+                if (!retry(problem(heldReason))) {
+                    failure = problem(heldReason);
+                    break;
+                }
+                continue;
+            }
             // The new file holds only what was read: lines written since
             // would be lost, and a retry would build the same file again.
             if (inventoryChangedSince(path, *old)) {
-                failure = problem(inLanguage(LanguageNumber,
-                    "it changed after the rewrite had read it (another program or station wrote to it); run the "
-                    "rewrite again",
-                    "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
-                    "ejecutar la reescritura"));
-                // The exit runs it too, and ends before the status line is seen.
-                platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                    Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
+                refuseChanged();
                 break;
             }
-            const RewriteFileResult written = replaceInventoryFile(
-                path, folder + QStringLiteral("total_Inventory.txt"), !backupDone, sorted.bytes, stamp);
+            const RewriteFileResult written = replaceInventoryFile(path, folder + QStringLiteral("total_Inventory.txt"),
+                !backupDone, sorted.bytes, stamp, &held, old->bytes.size());
             backupDone = backupDone || !written.backupPath.isEmpty();
+            if (written.changed) {
+                refuseChanged();
+                break;
+            }
             if (written.ok) {
+                // The late lines are left to count as another program's:
+                // they are newer than what the table holds of their numbers.
                 m_foreignAppends.knownWhole(path, sorted.bytes);
+                if (!written.lateError.isEmpty()) {
+                    lateTrouble = true;
+                    lateNote = inLanguage(LanguageNumber,
+                        " What another program wrote to the old file during the rewrite could not be read (%1).",
+                        " No se pudo leer lo que otro programa escribió en el archivo anterior durante la "
+                        "reescritura (%1).")
+                                   .arg(fileFailureReason(LanguageNumber, path, written.lateError));
+                } else if (!written.lateBytes.isEmpty()) {
+                    const LateLinesKept kept = keepLateLines(path, old->bytes, written.lateBytes);
+                    lateTrouble = !kept.added || kept.late.brokenTail;
+                    lateNote = lateLinesNote(LanguageNumber, path, kept);
+                }
+                // As for the refusal: the exit's status line is gone at once.
+                if (lateTrouble)
+                    platform::messageBox(lateNote.trimmed(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                        Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
                 break;
             }
             const QString why = QDir::toNativeSeparators(written.failedPath) + QStringLiteral(": ")
@@ -170,6 +254,8 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                           .arg(numbers.join(QStringLiteral(", ")));
     }
 
+    markerNote += lateNote;
+
     QCoreApplication::processEvents();
     RewriteMode = false;
     setFontSize(Txt_Status, 12);
@@ -194,7 +280,8 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         setBackColor(Txt_Status, QColor(255, 255, 128));
         Txt_Status->setText(strForm(sorted.errors) + Translate(LanguageNumber, TextNr::RewriteErrors) + markerNote);
     } else {
-        setBackColor(Txt_Status, QColor(255, 255, 255));
+        // A line left out, or one that could not be added, is not passed over on white.
+        setBackColor(Txt_Status, lateTrouble ? QColor(255, 255, 128) : QColor(255, 255, 255));
         Txt_Status->setText(strForm(sorted.written) + Translate(LanguageNumber, TextNr::RecordsWritten) + markerNote);
     }
     RewriteInventoryInProgress = false;

@@ -5,12 +5,15 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "platform/file_lookup.h"
+#include "platform/file_replace.h"
+#include "platform/line_append.h"
 #include "platform/text_file.h"
 #include "store/dated_backup.h"
 #include "store/display_forms.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "store/torn_tail.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,8 +270,8 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
     return sorted;
 }
 
-RewriteFileResult replaceInventoryFile(
-    const QString& path, const QString& backupNamedAs, bool oldExists, const QByteArray& bytes, const QString& stamp)
+RewriteFileResult replaceInventoryFile(const QString& path, const QString& backupNamedAs, bool oldExists,
+    const QByteArray& bytes, const QString& stamp, platform::HeldFile* held, qint64 readSize)
 {
     RewriteFileResult result;
     if (oldExists) {
@@ -281,14 +284,77 @@ RewriteFileResult replaceInventoryFile(
         }
         result.backupPath = backup.backupPath;
     }
-    const platform::ReplaceResult replaced = platform::replaceFile(platform::resolvePath(path), bytes);
+    const QString target = platform::resolvePath(path);
+    const bool watched = held && held->isOpen();
+    // The backup and the new file were written and synced since the
+    // rewrite's check: a file put in the old one's place or cut meanwhile is
+    // seen only here. Lines appended to it are read after the rename.
+    const auto lastCheck = [&]() -> std::optional<QString> {
+        result.changed = watched ? !held->isAt(target) || held->size() < readSize : QFileInfo::exists(target);
+        if (result.changed)
+            return QStringLiteral("it changed after the rewrite had read it");
+        if (watched)
+            held->prepareForRename(readSize);
+        return std::nullopt;
+    };
+    const platform::ReplaceResult replaced
+        = held ? platform::replaceFile(target, bytes, {}, lastCheck) : platform::replaceFile(target, bytes);
     result.ok = replaced.ok;
     if (!replaced.ok) {
         result.failedPath = path;
         result.reason = replaced.errorText;
         result.errorText = QDir::toNativeSeparators(path) + QStringLiteral(": ") + replaced.errorText;
+        return result;
+    }
+    if (watched) {
+        if (const auto late = held->bytesFrom(readSize, &result.lateError))
+            result.lateBytes = *late;
+        held->close();
     }
     return result;
+}
+
+LateLines lateLinesFrom(QByteArrayView bytes)
+{
+    LateLines late;
+    LineSplitter lines(bytes);
+    QByteArrayView text;
+    while (lines.next(text)) {
+        const RecordLine line = classifyLine(text);
+        if (line.kind == RecordLine::Blank)
+            continue;
+        // The tail of a line another station is still writing, or left when
+        // it broke off.
+        if (lines.position() > bytes.size() && !tornTailIsWhole(text)) {
+            late.brokenTail = true;
+            break;
+        }
+        late.lines.append(platform::decodeWindows1252(text));
+        const auto number = line.kind == RecordLine::Record ? recordNumber(line.fields.fields[0]) : std::nullopt;
+        if (number && InventoryTable::isSlot(*number))
+            late.numbers.push_back(*number);
+        else
+            ++late.others;
+    }
+    return late;
+}
+
+LateLinesKept keepLateLines(const QString& path, const QByteArray& oldBytes, const QByteArray& lateBytes)
+{
+    LateLinesKept kept;
+    kept.late = lateLinesFrom(lateBytes);
+    if (!kept.late.lines.isEmpty()) {
+        const platform::AppendResult appended = platform::appendLines(platform::resolvePath(path), kept.late.lines);
+        kept.added = appended.ok;
+        kept.errorText = appended.errorText;
+    }
+    // As the loader keeps a copy of a file whose broken tail it cuts off.
+    if (kept.late.brokenTail || !kept.added) {
+        kept.copyPath = datedBackupPath(platform::resolvePath(path));
+        if (const auto copied = platform::replaceFile(kept.copyPath, oldBytes + lateBytes); !copied.ok)
+            kept.copyError = copied.errorText;
+    }
+    return kept;
 }
 
 bool deleteSortMarker(const QString& path, QString* errorText)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/held_file.h"
 #include "store/foreign_appends.h"
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -78,11 +81,46 @@ struct RewriteFileResult {
     QString errorText; // why the old file is still in place
     QString failedPath; // the file that could not be written: the backup or the inventory
     QString reason; // errorText without the file's name
+    // The file was no longer the one read, or one came where there was none,
+    // right before the rename: it was left as it is.
+    bool changed = false;
+    // On success: what the old file gained beyond the bytes read until the
+    // rename, as other stations append to it; lateError when it could not be
+    // read.
+    QByteArray lateBytes;
+    QString lateError;
 };
 // The dated backup of the old file (when there is one), complete before the
 // new file takes its place; on any failure the old file stays as it was.
-RewriteFileResult replaceInventoryFile(
-    const QString& path, const QString& backupNamedAs, bool oldExists, const QByteArray& bytes, const QString& stamp);
+// With `held`, open on the old file of `readSize` bytes since before the
+// rewrite checked it (or closed where there was none), the file is checked
+// once more right before the rename, and what it gained is read after it.
+RewriteFileResult replaceInventoryFile(const QString& path, const QString& backupNamedAs, bool oldExists,
+    const QByteArray& bytes, const QString& stamp, platform::HeldFile* held = nullptr, qint64 readSize = 0);
+
+// What other stations appended to the old file while the new one took its
+// place, to be added to the new one.
+struct LateLines {
+    QStringList lines; // whole, without their line ends
+    std::vector<int> numbers; // the inventory numbers of the records among them, in file order
+    int others = 0; // lines without one
+    // A last line cut short, left out as the loader cuts such a tail off.
+    bool brokenTail = false;
+};
+LateLines lateLinesFrom(QByteArrayView bytes);
+
+struct LateLinesKept {
+    LateLines late;
+    bool added = true; // false: the append failed, for errorText
+    QString errorText;
+    // Where a broken tail was left out or the lines could not be added: the
+    // copy of the old file as it ended, and why it could not be made.
+    QString copyPath;
+    QString copyError; // empty when the copy was made
+};
+// Adds the whole lines of `lateBytes`, which the old file `oldBytes` gained,
+// to the end of the file at `path`.
+LateLinesKept keepLateLines(const QString& path, const QByteArray& oldBytes, const QByteArray& lateBytes);
 
 // Deletes the marker Need_sort.flg, read-only or not. False, with the reason,
 // when a marker is left behind.

@@ -24,6 +24,16 @@ QString shown(const QString& path)
 
 } // namespace
 
+bool tornTailIsWhole(QByteArrayView tail)
+{
+    // A save cut short leaves fewer fields than a record's, and never a
+    // record of another kind: more fields, or another kind, is a line some
+    // other program ended without its line end, which the loader passes
+    // over and the rewrite keeps.
+    return !tail.contains('\0')
+        && (tail.count(',') + 1 >= kRecordFields || classifyLine(tail).kind == RecordLine::Foreign);
+}
+
 QString datedBackupPath(const QString& path)
 {
     const QFileInfo info(path);
@@ -67,14 +77,7 @@ TailRepair repairTornTail(const QString& path)
         return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     // In a file of lines ended by a CR alone only the last line is judged.
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
-    const QByteArray tail = content.mid(tailStart);
-    // A save cut short leaves fewer fields than a record's, and never a
-    // record of another kind: more fields, or another kind, is a line some
-    // other program ended without its line end, which the loader passes
-    // over and the rewrite keeps.
-    const RecordLine last = classifyLine(tail);
-    if (!tail.contains('\0') && (tail.count(',') + 1 >= kRecordFields || last.kind == RecordLine::Foreign)) {
-        // The record is whole; only its line end is missing.
+    if (tornTailIsWhole(QByteArrayView(content).sliced(tailStart))) {
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
             return { TailRepair::Failed, {}, ended.errorText, path };
         return { TailRepair::Completed, {}, {} };

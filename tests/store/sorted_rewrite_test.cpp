@@ -195,6 +195,81 @@ TEST_F(SortedRewrite, UnreadableOldFileIsAFailureAndAMissingOneIsNone)
     EXPECT_FALSE(readOldInventory(m_dir.filePath(QStringLiteral("folder.txt")), &reason));
 }
 
+// What another station appended to the old file while the new one took its
+// place, cut into the lines added to the new one; a torn tail as the loader
+// judges it.
+TEST(LateLines, AreTheWholeLinesTheOldFileGained)
+{
+    const QByteArray twenty = "20,-3.00,,,,-3.00,,,, 0,0,0,0,0,M, 1,b,3/7/2024,3:05:08 PM";
+    const QByteArray three = "3,-5.00,,,,-5.00,,,, 0,0,0,0,0,S, 2,b,3/7/2024,3:05:09 PM";
+    const struct {
+        const char* behaviour;
+        QByteArray gained;
+        QStringList lines;
+        std::vector<int> numbers;
+        int others;
+        bool brokenTail;
+    } cases[] = {
+        { "nothing", {}, {}, {}, 0, false },
+        { "lines ended by CR LF, LF or CR alone", twenty + "\r\n" + three + "\n" + "READING,x\r",
+            { QString::fromLatin1(twenty), QString::fromLatin1(three), QStringLiteral("READING,x") }, { 20, 3 }, 1,
+            false },
+        { "a line end alone, as a mended tail leaves", "\r\n", {}, {}, 0, false },
+        { "a whole record without its line end", twenty, { QString::fromLatin1(twenty) }, { 20 }, 0, false },
+        { "a line of another kind without its line end", "LENS,1,2", { QStringLiteral("LENS,1,2") }, {}, 1, false },
+        { "a record cut short", twenty + "\r\n" + three.left(20), { QString::fromLatin1(twenty) }, { 20 }, 0, true },
+        { "bytes of the code page kept", "ZZ,\xE9\x81\r\n", { QStringLiteral("ZZ,\u00E9\u0081") }, {}, 1, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const LateLines late = lateLinesFrom(c.gained);
+        EXPECT_EQ(late.lines, c.lines);
+        EXPECT_EQ(late.numbers, c.numbers);
+        EXPECT_EQ(late.others, c.others);
+        EXPECT_EQ(late.brokenTail, c.brokenTail);
+    }
+}
+
+// Lines that cannot be added, or a torn tail left out, stay in a copy of
+// the old file as it ended, as the loader copies a file it cuts.
+TEST(LateLines, ThatCannotBeAddedStayInACopyOfTheOldFile)
+{
+    const QByteArray old = "1,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n";
+    const QByteArray late = "2,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n";
+    const QByteArray rewritten = "1,-1.00,.00,0,,-1.00,.00,0,, 0,0,0,0,0,, 0,,1/1/2022,1:00:00 PM\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    const struct {
+        const char* behaviour;
+        QByteArray gained;
+        bool appendFails;
+        QByteArray after;
+        bool copied;
+    } cases[] = {
+        { "added", late, false, rewritten + late, false },
+        { "the append refused", late, true, rewritten, true },
+        { "a torn tail left out", late + "3,-3", false, rewritten + late, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        writeFile(path, rewritten);
+        if (c.appendFails)
+            platform::armFileFaultForTest({ platform::FileStep::Open, 0, QStringLiteral("Total_Inventory.txt") });
+        const LateLinesKept kept = keepLateLines(path, old, c.gained);
+        platform::clearFileFaultsForTest();
+        EXPECT_EQ(kept.added, !c.appendFails);
+        EXPECT_EQ(kept.errorText.isEmpty(), !c.appendFails);
+        EXPECT_EQ(contentOf(path), c.after);
+        EXPECT_EQ(kept.copyPath.isEmpty(), !c.copied);
+        EXPECT_TRUE(kept.copyError.isEmpty());
+        if (c.copied) {
+            EXPECT_EQ(contentOf(kept.copyPath), old + c.gained);
+        }
+    }
+}
+
 // The file as another station leaves it between this station's load and its
 // appends: only the numbers whose last line is the other's count as its.
 TEST(ForeignLines, AreTheLastLinesOfNumbersAnotherProgramAppended)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -288,6 +289,119 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
     const QByteArray sorted = contentOf(inventory());
     EXPECT_TRUE(sorted.contains(",station2,3/7/2024,3:04:00 PM")) << sorted.toStdString();
     EXPECT_FALSE(QFileInfo::exists(marker()));
+}
+
+// Another station appending by the file's path between the rewrite's check
+// and its rename writes into the old file: what it wrote is added to the new
+// one, and a file put in the old one's place is still left as it is.
+TEST_F(RewriteCommand, LinesAnotherStationAppendsWhileTheFileIsReplacedAreKept)
+{
+    const QByteArray sorted = "3,-1.00,.00,0,,-1.00,.00,0,, 0,0,0,0,0,, 2,,1/1/2022,1:00:00 PM\r\n"
+                              "7,-2.00,.00,0,,-2.00,.00,0,, 0,0,0,0,0,, 2,,1/1/2022,1:00:00 PM\r\n"
+                              "11,-4.00,,,,-4.00,,,, 0,0,0,0,0,L, 0,never11,1/1/2022,1:00:06 PM\r\n";
+    const QByteArray theirs = "20,-3.00,,,,-3.00,,,, 0,0,0,0,0,M, 1,station2,3/7/2024,3:05:08 PM";
+    const QByteArray also = "3,-5.00,,,,-5.00,,,, 0,0,0,0,0,S, 2,station2,3/7/2024,3:05:09 PM";
+    const QString backup = QStringLiteral("total_Inventory-3-7-2024-3-05-09-PM.txt");
+    const QString copy = QStringLiteral("Total_Inventory-3-7-2024-3-05-09-PM.txt");
+    const QString kept = QStringLiteral(" 2 Records written. No errors. Pairs another program wrote during the "
+                                        "rewrite were kept at the end of the file: ");
+    const QString refused
+        = QStringLiteral("The inventory was not rewritten: it changed after the rewrite had read it (another program "
+                         "or station wrote to it); run the rewrite again. Total_Inventory.txt is unchanged.");
+    enum class Writes { Append, PutInPlace, Overwrite };
+    const struct {
+        const char* behaviour;
+        FileStep when; // of the new file's replace
+        Writes how;
+        QByteArray written;
+        int language;
+        QByteArray after; // the inventory afterwards
+        QString status;
+        bool yellow;
+        QByteArray copied; // the copy of the old file as it ended; empty for none
+    } cases[] = {
+        { "a line appended right before the rename", FileStep::Rename, Writes::Append, theirs + "\r\n", 1,
+            sorted + theirs + "\r\n", kept + QStringLiteral("20."), false, {} },
+        { "two lines appended while the new file is written, in Spanish", FileStep::Sync, Writes::Append,
+            theirs + "\n\r\n" + also + "\r\n", 2, sorted + theirs + "\r\n" + also + "\r\n",
+            QStringLiteral(" 2 Registros escritos. Sin errores. Pares que otro programa escribió durante la "
+                           "reescritura se conservaron al final del archivo: 20, 3."),
+            false, {} },
+        { "a whole record still without its line end", FileStep::Rename, Writes::Append, theirs, 1,
+            sorted + theirs + "\r\n", kept + QStringLiteral("20."), false, {} },
+        { "a line another program is still writing", FileStep::Rename, Writes::Append, theirs + "\r\n" + also.left(20),
+            1, sorted + theirs + "\r\n",
+            kept
+                + QStringLiteral("20. A broken last line another program left during the rewrite was not added. The "
+                                 "old file as it ended is in ")
+                + QDir::toNativeSeparators(inventoryFolder() + copy) + u'.',
+            true, kOld + theirs + "\r\n" + also.left(20) },
+        { "a file put in its place while the new one is written", FileStep::Sync, Writes::PutInPlace,
+            kOld + theirs + "\r\n", 1, kOld + theirs + "\r\n", refused, true, {} },
+        { "the file cut to an older copy while the new one is written", FileStep::Flush, Writes::Overwrite,
+            kOld.left(kOld.indexOf('\n') + 1), 1, kOld.left(kOld.indexOf('\n') + 1), refused, true, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        for (const QString& name : files())
+            QFile::remove(inventoryFolder() + name);
+        writeFile(inventory(), kOld);
+        Frm_Vistrel& window = main();
+        window.InventoryChanged = true;
+        window.InventoryTable[7].LeftSphere = window.InventoryTable[7].RightSphere = -2;
+        window.LanguageNumber = c.language;
+        ScriptedDialogs::instance().reset();
+        const bool refusal = c.status == refused;
+        // A refusal, or a line left out, is also told in a box.
+        if (c.yellow)
+            ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        bool wrote = false;
+        // Another station: opens the file by its path, writes and closes;
+        // or puts its own file in its place.
+        platform::armFileFaultForTest({ c.when, 0, QStringLiteral("Total_Inventory.txt"), 1, [&] {
+                                           wrote = true;
+                                           if (c.how == Writes::Append) {
+                                               QFile file(inventory());
+                                               ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+                                               ASSERT_EQ(file.write(c.written), c.written.size());
+                                               return;
+                                           }
+                                           if (c.how == Writes::Overwrite) {
+                                               writeFile(inventory(), c.written);
+                                               return;
+                                           }
+                                           const QString theirFile = inventoryFolder() + QStringLiteral("theirs.txt");
+                                           writeFile(theirFile, c.written);
+                                           ASSERT_EQ(std::rename(QFile::encodeName(theirFile).constData(),
+                                                         QFile::encodeName(inventory()).constData()),
+                                               0);
+                                       } });
+        QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+        window.Cmd_ReWriteInventory->click();
+        platform::clearFileFaultsForTest();
+
+        EXPECT_TRUE(wrote);
+        EXPECT_EQ(contentOf(inventory()), c.after);
+        // Nothing else is lost: the backup holds the file as the rewrite read it.
+        EXPECT_EQ(contentOf(inventoryFolder() + backup), kOld);
+        EXPECT_EQ(window.Txt_Status->text(), c.status);
+        EXPECT_EQ(BackColor(window.Txt_Status), c.yellow ? QColor(255, 255, 128) : QColor(255, 255, 255));
+        EXPECT_EQ(window.InventoryChanged, refusal);
+        if (!c.copied.isEmpty()) {
+            EXPECT_EQ(contentOf(inventoryFolder() + copy), c.copied);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(inventoryFolder() + copy));
+        }
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), c.yellow ? 1u : 0u);
+        if (c.yellow) {
+            EXPECT_TRUE(c.status.endsWith(ScriptedDialogs::instance().messages().front().text))
+                << ScriptedDialogs::instance().messages().front().text.toStdString();
+        }
+        const QStringList all = QDir(inventoryFolder()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(all.filter(QStringLiteral(".tmp")).isEmpty()) << all.join(u' ').toStdString();
+        EXPECT_FALSE(window.StoreBusy.isSet());
+    }
+    main().LanguageNumber = 1;
 }
 
 TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)

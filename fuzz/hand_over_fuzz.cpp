@@ -1,5 +1,6 @@
 // The receive buffers driven by a byte script: characters arriving, ticks,
-// saves that succeed or are refused, the operator clearing, manual entry.
+// saves that succeed or are refused, readings during a save's question, the
+// operator clearing, manual entry.
 // The buffers keep their invariants whatever the order.
 #include "instruments/reading_buffers.h"
 
@@ -29,14 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     buffers.reset();
     bool refuse = false;
     bool printedUnsaved = false;
+    bool measuredDuringSave = false;
+    // As the window's save: a reading may come while its question stands.
     const ReadingBuffers::Hooks hooks { [&] {
+                                           const int saved = parse;
+                                           if (measuredDuringSave)
+                                               buffers.receive(QStringLiteral("during"));
                                            if (!refuse) {
-                                               raw[parse].clear();
-                                               stable[parse] = 0;
+                                               buffers.emptySavedReading(saved);
                                                printedUnsaved = false;
                                            }
                                        },
-        [&] { return printedUnsaved; }, [&](const QString&, qint64 lost) { check(lost > 0); }, nullptr, nullptr };
+        [&] { return printedUnsaved; }, [&](const QString&, qint64 lost) { check(lost > 0); }, nullptr, nullptr,
+        nullptr };
     for (size_t i = 0; i < size; ++i) {
         const uint8_t op = data[i];
         switch (op % 8) {
@@ -58,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 5:
             refuse = op & 8;
             printedUnsaved = op & 16;
+            measuredDuringSave = op & 32;
             break;
         case 6:
             buffers.emptyCurrentReading();

@@ -433,6 +433,7 @@ private:
     QString m_inventoryNrShown;
     bool m_restoringInventoryNr = false;
     // Drops the reading being parsed: a save, a log line, a new number.
+    // While a save runs, only the reading of the pair it saves.
     void forgetParseBuffer();
     // Start-up goes on without it, after saying which folder is missing.
     void makeFolderIfMissing(const QString& folder);
@@ -744,6 +745,9 @@ private:
     ForeignAppends m_foreignAppends;
 
     platform::BusyFlag m_saveRunning;
+    // The parse buffer when the running save began: the buffer of the pair
+    // it saves.
+    qint16 m_savedBuffer = 0;
     qint16 RecordNr = 0;
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;

@@ -153,7 +153,12 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
 
 void Frm_Vistrel::forgetParseBuffer()
 {
-    readingBuffers().emptyCurrentReading();
+    // The save's end, and the next number it shows, leave a reading that
+    // took the parse buffer's place during its question for its own save.
+    if (m_saveRunning.isSet())
+        readingBuffers().emptySavedReading(m_savedBuffer);
+    else
+        readingBuffers().emptyCurrentReading();
 }
 
 void Frm_Vistrel::stepInventoryNr(int step)

@@ -147,7 +147,7 @@ void Frm_Vistrel::Timer1_Timer()
             const DispatchRow* row = findDispatchRow(TypeLensmeter);
             return row && holdsSeveralMessages(*row, reading);
         },
-        [this](const QString& reading) { discardSeveralMessages(reading); } };
+        [this](const QString& reading) { discardSeveralMessages(reading); }, [this] { sayReadingDropped(); } };
     const ReadingBuffers::Tick tick = buffers.tick(hooks);
     sayLineFlooded(buffers.flooded());
     if (tick != ReadingBuffers::Tick::Parse)

@@ -42,6 +42,12 @@ void ReadingBuffers::emptyCurrentReading()
     m_activity.heldPairLogged = false;
 }
 
+void ReadingBuffers::emptySavedReading(int saved)
+{
+    if (saved == m_parse)
+        emptyCurrentReading();
+}
+
 void ReadingBuffers::discardCurrentReading()
 {
     m_raw[m_parse].clear();
@@ -118,6 +124,14 @@ bool ReadingBuffers::silent(int index) const
 bool ReadingBuffers::dropping() const
 {
     return m_activity.droppedMs && platform::monotonicMs() - *m_activity.droppedMs < SilenceMs;
+}
+
+void ReadingBuffers::dropArriving()
+{
+    const int r = m_receive;
+    m_activity.droppedFirstMs = m_activity.firstMs[r];
+    m_activity.droppedMs = m_activity.lastMs[r];
+    empty(r);
 }
 
 bool ReadingBuffers::flooded() const
@@ -229,10 +243,23 @@ ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
     if (chosen != 0 && chosen != m_parse && m_raw[m_parse].isEmpty() && hooks.printedPairUnsaved()) {
         // The pair on screen lost its reading to the log but carries a
         // printed label: it is saved before the next reading replaces it.
+        const int printedPairBuffer = m_parse;
         hooks.save();
         if (hooks.printedPairUnsaved()) {
             m_activity.switchRefused = true;
             chosen = 0;
+            if (m_parse != printedPairBuffer) {
+                // A reading measured during the save's question gave the
+                // whole one the parse buffer: shown, it would take the
+                // printed label. The pair stays, the whole one waits, and
+                // the newest finds no buffer free.
+                const bool arriving = !m_raw[m_receive].isEmpty();
+                if (arriving)
+                    dropArriving();
+                setParse(printedPairBuffer);
+                if (arriving && hooks.droppedReading)
+                    hooks.droppedReading();
+            }
         }
     }
     if (chosen != 0)

@@ -50,6 +50,11 @@ public:
     // screen keeps holding the line, so the reading waiting behind it
     // cannot replace it unsaved.
     void discardCurrentReading();
+    // The end of a save that began with `saved` as the parse buffer: empties
+    // it as emptyCurrentReading does while it still is. Only an empty parse
+    // buffer gives its place to a whole reading, when the next one comes
+    // during the save's question; neither is the pair saved.
+    void emptySavedReading(int saved);
 
     // What became of the characters the port gave.
     enum class Received {
@@ -93,6 +98,8 @@ public:
         // tells of one that does, just before it is thrown away unparsed.
         std::function<bool(const QString& reading)> severalMessages;
         std::function<void(const QString& reading)> discardedSeveral;
+        // A reading was dropped for want of a free buffer.
+        std::function<void()> droppedReading;
     };
     enum class Tick { Idle, Counted, Parse };
     // The tick up to the parse: counts, chooses the parse buffer, hands a
@@ -138,6 +145,8 @@ private:
     bool silent(int index) const;
     // A dropped reading is still arriving.
     bool dropping() const;
+    // Drops the reading arriving, also what is still to come of it.
+    void dropArriving();
     void empty(int index);
 
     std::array<QString, 3>& m_raw;

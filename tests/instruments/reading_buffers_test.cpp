@@ -42,7 +42,7 @@ struct Line {
         [this] { return printedUnsaved; },
         [this](const QString& reading, qint64 lost) { discarded.emplace_back(reading, lost); },
         [](const QString& reading) { return reading.contains(u"+"); }, // the model's rule, stood in for
-        [this](const QString& reading) { discardedSeveral.push_back(reading); } };
+        [this](const QString& reading) { discardedSeveral.push_back(reading); }, nullptr };
 
     Line()
     {

@@ -63,7 +63,7 @@ protected:
         m_activity };
     std::vector<qint64> m_discarded; // characters lost by each damaged reading
     ReadingBuffers::Hooks m_hooks { [] {}, [] { return false; },
-        [this](const QString&, qint64 lost) { m_discarded.push_back(lost); }, nullptr, nullptr };
+        [this](const QString&, qint64 lost) { m_discarded.push_back(lost); }, nullptr, nullptr, nullptr };
     qsizetype m_received = 0;
     int m_ticks = 0;
     std::vector<Parse> m_parses;

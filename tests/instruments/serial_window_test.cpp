@@ -174,6 +174,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 
+    Frm_Vistrel& wholeReadingBehindALoggedPair(bool printed);
+
     std::unique_ptr<PtySimulator> m_lensmeter;
     int m_ticksSinceLast = 0;
 };
@@ -402,6 +404,112 @@ TEST_F(SerialWindowTest, AReadingDuringTheSavesQuestionWaitsForTheSave)
         EXPECT_EQ(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"), another);
         startAfresh();
     }
+}
+
+// Number 57 stored, then a measured pair on it whose reading the log took,
+// its label printed or not, and the next reading whole behind it.
+Frm_Vistrel& SerialWindowTest::wholeReadingBehindALoggedPair(bool printed)
+{
+    writeFile(inventoryPath(), "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n");
+    Frm_Vistrel& window = startOn("TOMEY TL-900");
+    play(tl900(u" -1.25", u" +0.75"));
+    EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+    window.LogErrorValue(u"Left & right add difference should not be greater than .75 .  "_qs);
+    EXPECT_TRUE(window.RawReading[window.ParseIndex].isEmpty());
+    if (printed)
+        window.LastPrinted = 57;
+    play(tl900(u" -3.00", u" -2.50"));
+    return window;
+}
+
+// Answers the first question, whether to replace the stored 57, after the
+// lensmeter sent the next pair meanwhile.
+struct MeasuredDuringTheQuestion : platform::DialogResponder {
+    std::function<void()> measure;
+    platform::MsgAnswer answer = platform::MsgAnswer::Yes;
+    int asked = 0;
+    platform::MsgAnswer message(const platform::MessageRequest&) override
+    {
+        if (++asked == 1)
+            measure();
+        return answer;
+    }
+    std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
+};
+
+// The pair on screen has no reading of its own while the next reading is
+// whole, but no tick has taken it for the parse buffer yet: the ticks that
+// counted its silence came quicker than the clock, or the one that completes
+// it first saves the printed pair. A third reading, measured during the
+// save's question, gives the whole one the parse buffer's place. The save's
+// end leaves it: it shows after the save, and the third follows.
+TEST_F(SerialWindowTest, AWholeReadingNoTickTookOutlivesTheSavesQuestion)
+{
+    const struct {
+        const char* save;
+        bool printed; // the tick saves the printed pair; else the operator clicks
+    } cases[] = {
+        { "the operator's save after ticks quicker than the interval", false },
+        { "the save of the printed pair by the tick that completes it", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        Frm_Vistrel& window = wholeReadingBehindALoggedPair(c.printed);
+        MeasuredDuringTheQuestion meanwhile;
+        meanwhile.measure = [this] { play(tl900(u" +1.25", u" +1.50")); };
+        platform::setDialogResponder(&meanwhile);
+        if (c.printed) {
+            for (int i = 0; i < 40 && meanwhile.asked == 0; ++i)
+                tick();
+        } else {
+            for (int i = 0; i < 20; ++i) {
+                platform::advanceMonotonicForTest(50);
+                window.Timer1_Timer();
+            }
+            platform::advanceMonotonicForTest(ReadingBuffers::SilenceMs);
+            QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        }
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        ASSERT_EQ(meanwhile.asked, 1);
+        EXPECT_TRUE(inventoryText().contains(u"\r\n57,-1.25,"_qs)) << inventoryText().toStdString();
+        EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the whole reading shows after the save";
+        EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+        EXPECT_GT(ticksUntilShown(u" +1.25"_qs, 60), 0) << "the one measured during the question follows";
+        EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
+        EXPECT_FALSE(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"));
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
+}
+
+// The same printed pair's save declined: the pair and its label stay, and
+// the whole reading waits behind it for the operator's save, as after any
+// declined save of a printed pair. The reading measured during the question
+// finds no buffer free, and is said dropped.
+TEST_F(SerialWindowTest, AReadingDuringADeclinedSaveOfAPrintedPairIsSaidDropped)
+{
+    Frm_Vistrel& window = wholeReadingBehindALoggedPair(true);
+    const QByteArray stored = bytesOf(inventoryPath());
+    MeasuredDuringTheQuestion meanwhile;
+    meanwhile.answer = platform::MsgAnswer::No;
+    meanwhile.measure = [this] { play(tl900(u" +1.25", u" +1.50")); };
+    platform::setDialogResponder(&meanwhile);
+    for (int i = 0; i < 60; ++i)
+        tick();
+    platform::setDialogResponder(&ScriptedDialogs::instance());
+    ASSERT_EQ(meanwhile.asked, 1) << "asked once, not at every tick";
+    EXPECT_EQ(window.Txt_SphereL->text(), u" -1.25") << "the printed pair stays";
+    EXPECT_EQ(bytesOf(inventoryPath()), stored);
+    EXPECT_TRUE(window.Txt_Status->text().contains(u"it was not taken")) << window.Txt_Status->text().toStdString();
+    EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
+    EXPECT_TRUE(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"));
+
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // replace the stored 57? yes
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    EXPECT_TRUE(inventoryText().contains(u"\r\n57,-1.25,"_qs)) << inventoryText().toStdString();
+    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the whole reading follows the save";
+    EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
+    ScriptedDialogs::instance().expectAllUsed();
 }
 
 // A pair the lensmeter measures while the exit's sort question stands came

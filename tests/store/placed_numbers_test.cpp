@@ -137,6 +137,35 @@ TEST(PlacedNumbersCache, AnswersAsAReadOfTheWholeFileAfterEveryChange)
     }
 }
 
+// Another station's append may have stopped anywhere: inside a line, between
+// the CR and the LF of its end, inside the byte-order mark. Wherever the file
+// was read before the rest came, the answer after is the whole file's.
+TEST(PlacedNumbersCache, AnAppendThatStoppedAnywhereIsReadAsTheWholeFile)
+{
+    const QByteArray whole = "\xEF\xBB\xBF" + line(1) + unended(2) + "\r" + "\r\n"
+        + "58,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,\"a, quoted, comment\",1/2/2022,2:00:00 PM\n" + "\n"
+        + line(60).sliced(0, 20) + "\r\n" + line(61) + unended(62);
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    for (qsizetype stop = 0; stop <= whole.size(); ++stop) {
+        SCOPED_TRACE(stop);
+        testfiles::writeFile(path, whole.first(stop));
+        setModified(path, longAgo);
+        PlacedNumbersCache cache;
+        ASSERT_NE(cache.of(path), nullptr);
+        append(path, whole.sliced(stop));
+        const PlacedNumbers* placed = cache.of(path);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(cache.lastRead(), stop < whole.size() ? Read::Tail : Read::Nothing);
+        ASSERT_EQ(*placed, PlacedNumbers::of(whole));
+    }
+    const PlacedNumbers all = PlacedNumbers::of(whole);
+    for (const int number : { 1, 2, 58, 61, 62 })
+        EXPECT_TRUE(all.places(number)) << number;
+    EXPECT_FALSE(all.places(60));
+}
+
 TEST(PlacedNumbersCache, ARemovedFilePlacesNothing)
 {
     QTemporaryDir dir;

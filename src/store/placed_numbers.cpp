@@ -14,6 +14,12 @@ namespace {
 // recognise it.
 constexpr qsizetype kRecognisedBytes = 256;
 
+// The bytes that recognise a file whose last bytes read are `bytes`.
+QByteArray endOf(QByteArrayView bytes)
+{
+    return bytes.last(std::min(bytes.size(), kRecognisedBytes)).toByteArray();
+}
+
 } // namespace
 
 PlacedNumbers PlacedNumbers::of(QByteArrayView bytes, qint64 offset)
@@ -46,8 +52,6 @@ void PlacedNumbersCache::note(QByteArrayView bytes, qint64 offset)
     m_all = m_ended;
     m_all |= PlacedNumbers::of(bytes.sliced(ended), offset + ended);
     m_lineStart = offset + ended;
-    const qsizetype kept = std::min(bytes.size(), kRecognisedBytes);
-    m_lastBytes = bytes.last(kept).toByteArray();
 }
 
 bool PlacedNumbersCache::readTail(QFile& file, const platform::FileIdentity& identity)
@@ -61,6 +65,7 @@ bool PlacedNumbersCache::readTail(QFile& file, const platform::FileIdentity& ide
     if (read.sliced(oldEnd - m_lastBytes.size() - from, m_lastBytes.size()) != m_lastBytes)
         return false;
     note(read.sliced(m_lineStart - from), m_lineStart);
+    m_lastBytes = endOf(read);
     return true;
 }
 
@@ -71,6 +76,7 @@ bool PlacedNumbersCache::readWhole(QFile& file, const platform::FileIdentity& id
         return false;
     m_ended = PlacedNumbers();
     note(*bytes, 0);
+    m_lastBytes = endOf(*bytes);
     // Written while it was read: what was read stands for this question only.
     if (bytes->size() != identity.size)
         m_settled = false;

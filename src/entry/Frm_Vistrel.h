@@ -12,6 +12,7 @@
 #include "store/field_reader.h"
 #include "store/foreign_appends.h"
 #include "store/inventory_table.h"
+#include "store/placed_numbers.h"
 #include "store/save_outcome.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
@@ -743,6 +744,9 @@ private:
     bool m_vacancyListIncomplete = false;
     // Lines other programs appended to the inventory since it was loaded.
     ForeignAppends m_foreignAppends;
+    // Which numbers the inventory file places, so that a save under a vacant
+    // number reads no more of it than changed since the last one.
+    mutable PlacedNumbersCache m_placedNumbers;
 
     platform::BusyFlag m_saveRunning;
     // The parse buffer when the running save began: the buffer of the pair

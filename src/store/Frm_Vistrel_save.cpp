@@ -63,8 +63,8 @@ bool Frm_Vistrel::pairOnlyInFile(int number) const
     // touches no file.
     if (fileOutputOff(Filepath) || Forms::GetOptions().Chk_NOPATH->value() == 1)
         return false;
-    const auto bytes = platform::readFileBytes(resolveInventoryFile(Filepath).path);
-    return bytes && !numbersStoredOnlyInFile(*bytes, InventoryTable, number, number).empty();
+    const PlacedNumbers* placed = m_placedNumbers.of(resolveInventoryFile(Filepath).path);
+    return placed && !numbersStoredOnlyInFile(*placed, InventoryTable, number, number).empty();
 }
 
 bool Frm_Vistrel::lastWrittenByAnotherProgram(int number) const

@@ -73,7 +73,13 @@ public:
     // A file saved once by an editor as UTF-8 starts with its byte-order
     // mark: left in, it would hide the first record's number.
     explicit RecordLineReader(QByteArrayView bytes)
-        : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+        : RecordLineReader(bytes, 0)
+    {
+    }
+    // The lines of a file's bytes from `offset`, a line's start, on: only at
+    // the file's start is that mark one.
+    RecordLineReader(QByteArrayView bytes, qint64 offset)
+        : m_bytes(offset == 0 && bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
     {
     }
     // The next line into `line`, and its bytes without their end into

@@ -612,6 +612,41 @@ TEST_F(SaveTest, APairOnlyTheFileHoldsIsNeitherReplacedNorClearedUnasked)
     }
 }
 
+// The file is read once for the first save; another station's line appended
+// after it is still found by the next save under its number, which asks.
+TEST_F(SaveTest, AnotherStationsLineAppendedAfterASaveIsStillAskedAbout)
+{
+    Frm_Vistrel& window = startOn57({ { 16, "YES" } });
+    {
+        // Written long ago, as an inventory is: its last write tells alone
+        // that it changed.
+        QFile file(inventoryPath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+    const QByteArray saved = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    ASSERT_EQ(bytesOf(inventoryPath()), kOld + saved);
+    ASSERT_TRUE(ScriptedDialogs::instance().messages().empty());
+    const QByteArray stored60 = "60,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n";
+    {
+        QFile file(inventoryPath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write(stored60), stored60.size());
+    }
+    window.Txt_InventoryNr->setText(QStringLiteral("60"));
+    enter(window, { "-3.25", "", "", "", "-3.00", "", "", "" });
+    ScriptedDialogs::instance().answer(MsgAnswer::No);
+    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
+        QStringLiteral("Number 60 holds a stored pair.\r\nReplace the stored pair with the pair on the screen?"));
+    EXPECT_EQ(bytesOf(inventoryPath()), kOld + saved + stored60);
+    ScriptedDialogs::instance().expectAllUsed();
+}
+
 // A pair cleared and then saved again while the table was not kept is in the
 // file only: the update load must not take its number for vacant, or the
 // update record and the saved pair would each drop the other.

@@ -42,13 +42,28 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
             "nada."));
         return;
     }
-    // As the loads do: the folder the coupling puts back is the one saved to.
-    switchFileInputOn();
-    InventoryChanged = true;
-    DeleteInventoryRecords(*chosen);
+    // Read before anything is set: a list refused whole changes no setting
+    // and no flag, or the exit would rewrite an inventory nothing changed.
+    const DeletedListFile list = readDeletedList(*chosen);
+    if (list.bytes) {
+        // As the loads do: the folder the coupling puts back is the one saved to.
+        switchFileInputOn();
+        InventoryChanged = true;
+    }
+    applyDeletedListFile(*chosen, list);
 }
 
 void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
+{
+    if (refuseWhileStoreBusy())
+        return;
+    const QString path = Inputfile.isEmpty()
+        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
+        : Inputfile;
+    applyDeletedListFile(path, readDeletedList(path));
+}
+
+void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFile& list)
 {
     if (refuseWhileStoreBusy())
         return;
@@ -56,13 +71,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     platform::BusyGuard busy(StoreBusy);
     Lbl_Status->show();
     Txt_Status->show();
-    const QString path = Inputfile.isEmpty()
-        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
-        : Inputfile;
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting));
     QCoreApplication::processEvents();
 
-    const DeletedListResult result = applyDeletedList(InventoryTable, path, [this](int freedSlot) {
+    const DeletedListResult result = applyDeletedList(InventoryTable, list, [this](int freedSlot) {
         if (freedSlot > 0)
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting) + strForm(freedSlot));
         QCoreApplication::processEvents();
@@ -73,13 +85,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (result.end == DeletedListEnd::Failure) {
         // The fixed English words name no file: the reason does, in the
         // operator's language.
-        QString unread;
-        if (result.fault == DeletedListFault::Unreadable)
-            unread = QStringLiteral("  ") + fileNotReadReason(LanguageNumber, platform::resolvePath(path));
-        else if (result.fault == DeletedListFault::Utf16)
-            unread = QStringLiteral("  ") + utf16FileReason(LanguageNumber, platform::resolvePath(path));
+        QString unread = refusedListReason(list, path, LanguageNumber);
         if (!unread.isEmpty())
-            unread += inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.");
+            unread = QStringLiteral("  ") + unread
+                + inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.");
         Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied + unread);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;

@@ -14,6 +14,8 @@
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <span>
 
@@ -35,11 +37,21 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     if (!chosen || refuseWhileStoreBusy())
         return;
     // Each of its lines matches its own pair: as a list it would delete them all.
-    if (platform::isSameFile(platform::resolvePath(*chosen), inventoryFilePath())) {
+    const QString resolved = platform::resolvePath(*chosen);
+    if (platform::isSameFile(resolved, inventoryFilePath())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
             "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó "
             "nada."));
+        return;
+    }
+    // Tallyra's copy of the inventory stands beside its list in the folder
+    // the chooser opens, and would delete every pair handed over unchanged.
+    if (QFileInfo(resolved).fileName().compare(QStringLiteral("Total_Inventory.txt"), Qt::CaseInsensitive) == 0) {
+        showStatusRefusal(
+            inLanguage(languageInForce(), "%1 is an inventory, no deleted and rejected list; nothing was deleted.",
+                "%1 es un inventario, no una lista de eliminados y rechazados; no se eliminó nada.")
+                .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath())));
         return;
     }
     // Read before anything is set: a list refused whole changes no setting

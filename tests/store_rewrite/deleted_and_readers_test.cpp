@@ -301,10 +301,14 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
     occupy(57, -2.25);
     const QString inventory = inventoryFolder() + QStringLiteral("Total_Inventory.txt");
     writeFile(inventory, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    // Handed over, it stands beside Tallyra's list in the folder the chooser opens.
+    const QString tallyraCopy = tallyraFolder() + QStringLiteral("/Total_Inventory.txt");
+    writeFile(tallyraCopy, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    const QString tallyraShown = QDir::toNativeSeparators(QFileInfo(tallyraCopy).absoluteFilePath());
     const struct {
         int language;
         QString chosen; // file names ignore letter case
-        const char* status;
+        QString status;
     } cases[] = {
         { 1, inventory,
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
@@ -313,6 +317,9 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
             "nada." },
         { 1, inventoryFolder() + QStringLiteral("TOTAL_inventory.TXT"),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
+        { 1, tallyraCopy, tallyraShown + " is an inventory, no deleted and rejected list; nothing was deleted." },
+        { 2, tallyraCopy,
+            tallyraShown + " es un inventario, no una lista de eliminados y rechazados; no se elimin\u00f3 nada." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
@@ -320,7 +327,7 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
         main().InventoryChanged = false;
         ScriptedDialogs::instance().chooseFile(c.chosen);
         main().LoadDeletedInventory->trigger();
-        EXPECT_EQ(main().Txt_Status->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
         EXPECT_TRUE(main().InventoryTable[57].Occupied);
         EXPECT_FALSE(main().InventoryChanged);
     }

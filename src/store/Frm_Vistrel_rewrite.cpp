@@ -146,8 +146,8 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                 m_foreignAppends.knownWhole(path, sorted.bytes);
                 break;
             }
-            const QString why = QDir::toNativeSeparators(written.failedPath) + QStringLiteral(": ")
-                + fileFailureReason(LanguageNumber, written.failedPath, written.reason);
+            const QString why = withFileNamed(
+                written.failedPath, fileFailureReason(LanguageNumber, written.failedPath, written.reason));
             if (!retry(problem(why))) {
                 failure = problem(why);
                 break;

@@ -35,6 +35,7 @@ struct SerialProfile;
 struct UnreadableValue;
 class PrinterSink;
 struct StepResult;
+struct DeletedListFile;
 
 namespace platform {
 class SerialPort;
@@ -727,6 +728,8 @@ private:
     // File input switched on for a load: the options' coupling and this
     // window's folder agree afterwards.
     void switchFileInputOn();
+    // Tallyra's list at `path`, already read, applied to the table and reported.
+    void applyDeletedListFile(const QString& path, const DeletedListFile& list);
     // A merge load that says which stored pairs the file's records replaced.
     void mergeAndReport(const QString& file, const QString& mode);
     // The inventory file a load works with once it has switched file input on.

@@ -39,7 +39,8 @@ public:
     // locations (at most 32401) not above it opens the range to 00001 .. 32401.
     void checkNumberRange();
     // False, after a message that names the first one, while a limit box
-    // holds what is not a number of its kind; its box then has the focus.
+    // holds what is not a number of its kind, or the inventory folder box a
+    // control character; its box then has the focus.
     bool limitsAreNumbers();
     // The dialog closes only through Continue, Save and the rebuild, never
     // by Escape or the window system's close.

@@ -70,6 +70,8 @@ bool Frm_GetOptions::limitsAreNumbers()
         { Txt_NextNumber, Lbl_PreviousNextNr->text(), LimitForm::InventoryNumber },
         { Txt_LastUpdateNr, Lbl_LastUpdateNr->text(), LimitForm::InventoryNumber },
         { Txt_LowestAllowedNumber, lowestName, LimitForm::InventoryNumber },
+        // Applied as it stands, every save, load and rewrite would fail on it.
+        { Txt_FilePath, Fra_EnterPath->title(), LimitForm::FolderName },
     };
     for (const auto& limit : limits) {
         if (isLimitValue(limit.box->text(), limit.form))

@@ -28,14 +28,38 @@ FormWords wordsOf(LimitForm form, int language)
     case LimitForm::Axis:
         return spanish ? FormWords { "un número entero de 0 a 180", "Escríbalo solo con cifras, como 90." }
                        : FormWords { "a whole number from 0 to 180", "Type it with digits only, such as 90." };
+    case LimitForm::FolderName:
+        // The box is locked: unticking "No File Output" is what puts a folder back.
+        if (spanish)
+            return FormWords { "un nombre de carpeta",
+                "Contiene un carácter NUL u otro carácter de control, que ningún nombre de carpeta puede tener. "
+                "Marque «Sin Entrada o Salida de Archivo.» y desmárquela para volver a poner la carpeta de "
+                "«Mis Documentos»." };
+        return FormWords { "a folder name",
+            "It holds a NUL or other control character, which no folder name can hold. Tick \"No File Output or "
+            "input.\" and untick it to put the folder in \"My Documents\" back." };
     }
     return {};
+}
+
+// The text as a message box can show it: a control character would show as
+// nothing, or cut the text short.
+QString visibleText(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+    }
+    return shown;
 }
 
 } // namespace
 
 bool isLimitValue(QStringView text, LimitForm form)
 {
+    if (form == LimitForm::FolderName)
+        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
     const std::optional<double> value = wholeTextNumber(text);
     if (!value)
         return false;
@@ -52,13 +76,18 @@ bool isLimitValue(QStringView text, LimitForm form)
     case LimitForm::Power:
     case LimitForm::InventoryNumber:
         return true;
+    case LimitForm::FolderName:
+        break;
     }
     return false;
 }
 
 QString limitName(const QString& caption)
 {
-    QString name = caption.trimmed();
+    QString name = caption;
+    if (const qsizetype note = name.indexOf(QStringLiteral("  ' V")); note >= 0)
+        name.truncate(note);
+    name = name.trimmed();
     while (!name.isEmpty() && QStringView(u"=>.:").contains(name.back()))
         name.chop(1);
     return name.trimmed();
@@ -69,7 +98,9 @@ QString limitNotNumberText(int language, const QString& name, const QString& tex
     const FormWords words = wordsOf(form, language);
     const QString what = QString::fromUtf8(words.what);
     const QString how = QString::fromUtf8(words.how);
+    const QString shown = visibleText(text);
     if (language == 2)
-        return QStringLiteral("%1: «%2» no es %3.\r\n%4\r\nNo se aplicó ni se guardó nada.").arg(name, text, what, how);
-    return QStringLiteral("%1: \"%2\" is not %3.\r\n%4\r\nNothing was applied or saved.").arg(name, text, what, how);
+        return QStringLiteral("%1: «%2» no es %3.\r\n%4\r\nNo se aplicó ni se guardó nada.")
+            .arg(name, shown, what, how);
+    return QStringLiteral("%1: \"%2\" is not %3.\r\n%4\r\nNothing was applied or saved.").arg(name, shown, what, how);
 }

@@ -237,10 +237,8 @@ QString optionsNotSavedText(int language, const QString& path, const QString& re
     // The file is kept read-only on purpose, which is never why a save
     // failed. The system's own words ("Permission denied", a full disk) name
     // no file, and the operator must know which one to look after.
-    QString why = fileFailureReason(language, target, reason, true);
-    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
-    if (!why.contains(shown))
-        why = shown + QStringLiteral(": ") + why;
+    const QString why
+        = withFileNamed(QFileInfo(target).absoluteFilePath(), fileFailureReason(language, target, reason, true));
     if (language == 2)
         return QStringLiteral("No se guardó el archivo de opciones: %1").arg(why);
     return QStringLiteral("Options file not saved: %1").arg(why);

@@ -1,10 +1,18 @@
 #include "reports/report_messages.h"
 
+#include "store/text_helpers.h"
+
 #include <QDir>
 
 QString reportNotWrittenText(int language, const QString& path, const QString& reason)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    // A reason that names the file itself is not led by its name again.
+    if (namesFile(reason, path)) {
+        if (language == 2)
+            return QStringLiteral("No se pudo escribir el informe: %1.").arg(reason);
+        return QStringLiteral("The report could not be written: %1.").arg(reason);
+    }
     if (language == 2)
         return QStringLiteral("No se pudo escribir el informe %1 (%2).").arg(shown, reason);
     return QStringLiteral("The report %1 could not be written (%2).").arg(shown, reason);

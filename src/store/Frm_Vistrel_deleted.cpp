@@ -14,6 +14,8 @@
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <span>
 
@@ -35,20 +37,45 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     if (!chosen || refuseWhileStoreBusy())
         return;
     // Each of its lines matches its own pair: as a list it would delete them all.
-    if (platform::isSameFile(platform::resolvePath(*chosen), inventoryFilePath())) {
+    const QString resolved = platform::resolvePath(*chosen);
+    if (platform::isSameFile(resolved, inventoryFilePath())) {
         showStatusRefusal(inLanguage(languageInForce(),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
             "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó "
             "nada."));
         return;
     }
-    // As the loads do: the folder the coupling puts back is the one saved to.
-    switchFileInputOn();
-    InventoryChanged = true;
-    DeleteInventoryRecords(*chosen);
+    // Tallyra's copy of the inventory stands beside its list in the folder
+    // the chooser opens, and would delete every pair handed over unchanged.
+    if (QFileInfo(resolved).fileName().compare(QStringLiteral("Total_Inventory.txt"), Qt::CaseInsensitive) == 0) {
+        showStatusRefusal(
+            inLanguage(languageInForce(), "%1 is an inventory, no deleted and rejected list; nothing was deleted.",
+                "%1 es un inventario, no una lista de eliminados y rechazados; no se eliminó nada.")
+                .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath())));
+        return;
+    }
+    // Read before anything is set: a list refused whole changes no setting
+    // and no flag, or the exit would rewrite an inventory nothing changed.
+    const DeletedListFile list = readDeletedList(*chosen);
+    if (list.bytes) {
+        // As the loads do: the folder the coupling puts back is the one saved to.
+        switchFileInputOn();
+        InventoryChanged = true;
+    }
+    applyDeletedListFile(*chosen, list);
 }
 
 void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
+{
+    if (refuseWhileStoreBusy())
+        return;
+    const QString path = Inputfile.isEmpty()
+        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
+        : Inputfile;
+    applyDeletedListFile(path, readDeletedList(path));
+}
+
+void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFile& list)
 {
     if (refuseWhileStoreBusy())
         return;
@@ -56,13 +83,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     platform::BusyGuard busy(StoreBusy);
     Lbl_Status->show();
     Txt_Status->show();
-    const QString path = Inputfile.isEmpty()
-        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
-        : Inputfile;
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting));
     QCoreApplication::processEvents();
 
-    const DeletedListResult result = applyDeletedList(InventoryTable, path, [this](int freedSlot) {
+    const DeletedListResult result = applyDeletedList(InventoryTable, list, [this](int freedSlot) {
         if (freedSlot > 0)
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting) + strForm(freedSlot));
         QCoreApplication::processEvents();
@@ -73,13 +97,10 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (result.end == DeletedListEnd::Failure) {
         // The fixed English words name no file: the reason does, in the
         // operator's language.
-        QString unread;
-        if (result.fault == DeletedListFault::Unreadable)
-            unread = QStringLiteral("  ") + fileNotReadReason(LanguageNumber, platform::resolvePath(path));
-        else if (result.fault == DeletedListFault::Utf16)
-            unread = QStringLiteral("  ") + utf16FileReason(LanguageNumber, platform::resolvePath(path));
+        QString unread = refusedListReason(list, path, LanguageNumber);
         if (!unread.isEmpty())
-            unread += inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.");
+            unread = QStringLiteral("  ") + unread
+                + inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.");
         Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied + unread);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;

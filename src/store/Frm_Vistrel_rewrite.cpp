@@ -230,8 +230,8 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                         Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
                 break;
             }
-            const QString why = QDir::toNativeSeparators(written.failedPath) + QStringLiteral(": ")
-                + fileFailureReason(LanguageNumber, written.failedPath, written.reason);
+            const QString why = withFileNamed(
+                written.failedPath, fileFailureReason(LanguageNumber, written.failedPath, written.reason));
             if (!retry(problem(why))) {
                 failure = problem(why);
                 break;

@@ -4,7 +4,10 @@
 #include "platform/text_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
+#include "store/text_helpers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
@@ -41,21 +44,43 @@ int linesWithText(LineSplitter& lines)
 
 } // namespace
 
+DeletedListFile readDeletedList(const QString& path)
+{
+    DeletedListFile list;
+    const QString resolved = platform::resolvePath(path);
+    // A video or a disk image chosen by mistake would be read whole first.
+    list.size = QFileInfo(resolved).size();
+    if (list.size > RecordLine::LargestFile) {
+        list.fault = DeletedListFault::TooLarge;
+        return list;
+    }
+    list.bytes = platform::readFileBytes(resolved);
+    if (list.bytes && isUtf16Text(*list.bytes)) {
+        list.bytes.reset();
+        list.fault = DeletedListFault::Utf16;
+    }
+    return list;
+}
+
 DeletedListResult applyDeletedList(
     InventoryTable& table, const QString& path, const std::function<void(int freedSlot)>& afterRecord)
 {
+    return applyDeletedList(table, readDeletedList(path), afterRecord);
+}
+
+DeletedListResult applyDeletedList(
+    InventoryTable& table, const DeletedListFile& list, const std::function<void(int freedSlot)>& afterRecord)
+{
     DeletedListResult result;
-    const std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
-    if (!bytes)
-        return result;
-    if (isUtf16Text(*bytes)) {
-        result.fault = DeletedListFault::Utf16;
+    if (!list.bytes) {
+        result.fault = list.fault;
         return result;
     }
+    const QByteArray& bytes = *list.bytes;
 
     // A list saved once by an editor as UTF-8 starts with its byte-order
     // mark: left in, it would make the first number none.
-    const QByteArrayView all(*bytes);
+    const QByteArrayView all(bytes);
     LineSplitter lines(all.startsWith("\xEF\xBB\xBF") ? all.sliced(3) : all);
     QByteArrayView text;
     int lineNumber = 0;
@@ -114,8 +139,26 @@ DeletedListResult applyDeletedList(
             afterRecord(freed);
     }
     // An empty file's first field is empty too.
-    result.end = bytes->isEmpty() ? DeletedListEnd::EmptyNumber : DeletedListEnd::Summary;
+    result.end = bytes.isEmpty() ? DeletedListEnd::EmptyNumber : DeletedListEnd::Summary;
     return result;
+}
+
+QString refusedListReason(const DeletedListFile& list, const QString& path, int language)
+{
+    if (list.bytes)
+        return {};
+    const QString resolved = platform::resolvePath(path);
+    switch (list.fault) {
+    case DeletedListFault::Utf16:
+        return utf16FileReason(language, resolved);
+    case DeletedListFault::TooLarge:
+        return inLanguage(language, "%1 is too large to be a deleted and rejected list (%2 bytes)",
+            "%1 es demasiado grande para ser una lista de eliminados y rechazados (%2 bytes)")
+            .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath()))
+            .arg(list.size);
+    default:
+        return fileNotReadReason(language, resolved);
+    }
 }
 
 QString unappliedLinesNote(int count, int language)

@@ -2,9 +2,11 @@
 
 #include "store/inventory_table.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Tallyra's deleted-and-rejected list, in the record layout of the inventory:
 // a positive number is a pair Tallyra deleted, a negative one a pair it
@@ -22,6 +24,7 @@ enum class DeletedListEnd {
 enum class DeletedListFault {
     Unreadable, // the list cannot be read at all
     Utf16, // the list is saved as UTF-16 text: read as ours, no record of it has a number
+    TooLarge, // the list is larger than any inventory: a wrong file, not read
     Number, // field 1 is no inventory number from 1 to 32401 either way
     GenderCode, // field 16 is no number
 };
@@ -37,11 +40,27 @@ struct DeletedListResult {
     int linesAfterEnd = 0; // lines with text after it, not applied
 };
 
-// Applies the list at `path` record by record, in file order; records before
-// a failure stay applied. `afterRecord` runs after each record with the slot
-// the record freed, or 0, so the caller can show progress and let events run.
+// The list read whole before any record is applied, or why it is refused
+// whole: then no record of it is applied.
+struct DeletedListFile {
+    std::optional<QByteArray> bytes;
+    DeletedListFault fault = DeletedListFault::Unreadable; // without bytes
+    qint64 size = 0; // on disk, for TooLarge
+};
+DeletedListFile readDeletedList(const QString& path);
+
+// Applies the list record by record, in file order; records before a failure
+// stay applied. `afterRecord` runs after each record with the slot the record
+// freed, or 0, so the caller can show progress and let events run.
+DeletedListResult applyDeletedList(
+    InventoryTable& table, const DeletedListFile& list, const std::function<void(int freedSlot)>& afterRecord = {});
+// The list at `path`, read and applied.
 DeletedListResult applyDeletedList(
     InventoryTable& table, const QString& path, const std::function<void(int freedSlot)>& afterRecord = {});
+
+// Why the list at `path` was refused whole, naming it, in the operator's
+// language, without a final stop; empty when it was read.
+QString refusedListReason(const DeletedListFile& list, const QString& path, int language);
 
 // What the run's report adds for lines without 19 fields (1 English, 2
 // Spanish); empty when there were none.

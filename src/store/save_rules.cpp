@@ -160,10 +160,12 @@ QString pairNotSavedTitle(int language)
 
 QString pairNotSavedText(int language, const QString& path, const QString& reason)
 {
-    return inLanguage(language,
-        "The pair was not saved in %1:\r\n%2\r\nFree space on the disk or mend the file, then click Retry to write "
-        "this record again.",
-        "El par no se guardó en %1:\r\n%2\r\nLibere espacio en el disco o repare el archivo y haga clic en "
-        "Reintentar para volver a escribir este registro.")
-        .arg(path, reason);
+    // A reason that names the file itself is not led by its name again.
+    const QString where = namesFile(reason, path)
+        ? inLanguage(language, "The pair was not saved:", "El par no se guardó:")
+        : inLanguage(language, "The pair was not saved in %1:", "El par no se guardó en %1:").arg(path);
+    return where + QStringLiteral("\r\n") + reason + QStringLiteral("\r\n")
+        + inLanguage(language, "Free space on the disk or mend the file, then click Retry to write this record again.",
+            "Libere espacio en el disco o repare el archivo y haga clic en Reintentar para volver a escribir este "
+            "registro.");
 }

@@ -79,7 +79,7 @@ QString stepFailureText(const StepResult& step, int language)
 {
     if (step.notRead)
         return language == 2 ? fileNotReadReason(language, step.failedPath) : step.errorText;
-    return shown(step.failedPath) + QStringLiteral(": ") + fileFailureReason(language, step.failedPath, step.reason);
+    return withFileNamed(step.failedPath, fileFailureReason(language, step.failedPath, step.reason));
 }
 
 bool isTransferCommandLine(const QStringList& arguments)

@@ -107,6 +107,19 @@ QString fileFailureReason(int language, const QString& path, const QString& reas
     return QStringLiteral("el sistema no lo permitió: %1").arg(reason);
 }
 
+bool namesFile(const QString& reason, const QString& path)
+{
+    return reason.contains(QDir::toNativeSeparators(path))
+        || reason.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+QString withFileNamed(const QString& path, const QString& reason)
+{
+    if (namesFile(reason, path))
+        return reason;
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
 QString fileNotReadReason(int language, const QString& path)
 {
     const QFileInfo file(path);

@@ -40,6 +40,13 @@ QString inLanguage(int language, const char* english, const char* spanish);
 // read-only on purpose (`readOnlyExpected`) is not blamed for being so.
 QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected = false);
 
+// True when `reason` names the file at `path` itself, as the Spanish reasons
+// above and some of the writers' own do: a message then names it no second time.
+bool namesFile(const QString& reason, const QString& path);
+
+// "path: reason", or the reason alone when it names the file itself.
+QString withFileNamed(const QString& path, const QString& reason);
+
 // Why the file chosen at `path` could not be read, in the operator's
 // language, without a final stop: a folder of that name, no such file, or a
 // file that is there and still could not be read whole.

@@ -332,6 +332,7 @@ struct RefusedLimit {
     int language;
     const char* message;
     CheckBox* Frm_GetOptions::*unprotect = nullptr; // ticked first, to open a protected box
+    bool byContinue = false; // refused by Continue rather than by Save
 };
 
 // Each limit is read by its leading number: one without a number counted as
@@ -376,6 +377,18 @@ TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
             "Ultimo Numero Actualizado usado: «abc» no es un número.\r\nEscríbalo solo con cifras, como 00001.\r\n"
             "No se aplicó ni se guardó nada.",
             &Frm_GetOptions::Chk_UnprotectUpdate },
+        // From a damaged options file: every save, load and rewrite would fail
+        // on it. The symbol \u2400 stands for the NUL typed into the box.
+        { "a NUL in the inventory folder", &Frm_GetOptions::Txt_FilePath, "C:\\Data\u2400\\", 1,
+            "Path to collection files within \"My Documents\": \"C:\\Data\u2400\\\" is not a folder name.\r\nIt "
+            "holds a NUL or other control character, which no folder name can hold. Tick \"No File Output or "
+            "input.\" and untick it to put the folder in \"My Documents\" back.\r\nNothing was applied or saved.",
+            nullptr, true },
+        { "a tab in the inventory folder, in Spanish", &Frm_GetOptions::Txt_FilePath, "C:\\Da\tta\\", 2,
+            "Directorio de recolección de los archivos en \"Mis Documentos\": «C:\\Da\u2409ta\\» no es un nombre de "
+            "carpeta.\r\nContiene un carácter NUL u otro carácter de control, que ningún nombre de carpeta puede "
+            "tener. Marque «Sin Entrada o Salida de Archivo.» y desmárquela para volver a poner la carpeta de «Mis "
+            "Documentos».\r\nNo se aplicó ni se guardó nada." },
     };
     for (const RefusedLimit& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -387,17 +400,19 @@ TEST_F(ApplyOptionsTest, ALimitThatIsNoNumberIsRefusedByName)
         TextBox* box = options().*c.box;
         const QString before = box->text();
         const QString numberBefore = main().Txt_InventoryNr->text();
-        box->setText(QString::fromUtf8(c.typed));
+        const QString typed = QString::fromUtf8(c.typed).replace(QChar(0x2400), QChar(0));
+        box->setText(typed);
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
-        options().Cmd_Save->click();
+        (c.byContinue ? options().Cmd_Continue : options().Cmd_Save)->click();
 
         ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
         const platform::MessageRequest& message = ScriptedDialogs::instance().messages().front();
         EXPECT_EQ(message.text, QString::fromUtf8(c.message));
         EXPECT_EQ(message.icon, platform::MsgIcon::Exclamation);
         EXPECT_TRUE(options().isVisible());
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed)) << "left for the operator to mend";
+        EXPECT_EQ(options().focusWidget(), box);
+        EXPECT_EQ(box->text(), typed) << "left for the operator to mend";
         EXPECT_EQ(main().Txt_InventoryNr->text(), numberBefore);
         EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
 

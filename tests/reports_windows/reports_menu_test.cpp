@@ -369,17 +369,25 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
             const QString text = dialogs.messages()[0].text;
             EXPECT_EQ(m_main->Txt_Status->text(), text) << "the status line tells it too";
             const QString shown = QDir::toNativeSeparators(path);
-            EXPECT_TRUE(text.startsWith(language == 2 ? QStringLiteral("No se pudo escribir el informe ") + shown
-                                                      : QStringLiteral("The report ") + shown))
-                << qPrintable(text);
             const char* reason = language == 2 ? c.spanish : c.english;
-            if (reason) {
-                const QString expected
-                    = QString::fromUtf8(reason)
-                          .replace(QStringLiteral("%1"), shown)
-                          .replace(QStringLiteral("%2"), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-                EXPECT_TRUE(text.endsWith(u'(' + expected + QStringLiteral(")."))) << qPrintable(text);
+            const QString expected
+                = QString::fromUtf8(reason ? reason : "")
+                      .replace(QStringLiteral("%1"), shown)
+                      .replace(QStringLiteral("%2"), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+            // A reason that names the file stands in for the name: it is told once.
+            if (expected.contains(shown)) {
+                EXPECT_EQ(text,
+                    (language == 2 ? QStringLiteral("No se pudo escribir el informe: ")
+                                   : QStringLiteral("The report could not be written: "))
+                        + expected + u'.');
+            } else {
+                EXPECT_TRUE(text.startsWith(language == 2 ? QStringLiteral("No se pudo escribir el informe ") + shown
+                                                          : QStringLiteral("The report ") + shown))
+                    << qPrintable(text);
+                if (reason)
+                    EXPECT_TRUE(text.endsWith(u'(' + expected + QStringLiteral(")."))) << qPrintable(text);
             }
+            EXPECT_EQ(text.count(shown), 1) << qPrintable(text);
             EXPECT_TRUE(m_opened.isEmpty());
             EXPECT_EQ(namesIn(QFileInfo(path).absolutePath()), before) << "nothing new left beside it";
         }

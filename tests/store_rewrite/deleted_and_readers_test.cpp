@@ -3,9 +3,11 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/busy_guard.h"
+#include "store/record_lines.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -184,12 +186,22 @@ TEST_F(DeletedAndReaders, CancelledChooserChangesNothingAndAFailureSaysSo)
 
 // The fixed English failure words name no file: the reason does, in the
 // operator's language, for a list chosen that is a folder, went before the
-// read or is saved as UTF-16 text. Nothing is deleted.
+// read, is saved as UTF-16 text or is far larger than any list. Nothing is
+// deleted, file input stays off and the inventory is not marked changed, so
+// the exit offers no rewrite.
 TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
 {
     const QString folder = path(QStringLiteral("Total_Inventory_Deleted_Rejected.txt"));
     const QString gone = path(QStringLiteral("gone.txt"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    // A video chosen by mistake; sparse, it takes no room on the disk.
+    const QString huge = path(QStringLiteral("holiday.txt"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(RecordLine::LargestFile + 1));
+    }
+    const QString hugeSize = QString::number(RecordLine::LargestFile + 1);
     // Saved by an editor as Unicode text: read as ours no record has a number.
     const QString utf16 = path(QStringLiteral("unicode.txt"));
     const QString record = QStringLiteral("57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
@@ -211,18 +223,29 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
         { "a UTF-16 list, in Spanish", 2, utf16,
             "%1 está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y se dejó como está; "
             "guárdelo de nuevo como texto ANSI; no se eliminó nada." },
+        { "a file larger than any list", 1, huge,
+            "%1 is too large to be a deleted and rejected list (%2 bytes); nothing was deleted." },
+        { "a file larger than any list, in Spanish", 2, huge,
+            "%1 es demasiado grande para ser una lista de eliminados y rechazados (%2 bytes); no se eliminó nada." },
     };
+    Frm_GetOptions& options = Forms::GetOptions();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         occupy(57, -2.25);
         main().LanguageNumber = c.language;
+        options.Chk_ReadFileIntoMemory->setValue(0);
+        main().InventoryChanged = false;
         ScriptedDialogs::instance().chooseFile(c.chosen);
         main().LoadDeletedInventory->trigger();
-        EXPECT_EQ(main().Txt_Status->text(),
-            QStringLiteral("Input File Open Error.  ")
-                + QString::fromUtf8(c.note).arg(QDir::toNativeSeparators(c.chosen)));
+        QString note = QString::fromUtf8(c.note).arg(QDir::toNativeSeparators(c.chosen));
+        if (c.chosen == huge)
+            note = note.arg(hugeSize);
+        EXPECT_EQ(main().Txt_Status->text(), QStringLiteral("Input File Open Error.  ") + note);
         EXPECT_EQ(main().Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
         EXPECT_TRUE(main().InventoryTable[57].Occupied);
+        EXPECT_EQ(options.Chk_ReadFileIntoMemory->value(), 0);
+        EXPECT_EQ(options.Chk_NOPATH->value(), 1);
+        EXPECT_FALSE(main().InventoryChanged);
     }
     EXPECT_EQ(contentOf(utf16), utf16Bytes);
 }
@@ -278,10 +301,14 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
     occupy(57, -2.25);
     const QString inventory = inventoryFolder() + QStringLiteral("Total_Inventory.txt");
     writeFile(inventory, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    // Handed over, it stands beside Tallyra's list in the folder the chooser opens.
+    const QString tallyraCopy = tallyraFolder() + QStringLiteral("/Total_Inventory.txt");
+    writeFile(tallyraCopy, "57,-2.25,,,,-2.25,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n");
+    const QString tallyraShown = QDir::toNativeSeparators(QFileInfo(tallyraCopy).absoluteFilePath());
     const struct {
         int language;
         QString chosen; // file names ignore letter case
-        const char* status;
+        QString status;
     } cases[] = {
         { 1, inventory,
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
@@ -290,6 +317,9 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
             "nada." },
         { 1, inventoryFolder() + QStringLiteral("TOTAL_inventory.TXT"),
             "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted." },
+        { 1, tallyraCopy, tallyraShown + " is an inventory, no deleted and rejected list; nothing was deleted." },
+        { 2, tallyraCopy,
+            tallyraShown + " es un inventario, no una lista de eliminados y rechazados; no se elimin\u00f3 nada." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
@@ -297,7 +327,7 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
         main().InventoryChanged = false;
         ScriptedDialogs::instance().chooseFile(c.chosen);
         main().LoadDeletedInventory->trigger();
-        EXPECT_EQ(main().Txt_Status->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(main().Txt_Status->text(), c.status);
         EXPECT_TRUE(main().InventoryTable[57].Occupied);
         EXPECT_FALSE(main().InventoryChanged);
     }

@@ -138,10 +138,13 @@ TEST_F(RewriteCommand, AFailedWriteSaysWhyInTheOperatorsLanguage)
         bool readOnlyInventory; // else the backup cannot be made
         const char* said;
         const char* notSaid;
+        const char* failed; // the file named, once
     } cases[] = {
-        { "a read-only inventory", 1, true, "Total_Inventory.txt is read-only", "solo lectura" },
-        { "a read-only inventory, in Spanish", 2, true, "Total_Inventory.txt es de solo lectura", "read-only" },
-        { "a backup refused, in Spanish", 2, false, "PM.txt: el sistema no lo permitió: ", "is read-only" },
+        { "a read-only inventory", 1, true, "Total_Inventory.txt is read-only", "solo lectura", "Total_Inventory.txt" },
+        { "a read-only inventory, in Spanish", 2, true, "Total_Inventory.txt es de solo lectura", "read-only",
+            "Total_Inventory.txt" },
+        { "a backup refused, in Spanish", 2, false, "PM.txt: el sistema no lo permitió: ", "is read-only",
+            "total_Inventory-3-7-2024-3-05-09-PM.txt" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -164,6 +167,8 @@ TEST_F(RewriteCommand, AFailedWriteSaysWhyInTheOperatorsLanguage)
         for (const QString& text : { box, status }) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
             EXPECT_FALSE(text.contains(QString::fromUtf8(c.notSaid))) << text.toStdString();
+            EXPECT_EQ(text.count(QDir::toNativeSeparators(inventoryFolder() + QString::fromUtf8(c.failed))), 1)
+                << text.toStdString();
         }
         EXPECT_EQ(contentOf(inventory()), kOld);
     }

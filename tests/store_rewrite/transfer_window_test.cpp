@@ -232,8 +232,7 @@ TEST_F(TransferTest, AFailedStepSaysWhyInTheOperatorsLanguage)
                 writeFile(tallyra(QStringLiteral("Total_Inventory.txt")), "Tallyra's");
                 platform::setReadOnly(tallyra(QStringLiteral("Total_Inventory.txt")));
             },
-            notReplaced + inventory + QStringLiteral(": ") + inventory + QStringLiteral(" es de solo lectura")
-                + unchanged },
+            notReplaced + inventory + QStringLiteral(" es de solo lectura") + unchanged },
         { "disk full under Tallyra's inventory",
             [] {
                 platform::armFileFaultForTest(FileFault { FileStep::Write, 10, QStringLiteral("Total_Inventory.txt") });

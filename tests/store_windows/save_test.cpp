@@ -1140,8 +1140,10 @@ TEST_F(SaveTest, WriteFailuresLoseNothingAndRetryWritesOneWholeLine)
         // not that a folder is missing.
         EXPECT_EQ(box.title, QStringLiteral("Pair Not Saved."));
         EXPECT_EQ(box.buttons, platform::MsgButtons::AbortRetryIgnore);
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The pair was not saved in ") + inventoryPath() + u":\r\n"_qs))
+        // The writer's reason names the file: the box names it once.
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The pair was not saved:\r\n") + inventoryPath() + u": "_qs))
             << box.text.toStdString();
+        EXPECT_EQ(box.text.count(inventoryPath()), 1) << box.text.toStdString();
         if (c.written) {
             EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("57 saved successfully..."));
         } else {
@@ -1210,6 +1212,7 @@ TEST_F(SaveTest, TheWriteFailureBoxGivesItsReasonInTheOperatorsLanguage)
         const QString text = ScriptedDialogs::instance().messages()[0].text;
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
         EXPECT_FALSE(text.contains(QString::fromUtf8(c.unsaid))) << text.toStdString();
+        EXPECT_EQ(text.count(inventoryPath()), 1) << "the file is named once";
         EXPECT_EQ(bytesOf(inventoryPath()), kOld);
         EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
         ScriptedDialogs::instance().reset();

@@ -289,15 +289,15 @@ bool deleteOptionsFile(const QString& path, QString* errorText)
 QString optionsNotDeletedText(int language, const QString& path, const QString& reason)
 {
     const QString target = platform::resolvePath(path);
-    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
-    const QString why = fileFailureReason(language, target, reason, true);
+    const QString why
+        = withFileNamed(QFileInfo(target).absoluteFilePath(), fileFailureReason(language, target, reason, true));
     if (language == 2)
-        return QStringLiteral("No se borró el archivo de opciones %1 (%2): el próximo inicio lo lee otra vez en lugar "
+        return QStringLiteral("No se borró el archivo de opciones (%1): el próximo inicio lo lee otra vez en lugar "
                               "de pedir una nueva configuración.")
-            .arg(shown, why);
-    return QStringLiteral("The options file %1 was not deleted (%2): the next start reads it again instead of asking "
+            .arg(why);
+    return QStringLiteral("The options file was not deleted (%1): the next start reads it again instead of asking "
                           "for a new set-up.")
-        .arg(shown, why);
+        .arg(why);
 }
 
 std::optional<int> portFromOptionsField(const QString& text, int highestPort)

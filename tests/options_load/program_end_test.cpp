@@ -144,9 +144,9 @@ TEST_F(ProgramEndTest, AnOptionsFileTheRebuildCannotDeleteIsSaid)
         const char* lead;
         const char* end;
     } cases[] = {
-        { "English", "1", "The options file %1 was not deleted (",
+        { "English", "1", "The options file was not deleted (%1",
             "): the next start reads it again instead of asking for a new set-up." },
-        { "Spanish", "2", "No se borró el archivo de opciones %1 (",
+        { "Spanish", "2", "No se borró el archivo de opciones (%1",
             "): el próximo inicio lo lee otra vez en lugar de pedir una nueva configuración." },
     };
     for (const auto& c : cases) {

@@ -132,6 +132,18 @@ protected:
         return window;
     }
 
+    // The lensmeter sends `reading` as far as its first "+0.75" and is pulled
+    // out: the link is lost while a reading arrives.
+    void unplugWithin(Frm_Vistrel& window, const QString& reading)
+    {
+        const QString cut = reading.left(reading.indexOf(u"+0.75"_qs) + 4);
+        ASSERT_TRUE(m_lensmeter->write(platform::encodeWindows1252(cut)));
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return received() == cut.size(); }));
+        tick();
+        m_lensmeter->unplug();
+        ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+    }
+
     // One tick of Timer1, the clock moved on by its interval.
     void tick()
     {
@@ -1455,12 +1467,7 @@ TEST_F(SerialWindowTest, AReadingCutShortByTheLostLinkIsDiscardedAndSaid)
         const QString link = links.filePath(u"lensmeter"_qs);
         Frm_Vistrel& window = startOn(key, link);
         const QString reading = sampleReading(QString::fromLatin1(key));
-        const QString cut = reading.left(reading.indexOf(u"+0.75"_qs) + 4);
-        ASSERT_TRUE(m_lensmeter->write(platform::encodeWindows1252(cut)));
-        ASSERT_TRUE(PtySimulator::waitFor([&] { return received() == cut.size(); }));
-        tick();
-        m_lensmeter->unplug();
-        ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+        ASSERT_NO_FATAL_FAILURE(unplugWithin(window, reading));
         const QString discarded = u" The reading that was arriving was discarded: redo test."_qs;
         EXPECT_EQ(window.Txt_Status->text(),
             u"Lensmeter link lost on COM1 ("_qs + link
@@ -1499,13 +1506,7 @@ TEST_F(SerialWindowTest, ACutReadingsLogLineThatCannotBeWrittenIsSaidLost)
     const QString link = links.filePath(u"lensmeter"_qs);
     Frm_Vistrel& window = startOn("TOMEY TL-900", link);
     const platform::ScopedFileFault refused({ platform::FileStep::Open, 0, u"DiagnosticFile.txt"_qs, -1 });
-    const QString reading = sampleReading(u"TOMEY TL-900"_qs);
-    const QString cut = reading.left(reading.indexOf(u"+0.75"_qs) + 4);
-    ASSERT_TRUE(m_lensmeter->write(platform::encodeWindows1252(cut)));
-    ASSERT_TRUE(PtySimulator::waitFor([&] { return received() == cut.size(); }));
-    tick();
-    m_lensmeter->unplug();
-    ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(unplugWithin(window, sampleReading(u"TOMEY TL-900"_qs)));
     const QString status = window.Txt_Status->text();
     EXPECT_TRUE(status.startsWith(u"Lensmeter link lost on COM1 ("_qs + link)) << status.toStdString();
     EXPECT_TRUE(status.contains(u" The reading that was arriving was discarded: redo test.  DiagnosticFile.txt "

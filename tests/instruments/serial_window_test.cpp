@@ -581,28 +581,38 @@ TEST_F(SerialWindowTest, AReadingNoParseShowedOutlivesWhatLeavesThePair)
 
 // Clear Record asks before it frees a stored pair. A reading the lensmeter
 // sends meanwhile waits, as during the save's questions: shown, it would
-// have been taken from the screen, and its buffer emptied, with the slot.
+// have been taken from the screen, and its buffer emptied, with the slot;
+// handed over, it would first have saved a measured pair on screen into the
+// slot being freed.
 TEST_F(SerialWindowTest, AReadingDuringClearRecordsQuestionShowsAfterTheClear)
 {
-    writeFile(inventoryPath(), "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n");
-    Frm_Vistrel& window = startOn("TOMEY TL-900");
-    const QByteArray stored = bytesOf(inventoryPath());
-    MeasuredDuringTheQuestion meanwhile;
-    meanwhile.measure = [this] {
-        play(tl900(u" -3.00", u" -2.50"));
-        for (int i = 0; i < 40; ++i)
-            tick();
-    };
-    platform::setDialogResponder(&meanwhile);
-    QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
-    platform::setDialogResponder(&ScriptedDialogs::instance());
-    ASSERT_EQ(meanwhile.asked, 1);
-    EXPECT_FALSE(window.InventoryTable[57].Occupied);
-    EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the reading shows after the clear";
-    EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
-    EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
-    EXPECT_EQ(bytesOf(inventoryPath()), stored);
-    ScriptedDialogs::instance().expectAllUsed();
+    for (const bool measured : { false, true }) {
+        SCOPED_TRACE(measured ? "a measured pair on screen" : "the stored pair on screen");
+        writeFile(inventoryPath(), "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n");
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        if (measured) {
+            play(tl900(u" -1.25", u" +0.75"));
+            ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        }
+        const QByteArray stored = bytesOf(inventoryPath());
+        MeasuredDuringTheQuestion meanwhile;
+        meanwhile.measure = [this] {
+            play(tl900(u" -3.00", u" -2.50"));
+            for (int i = 0; i < 40; ++i)
+                tick();
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(meanwhile.asked, 1) << "asked only whether to clear";
+        EXPECT_EQ(bytesOf(inventoryPath()), stored);
+        EXPECT_FALSE(window.InventoryTable[57].Occupied);
+        EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the reading shows after the clear";
+        EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+        EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
 }
 
 // A pair the lensmeter measures while the exit's sort question stands came

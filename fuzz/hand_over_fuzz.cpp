@@ -1,6 +1,6 @@
 // The receive buffers driven by a byte script: characters arriving, ticks,
 // saves that succeed or are refused, readings during a save's question, the
-// operator clearing, manual entry.
+// operator clearing, the log taking a reading, manual entry.
 // The buffers keep their invariants whatever the order.
 #include "instruments/reading_buffers.h"
 
@@ -33,11 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool measuredDuringSave = false;
     // As the window's save: a reading may come while its question stands.
     const ReadingBuffers::Hooks hooks { [&] {
-                                           const int saved = parse;
                                            if (measuredDuringSave)
                                                buffers.receive(QStringLiteral("during"));
                                            if (!refuse) {
-                                               buffers.emptySavedReading(saved);
+                                               buffers.emptyShownReading();
                                                printedUnsaved = false;
                                            }
                                        },
@@ -67,7 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             measuredDuringSave = op & 32;
             break;
         case 6:
-            buffers.emptyCurrentReading();
+            // The operator's clear or number change, or the log taking it.
+            if (op & 8)
+                buffers.emptyShownReading();
+            else
+                buffers.discardCurrentReading();
             break;
         default:
             buffers.emptyBoth();
@@ -79,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             check(stable[b] >= 0 && stable[b] <= 32401);
             check(activity.lost[b] >= 0);
         }
+        // Only a reading a parse has shown counts as on screen.
+        check(activity.shown == 0 || ((activity.shown == 1 || activity.shown == 2) && !raw[activity.shown].isEmpty()));
         check(parseTicks >= 0 && parseTicks <= 6);
     }
     return 0;

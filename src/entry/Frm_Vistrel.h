@@ -752,9 +752,6 @@ private:
     mutable PlacedNumbersCache m_placedNumbers;
 
     platform::BusyFlag m_saveRunning;
-    // The parse buffer when the running save began: the buffer of the pair
-    // it saves.
-    qint16 m_savedBuffer = 0;
     qint16 RecordNr = 0;
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;

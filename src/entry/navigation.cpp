@@ -4,6 +4,7 @@
 #include "entry/screen_colors.h"
 #include "instruments/reading_buffers.h"
 #include "options/Frm_GetOptions.h"
+#include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/save_rules.h"
@@ -153,12 +154,9 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
 
 void Frm_Vistrel::forgetParseBuffer()
 {
-    // The save's end, and the next number it shows, leave a reading that
-    // took the parse buffer's place during its question for its own save.
-    if (m_saveRunning.isSet())
-        readingBuffers().emptySavedReading(m_savedBuffer);
-    else
-        readingBuffers().emptyCurrentReading();
+    // Only the reading on screen goes: one that no parse has shown yet is
+    // not the pair saved, cleared or left, and follows on the number shown.
+    readingBuffers().emptyShownReading();
 }
 
 void Frm_Vistrel::stepInventoryNr(int step)
@@ -202,6 +200,10 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
 {
     if (refuseWhileStoreBusy())
         return;
+    // As during the save's questions, the lensmeter's reading waits until
+    // the slot is cleared: shown meanwhile, it would be cleared with it. A
+    // bar-code parse that runs this already holds the flag.
+    platform::BusyGuard readingsWait(InstrumentInputBusy);
     const double value = inventoryNrValue();
     // Below the lowest allowed number the screen shows no slot: freeing one
     // there would drop a pair the operator never saw.

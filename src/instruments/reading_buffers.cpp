@@ -42,10 +42,11 @@ void ReadingBuffers::emptyCurrentReading()
     m_activity.heldPairLogged = false;
 }
 
-void ReadingBuffers::emptySavedReading(int saved)
+void ReadingBuffers::emptyShownReading()
 {
-    if (saved == m_parse)
-        emptyCurrentReading();
+    if (!m_raw[m_parse].isEmpty() && m_activity.shown != m_parse)
+        return;
+    emptyCurrentReading();
 }
 
 void ReadingBuffers::discardCurrentReading()
@@ -53,6 +54,8 @@ void ReadingBuffers::discardCurrentReading()
     m_raw[m_parse].clear();
     m_stable[m_parse] = 0;
     m_activity.lost[m_parse] = 0;
+    if (m_activity.shown == m_parse)
+        m_activity.shown = 0;
     if (m_held != 0)
         m_activity.heldPairLogged = true;
 }
@@ -63,6 +66,8 @@ void ReadingBuffers::empty(int index)
     m_stable[index] = 0;
     m_lastLength[index] = 0;
     m_activity.lost[index] = 0;
+    if (m_activity.shown == index)
+        m_activity.shown = 0;
 }
 
 ReadingBuffers::Received ReadingBuffers::receive(const QString& characters)
@@ -94,6 +99,8 @@ ReadingBuffers::Received ReadingBuffers::receive(const QString& characters)
     const bool starts = buffer.isEmpty();
     if (starts) {
         m_activity.lost[m_receive] = 0;
+        if (m_activity.shown == m_receive)
+            m_activity.shown = 0;
         m_activity.firstMs[m_receive] = now;
     }
     const qsizetype taken = std::min<qsizetype>(Capacity - buffer.size(), characters.size());
@@ -282,6 +289,8 @@ bool ReadingBuffers::parseDue()
 
 const QString& ReadingBuffers::prepareParse()
 {
+    if (!m_raw[m_parse].isEmpty())
+        m_activity.shown = m_parse;
     m_raw[m_parse].replace(u'\r', u' ');
     return m_raw[m_parse];
 }

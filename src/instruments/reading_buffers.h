@@ -34,6 +34,8 @@ public:
         // buffer free; unset before the first.
         qint64 droppedFirstMs = 0;
         std::optional<qint64> droppedMs;
+        // The buffer whose reading a parse has put on screen, 0 for none.
+        qint16 shown = 0;
     };
 
     ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
@@ -50,11 +52,12 @@ public:
     // screen keeps holding the line, so the reading waiting behind it
     // cannot replace it unsaved.
     void discardCurrentReading();
-    // The end of a save that began with `saved` as the parse buffer: empties
-    // it as emptyCurrentReading does while it still is. Only an empty parse
-    // buffer gives its place to a whole reading, when the next one comes
-    // during the save's question; neither is the pair saved.
-    void emptySavedReading(int saved);
+    // The save, a clear or a number change: empties the parse buffer as
+    // emptyCurrentReading does, unless it holds a reading no parse has shown
+    // yet. That one is not the pair on screen (it took the place of a reading
+    // the log took, up to a second before its parse, or during the save's
+    // question) and is shown after.
+    void emptyShownReading();
 
     // What became of the characters the port gave.
     enum class Received {
@@ -132,7 +135,8 @@ public:
 
     // Counts a tick with data; true on the sixth, when the parse runs.
     bool parseDue();
-    // The parse buffer with carriage returns turned into blanks, in place.
+    // The parse buffer with carriage returns turned into blanks, in place;
+    // from here on its reading is the one on screen.
     const QString& prepareParse();
     void parsed() { m_parseTicks = 0; }
 

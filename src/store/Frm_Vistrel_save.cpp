@@ -116,9 +116,6 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     platform::BusyGuard running(m_saveRunning);
     if (!running)
         return SaveOutcome::Busy;
-    // A reading that comes during a question below may take the place of
-    // an empty parse buffer: the end empties only the buffer asked about.
-    m_savedBuffer = ParseIndex;
     Frm_GetOptions& options = Forms::GetOptions();
 
     CommentTagged = false;

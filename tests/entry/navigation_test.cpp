@@ -150,6 +150,7 @@ TEST_F(NavigationTest, ClearRecordFreesTheSlotShown)
     main.InventoryChanged = false;
     type("9");
     main.RawReading[main.ParseIndex] = QStringLiteral("half a reading");
+    main.ReceiveActivity.shown = main.ParseIndex; // a parse showed it
     ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // clear the stored pair
     main.Cmd_ClearRecord_Click();
     ScriptedDialogs::instance().expectAllUsed();

@@ -250,6 +250,27 @@ TEST(ReadingBuffers, RefusedPairWhoseReadingTheLogTookStillHoldsTheNewer)
     EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
 }
 
+// The operator's save, clear or number change empties the reading a parse
+// has shown, not one that took the parse buffer after the log took the shown
+// one and still waits for its parse.
+TEST(ReadingBuffers, OnlyAReadingAParseShowedGoesWithThePairOnScreen)
+{
+    Line line;
+    line.buffers.receive(u"first"_qs);
+    ASSERT_GT(line.ticksUntilParsed(u"first"_qs), 0);
+    line.buffers.discardCurrentReading(); // the log took it
+    line.buffers.receive(u"second"_qs);
+    while (line.raw[line.parse] != u"second" && line.ticks < 100)
+        line.tick();
+    ASSERT_EQ(line.raw[line.parse], u"second");
+    ASSERT_NE(line.lastParseTick, line.ticks) << "taken for the parse, not parsed yet";
+    line.buffers.emptyShownReading();
+    EXPECT_EQ(line.raw[line.parse], u"second");
+    EXPECT_GT(line.ticksUntilParsed(u"second"_qs), 0);
+    line.buffers.emptyShownReading();
+    EXPECT_TRUE(line.raw[1].isEmpty() && line.raw[2].isEmpty());
+}
+
 // A pair whose reading the log discarded but whose label was printed is
 // saved before the next reading replaces it on screen.
 TEST(ReadingBuffers, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)

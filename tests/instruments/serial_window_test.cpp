@@ -434,15 +434,16 @@ Frm_Vistrel& SerialWindowTest::wholeReadingBehindALoggedPair(bool printed)
     return window;
 }
 
-// Answers the first question, whether to replace the stored 57, after the
-// lensmeter sent the next pair meanwhile.
+// Answers the questions alike, the first (whether to replace the stored 57)
+// or another after the lensmeter sent the next pair meanwhile.
 struct MeasuredDuringTheQuestion : platform::DialogResponder {
     std::function<void()> measure;
     platform::MsgAnswer answer = platform::MsgAnswer::Yes;
     int asked = 0;
+    int during = 1; // the question the lensmeter measures during
     platform::MsgAnswer message(const platform::MessageRequest&) override
     {
-        if (++asked == 1)
+        if (++asked == during && measure)
             measure();
         return answer;
     }
@@ -522,6 +523,108 @@ TEST_F(SerialWindowTest, AReadingDuringADeclinedSaveOfAPrintedPairIsSaidDropped)
     EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the whole reading follows the save";
     EXPECT_EQ(window.Txt_InventoryNr->text(), u"58");
     ScriptedDialogs::instance().expectAllUsed();
+}
+
+// The pair on screen has no reading of its own (the log took it) and a tick
+// has made the next reading the parse buffer, up to a second before a parse
+// shows it. What leaves the pair in that second (the operator's save, Clear
+// Record, a step to another number with or without the pair's save) empties
+// only what a parse showed: the reading shows after it, on the number then
+// shown. So does one that a third reading gave the parse buffer during the
+// question of the save a step asks for.
+TEST_F(SerialWindowTest, AReadingNoParseShowedOutlivesWhatLeavesThePair)
+{
+    const struct {
+        const char* behaviour;
+        const char* control;
+        platform::MsgAnswer answer; // to every question
+        int questions;
+        bool takenDuringTheSave; // else taken by a tick before the click
+        const char* stored; // the line the file gains; none when empty
+        bool cleared; // slot 57 is freed
+        const char* shownOn;
+    } cases[] = {
+        { "Save & Clear", "Cmd_SaveClear", platform::MsgAnswer::Yes, 1, false, "57,-1.25,", false, "58" },
+        { "Clear Record", "Cmd_ClearRecord", platform::MsgAnswer::Yes, 1, false, "", true, "57" },
+        { "a step that saves the pair", "Cmd_UpInvNr1", platform::MsgAnswer::Yes, 2, false, "57,-1.25,", false, "58" },
+        { "a step that lets the pair go", "Cmd_UpInvNr1", platform::MsgAnswer::No, 1, false, "", false, "58" },
+        { "a step whose save a reading comes during", "Cmd_UpInvNr1", platform::MsgAnswer::Yes, 2, true, "57,-1.25,",
+            false, "58" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = wholeReadingBehindALoggedPair(false);
+        const QString before = inventoryText();
+        const QString next = tl900(u" -3.00", u" -2.50");
+        MeasuredDuringTheQuestion meanwhile;
+        meanwhile.answer = c.answer;
+        if (c.takenDuringTheSave) {
+            // Whole, but none of these ticks quicker than the clock took it.
+            for (int i = 0; i < 20; ++i) {
+                platform::advanceMonotonicForTest(50);
+                window.Timer1_Timer();
+            }
+            platform::advanceMonotonicForTest(ReadingBuffers::SilenceMs);
+            meanwhile.during = 2; // whether to replace the stored 57
+            meanwhile.measure = [this] { play(tl900(u" +1.25", u" +1.50")); };
+        } else {
+            for (int i = 0; i < 40 && window.RawReading[window.ParseIndex] != next; ++i)
+                tick();
+            ASSERT_EQ(window.RawReading[window.ParseIndex], next) << "a tick took it for the parse";
+        }
+        ASSERT_EQ(window.Txt_SphereL->text(), u" -1.25") << "no parse has shown it";
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(c.control)), Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(meanwhile.asked, c.questions);
+        if (*c.stored)
+            EXPECT_TRUE(inventoryText().contains(u"\r\n"_qs + QString::fromLatin1(c.stored)))
+                << inventoryText().toStdString();
+        else
+            EXPECT_EQ(inventoryText(), before);
+        EXPECT_EQ(window.InventoryTable[57].Occupied, !c.cleared);
+        EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the reading shows after";
+        EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.shownOn));
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
+}
+
+// Clear Record asks before it frees a stored pair. A reading the lensmeter
+// sends meanwhile waits, as during the save's questions: shown, it would
+// have been taken from the screen, and its buffer emptied, with the slot;
+// handed over, it would first have saved a measured pair on screen into the
+// slot being freed.
+TEST_F(SerialWindowTest, AReadingDuringClearRecordsQuestionShowsAfterTheClear)
+{
+    for (const bool measured : { false, true }) {
+        SCOPED_TRACE(measured ? "a measured pair on screen" : "the stored pair on screen");
+        writeFile(inventoryPath(), "57,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n");
+        Frm_Vistrel& window = startOn("TOMEY TL-900");
+        if (measured) {
+            play(tl900(u" -1.25", u" +0.75"));
+            ASSERT_GT(ticksUntilShown(u" -1.25"_qs), 0);
+        }
+        const QByteArray stored = bytesOf(inventoryPath());
+        MeasuredDuringTheQuestion meanwhile;
+        meanwhile.measure = [this] {
+            play(tl900(u" -3.00", u" -2.50"));
+            for (int i = 0; i < 40; ++i)
+                tick();
+        };
+        platform::setDialogResponder(&meanwhile);
+        QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+        platform::setDialogResponder(&ScriptedDialogs::instance());
+        EXPECT_EQ(meanwhile.asked, 1) << "asked only whether to clear";
+        EXPECT_EQ(bytesOf(inventoryPath()), stored);
+        EXPECT_FALSE(window.InventoryTable[57].Occupied);
+        EXPECT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the reading shows after the clear";
+        EXPECT_EQ(window.Txt_SphereR->text(), u" -2.50");
+        EXPECT_EQ(window.Txt_InventoryNr->text(), u"57");
+        ScriptedDialogs::instance().expectAllUsed();
+        startAfresh();
+    }
 }
 
 // A pair the lensmeter measures while the exit's sort question stands came

@@ -191,6 +191,62 @@ TEST_F(EndToEndTest, AnotherStationsPairAppendedWhileThisOneWorksOutlivesTheRewr
     }
 }
 
+// Two stations save the same new number at the same moment, each finding
+// it free: the file holds both pairs, and the operator hears of it.
+TEST_F(EndToEndTest, ANumberAnotherStationSavesAtTheSameMomentIsToldOf)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
+    writeOptions(lineWith({ { 13, "3" } }));
+    Frm_Vistrel& window = start();
+    window.Cmd_NextBlank->click();
+    ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
+    const auto key = [](TextBox* box) { emit box->clicked(); };
+    window.Cmd_Minus->click();
+    key(window.Txt_2);
+    key(window.Txt_25);
+    key(window.Txt_SphereL);
+    window.Cmd_Minus->click();
+    key(window.Txt_2);
+    key(window.Txt_00);
+    key(window.Txt_SphereR);
+    const auto anotherStationSaves
+        = [] { ASSERT_TRUE(platform::appendLines(inventoryPath(), { record("3", "-7.00") }).ok); };
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    {
+        platform::ScopedFileFault meanwhile(
+            { platform::FileStep::Write, 0, QStringLiteral("Total_Inventory.txt"), 1, anotherStationSaves });
+        window.Cmd_SaveClear->click();
+    }
+    ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("3 saved successfully..."));
+    ScriptedDialogs::instance().expectAllUsed();
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.startsWith(
+        QStringLiteral("Another station saved a pair under number 3 at the same moment.")))
+        << ScriptedDialogs::instance().messages()[0].text.toStdString();
+    EXPECT_TRUE(window.Txt_Status->text().startsWith(QStringLiteral("Another station saved a pair under number 3")));
+    const QList<QByteArray> lines = bytesOf(inventoryPath()).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], record("3", "-7.00").toLatin1() + '\r');
+    EXPECT_TRUE(lines[3].startsWith("3,-2.25,")) << lines[3].constData();
+
+    // A line for another number at that moment is no concern of this save.
+    window.Cmd_Minus->click();
+    key(window.Txt_1);
+    key(window.Txt_00);
+    key(window.Txt_SphereL);
+    window.Cmd_Minus->click();
+    key(window.Txt_1);
+    key(window.Txt_00);
+    key(window.Txt_SphereR);
+    {
+        platform::ScopedFileFault meanwhile({ platform::FileStep::Write, 0, QStringLiteral("Total_Inventory.txt"), 1,
+            [] { ASSERT_TRUE(platform::appendLines(inventoryPath(), { record("9", "-7.00") }).ok); } });
+        window.Cmd_SaveClear->click();
+    }
+    ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("4 saved successfully..."));
+    EXPECT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+}
+
 // A day at the station repeats each command many times: none may keep a file
 // open, or by the evening no save could open the inventory.
 TEST_F(EndToEndTest, CommandsRepeatedAllDayLeaveNoDescriptorOpen)

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #endif
 
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -45,6 +47,21 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Where the lines just written end. Another station appending between the
+// open and the write puts its line before ours, past the size read at the
+// open; the file's own offset, moved on by our write alone, tells.
+std::optional<qint64> endOfOwnWrite(QFile& file)
+{
+#ifdef Q_OS_WIN
+    const qint64 at = _telli64(file.handle());
+#else
+    const qint64 at = ::lseek(file.handle(), 0, SEEK_CUR);
+#endif
+    if (at < 0)
+        return std::nullopt;
+    return at;
+}
+
 } // namespace
 
 AppendResult appendLines(const QString& path, const QStringList& lines)
@@ -64,7 +81,7 @@ AppendResult appendLines(const QString& path, const QStringList& lines)
     const QByteArray bytes = encodeLines(lines);
 
     std::optional<QString> error;
-    qint64 written = 0;
+    qint64 written = 0; // of these bytes, on the file
     if (auto torn = injectedWriteFault(path, 0, bytes.size())) {
         written = std::max<qint64>(file.write(bytes.left(torn->allowed)), 0);
         if (torn->stop)
@@ -80,24 +97,32 @@ AppendResult appendLines(const QString& path, const QStringList& lines)
             error = QStringLiteral("only %1 of %2 bytes were written").arg(written + rest).arg(bytes.size());
         else
             error = syncToDisk(file, path);
+        written += std::max<qint64>(rest, 0);
     }
+    const std::optional<qint64> end = endOfOwnWrite(file);
+    // Where these bytes went; the size at the open when the system cannot tell.
+    const qint64 start = end && *end >= oldSize + written ? *end - written : oldSize;
     if (!error) {
         if (!existed)
             syncFolder(QFileInfo(path).absolutePath());
-        return { true, {}, oldSize };
+        return { true, {}, start };
     }
 
     // Leave no fragment: a line appended later would join it, and every
-    // record read after it would shift.
+    // record read after it would shift. Only our own bytes are cut: a line
+    // another station appended before them, or after, stays.
     QString undone;
     if (auto reason = injectedFileFault(FileStep::Truncate, path))
         undone = *reason;
-    else if (!file.resize(oldSize))
+    else if (written > 0 && file.size() != start + written)
+        undone = QStringLiteral("another program wrote after the broken line");
+    else if (written > 0 && !file.resize(start))
         undone = file.errorString();
-    else
+    else if (written > 0)
         syncToDisk(file, path);
+    const bool empty = file.size() == 0;
     file.close();
-    if (!existed && undone.isEmpty())
+    if (!existed && undone.isEmpty() && empty)
         QFile::remove(path);
     if (!undone.isEmpty())
         return failed(QStringLiteral("%1; the file could not be cut back: %2").arg(*error, undone));

@@ -171,7 +171,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         return;
     }
     InputFileOpenError = false;
-    if (ownFile)
+    // A load of a range leaves the table's other slots as they were: lines
+    // another station appended for them stay newer than what they hold.
+    if (ownFile && LowestNr <= 1 && HighestNr >= highestLoaded())
         m_foreignAppends.knownWhole(resolved, *bytes);
 
     const bool update = Mode == u"UPDATE";

@@ -12,12 +12,16 @@
 #include "store/inventory_record.h"
 #include "store/merge_replacements.h"
 #include "store/number_forms.h"
+#include "store/placed_numbers.h"
 #include "store/record_lines.h"
 #include "store/save_rules.h"
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
 #include "texts/text_numbers.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +30,26 @@ namespace {
 
 const QString kSaved = QStringLiteral(" saved successfully...");
 const QString kProcessed = QStringLiteral(" Processed successfully...");
+
+// Whether a line placing `number` starts between `from`, where the file
+// ended when the save looked for a stored pair, and `to`, where this save's
+// line went: another station saved the same number at the same moment.
+bool savedMeanwhile(const QString& path, qint64 from, qint64 to, int number)
+{
+    QFile file(path);
+    if (from < 0 || to <= from || !file.open(QIODevice::ReadOnly))
+        return false;
+    // A torn line mended after the look is no line of its own.
+    qint64 start = from;
+    if (start > 0 && file.seek(start - 1) && file.read(1) != "\n") {
+        while (start < to && file.read(1) != "\n")
+            ++start;
+        ++start;
+    }
+    if (start >= to || !file.seek(start))
+        return false;
+    return PlacedNumbers::of(file.read(to - start), start).places(number);
+}
 
 } // namespace
 
@@ -119,6 +143,9 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     Frm_GetOptions& options = Forms::GetOptions();
 
     CommentTagged = false;
+    // Another station's line for this number after this size came too late
+    // for the question below.
+    const qint64 sizeAtLook = QFileInfo(resolveInventoryFile(Filepath).path).size();
     const SaveState state = saveState(request);
     const SaveDecision decision = decideSave(state);
     if (decision.clearFormStartup)
@@ -158,6 +185,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     }
 
     bool lineWritten = false;
+    bool savedTwice = false; // by another station too, at the same moment
     QString tailMended; // the load would say it; a save must too
     std::optional<InventoryRecord> record;
     if (!fileOutputOff(Filepath)) {
@@ -248,8 +276,12 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 const auto appended = platform::appendLines(path, { record->line() });
                 error = appended.errorText;
                 lineWritten = appended.ok;
-                if (lineWritten)
+                if (lineWritten) {
                     m_foreignAppends.ownAppend(path, appended.startedAt, platform::encodeLines({ record->line() }));
+                    const auto own = toInteger16(leadingNumber(Txt_InventoryNr->text()));
+                    savedTwice
+                        = !decision.askReplace && own && savedMeanwhile(path, sizeAtLook, appended.startedAt, *own);
+                }
             }
             if (lineWritten) {
                 InventoryChanged = true;
@@ -311,6 +343,21 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     if (!tailMended.isEmpty())
         Txt_Status->setText(tailMended);
     LeftSphere.clear();
+    if (savedTwice) {
+        const int language = languageInForce();
+        const QString number = RemSpace(strForm(leadingNumber(Txt_InventoryNr->text()) - 1));
+        const QString text = inLanguage(language,
+            "Another station saved a pair under number %1 at the same moment. Total_Inventory.txt holds both, and "
+            "the next start shows the pair just saved here. Look for the other pair and its label, and save it "
+            "again under a free number.",
+            "Otro puesto guardó un par con el número %1 en el mismo momento. Total_Inventory.txt guarda los dos, y "
+            "el próximo inicio muestra el par recién guardado aquí. Busque el otro par y su etiqueta, y guárdelo "
+            "de nuevo con un número libre.")
+                                 .arg(number);
+        Txt_Status->setText(text);
+        platform::messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            inLanguage(language, "Number saved twice", "Número guardado dos veces"));
+    }
     return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
 }
 

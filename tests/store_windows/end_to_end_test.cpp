@@ -4,7 +4,12 @@
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
+#include "platform/file_faults.h"
+#include "platform/line_append.h"
+#include "store/Frm_LoadRange.h"
 #include "store/Frm_Notice.h"
+#include "store/inventory_record.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 
 #include <QAction>
@@ -110,6 +115,136 @@ TEST_F(EndToEndTest, TheRewriteKeepsWhatAnotherStationAppendedAfterTheLoad)
     EXPECT_EQ(bytesOf(inventoryPath()), rewritten);
     EXPECT_FALSE(window.Txt_Status->text().contains(QStringLiteral("Pairs kept")))
         << window.Txt_Status->text().toStdString();
+}
+
+// Another station's pair comes while this one is busy with the file: its
+// line is appended between this station's open and write of a save, or
+// before a load of a range of the inventory itself. Either way it is newer
+// than the pair this station's table loaded, and the rewrite keeps it.
+TEST_F(EndToEndTest, AnotherStationsPairAppendedWhileThisOneWorksOutlivesTheRewrite)
+{
+    const auto anotherStationSaves = [] {
+        RecordValues values;
+        values.InventoryNr = QStringLiteral("1");
+        values.LeftSphere = QStringLiteral("-7.00");
+        values.RightSphere = QStringLiteral("-7.25");
+        values.Size = QStringLiteral("M");
+        values.Tag = QStringLiteral("Manually BB");
+        values.Date = QStringLiteral("3/7/2024");
+        values.Time = QStringLiteral("3:05:09 PM");
+        ASSERT_TRUE(platform::appendLines(inventoryPath(), { buildInventoryRecord(values).line() }).ok);
+    };
+    const auto key = [](TextBox* box) { emit box->clicked(); };
+    const struct {
+        const char* name;
+        std::function<void(Frm_Vistrel&)> work; // this station's, while the other saves
+    } cases[] = {
+        { "during this station's save",
+            [&](Frm_Vistrel& window) {
+                window.Cmd_NextBlank->click();
+                ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
+                window.Cmd_Minus->click();
+                key(window.Txt_2);
+                key(window.Txt_25);
+                key(window.Txt_SphereL);
+                window.Cmd_Minus->click();
+                key(window.Txt_2);
+                key(window.Txt_00);
+                key(window.Txt_SphereR);
+                platform::ScopedFileFault meanwhile(
+                    { platform::FileStep::Write, 0, QStringLiteral("Total_Inventory.txt"), 1, anotherStationSaves });
+                window.Cmd_SaveClear->click();
+                ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("3 saved successfully..."));
+            } },
+        { "before a load of numbers 2 on",
+            [&](Frm_Vistrel& window) {
+                anotherStationSaves();
+                whenModal([] {
+                    Forms::LoadRange().Txt_LowestNr->setText(QStringLiteral("2"));
+                    QTest::mouseClick(Forms::LoadRange().Cmd_Continue, Qt::LeftButton);
+                });
+                ScriptedDialogs::instance().chooseFile(inventoryPath());
+                window.BrouseLoadInventoryFile->trigger();
+                ASSERT_EQ(window.LowestNr, 2);
+                ScriptedDialogs::instance().expectAllUsed();
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
+        writeOptions(lineWith({ { 13, "3" } }));
+        Frm_Vistrel& window = start();
+        ASSERT_EQ(window.Txt_Status->text(), QStringLiteral("  Loaded:  2  Skipped:  0 records."));
+        c.work(window);
+        ASSERT_FALSE(HasFatalFailure());
+
+        QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+        window.Cmd_ReWriteInventory->click();
+        const QList<QByteArray> lines = bytesOf(inventoryPath()).split('\n');
+        ASSERT_GE(lines.size(), 3) << bytesOf(inventoryPath()).constData();
+        EXPECT_TRUE(lines[0].startsWith("1,-7.00,,,,-7.25,")) << lines[0].constData();
+        EXPECT_TRUE(lines[1].startsWith("2,-1.50,")) << lines[1].constData();
+        EXPECT_TRUE(window.Txt_Status->text().endsWith(
+            QStringLiteral(" Pairs kept as another program wrote them after the load: 1.")))
+            << window.Txt_Status->text().toStdString();
+        Forms::unloadAll();
+    }
+}
+
+// Two stations save the same new number at the same moment, each finding
+// it free: the file holds both pairs, and the operator hears of it.
+TEST_F(EndToEndTest, ANumberAnotherStationSavesAtTheSameMomentIsToldOf)
+{
+    writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
+    writeOptions(lineWith({ { 13, "3" } }));
+    Frm_Vistrel& window = start();
+    window.Cmd_NextBlank->click();
+    ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
+    const auto key = [](TextBox* box) { emit box->clicked(); };
+    window.Cmd_Minus->click();
+    key(window.Txt_2);
+    key(window.Txt_25);
+    key(window.Txt_SphereL);
+    window.Cmd_Minus->click();
+    key(window.Txt_2);
+    key(window.Txt_00);
+    key(window.Txt_SphereR);
+    const auto anotherStationSaves
+        = [] { ASSERT_TRUE(platform::appendLines(inventoryPath(), { record("3", "-7.00") }).ok); };
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    {
+        platform::ScopedFileFault meanwhile(
+            { platform::FileStep::Write, 0, QStringLiteral("Total_Inventory.txt"), 1, anotherStationSaves });
+        window.Cmd_SaveClear->click();
+    }
+    ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("3 saved successfully..."));
+    ScriptedDialogs::instance().expectAllUsed();
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.startsWith(
+        QStringLiteral("Another station saved a pair under number 3 at the same moment.")))
+        << ScriptedDialogs::instance().messages()[0].text.toStdString();
+    EXPECT_TRUE(window.Txt_Status->text().startsWith(QStringLiteral("Another station saved a pair under number 3")));
+    const QList<QByteArray> lines = bytesOf(inventoryPath()).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], record("3", "-7.00").toLatin1() + '\r');
+    EXPECT_TRUE(lines[3].startsWith("3,-2.25,")) << lines[3].constData();
+
+    // A line for another number at that moment is no concern of this save.
+    window.Cmd_Minus->click();
+    key(window.Txt_1);
+    key(window.Txt_00);
+    key(window.Txt_SphereL);
+    window.Cmd_Minus->click();
+    key(window.Txt_1);
+    key(window.Txt_00);
+    key(window.Txt_SphereR);
+    {
+        platform::ScopedFileFault meanwhile({ platform::FileStep::Write, 0, QStringLiteral("Total_Inventory.txt"), 1,
+            [] { ASSERT_TRUE(platform::appendLines(inventoryPath(), { record("9", "-7.00") }).ok); } });
+        window.Cmd_SaveClear->click();
+    }
+    ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("4 saved successfully..."));
+    EXPECT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
 }
 
 // A day at the station repeats each command many times: none may keep a file

@@ -365,6 +365,12 @@ public:
     // The inventory file rewritten from the table, sorted, with a dated
     // backup and a count of the slots in error; the notice asks first.
     void Cmd_ReWriteInventory_Click();
+    // The last update number the options file may keep: that of the last
+    // update whose pairs are in the inventory file. An update's pairs live in
+    // the table until the rewrite stores them; a file naming its number
+    // before then would have the next update load skip them after a power
+    // cut, and one naming it only at the exit would have it take them twice.
+    QString lastUpdateNumberToKeep() const;
     // Tallyra's deleted-and-rejected list applied to the table: the file
     // chooser, then DeleteInventoryRecords.
     void LoadDeletedInventory_Click();
@@ -745,6 +751,12 @@ private:
     QString vacancyListNote();
 
     bool m_vacancyListIncomplete = false;
+    // The options file's last update number while an update loaded in this
+    // run waits for the rewrite; empty otherwise.
+    std::optional<QString> m_lastUpdateInFile;
+    // After a rewrite that stored such an update: the options file now keeps
+    // its number. Empty, or what the operator must be told.
+    [[nodiscard]] QString keepStoredUpdateNumber();
     // Lines other programs appended to the inventory since it was loaded.
     ForeignAppends m_foreignAppends;
     // Which numbers the inventory file places, so that a save under a vacant

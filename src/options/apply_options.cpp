@@ -202,7 +202,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
     line.printer = Cmb_ChoosePrinter->text();
 
     line.maxLocations = Txt_MaxNrLocations->text();
-    line.lastUpdateNumber = Txt_LastUpdateNr->text();
+    line.lastUpdateNumber = main.lastUpdateNumberToKeep();
     line.minAdd = Txt_MinAdd->text();
     if (Chk_English->value() == 1)
         instrumentLanguage = QStringLiteral("ENGLISH");

@@ -237,6 +237,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             SkipInventoryRecord();
         } else if (fillSlotFromFields(line.fields, texts, InventoryTable[RecordNr])) {
             if (update) {
+                if (!m_lastUpdateInFile)
+                    m_lastUpdateInFile = options.Txt_LastUpdateNr->text();
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
                 ++UpdatedCount;

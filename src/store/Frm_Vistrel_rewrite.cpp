@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "options/options_line.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -237,6 +238,15 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
                 break;
             }
         }
+        // Before the marker goes: a power cut between the two leaves it,
+        // and the next start asks for the sort again.
+        if (const QString kept = failure.isEmpty() ? keepStoredUpdateNumber() : QString(); !kept.isEmpty()) {
+            lateTrouble = true;
+            lateNote += kept;
+            // The exit runs it too, and ends before the status line is seen.
+            platform::messageBox(kept.trimmed(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
+        }
         QString reason;
         const QString marker = folder + QStringLiteral("Need_sort.flg");
         if (failure.isEmpty() && !deleteSortMarker(marker, &reason))
@@ -290,6 +300,42 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         InventoryChanged = false;
     LowAddPopupFlag = true;
     WriteSortedFlag = false;
+}
+
+QString Frm_Vistrel::lastUpdateNumberToKeep() const
+{
+    return m_lastUpdateInFile.value_or(Forms::GetOptions().Txt_LastUpdateNr->text());
+}
+
+QString Frm_Vistrel::keepStoredUpdateNumber()
+{
+    if (!m_lastUpdateInFile)
+        return {};
+    // Stored: every later save of the options names the number.
+    m_lastUpdateInFile.reset();
+    const QString number = Forms::GetOptions().Txt_LastUpdateNr->text();
+    const QString path = optionsFilePath(OptionsFileLocation);
+    // Only this field changes: settings applied in this run but never saved
+    // stay out of the file, as they do at the exit.
+    std::optional<OptionsFileContent> content = readOptionsFile(path);
+    QString why;
+    if (!content || content->fieldsInFile < kOptionsFieldCount || content->cutShort) {
+        why = optionsNotSavedText(
+            LanguageNumber, path, inLanguage(LanguageNumber, "it could not be read whole", "no se pudo leer completo"));
+    } else {
+        content->line.lastUpdateNumber = number;
+        if (const OptionsWriteResult written = writeOptionsFile(path, content->line); !written.ok)
+            why = optionsNotSavedText(LanguageNumber, path, written.reason);
+    }
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral(" ")
+        + inLanguage(LanguageNumber,
+            "%1; it keeps an earlier last update number than %2: until the options are saved, the next update load "
+            "would take this update again.",
+            "%1; guarda un último número de actualización anterior a %2: hasta que se guarden las opciones, la "
+            "próxima carga de actualización tomaría esta actualización otra vez.")
+              .arg(why, number.trimmed());
 }
 
 void Frm_Vistrel::connectRewriteCommands()

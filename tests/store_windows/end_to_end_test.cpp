@@ -21,7 +21,22 @@
 
 namespace {
 
-class EndToEndTest : public StoreTest { };
+class EndToEndTest : public StoreTest {
+protected:
+    // Keys -2.25 into the left sphere and -2.00 into the right on the keypad.
+    static void keyInAPair(Frm_Vistrel& window)
+    {
+        const auto key = [](TextBox* box) { emit box->clicked(); };
+        window.Cmd_Minus->click();
+        key(window.Txt_2);
+        key(window.Txt_25);
+        key(window.Txt_SphereL);
+        window.Cmd_Minus->click();
+        key(window.Txt_2);
+        key(window.Txt_00);
+        key(window.Txt_SphereR);
+    }
+};
 
 // The program starts on an inventory, a pair is keyed in and saved with the
 // button, and the next start has it.
@@ -36,15 +51,7 @@ TEST_F(EndToEndTest, LoadSaveAndLoadAgain)
     first.Cmd_NextBlank->click();
     ASSERT_EQ(first.Txt_InventoryNr->text(), QStringLiteral("3"));
 
-    const auto key = [](TextBox* box) { emit box->clicked(); };
-    first.Cmd_Minus->click();
-    key(first.Txt_2);
-    key(first.Txt_25);
-    key(first.Txt_SphereL);
-    first.Cmd_Minus->click();
-    key(first.Txt_2);
-    key(first.Txt_00);
-    key(first.Txt_SphereR);
+    keyInAPair(first);
     ASSERT_EQ(first.LeftSphere, QStringLiteral("-2.25"));
     ASSERT_EQ(first.RightSphere, QStringLiteral("-2.00"));
     first.Cmd_SaveClear->click();
@@ -81,15 +88,7 @@ TEST_F(EndToEndTest, TheRewriteKeepsWhatAnotherStationAppendedAfterTheLoad)
     // station replaces pair 1.
     window.Cmd_NextBlank->click();
     ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
-    const auto key = [](TextBox* box) { emit box->clicked(); };
-    window.Cmd_Minus->click();
-    key(window.Txt_2);
-    key(window.Txt_25);
-    key(window.Txt_SphereL);
-    window.Cmd_Minus->click();
-    key(window.Txt_2);
-    key(window.Txt_00);
-    key(window.Txt_SphereR);
+    keyInAPair(window);
     window.Cmd_SaveClear->click();
     ASSERT_EQ(window.Lbl_Success->text(), QStringLiteral("3 saved successfully..."));
     anotherStation({ record("1", "-7.00") });
@@ -134,7 +133,6 @@ TEST_F(EndToEndTest, AnotherStationsPairAppendedWhileThisOneWorksOutlivesTheRewr
         values.Time = QStringLiteral("3:05:09 PM");
         ASSERT_TRUE(platform::appendLines(inventoryPath(), { buildInventoryRecord(values).line() }).ok);
     };
-    const auto key = [](TextBox* box) { emit box->clicked(); };
     const struct {
         const char* name;
         std::function<void(Frm_Vistrel&)> work; // this station's, while the other saves
@@ -143,14 +141,7 @@ TEST_F(EndToEndTest, AnotherStationsPairAppendedWhileThisOneWorksOutlivesTheRewr
             [&](Frm_Vistrel& window) {
                 window.Cmd_NextBlank->click();
                 ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
-                window.Cmd_Minus->click();
-                key(window.Txt_2);
-                key(window.Txt_25);
-                key(window.Txt_SphereL);
-                window.Cmd_Minus->click();
-                key(window.Txt_2);
-                key(window.Txt_00);
-                key(window.Txt_SphereR);
+                keyInAPair(window);
                 platform::ScopedFileFault meanwhile(
                     { platform::FileStep::Write, 0, QStringLiteral("Total_Inventory.txt"), 1, anotherStationSaves });
                 window.Cmd_SaveClear->click();
@@ -201,14 +192,7 @@ TEST_F(EndToEndTest, ANumberAnotherStationSavesAtTheSameMomentIsToldOf)
     window.Cmd_NextBlank->click();
     ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
     const auto key = [](TextBox* box) { emit box->clicked(); };
-    window.Cmd_Minus->click();
-    key(window.Txt_2);
-    key(window.Txt_25);
-    key(window.Txt_SphereL);
-    window.Cmd_Minus->click();
-    key(window.Txt_2);
-    key(window.Txt_00);
-    key(window.Txt_SphereR);
+    keyInAPair(window);
     const auto anotherStationSaves
         = [] { ASSERT_TRUE(platform::appendLines(inventoryPath(), { record("3", "-7.00") }).ok); };
     ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);

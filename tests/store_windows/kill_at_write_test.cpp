@@ -88,12 +88,6 @@ protected:
     }
 };
 
-void say(const char* line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
-
 // In the child: the program on the folder given, a pair saved, then the
 // command fired with the kill armed at its step.
 VISTREL_CHILD_HELPER(KillAtWriteTest, KilledAtTheStep)
@@ -104,7 +98,7 @@ VISTREL_CHILD_HELPER(KillAtWriteTest, KilledAtTheStep)
     ASSERT_FALSE(platform::anotherInstanceRunning());
     const auto arm = [&c] {
         platform::armFileFaultForTest(FileFault { c.step, c.afterBytes, QString::fromLatin1(c.fileName), 1, [] {
-                                                     say("stopped");
+                                                     childhelper::say("stopped");
                                                      ::raise(SIGKILL);
                                                  } });
     };
@@ -117,7 +111,7 @@ VISTREL_CHILD_HELPER(KillAtWriteTest, KilledAtTheStep)
     window.KeyboardNoSave = false;
     window.ExtendCommentOK = false;
     ASSERT_TRUE(savePair(window, 58)) << window.Txt_Status->text().toStdString();
-    say("saved 58");
+    childhelper::say("saved 58");
 
     arm();
     switch (c.command) {
@@ -137,7 +131,7 @@ VISTREL_CHILD_HELPER(KillAtWriteTest, KilledAtTheStep)
         QTest::mouseClick(window.Cmd_Exit, Qt::LeftButton);
         break;
     }
-    say("went on");
+    childhelper::say("went on");
 }
 
 QStringList namesIn(const QString& folder)

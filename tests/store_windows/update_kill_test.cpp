@@ -81,12 +81,6 @@ protected:
     }
 };
 
-void say(const char* line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
-
 // In the child: the update loaded, then the case's command with the kill
 // armed at its step.
 VISTREL_CHILD_HELPER(UpdateKillTest, UpdateThenKilled)
@@ -101,11 +95,11 @@ VISTREL_CHILD_HELPER(UpdateKillTest, UpdateThenKilled)
     window.FormStartup = false;
     updateLoad(window, qEnvironmentVariable("VISTREL_KILL_UPDATE"));
     ASSERT_TRUE(window.InventoryTable[kStored + kUpdates].Occupied) << window.Txt_Status->text().toStdString();
-    say("updated");
+    childhelper::say("updated");
 
     if (*c.fileName)
         platform::armFileFaultForTest(platform::FileFault { c.step, 0, QString::fromLatin1(c.fileName), 1, [] {
-                                                               say("stopped");
+                                                               childhelper::say("stopped");
                                                                ::raise(SIGKILL);
                                                            } });
     switch (c.after) {
@@ -129,11 +123,11 @@ VISTREL_CHILD_HELPER(UpdateKillTest, UpdateThenKilled)
     case After::OptionsSave:
         Forms::GetOptions().show();
         QTest::mouseClick(Forms::GetOptions().Cmd_Save, Qt::LeftButton);
-        say("stopped");
+        childhelper::say("stopped");
         ::raise(SIGKILL);
         break;
     }
-    say("went on");
+    childhelper::say("went on");
 }
 
 TEST_F(UpdateKillTest, TheNextUpdateLoadTakesAnUpdateCutByAKillOnceAndOnlyOnce)
@@ -181,8 +175,9 @@ TEST_F(UpdateKillTest, TheNextUpdateLoadTakesAnUpdateCutByAKillOnceAndOnlyOnce)
                                         .filter(QRegularExpression(QStringLiteral("^total_Inventory-.*\\.txt$"),
                                             QRegularExpression::CaseInsensitiveOption));
         EXPECT_EQ(!backups.isEmpty(), c.backup) << "a dated copy before the replace";
-        if (!backups.isEmpty())
+        if (!backups.isEmpty()) {
             EXPECT_EQ(bytesOf(folder + backups.front()), before);
+        }
 
         const QString childOptions = said.filter(QStringLiteral("options ")).value(0).mid(8);
         const QByteArray optionsLine = bytesOf(childOptions);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -41,6 +42,12 @@ void selectFromArguments(int argc, char** argv)
             [factory]() -> ::testing::Test* { return factory(); });
         GTEST_FLAG_SET(filter, "Child." + name);
     }
+}
+
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
 }
 
 std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& environment)

@@ -16,6 +16,8 @@ namespace childhelper {
 bool add(const char* name, std::function<::testing::Test*()> factory);
 // The shared main: with --child=<name>, registers that helper and selects it.
 void selectFromArguments(int argc, char** argv);
+// In the child: one line of its progress for the parent, sent at once.
+void say(const char* line);
 // Starts this executable as the named helper.
 std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& environment);
 

@@ -11,6 +11,7 @@
 #include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,7 +22,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -73,7 +73,9 @@ class KillAtWriteTest : public StoreTest {
 protected:
     static QString lockTitle()
     {
-        return QStringLiteral("VistrelKilled-%1").arg(qEnvironmentVariable("VISTREL_KILL_LOCK"));
+        // The parent's own number: the child is told it, the parent knows it.
+        return QStringLiteral("VistrelKilled-%1")
+            .arg(qEnvironmentVariable("VISTREL_KILL_LOCK", QString::number(QCoreApplication::applicationPid())));
     }
 
     static bool savePair(Frm_Vistrel& window, int number)
@@ -150,18 +152,8 @@ TEST_F(KillAtWriteTest, TheNextStartFindsEverySavedPairAndAWholeFile)
             c.command == Command::Start ? kUnsorted + "59,-2.25,,,,-2" : kUnsorted);
         writeFile(folder + QStringLiteral("Need_sort.flg"), "left by an earlier exit");
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VISTREL_KILL_CASE"), QString::number(index));
-        environment.insert(QStringLiteral("VISTREL_KILL_FOLDER"), folder);
-        environment.insert(QStringLiteral("VISTREL_KILL_LOCK"), QString::number(::getpid()));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const std::unique_ptr<QProcess> child = childhelper::start("KilledAtTheStep", environment);
-        ASSERT_TRUE(child->waitForStarted());
-        ASSERT_TRUE(child->waitForFinished(120000));
-        const QStringList said = QString::fromLocal8Bit(child->readAllStandardOutput()).split(u'\n');
-        ASSERT_TRUE(said.contains(QStringLiteral("stopped")))
-            << said.join(u'\n').toStdString() << child->readAllStandardError().toStdString();
-        ASSERT_EQ(child->exitStatus(), QProcess::CrashExit);
+        const QStringList said = saidByKilledChild("KilledAtTheStep", index, folder);
+        ASSERT_FALSE(said.isEmpty());
         ASSERT_EQ(said.contains(QStringLiteral("saved 58")), c.command != Command::Start);
 
         const QByteArray inventory = bytesOf(folder + QStringLiteral("Total_Inventory.txt"));
@@ -195,12 +187,7 @@ TEST_F(KillAtWriteTest, TheNextStartFindsEverySavedPairAndAWholeFile)
         EXPECT_TRUE(platform::isReadOnly(childOptions));
 
         // The next start, in the same folders.
-        EXPECT_FALSE(platform::SingleInstanceLock(lockTitle()).anotherInstanceRunning()) << "the dead copy's lock";
-        QDir().mkpath(optionsFolder());
-        platform::clearReadOnly(optionsFile());
-        QFile::remove(optionsFile());
-        ASSERT_TRUE(QFile::copy(childOptions, optionsFile()));
-        Frm_Vistrel& next = start();
+        Frm_Vistrel& next = startAgainOn(childOptions, lockTitle());
         EXPECT_EQ(next.InventoryChanged, c.marker) << "the marker brings the sort question back";
         for (const QByteArray& number : whole)
             EXPECT_TRUE(next.InventoryTable[number.toInt()].Occupied) << number.constData();

@@ -2,14 +2,20 @@
 
 #include "entry/Frm_Vistrel.h"
 #include "platform/clock.h"
+#include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "platform/file_lookup.h"
 #include "platform/known_folders.h"
+#include "platform/single_instance.h"
+#include "support/child_helper.h"
 #include "support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+
+#include <memory>
 
 QString StoreTest::inventoryFolder()
 {
@@ -65,4 +71,35 @@ void StoreTest::whenModal(std::function<void()> action)
             return true;
         },
         1001);
+}
+
+QStringList StoreTest::saidByKilledChild(
+    const char* helper, int index, const QString& folder, QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("VISTREL_KILL_CASE"), QString::number(index));
+    environment.insert(QStringLiteral("VISTREL_KILL_FOLDER"), folder);
+    environment.insert(QStringLiteral("VISTREL_KILL_LOCK"), QString::number(QCoreApplication::applicationPid()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const std::unique_ptr<QProcess> child = childhelper::start(helper, environment);
+    if (!child->waitForStarted() || !child->waitForFinished(120000)) {
+        ADD_FAILURE() << helper << " did not run to its end";
+        return {};
+    }
+    const QStringList said = QString::fromLocal8Bit(child->readAllStandardOutput()).split(u'\n');
+    if (!said.contains(QStringLiteral("stopped")) || child->exitStatus() != QProcess::CrashExit) {
+        ADD_FAILURE() << helper << " was not killed where it said so:\n"
+                      << said.join(u'\n').toStdString() << child->readAllStandardError().toStdString();
+        return {};
+    }
+    return said;
+}
+
+Frm_Vistrel& StoreTest::startAgainOn(const QString& childOptions, const QString& lockTitle)
+{
+    EXPECT_FALSE(platform::SingleInstanceLock(lockTitle).anotherInstanceRunning()) << "the dead copy's lock";
+    QDir().mkpath(optionsFolder());
+    platform::clearReadOnly(optionsFile());
+    QFile::remove(optionsFile());
+    EXPECT_TRUE(QFile::copy(childOptions, optionsFile()));
+    return start();
 }

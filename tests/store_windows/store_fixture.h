@@ -3,6 +3,7 @@
 #include "../options_load/options_start.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -26,4 +27,13 @@ protected:
 
     // Runs `action` once the next modal window is up, then returns.
     static void whenModal(std::function<void()> action);
+
+    // Runs this executable's child `helper` offscreen on case `index` in
+    // `folder` until it kills itself; what it said, a line each, or nothing
+    // (the test failed) when it did not say "stopped" and die so.
+    static QStringList saidByKilledChild(const char* helper, int index, const QString& folder,
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+    // The next start after the child's kill, on the options file it left at
+    // `childOptions`, once its lock `lockTitle` is free.
+    Frm_Vistrel& startAgainOn(const QString& childOptions, const QString& lockTitle);
 };

@@ -12,6 +12,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -60,7 +60,9 @@ class UpdateKillTest : public StoreTest {
 protected:
     static QString lockTitle()
     {
-        return QStringLiteral("VistrelUpdateKilled-%1").arg(qEnvironmentVariable("VISTREL_KILL_LOCK"));
+        // The parent's own number: the child is told it, the parent knows it.
+        return QStringLiteral("VistrelUpdateKilled-%1")
+            .arg(qEnvironmentVariable("VISTREL_KILL_LOCK", QString::number(QCoreApplication::applicationPid())));
     }
 
     // The update command as the operator gives it: the dialog's own proposal
@@ -144,18 +146,9 @@ TEST_F(UpdateKillTest, TheNextUpdateLoadTakesAnUpdateCutByAKillOnceAndOnlyOnce)
         writeFile(update, lines(1, kUpdates, "-3.25"));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VISTREL_KILL_CASE"), QString::number(index));
-        environment.insert(QStringLiteral("VISTREL_KILL_FOLDER"), folder);
         environment.insert(QStringLiteral("VISTREL_KILL_UPDATE"), update);
-        environment.insert(QStringLiteral("VISTREL_KILL_LOCK"), QString::number(::getpid()));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const std::unique_ptr<QProcess> child = childhelper::start("UpdateThenKilled", environment);
-        ASSERT_TRUE(child->waitForStarted());
-        ASSERT_TRUE(child->waitForFinished(120000));
-        const QStringList said = QString::fromLocal8Bit(child->readAllStandardOutput()).split(u'\n');
-        ASSERT_TRUE(said.contains(QStringLiteral("updated")) && said.contains(QStringLiteral("stopped")))
-            << said.join(u'\n').toStdString() << child->readAllStandardError().toStdString();
-        ASSERT_EQ(child->exitStatus(), QProcess::CrashExit);
+        const QStringList said = saidByKilledChild("UpdateThenKilled", index, folder, environment);
+        ASSERT_TRUE(said.contains(QStringLiteral("updated"))) << said.join(u'\n').toStdString();
 
         // The file whole, every pair stored before in its place, the update's
         // pairs in the vacant numbers after them or not at all.
@@ -187,12 +180,7 @@ TEST_F(UpdateKillTest, TheNextUpdateLoadTakesAnUpdateCutByAKillOnceAndOnlyOnce)
 
         // The next start, in the same folders, loads the same update again as
         // an operator told to redo it would: it takes what was not stored.
-        EXPECT_FALSE(platform::SingleInstanceLock(lockTitle()).anotherInstanceRunning()) << "the dead copy's lock";
-        QDir().mkpath(optionsFolder());
-        platform::clearReadOnly(optionsFile());
-        QFile::remove(optionsFile());
-        ASSERT_TRUE(QFile::copy(childOptions, optionsFile()));
-        Frm_Vistrel& next = start();
+        Frm_Vistrel& next = startAgainOn(childOptions, lockTitle());
         next.FormStartup = false;
         for (int number = 1; number <= kStored + (c.stored ? kUpdates : 0); ++number)
             EXPECT_TRUE(next.InventoryTable[number].Occupied) << number;

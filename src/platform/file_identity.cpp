@@ -83,10 +83,19 @@ std::optional<FileIdentity> fileIdentity(const QFile& open)
     if (!open.isOpen() || open.handle() < 0)
         return std::nullopt;
 #ifdef Q_OS_WIN
-    return identityOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(open.handle())));
+    return fileIdentityOfHandle(qintptr(_get_osfhandle(open.handle())));
+#else
+    return fileIdentityOfHandle(open.handle());
+#endif
+}
+
+std::optional<FileIdentity> fileIdentityOfHandle(qintptr handle)
+{
+#ifdef Q_OS_WIN
+    return identityOfHandle(reinterpret_cast<HANDLE>(handle));
 #else
     struct stat info { };
-    if (::fstat(open.handle(), &info) != 0)
+    if (handle < 0 || ::fstat(int(handle), &info) != 0)
         return std::nullopt;
     return identityOf(info);
 #endif

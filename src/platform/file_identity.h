@@ -24,6 +24,9 @@ struct FileIdentity {
 std::optional<FileIdentity> fileIdentity(const QString& path);
 // Of the file `open` was opened on, whatever has been renamed to its path since.
 std::optional<FileIdentity> fileIdentity(const QFile& open);
+// The same of a file open by the system's own handle (a descriptor, or a
+// Windows handle).
+std::optional<FileIdentity> fileIdentityOfHandle(qintptr handle);
 
 // Whether a write to the file from now on moves its last write time: not
 // while the clock is still within the coarsest tick a file system keeps it

@@ -1,5 +1,7 @@
 #include "platform/held_file.h"
 
+#include "platform/file_identity.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -8,7 +10,6 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,11 +22,6 @@ constexpr qint64 kChunk = 64 * 1024;
 HANDLE nativeHandle(qintptr handle)
 {
     return reinterpret_cast<HANDLE>(handle);
-}
-
-bool identityOf(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
-{
-    return GetFileInformationByHandle(handle, &info) != 0;
 }
 #endif
 
@@ -75,40 +71,14 @@ bool HeldFile::isOpen() const
 
 bool HeldFile::isAt(const QString& path) const
 {
-    if (!isOpen())
-        return false;
-#ifdef Q_OS_WIN
-    BY_HANDLE_FILE_INFORMATION held {}, there {};
-    if (!identityOf(nativeHandle(m_handle), held))
-        return false;
-    const HANDLE handle = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), 0,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-        nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    const bool known = identityOf(handle, there);
-    CloseHandle(handle);
-    return known && held.dwVolumeSerialNumber == there.dwVolumeSerialNumber
-        && held.nFileIndexHigh == there.nFileIndexHigh && held.nFileIndexLow == there.nFileIndexLow;
-#else
-    struct stat held {
-    }, there {};
-    return ::fstat(int(m_handle), &held) == 0 && ::stat(QFile::encodeName(path).constData(), &there) == 0
-        && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
-#endif
+    const auto held = fileIdentityOfHandle(m_handle), there = fileIdentity(path);
+    return isOpen() && held && there && held->sameFile(*there);
 }
 
 qint64 HeldFile::size() const
 {
-    if (!isOpen())
-        return -1;
-#ifdef Q_OS_WIN
-    LARGE_INTEGER size {};
-    return GetFileSizeEx(nativeHandle(m_handle), &size) != 0 ? qint64(size.QuadPart) : -1;
-#else
-    struct stat info { };
-    return ::fstat(int(m_handle), &info) == 0 ? qint64(info.st_size) : -1;
-#endif
+    const auto held = isOpen() ? fileIdentityOfHandle(m_handle) : std::nullopt;
+    return held ? held->size : -1;
 }
 
 void HeldFile::prepareForRename(qint64 offset)

@@ -185,7 +185,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     }
 
     bool lineWritten = false;
-    bool savedTwice = false; // by another station too, at the same moment
+    std::optional<int> savedTwice; // the number, saved by another station too at the same moment
     QString tailMended; // the load would say it; a save must too
     std::optional<InventoryRecord> record;
     if (!fileOutputOff(Filepath)) {
@@ -279,8 +279,8 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 if (lineWritten) {
                     m_foreignAppends.ownAppend(path, appended.startedAt, platform::encodeLines({ record->line() }));
                     const auto own = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-                    savedTwice
-                        = !decision.askReplace && own && savedMeanwhile(path, sizeAtLook, appended.startedAt, *own);
+                    if (!decision.askReplace && own && savedMeanwhile(path, sizeAtLook, appended.startedAt, *own))
+                        savedTwice = own;
                 }
             }
             if (lineWritten) {
@@ -345,7 +345,6 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     LeftSphere.clear();
     if (savedTwice) {
         const int language = languageInForce();
-        const QString number = RemSpace(strForm(leadingNumber(Txt_InventoryNr->text()) - 1));
         const QString text = inLanguage(language,
             "Another station saved a pair under number %1 at the same moment. Total_Inventory.txt holds both, and "
             "the next start shows the pair just saved here. Look for the other pair and its label, and save it "
@@ -353,7 +352,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             "Otro puesto guardó un par con el número %1 en el mismo momento. Total_Inventory.txt guarda los dos, y "
             "el próximo inicio muestra el par recién guardado aquí. Busque el otro par y su etiqueta, y guárdelo "
             "de nuevo con un número libre.")
-                                 .arg(number);
+                                 .arg(*savedTwice);
         Txt_Status->setText(text);
         platform::messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
             inLanguage(language, "Number saved twice", "Número guardado dos veces"));

@@ -394,6 +394,8 @@ public:
     // Before the options set a language, messages are English.
     int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     void Cmd_Exit_Click();
+    // The window's unload: the close box, or the system closing the window.
+    void Form_Unload();
     // Leaves the marker Need_sort.flg, a copy of the options file. Empty when
     // a marker stands afterwards, else what the operator must be told.
     [[nodiscard]] QString copyOptionsFileToMarker();

@@ -39,7 +39,8 @@ struct DeletedListFile;
 
 namespace platform {
 class SerialPort;
-}
+struct OpenResult;
+} // namespace platform
 
 // The main window: the entry screen, and the hub whose public variables are
 // the program's shared state and whose public procedures the other windows
@@ -352,6 +353,9 @@ public:
     // The document whose name is text StringNumber, in the desktop's viewer;
     // a box names it and the reason when it cannot be shown.
     void openHelpDocument(int StringNumber);
+    // Keeps the opener's own account of a file no program showed in the
+    // diagnostic log, for whoever looks after the computer.
+    void logViewerFailure(const QString& path, const platform::OpenResult& result);
     // Shows Frm_SpanishMenu modally until its close box ends it.
     void SpanishMenu_Click();
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
@@ -390,6 +394,8 @@ public:
     // Before the options set a language, messages are English.
     int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     void Cmd_Exit_Click();
+    // The window's unload: the close box, or the system closing the window.
+    void Form_Unload();
     // Leaves the marker Need_sort.flg, a copy of the options file. Empty when
     // a marker stands afterwards, else what the operator must be told.
     [[nodiscard]] QString copyOptionsFileToMarker();

@@ -3,6 +3,7 @@
 #include "store/text_helpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString reportNotWrittenText(int language, const QString& path, const QString& reason)
 {
@@ -28,8 +29,10 @@ QString reportWhereText(int language, const QString& path)
 
 QString reportNotShownText(int language, const QString& path, const QString& reason)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo report(path);
+    const QString folder = QDir::toNativeSeparators(report.absolutePath());
     if (language == 2)
-        return QStringLiteral("El informe está escrito en %1, pero ningún programa lo abrió (%2).").arg(shown, reason);
-    return QStringLiteral("The report is written to %1, but no program opened it (%2).").arg(shown, reason);
+        return QStringLiteral("El informe %1 está escrito en la carpeta %2, pero %3.")
+            .arg(report.fileName(), folder, reason);
+    return QStringLiteral("The report %1 is written in the folder %2, but %3.").arg(report.fileName(), folder, reason);
 }

@@ -83,9 +83,14 @@ void Frm_BarReader::connectHandlers()
 bool Frm_BarReader::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Txt_BarData && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<const QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+        const int key = keyEvent->key();
         const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-        if (tab || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A reader set to end its scans with a line feed types a key Qt has
+        // no name for: only its text tells.
+        const bool lineEnd
+            = key == Qt::Key_Return || key == Qt::Key_Enter || keyEvent->text() == u"\r" || keyEvent->text() == u"\n";
+        if (tab || lineEnd) {
             const qsizetype end = Txt_BarData->text().size();
             if (end > 0 && (m_scanEnds.isEmpty() || m_scanEnds.back() < end))
                 m_scanEnds.append(end);

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
 #include "platform/screen_fit.h"
@@ -319,6 +320,33 @@ void Frm_BarReader::Cmd_SwitchKeyboard_Click()
     Frm_GetOptions& options = Forms::GetOptions();
     options.Opt_KeyboardInput->setValue(true);
     options.Cmd_Continue_Click();
+    // A limit that is no number kept the input as it was, and said why.
+    if (main.TypeLensmeter == u"KEYBOARD INPUT")
+        sayWhatTheOptionsFileHolds();
+}
+
+void Frm_BarReader::sayWhatTheOptionsFileHolds()
+{
+    // The next start comes up as the options file says: the operator must
+    // know whether the instrument chosen there was replaced.
+    Frm_Vistrel& main = Forms::Vistrel();
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const int language = main.languageInForce();
+    if (!options.ContinueSavesFile()) {
+        main.Txt_Status->setText(
+            inLanguage(language, "Input is now the keypad, for this run only; the options file is unchanged.",
+                "Ahora se usa el teclado, solo en esta sesión; el archivo de opciones no cambia."));
+        setBackColor(main.Txt_Status, White());
+    } else if (options.LastSaveError.isEmpty()) {
+        main.Txt_Status->setText(
+            inLanguage(language, "Input is now the keypad; the options file says so, for the next start too.",
+                "Ahora se usa el teclado; el archivo de opciones lo dice, también para el próximo inicio."));
+        setBackColor(main.Txt_Status, White());
+    } else {
+        main.showStatusRefusal(inLanguage(language, "Input is now the keypad, for this run only.  ",
+                                   "Ahora se usa el teclado, solo en esta sesión.  ")
+            + options.LastSaveError);
+    }
 }
 
 void Frm_BarReader::Cmd_ExpandWindow_Click()

@@ -421,8 +421,12 @@ public:
     bool unsavedPairOnScreen() const;
     // Before the operator's exit or number change drops an unsaved pair:
     // Yes saves it, No lets it go, Cancel stays. True when the caller may go
-    // on, which after Yes needs the pair taken by the save.
-    bool mayLeaveUnsavedPair(LeavingPair leaving);
+    // on, which after Yes needs the pair taken by the save (`saved` tells).
+    bool mayLeaveUnsavedPair(LeavingPair leaving, bool* saved = nullptr);
+    // Lbl_Success and Lbl_PrintSuccess speak of the pair of one number. A
+    // save request that left the pair on screen takes away the word of an
+    // earlier save; Clear Record and a move to another number take both.
+    void forgetSaveWordsAfter(SaveOutcome outcome);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -440,6 +444,11 @@ private:
     // The number box's text once its change handler ran.
     QString m_inventoryNrShown;
     bool m_restoringInventoryNr = false;
+    // Set for the move whose question saved the pair first: the save's word
+    // stays, as it does for the save's own step to the next number.
+    bool m_keepSaveWords = false;
+    void forgetSuccessWordsOnMoveTo(int number);
+    void setNumberAfterQuestion(const QString& text, bool savedFirst);
     // Drops the reading being parsed: a save, a log line, a new number.
     // While a save runs, only the reading of the pair it saves.
     void forgetParseBuffer();

@@ -222,17 +222,38 @@ void Frm_Vistrel::Cmd_LastBlank_Click()
     }
 }
 
+std::optional<int> Frm_Vistrel::firstVacantNumber(int from, int to) const
+{
+    for (int i = std::max(from, 1); i <= std::min(to, kHighestNumber); ++i) {
+        if (!InventoryTable[i].Occupied)
+            return i;
+    }
+    return std::nullopt;
+}
+
 void Frm_Vistrel::Cmd_NextBlank_Click()
 {
     const double n = inventoryNrValue();
     if (!(n + 1 < kHighestNumber))
         return;
-    for (int i = slotOf(n + 1); i <= kHighestNumber; ++i) {
-        if (!InventoryTable[i].Occupied) {
-            moveInventoryNr(strForm(i));
-            return;
-        }
-    }
+    if (const auto vacant = firstVacantNumber(slotOf(n + 1), kHighestNumber))
+        moveInventoryNr(strForm(*vacant));
+}
+
+QString Frm_Vistrel::openOnVacantNumber()
+{
+    const double lowest = inventoryNrValue();
+    if (!isWhole(lowest) || lowest < 1 || lowest > kHighestNumber || !InventoryTable[slotOf(lowest)].Occupied)
+        return {};
+    // Only up to the locations the start loads: a save above them is refused.
+    const auto vacant = firstVacantNumber(slotOf(lowest), HighestNr);
+    if (!vacant)
+        return {};
+    Txt_InventoryNr->setText(strForm(*vacant));
+    return inLanguage(languageInForce(), "Number %1 holds a stored pair: showing %2, the next free number.",
+        "El número %1 tiene un par guardado: se muestra el %2, el siguiente libre.")
+        .arg(slotOf(lowest))
+        .arg(*vacant);
 }
 
 void Frm_Vistrel::Cmd_ClearRecord_Click()

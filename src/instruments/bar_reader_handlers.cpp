@@ -273,6 +273,8 @@ void Frm_BarReader::Cmd_Save_Click()
 {
     if (CheckBeforeSave())
         Forms::Vistrel().Cmd_SaveClear_Click();
+    else
+        Forms::Vistrel().forgetSaveWordsAfter(SaveOutcome::Refused);
 }
 
 void Frm_BarReader::Cmd_BarReaderHide_Click()

@@ -1,10 +1,10 @@
 // A report opened in Notepad, for real: the process in the system's process
 // list with the report's path on its command line, then ended.
 #include "platform/desktop_open.h"
+#include "support/test_files.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -79,10 +79,7 @@ TEST(Notepad, TheReportOpensInNotepadWithItsPath)
         GTEST_SKIP() << "Notepad under Wine needs a display: run the tests with DISPLAY naming one (Xvfb)";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Daily Report & 2.txt"));
-    QFile report(path);
-    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
-    report.write("Glasses counted: 3\r\n");
-    report.close();
+    testfiles::writeFile(path, "Glasses counted: 3\r\n");
 
     ASSERT_TRUE(platform::openTextFile(path).ok);
     const QString nativePath = QDir::toNativeSeparators(path);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -147,7 +148,7 @@ OpenResult open(ViewerKind kind, const QString& path, const LateOpenFailure& onL
     const QString fullPath = QFileInfo(path).absoluteFilePath();
 #ifdef Q_OS_WIN
     if (kind == ViewerKind::TextFile) {
-        if (QProcess::startDetached(QStringLiteral("notepad.exe"), { fullPath }))
+        if (QProcess::startDetached(QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(fullPath) }))
             return { true, false, {} };
         OpenResult result { false, false, QStringLiteral("Notepad could not be started") };
         result.failure = OpenFailure::NotepadNotStarted;

@@ -68,6 +68,19 @@ std::optional<QString> syncToDevice(const QString& path)
 #endif
 }
 
+#ifdef Q_OS_WIN
+bool isHeldOpen(const QString& path)
+{
+    const HANDLE handle = CreateFileW(nativeName(path).toStdWString().c_str(), DELETE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+#endif
+
 // Over an existing file, in one step of the file system.
 std::optional<QString> renameOver(const QString& from, const QString& to)
 {
@@ -81,10 +94,15 @@ std::optional<QString> renameOver(const QString& from, const QString& to)
             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
         != 0)
         return std::nullopt;
-    const QString reason = qt_error_string(int(GetLastError()));
+    DWORD error = GetLastError();
+    // A move onto a file that another program holds open is refused as
+    // access denied; the operator is told the file is in use, not that he
+    // lacks the right, when an open for deletion says so.
+    if (error == ERROR_ACCESS_DENIED && isHeldOpen(to))
+        error = ERROR_SHARING_VIOLATION;
     if (wasReadOnly)
         setReadOnly(to);
-    return reason;
+    return qt_error_string(int(error));
 #else
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return std::nullopt;

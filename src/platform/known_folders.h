@@ -5,7 +5,7 @@
 namespace platform {
 
 enum class KnownFolder {
-    MyDocuments,    // the user's documents folder
+    MyDocuments,    // the user's documents folder; on Windows the registry value "Personal", empty without one
     AllUsersData,   // application data shared by every user (ALLUSERSPROFILE)
     ProgramFiles,   // where programs are installed (ProgramFiles(x86), ProgramFiles)
 };

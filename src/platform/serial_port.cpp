@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QTimer>
 
 #include <cerrno>
 #include <optional>
@@ -39,6 +40,15 @@ struct LineSettings {
 };
 
 constexpr int kHighestPortNumber = 255;
+
+// QSerialPort on Windows starts a read only when the line's "characters
+// received" wait completes, or when it is asked for more than it holds. Under
+// Wine that wait ends on a thread of its own that posts nothing to the I/O
+// completion port the port listens on (on a pseudo-terminal it ends at once,
+// as the modem lines cannot be read): the port would open and never read. So
+// the port is asked for more at a steady pace: on Windows the read returns at
+// once when the line is quiet, under Wine it stays pending until a byte comes.
+[[maybe_unused]] constexpr int kReadPendingMs = 50;
 
 SerialFailure failureOf(QSerialPort::SerialPortError error, const QString& device, const QString& systemText)
 {
@@ -131,6 +141,26 @@ std::optional<LineSettings> parseLineSettings(const QString& text)
     return settings;
 }
 
+// On Windows a limit on QSerialPort's buffer keeps it from starting the reads
+// asked for through a buffered read (it counts the chunk being filled as
+// held), so there the port buffers freely and Input() takes at most the
+// buffer's size: the rest waits, as it waits in the line elsewhere.
+void limitReadBuffer([[maybe_unused]] QSerialPort& port, [[maybe_unused]] int size)
+{
+#ifndef Q_OS_WIN
+    port.setReadBufferSize(size);
+#endif
+}
+
+QByteArray takeHeld(QSerialPort& port, [[maybe_unused]] int bufferSize)
+{
+#ifdef Q_OS_WIN
+    return port.read(bufferSize);
+#else
+    return port.readAll();
+#endif
+}
+
 bool applyLineSettings(QSerialPort& port, const LineSettings& settings)
 {
     // A closed QSerialPort keeps these and applies them when it opens.
@@ -154,10 +184,15 @@ SerialPort::SerialPort(QObject* parent)
     , m_port(new QSerialPort(this))
 {
     applyLineSettings(*m_port, *parseLineSettings(m_settings));
-    m_port->setReadBufferSize(m_inBufferSize);
+    limitReadBuffer(*m_port, m_inBufferSize);
     connect(m_port, &QSerialPort::readyRead, this, &SerialPort::dataArrived);
     connect(m_port, &QSerialPort::errorOccurred, this,
         [this](QSerialPort::SerialPortError error) { errorOccurred(error); });
+#ifdef Q_OS_WIN
+    m_readPending = new QTimer(this);
+    m_readPending->setInterval(kReadPendingMs);
+    connect(m_readPending, &QTimer::timeout, this, &SerialPort::keepReadPending);
+#endif
 }
 
 SerialPort::~SerialPort() = default;
@@ -227,7 +262,7 @@ bool SerialPort::setInBufferSize(int size)
 {
     if (size < 1 || size > kLargestCount)
         return false;
-    m_port->setReadBufferSize(size);
+    limitReadBuffer(*m_port, size);
     m_inBufferSize = size;
     return true;
 }
@@ -249,6 +284,8 @@ bool SerialPort::setPortOpen(bool open)
 {
     if (!open) {
         m_port->close();
+        if (m_readPending)
+            m_readPending->stop();
         return true;
     }
     if (m_port->isOpen())
@@ -281,6 +318,8 @@ bool SerialPort::setPortOpen(bool open)
     if (flowControlOf(m_handshaking) != QSerialPort::HardwareControl)
         m_port->setRequestToSend(m_rtsEnable);
     m_port->clearError();
+    if (m_readPending)
+        m_readPending->start();
     return true;
 }
 
@@ -288,8 +327,16 @@ QString SerialPort::Input()
 {
     QByteArray bytes = std::exchange(m_leftOver, {});
     if (m_port->isOpen())
-        bytes += m_port->readAll();
+        bytes += takeHeld(*m_port, m_inBufferSize);
     return decodeWindows1252(bytes);
+}
+
+void SerialPort::keepReadPending()
+{
+    // Asking for one character more than the port holds makes it start a
+    // read when none is pending; what it holds stays for Input().
+    if (m_port->isOpen() && !m_closing)
+        m_port->peek(m_port->bytesAvailable() + 1);
 }
 
 void SerialPort::dataArrived()
@@ -324,6 +371,8 @@ void SerialPort::closeLostPort()
     m_leftOver += m_port->readAll();
     m_port->clearError();
     m_port->close();
+    if (m_readPending)
+        m_readPending->stop();
     m_closing = false;
     if (!m_leftOver.isEmpty() && m_rThreshold > 0) {
         m_commEvent = ComEvReceive;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QSerialPort;
+class QTimer;
 
 namespace platform {
 
@@ -77,9 +78,10 @@ public:
     // an open that worked.
     const SerialFailure& failure() const { return m_failure; }
 
-    // Every character received and not yet taken, as Windows-1252 text; the
-    // port's buffer is empty afterwards. What came before the port was lost
-    // is still given once.
+    // Every character received and not yet taken, as Windows-1252 text, up
+    // to InBufferSize of them; the port's buffer is empty afterwards, unless
+    // more came than it holds. What came before the port was lost is still
+    // given once.
     QString Input();
 
     // The event that OnComm last reported.
@@ -95,6 +97,7 @@ private:
     void dataArrived();
     void errorOccurred(int error);
     void closeLostPort();
+    void keepReadPending();
 
     QSerialPort* m_port;
     int m_commPort = 1;
@@ -109,6 +112,7 @@ private:
     QByteArray m_leftOver; // read before the loss, not yet taken
     QString m_device; // of the open port
     bool m_closing = false;
+    QTimer* m_readPending = nullptr; // Windows: asks for more while open
 };
 
 } // namespace platform

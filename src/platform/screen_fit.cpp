@@ -130,11 +130,12 @@ protected:
             followWindow(window);
         if (event->type() == QEvent::Show)
             fitToItsScreen(window);
-        // The desktop frames a window only once it shows: fitted before, it
-        // is fitted again, frame and all.
-        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window->isVisible()
-            && frameOf(window) != window->property(FrameProperty).toSize())
-            fitToItsScreen(window);
+        // The desktop frames a window some events after it shows: fitted
+        // before, it is fitted again, frame and all, once the event is over.
+        else if (window->isVisible() && frameOf(window) != window->property(FrameProperty).toSize()) {
+            window->setProperty(FrameProperty, frameOf(window));
+            QMetaObject::invokeMethod(window, [window] { fitToItsScreen(window); }, Qt::QueuedConnection);
+        }
         return false;
     }
 };

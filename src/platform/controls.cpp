@@ -307,14 +307,36 @@ QRect StatusBox::textRoom() const
         .adjusted(Margin, 0, -Margin, 0);
 }
 
+namespace {
+
+bool fitsOneLine(const QWidget* control, const QRect& room, const QString& text)
+{
+    return control->fontMetrics().horizontalAdvance(text) <= room.width();
+}
+
+QFont wrappedFont(const QWidget* control, const QRect& room, const QString& text)
+{
+    return fitsOneLine(control, room, text) ? control->font() : fontToFill(control->font(), room, text);
+}
+
+void drawWrapped(QPainter& painter, const QWidget* control, const QRect& room, const QString& text, int alignment,
+    QPalette::ColorRole ink)
+{
+    painter.setFont(wrappedFont(control, room, text));
+    painter.setPen(control->palette().color(ink));
+    painter.drawText(room, alignment | Qt::TextWordWrap, text);
+}
+
+} // namespace
+
 bool StatusBox::onOneLine() const
 {
-    return fontMetrics().horizontalAdvance(text()) <= textRoom().width();
+    return fitsOneLine(this, textRoom(), text());
 }
 
 QFont StatusBox::shownFont() const
 {
-    return onOneLine() ? font() : fontToFill(font(), textRoom(), text());
+    return wrappedFont(this, textRoom(), text());
 }
 
 void StatusBox::paintEvent(QPaintEvent* event)
@@ -327,19 +349,17 @@ void StatusBox::paintEvent(QPaintEvent* event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setFont(shownFont());
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(textRoom(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, text());
+    drawWrapped(painter, this, textRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter, QPalette::Text);
 }
 
 bool BannerLabel::onOneLine() const
 {
-    return fontMetrics().horizontalAdvance(text()) <= textRoom().width();
+    return fitsOneLine(this, textRoom(), text());
 }
 
 QFont BannerLabel::shownFont() const
 {
-    return onOneLine() ? font() : fontToFill(font(), textRoom(), text());
+    return wrappedFont(this, textRoom(), text());
 }
 
 void BannerLabel::paintEvent(QPaintEvent* event)
@@ -349,9 +369,7 @@ void BannerLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.setFont(shownFont());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(textRoom(), int(alignment()) | Qt::TextWordWrap, text());
+    drawWrapped(painter, this, textRoom(), text(), int(alignment()), QPalette::WindowText);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

@@ -53,6 +53,7 @@ void Frm_Vistrel::notePairShown()
 {
     m_pairShown = lensTexts();
     m_pairBoxesShown = pairBoxValues();
+    pairLeftScreen();
 }
 
 bool Frm_Vistrel::unsavedPairOnScreen() const

@@ -88,7 +88,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setObjectName(QStringLiteral("Frm_Vistrel"));
     setWindowTitle(QCoreApplication::applicationName());
 
-    QWidget* form = platform::fitToScreen(this, QSize(platform::twips(20160), platform::twips(9660)));
+    QWidget* form = platform::fitToScreen(
+        this, QSize(platform::twips(20160), platform::twips(9660)), platform::ScreenFit::Scale);
     m_clientArea = form;
 
     buildTopBand(form);
@@ -157,13 +158,14 @@ void Frm_Vistrel::buildTopBand(QWidget* form)
     Lbl_Status = placed<Label>(form, "Lbl_Status", 1920, 660, 900, 330, QStringLiteral("Status:"));
     Lbl_Status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontBold(Lbl_Status, true);
-    Txt_Status = placed<TextBox>(form, "Txt_Status", 2880, 630, 11220, 405);
+    // Two lines high, and the banner below too: a long message wraps whole.
+    Txt_Status = placed<StatusBox>(form, "Txt_Status", 2880, 585, 11220, 450);
     setFontSizeAndBold(Txt_Status, 10, true);
     Txt_Status->setText(QStringLiteral("NO ERRORS."));
     Txt_Status->setLocked(true);
     setBackColor(Txt_Status, White());
 
-    Lbl_ReadingInvalid = placed<Label>(form, "Lbl_ReadingInvalid", 1920, 1110, 12180, 330, english(66));
+    Lbl_ReadingInvalid = placed<BannerLabel>(form, "Lbl_ReadingInvalid", 1920, 1080, 12180, 405, english(66));
     Lbl_ReadingInvalid->setAlignment(Qt::AlignCenter);
     setBackColor(Lbl_ReadingInvalid, White());
     setForeColor(Lbl_ReadingInvalid, Red);

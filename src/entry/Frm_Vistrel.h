@@ -173,9 +173,9 @@ public:
     Label* Lbl_NOFILE = nullptr;
     Label* Lbl_TypeLensmeter = nullptr;
     Label* Lbl_Status = nullptr;
-    TextBox* Txt_Status = nullptr;
+    StatusBox* Txt_Status = nullptr;
     Label* Lbl_Success = nullptr;
-    Label* Lbl_ReadingInvalid = nullptr;
+    BannerLabel* Lbl_ReadingInvalid = nullptr;
     Frame* Frm_ManualOrBarcode = nullptr;
     CheckBox* Chk_Enter = nullptr;
     CheckBox* Chk_BarcodeDataEntry = nullptr;
@@ -849,9 +849,16 @@ private:
     // The line does not fall silent: said on the banner while it lasts.
     void sayLineFlooded(bool flooded);
     bool m_lineFlooded = false;
-    // A reading came with no buffer free for it: said until the next reading.
+    // A reading came with no buffer free for it: said until the next reading,
+    // or until the pair it asks to save or clear leaves the screen.
     void sayReadingDropped();
+    void forgetDroppedReading();
+    // The pair on screen has left it, saved or cleared.
+    void pairLeftScreen();
     QString m_droppedBanner;
+    // Said while a save asked: that save's own end of the pair leaves the
+    // news for the next reading.
+    bool m_droppedDuringSave = false;
     // The parse buffer and its reading when a damaged reading, or one of
     // several messages, was discarded.
     std::optional<std::pair<int, QString>> m_damagedBefore;

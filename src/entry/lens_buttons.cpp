@@ -44,6 +44,8 @@ void Frm_Vistrel::clearLens(bool left)
     for (int field = 0; field < 4; ++field)
         lensVariable(entry::boxOf(static_cast<entry::LensField>(field), left)).clear();
     CheckAll(lensSideOf(left));
+    if (Txt_SphereL->text().isEmpty() && Txt_SphereR->text().isEmpty())
+        pairLeftScreen();
 }
 
 void Frm_Vistrel::transposeLens(bool left)

@@ -44,7 +44,7 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     setSizeTwips(17745, 2700);
     // Made on the client area at once: moved there afterwards, each control
     // would take its font and colours anew.
-    platform::fitToScreen(this, size());
+    platform::fitToScreen(this, size(), platform::ScreenFit::Scale);
 
     // Centred over the data box, and as wide as the row lets it be.
     Lbl_EntryError = makeBanner(platform::clientArea(this), "Lbl_EntryError", 2640, 30, 9360, 270,

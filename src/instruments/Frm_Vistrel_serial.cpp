@@ -55,11 +55,7 @@ void Frm_Vistrel::MSComm1_OnComm()
         break;
     case ReadingBuffers::Received::NewReading:
         // The operator measures again: the news of the dropped one is over.
-        if (!m_droppedBanner.isEmpty() && Lbl_ReadingInvalid->text() == m_droppedBanner) {
-            Lbl_ReadingInvalid->hide();
-            Lbl_ReadingInvalid->setText(QString());
-        }
-        m_droppedBanner.clear();
+        forgetDroppedReading();
         break;
     default:
         break;
@@ -81,8 +77,24 @@ void Frm_Vistrel::sayReadingDropped()
         "guardados: no se tomó.  Guarde o borre el par y repita la prueba.");
     showStatusRefusal(text);
     m_droppedBanner = text;
+    m_droppedDuringSave = m_saveRunning.isSet();
     Lbl_ReadingInvalid->setText(text);
     Lbl_ReadingInvalid->show();
+}
+
+void Frm_Vistrel::forgetDroppedReading()
+{
+    if (!m_droppedBanner.isEmpty() && Lbl_ReadingInvalid->text() == m_droppedBanner) {
+        Lbl_ReadingInvalid->hide();
+        Lbl_ReadingInvalid->setText(QString());
+    }
+    m_droppedBanner.clear();
+}
+
+void Frm_Vistrel::pairLeftScreen()
+{
+    if (!(m_droppedDuringSave && m_saveRunning.isSet()))
+        forgetDroppedReading();
 }
 
 bool Frm_Vistrel::printedPairUnsaved() const
@@ -130,6 +142,7 @@ void Frm_Vistrel::Timer1_Timer()
     // refusal soon covered by the store's own news: readings wait for it.
     if (m_saveRunning.isSet() || StoreBusy.isSet())
         return;
+    m_droppedDuringSave = false;
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
         return;

@@ -44,7 +44,7 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     setPalette(ground);
     // Made on the client area at once: moved there afterwards, each control
     // would take its font and colours anew.
-    platform::fitToScreen(this, size());
+    platform::fitToScreen(this, size(), platform::ScreenFit::Scale);
 
     Lbl_HelpOptions = placed<Label>(platform::clientArea(this), "Lbl_HelpOptions", QRect(5400, 60, 4335, 300),
         QStringLiteral("Help with options.   (Click for Help)"));

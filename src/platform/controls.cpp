@@ -1,9 +1,11 @@
 #include "platform/controls.h"
 
 #include "platform/geometry.h"
+#include "platform/screen_fit.h"
 
 #include <QCompleter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -17,44 +19,129 @@ void setVisible(QWidget* control, bool visible)
     control->setVisible(visible);
 }
 
+namespace {
+
+// What the code placed a control at, in twips, and the point size it gave
+// its font: a window drawn smaller than its design keeps both, so that it
+// can be drawn at another size and so that they read back as they were set.
+const char* const DesignPlace = "designPlace";
+const char* const DesignPoints = "designPoints";
+
+QRect designPlace(const QWidget* control)
+{
+    if (control->isWindow()) {
+        const QSize size = platform::windowDesignSize(control) * platform::TwipsPerPixel;
+        return { control->x() * platform::TwipsPerPixel, control->y() * platform::TwipsPerPixel, size.width(),
+            size.height() };
+    }
+    const QVariant kept = control->property(DesignPlace);
+    if (kept.isValid())
+        return kept.toRect();
+    const double scale = platform::layoutScale(control);
+    const auto back = [scale](int pixels) { return qRound(pixels * platform::TwipsPerPixel / scale); };
+    return { back(control->x()), back(control->y()), back(control->width()), back(control->height()) };
+}
+
+void placeAt(QWidget* control, const QRect& twips)
+{
+    const double scale = platform::layoutScale(control);
+    if (control->isWindow()) {
+        // A window stands where the desktop puts it; only its size follows the scale.
+        const QRect pixels = platform::twipsRect(twips, 1.0);
+        if (pixels.topLeft() != control->pos())
+            control->move(pixels.topLeft());
+        platform::setWindowDesignSize(control, pixels.size());
+        return;
+    }
+    control->setProperty(DesignPlace, twips);
+    control->setGeometry(platform::twipsRect(twips, scale));
+}
+
+} // namespace
+
 void place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(platform::twipsRect(left, top, width, height));
+    placeAt(control, QRect(left, top, width, height));
 }
 
 void setLeft(QWidget* control, int left)
 {
-    control->move(platform::twips(left), control->y());
+    QRect twips = designPlace(control);
+    twips.moveLeft(left);
+    placeAt(control, twips);
 }
 
 void setTop(QWidget* control, int top)
 {
-    control->move(control->x(), platform::twips(top));
+    QRect twips = designPlace(control);
+    twips.moveTop(top);
+    placeAt(control, twips);
 }
 
 void setWidth(QWidget* control, int width)
 {
-    control->resize(platform::twips(width), control->height());
+    QRect twips = designPlace(control);
+    twips.setWidth(width);
+    placeAt(control, twips);
 }
 
 void setHeight(QWidget* control, int height)
 {
-    control->resize(control->width(), platform::twips(height));
+    QRect twips = designPlace(control);
+    twips.setHeight(height);
+    placeAt(control, twips);
 }
 
 int Left(const QWidget* control)
 {
-    return control->x() * platform::TwipsPerPixel;
+    return designPlace(control).x();
 }
 
 int Top(const QWidget* control)
 {
-    return control->y() * platform::TwipsPerPixel;
+    return designPlace(control).y();
 }
 
 int Height(const QWidget* control)
 {
-    return control->height() * platform::TwipsPerPixel;
+    return designPlace(control).height();
+}
+
+void keepDesignOf(QWidget* control, bool placed)
+{
+    if (placed && !control->property(DesignPlace).isValid())
+        control->setProperty(DesignPlace, designPlace(control));
+    if ((control->isWindow() || control->testAttribute(Qt::WA_SetFont)) && !control->property(DesignPoints).isValid())
+        control->setProperty(DesignPoints, control->font().pointSizeF() / platform::layoutScale(control));
+}
+
+void showAtScale(QWidget* control)
+{
+    const double scale = platform::layoutScale(control);
+    if (const QVariant twips = control->property(DesignPlace); twips.isValid() && !control->isWindow())
+        control->setGeometry(platform::twipsRect(twips.toRect(), scale));
+    if (const QVariant points = control->property(DesignPoints); points.isValid()) {
+        QFont font = control->font();
+        font.setPointSizeF(platform::scaledPoints(points.toDouble(), scale));
+        control->setFont(font);
+    }
+}
+
+void fitCaptionAtScale(QWidget* control)
+{
+    // A check box's mark keeps its size: its caption has less room left
+    // than the box shrinks by.
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button || button->text().isEmpty() || platform::layoutScale(control) == 1.0)
+        return;
+    if (!button->property(DesignPoints).isValid())
+        button->setProperty(DesignPoints, FontSize(button));
+    QFont font = button->font();
+    while (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > captionRoom(button)
+        && font.pointSizeF() - 0.25 >= platform::SmallestLegiblePoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        button->setFont(font);
+    }
 }
 
 void setBackColor(QWidget* control, const QColor& color)
@@ -82,7 +169,8 @@ QColor BackColor(const QWidget* control)
 void setFontSize(QWidget* control, double points)
 {
     QFont font = control->font();
-    font.setPointSizeF(points);
+    control->setProperty(DesignPoints, points);
+    font.setPointSizeF(platform::scaledPoints(points, platform::layoutScale(control)));
     control->setFont(font);
 }
 
@@ -96,7 +184,8 @@ void setFontBold(QWidget* control, bool bold)
 void setFontSizeAndBold(QWidget* control, double points, bool bold)
 {
     QFont font = control->font();
-    font.setPointSizeF(points);
+    control->setProperty(DesignPoints, points);
+    font.setPointSizeF(platform::scaledPoints(points, platform::layoutScale(control)));
     font.setBold(bold);
     control->setFont(font);
 }
@@ -152,7 +241,7 @@ void fitCaptionToControl(QWidget* control, double smallest)
     // language starts again from it.
     const char* const designSize = "designPointSize";
     if (!control->property(designSize).isValid())
-        control->setProperty(designSize, control->font().pointSizeF());
+        control->setProperty(designSize, FontSize(control));
     const double points = control->property(designSize).toDouble();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         fitFontToWidth(button, points, smallest);
@@ -164,7 +253,12 @@ void fitCaptionToControl(QWidget* control, double smallest)
 
 double FontSize(const QWidget* control)
 {
-    return control->font().pointSizeF();
+    if (const QVariant kept = control->property(DesignPoints); kept.isValid())
+        return kept.toDouble();
+    // An inherited font is its container's.
+    if (!control->testAttribute(Qt::WA_SetFont) && !control->isWindow() && control->parentWidget())
+        return FontSize(control->parentWidget());
+    return control->font().pointSizeF() / platform::layoutScale(control);
 }
 
 bool FontBold(const QWidget* control)
@@ -182,6 +276,100 @@ TextBox::TextBox(QWidget* parent)
         if (isReadOnly())
             setCursorPosition(0);
     });
+}
+
+namespace {
+
+// The font, from `font` a quarter point at a time down to the smallest
+// legible size, in which `text` wrapped at its words fits `room`.
+QFont fontToFill(QFont font, const QRect& room, const QString& text)
+{
+    const double smallest = std::min(font.pointSizeF(), platform::SmallestLegiblePoints);
+    for (double points = font.pointSizeF();; points = std::max(smallest, points - 0.25)) {
+        font.setPointSizeF(points);
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text);
+        if ((needed.width() <= room.width() && needed.height() <= room.height()) || points <= smallest)
+            return font;
+    }
+}
+
+} // namespace
+
+QRect StatusBox::textRoom() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // The margin the line edit keeps on each side of its text.
+    constexpr int Margin = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(Margin, 0, -Margin, 0);
+}
+
+namespace {
+
+bool fitsOneLine(const QWidget* control, const QRect& room, const QString& text)
+{
+    return control->fontMetrics().horizontalAdvance(text) <= room.width();
+}
+
+QFont wrappedFont(const QWidget* control, const QRect& room, const QString& text)
+{
+    return fitsOneLine(control, room, text) ? control->font() : fontToFill(control->font(), room, text);
+}
+
+void drawWrapped(QPainter& painter, const QWidget* control, const QRect& room, const QString& text, int alignment,
+    QPalette::ColorRole ink)
+{
+    painter.setFont(wrappedFont(control, room, text));
+    painter.setPen(control->palette().color(ink));
+    painter.drawText(room, alignment | Qt::TextWordWrap, text);
+}
+
+} // namespace
+
+bool StatusBox::onOneLine() const
+{
+    return fitsOneLine(this, textRoom(), text());
+}
+
+QFont StatusBox::shownFont() const
+{
+    return wrappedFont(this, textRoom(), text());
+}
+
+void StatusBox::paintEvent(QPaintEvent* event)
+{
+    if (onOneLine()) {
+        TextBox::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    drawWrapped(painter, this, textRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter, QPalette::Text);
+}
+
+bool BannerLabel::onOneLine() const
+{
+    return fitsOneLine(this, textRoom(), text());
+}
+
+QFont BannerLabel::shownFont() const
+{
+    return wrappedFont(this, textRoom(), text());
+}
+
+void BannerLabel::paintEvent(QPaintEvent* event)
+{
+    if (onOneLine()) {
+        Label::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawWrapped(painter, this, textRoom(), text(), int(alignment()), QPalette::WindowText);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

@@ -60,6 +60,15 @@ int captionRoom(const QAbstractButton* button);
 // fitFontToWidth, each from the font it had when it was first fitted.
 void fitCaptionToControl(QWidget* control, double smallest);
 
+// A window drawn at another scale: each control keeps its design place (if
+// `placed`, as the layout's controls are) and font size, while all still
+// stand at the old scale; then each is shown at the window's new scale.
+void keepDesignOf(QWidget* control, bool placed);
+void showAtScale(QWidget* control);
+// Then a caption that the smaller font still leaves too wide for its button
+// or box shrinks on, never under the smallest legible size.
+void fitCaptionAtScale(QWidget* control);
+
 // Creates a control named `name` (its objectName) as a child of `parent`.
 template <typename Control, typename... Args> Control* makeControl(QWidget* parent, const char* name, Args&&... args)
 {
@@ -102,6 +111,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A locked text box that shows a text too long for its line whole: on as
+// many lines as its height holds, in a smaller font where need be, never
+// under the smallest legible size. The status line.
+class StatusBox : public TextBox {
+    Q_OBJECT
+public:
+    using TextBox::TextBox;
+    // Where and in which font the text is drawn.
+    QRect textRoom() const;
+    QFont shownFont() const;
+    bool onOneLine() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A text box of several lines: readings, comments, status texts with line breaks.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
@@ -135,6 +160,19 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A label that shows its text whole as a status box does: the banner.
+class BannerLabel : public Label {
+    Q_OBJECT
+public:
+    using Label::Label;
+    QRect textRoom() const { return contentsRect(); }
+    QFont shownFont() const;
+    bool onOneLine() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A picture: a label that shows a pixmap scaled to its size.

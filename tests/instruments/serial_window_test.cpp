@@ -848,23 +848,29 @@ TEST_F(SerialWindowTest, RefusedPairWhoseReadingThePrintLoggedStillHoldsTheWaiti
 
 // A reading that comes while a refused pair holds the line is not taken, and
 // says so in the operator's language: on the status line, and on the banner
-// until the next reading, also once other messages have taken the status line.
-// The pair on screen and the one waiting stay; the waiting one follows the save.
+// until the pair it asks to save or clear leaves the screen, also once other
+// messages have taken the status line. The pair on screen and the one waiting
+// stay; the waiting one follows the save or the clear.
 TEST_F(SerialWindowTest, AReadingDroppedWhileARefusedPairHoldsTheLineIsSaid)
 {
     const struct {
         const char* language;
+        bool clear; // Clear Record rather than Save & Clear
         QString said;
     } cases[] = {
-        { "1",
+        { "1", false,
             u"Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: "
             "it was not taken.  Save or clear the pair, then redo test."_qs },
-        { "2",
+        { "2", false,
             u"¡Error de lectura!  Llegó una lectura mientras el par en pantalla y la lectura siguiente esperan ser "
             "guardados: no se tomó.  Guarde o borre el par y repita la prueba."_qs },
+        { "1", true,
+            u"Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: "
+            "it was not taken.  Save or clear the pair, then redo test."_qs },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.clear ? "cleared" : "saved");
         Frm_Vistrel& window = startOn("TOMEY TL-900", {}, true, c.language);
         ASSERT_NO_FATAL_FAILURE(holdRefusedClearGlass());
         ASSERT_EQ(window.HeldReading, window.ParseIndex);
@@ -885,16 +891,23 @@ TEST_F(SerialWindowTest, AReadingDroppedWhileARefusedPairHoldsTheLineIsSaid)
         for (int i = 0; i < 20; ++i)
             tick();
 
-        ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // keep the clear glass? yes
-        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-        EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+        if (c.clear) {
+            QTest::mouseClick(window.Cmd_ClearRecord, Qt::LeftButton);
+        } else {
+            ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // keep the clear glass? yes
+            QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+            EXPECT_TRUE(inventoryText().startsWith(u"57,0.00,"_qs)) << inventoryText().toStdString();
+        }
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid)) << "the pair it asked about is gone";
         ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0) << "the waiting pair follows";
-        EXPECT_EQ(window.Lbl_ReadingInvalid->text(), c.said) << "until the operator measures again";
+        EXPECT_FALSE(window.Lbl_ReadingInvalid->text().contains(u"it was not taken"));
         play(tl900(u" +1.25", u" +1.50"));
-        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
         ASSERT_GT(ticksUntilShown(u" +1.25"_qs), 0);
-        EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
-        EXPECT_EQ(inventoryText().count(u'\n'), 2);
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        if (!c.clear) {
+            EXPECT_TRUE(inventoryText().contains(u"\r\n58,-3.00,"_qs)) << inventoryText().toStdString();
+            EXPECT_EQ(inventoryText().count(u'\n'), 2);
+        }
         ScriptedDialogs::instance().expectAllUsed();
         startAfresh();
     }

@@ -7,12 +7,17 @@
 #include "platform/file_faults.h"
 #include "platform/printers.h"
 #include "platform/process.h"
+#include "platform/screen_fit.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The offscreen screen is smaller than the windows' design: they open on a
+// screen they fit, unless a test chooses another.
+const QRect DesignScreen(0, 0, 1920, 1050);
 
 // Every test starts on the real clock, files and printers, with no viewer,
 // command line or end of the program replaced, whatever the last one set.
@@ -26,6 +31,7 @@ class TestHooksReset final : public ::testing::EmptyTestEventListener {
         platform::setCommandLineForTest(std::nullopt);
         platform::setEndProgramHookForTest({});
         platform::useRealPrinters(); // the installed printers and the current one
+        platform::setScreenAreaForTest(DesignScreen);
     }
 };
 
@@ -38,6 +44,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
     ::testing::InitGoogleTest(&argc, argv);
+    platform::setScreenAreaForTest(DesignScreen);
     childhelper::selectFromArguments(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestHooksReset);
     ::testing::AddGlobalTestEnvironment(new ScriptedDialogsEnvironment);

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -162,6 +164,116 @@ TEST_F(WindowLayoutTest, TheBarCodeWindowShowsWholeControlsAtEachOfItsHeights)
             EXPECT_EQ(!bar.Frm_Size->isHidden(), height == 3270);
         }
     }
+}
+
+struct ScreenCase {
+    const char* screen;
+    // Offscreen windows have no frame: the area is the screen's less the
+    // title bar and borders a desktop gives a window.
+    QRect area;
+    bool whole; // every window shows whole, with no scroll bar
+};
+
+struct ScaledWindowCase {
+    const char* window;
+    std::function<QWidget*()> open; // hidden, at its design size
+};
+
+// What the operator sees of each control of `window`: its caption whole, and
+// on the screen or, where the window still scrolls, once scrolled to.
+void expectShownOnScreen(QWidget* window, const ScreenCase& screen)
+{
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QWidget* client = platform::clientArea(window);
+    EXPECT_TRUE(screen.area.contains(window->frameGeometry())) << window->width() << "x" << window->height();
+    EXPECT_EQ(windowFaults(client).join(u"; ").toStdString(), "");
+    const bool scrolls = scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible();
+    if (screen.whole) {
+        EXPECT_FALSE(scrolls);
+    }
+    double smallest = 100;
+    for (QWidget* control : client->findChildren<QWidget*>()) {
+        smallest = std::min(smallest, control->font().pointSizeF());
+        if (!control->isVisibleTo(client) || control->parentWidget() != client)
+            continue;
+        scroll->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << control->objectName().toStdString();
+    }
+    EXPECT_GE(smallest, 7.0);
+    // Scrolling is left only for what the smallest legible text cannot save.
+    if (scrolls) {
+        EXPECT_NEAR(smallest, 7.0, 0.01);
+    }
+}
+
+TEST_F(WindowLayoutTest, OnASmallerScreenEachWindowIsDrawnSmallerToFitItInBothLanguages)
+{
+    const ScreenCase screens[] = {
+        { "1280 x 1024", QRect(0, 0, 1280 - 8, 1024 - 30), true },
+        { "1366 x 768, under a desktop panel", QRect(0, 0, 1366 - 8, 768 - 30 - 30), true },
+        { "1024 x 768", QRect(0, 0, 1024 - 8, 768 - 30), false },
+    };
+    const ScaledWindowCase windows[] = {
+        { "Frm_Vistrel",
+            [] {
+                showAllControls(Forms::Vistrel().clientArea());
+                return &Forms::Vistrel();
+            } },
+        { "Frm_BarReader, normal",
+            [] {
+                showAllControls(platform::clientArea(&Forms::BarReader()));
+                Forms::BarReader().setSizeTwips(17985, 1995);
+                return &Forms::BarReader();
+            } },
+        { "Frm_BarReader, expanded",
+            [] {
+                showAllControls(platform::clientArea(&Forms::BarReader()));
+                Forms::BarReader().setSizeTwips(17985, 3270);
+                return &Forms::BarReader();
+            } },
+        { "Frm_GetOptions",
+            [] {
+                showAllControls(platform::clientArea(&Forms::GetOptions()));
+                return &Forms::GetOptions();
+            } },
+    };
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language == 1 ? "English" : "Spanish");
+        chooseLanguage(language);
+        for (const ScaledWindowCase& w : windows) {
+            SCOPED_TRACE(w.window);
+            QWidget* window = w.open();
+            for (const ScreenCase& screen : screens) {
+                SCOPED_TRACE(screen.screen);
+                platform::setScreenAreaForTest(screen.area);
+                window->move(screen.area.topLeft());
+                window->show();
+                QApplication::processEvents();
+                expectShownOnScreen(window, screen);
+                window->hide();
+            }
+        }
+    }
+    // The operator changes the language on the window as it is drawn.
+    platform::setScreenAreaForTest(screens[0].area);
+    Frm_Vistrel& shown = Forms::Vistrel();
+    shown.show();
+    QApplication::processEvents();
+    for (const int language : { 1, 2, 1 }) {
+        chooseLanguage(language);
+        EXPECT_EQ(windowFaults(shown.clientArea()).join(u"; ").toStdString(), "") << language;
+    }
+    shown.hide();
+    // Where it fits, the window is drawn as designed.
+    platform::setScreenAreaForTest(QRect(0, 0, 1920, 1050));
+    Frm_Vistrel& main = Forms::Vistrel();
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(platform::layoutScale(&main), 1.0);
+    EXPECT_EQ(main.Txt_Status->geometry(), platform::twipsRect(2880, 585, 11220, 450));
+    EXPECT_DOUBLE_EQ(main.Txt_Status->font().pointSizeF(), 10);
 }
 
 } // namespace

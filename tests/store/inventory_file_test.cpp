@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "store/inventory_file.h"
+#include "store/record_lines.h"
 #include "store/torn_tail.h"
 
 #include <QDir>
@@ -145,6 +146,44 @@ TEST(TornTail, ASecondBackupInTheSameSecondKeepsTheFirst)
     EXPECT_EQ(QFileInfo(second.backupPath).fileName(), QStringLiteral("total_Inventory-3-5-2022-9-07-03-AM-2.txt"));
     EXPECT_EQ(bytesOf(first.backupPath), QByteArray("1,a"));
     EXPECT_EQ(bytesOf(second.backupPath), QByteArray("2,b"));
+}
+
+// Only the file's end is judged: a last line longer than any save is
+// another program's, whole unless it holds a NUL; a file larger than any
+// inventory is left to its reader's refusal, with no copy made of it.
+TEST(TornTail, IsJudgedFromTheFilesEndAndALargerFileIsLeftAlone)
+{
+    const QByteArray longLine(RecordLine::LongestRecord + 100, 'x');
+    const QByteArray nulLine = QByteArray(longLine).replace(longLine.size() - 10, 4, QByteArray(4, '\0'));
+    const struct {
+        const char* name;
+        QByteArray content;
+        qint64 size; // the file made this large, with zeros; 0: as it is
+        TailRepair::Kind kind;
+    } cases[] = {
+        { "a line longer than any save", kWhole + longLine, 0, TailRepair::Completed },
+        { "the same with a NUL in it", kWhole + nulLine, 0, TailRepair::Cut },
+        { "zeros beyond any inventory", kWhole, RecordLine::LargestFile + 1, TailRepair::Whole },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+        write(path, c.content);
+        if (c.size > 0) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        const TailRepair repair = repairTornTail(path);
+        EXPECT_EQ(repair.kind, c.kind) << repair.errorText.toStdString();
+        if (c.size > 0) {
+            EXPECT_EQ(QFileInfo(path).size(), c.size);
+        } else {
+            EXPECT_EQ(bytesOf(path), c.kind == TailRepair::Cut ? kWhole : c.content + "\r\n");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.kind == TailRepair::Cut ? 2 : 1);
+    }
 }
 
 } // namespace

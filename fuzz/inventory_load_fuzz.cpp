@@ -1,7 +1,5 @@
-#include "platform/text_file.h"
 #include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
-#include "store/torn_tail.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

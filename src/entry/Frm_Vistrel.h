@@ -28,6 +28,7 @@
 #include <vector>
 
 class Frm_InventoryAnalysis;
+struct HandOverPlaces;
 struct SortedInventory;
 class QAction;
 class QMenu;
@@ -471,6 +472,8 @@ private:
     // The hand-over itself: true when it was done, false when refused, a
     // step failed or Tallyra's batch file was not started.
     bool handOverToTallyra();
+    // The hand-over's refusals, told the operator: true when it must not run.
+    bool refuseHandOver(const QString& folder, const HandOverPlaces& places);
     QString GetNetworkInventoryFolder();
     StepResult WriteNullJournalFile(const QString& stamp);
     // Start-up: InventoryChanged from the marker; the unattended hand-over and
@@ -712,6 +715,10 @@ public:
     bool FindInventoryNr();
     void WriteVacancyFile();
     void DisplayRecord(int InventoryNr);
+    // DisplayRecord's screen for a vacant number, and for a stored pair's
+    // flags, gender and size.
+    void showVacantSlot();
+    void showStoredMarks(const InventorySlot& slot);
 
     void LoadInventoryFile_Click();
     void BrouseLoadInventoryFile_Click();

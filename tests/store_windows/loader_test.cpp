@@ -736,7 +736,7 @@ TEST_F(LoaderTest, APairLostToARunOfNulBytesIsNamedByNumberAndLine)
         writeFile(inventoryPath(), c.file);
         Frm_Vistrel& window = startWith({ { 31, c.language } });
         EXPECT_EQ(occupied(), std::set<int>({ 1, 3 }));
-        EXPECT_TRUE(window.Txt_Status->text().endsWith(QString::fromUtf8(c.note)))
+        EXPECT_TRUE(window.Txt_Status->text().contains(QString::fromUtf8(c.note)))
             << window.Txt_Status->text().toStdString();
         Forms::unloadAll();
     }

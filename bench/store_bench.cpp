@@ -12,7 +12,6 @@
 #include "store/inventory_record.h"
 #include "store/merge_replacements.h"
 #include "store/number_forms.h"
-#include "store/placed_numbers.h"
 #include "store/sorted_rewrite.h"
 
 #include <QCoreApplication>
@@ -174,65 +173,6 @@ void BM_PairOnlyInFileCheck(benchmark::State& state)
     state.counters["xByteScan"] = least / byteScanSeconds(inventoryFile());
 }
 BENCHMARK(BM_PairOnlyInFileCheck)->Unit(benchmark::kMillisecond);
-
-enum class FileSince { FirstCheck, Unchanged, AnotherStationsLine };
-
-// The same with the placed numbers kept between checks, as the save keeps
-// them: the first check reads the file whole, later ones read nothing while
-// it is unchanged, and only the new end after another station appended a
-// line. A warm check takes microseconds, so each round times a batch.
-void BM_PairOnlyInFileCheckKept(benchmark::State& state, FileSince since)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
-    QFile::copy(inventoryFile(), path);
-    // An inventory last written long ago, so that a write now shows.
-    const auto writtenLongAgo = [&path] {
-        QFile file(path);
-        file.open(QIODevice::Append);
-        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime);
-    };
-    writtenLongAgo();
-    PlacedNumbersCache warm;
-    warm.of(path);
-    if (since == FileSince::AnotherStationsLine) {
-        QFile file(path);
-        file.open(QIODevice::Append);
-        file.write(buildInventoryRecord(benchmarkPair(17)).line().toLatin1() + "\r\n");
-    }
-    const InventoryTable table;
-    constexpr int kBatch = 64;
-    const int batch = since == FileSince::FirstCheck ? 1 : kBatch;
-    double least = 1e9;
-    PlacedNumbersCache::Read read = PlacedNumbersCache::Read::Nothing;
-    for (auto _ : state) {
-        const double start = processorSeconds();
-        for (int i = 0; i < batch; ++i) {
-            // The first check and the line appended start from the cache as
-            // it was before the file changed.
-            std::optional<PlacedNumbersCache> copy;
-            PlacedNumbersCache* cache = &warm;
-            if (since == FileSince::FirstCheck)
-                cache = &copy.emplace();
-            else if (since == FileSince::AnotherStationsLine)
-                cache = &copy.emplace(warm);
-            const PlacedNumbers* placed = cache->of(path);
-            benchmark::DoNotOptimize(numbersStoredOnlyInFile(*placed, table, 17, 17));
-            read = cache->lastRead();
-        }
-        least = std::min(least, (processorSeconds() - start) / batch);
-    }
-    const PlacedNumbersCache::Read expected = since == FileSince::FirstCheck ? PlacedNumbersCache::Read::Whole
-        : since == FileSince::Unchanged                                      ? PlacedNumbersCache::Read::Nothing
-                                                                             : PlacedNumbersCache::Read::Tail;
-    state.counters["ReadAsExpected"] = read == expected ? 1 : 0;
-    state.counters["MicrosecondsPerCheck"] = least * 1e6;
-    state.counters["xByteScan"] = least / byteScanSeconds(inventoryFile());
-}
-BENCHMARK_CAPTURE(BM_PairOnlyInFileCheckKept, FirstCheck, FileSince::FirstCheck)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PairOnlyInFileCheckKept, Unchanged, FileSince::Unchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PairOnlyInFileCheckKept, AnotherStationsLine, FileSince::AnotherStationsLine)
-    ->Unit(benchmark::kMicrosecond);
 
 // From the start of the main window's load to the end of its start-up load,
 // with the first slot shown; the windows are made afresh each time.

@@ -1,7 +1,5 @@
-#include "platform/text_file.h"
 #include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
-#include "store/torn_tail.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -71,25 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             require(read.fields.fields[i] == expected.fields.fields[i]);
     }
     require(count == lines.size());
-
-    // The same bytes as what the old file gained while the rewrite put the
-    // new one in its place: every line but a blank one is added as it
-    // stands, and only a torn tail the loader would cut is left out.
-    const LateLines late = lateLinesFrom(bytes);
-    std::vector<QByteArray> added;
-    for (const QByteArray& line : cut) {
-        if (classifyLine(line).kind != RecordLine::Blank)
-            added.push_back(line);
-    }
-    if (late.brokenTail) {
-        require(!bytes.endsWith('\n') && !bytes.endsWith('\r') && !added.empty() && added.back() == cut.back()
-            && !tornTailIsWhole(added.back()));
-        added.pop_back();
-    }
-    require(late.lines.size() == qsizetype(added.size()));
-    for (std::size_t i = 0; i < added.size(); ++i)
-        require(platform::encodeWindows1252(late.lines[qsizetype(i)]) == added[i]);
-    require(late.numbers.size() + std::size_t(late.others) == added.size());
 
     // One table for every input: only the slots the last input filled are
     // freed again, so an input costs what its lines cost.

@@ -119,6 +119,7 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectHelpAndSpanishMenu();
     connectEntryHandlers();
     setUpPrinting();
+    connectSaveCommand();
     connectStoreCommands();
     connectRewriteCommands();
     connectInstrumentInput();

@@ -10,9 +10,9 @@
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
 #include "store/field_reader.h"
-#include "store/foreign_appends.h"
+#include "store/inventory_record.h"
+#include "store/inventory_store.h"
 #include "store/inventory_table.h"
-#include "store/placed_numbers.h"
 #include "store/save_outcome.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
@@ -28,6 +28,8 @@
 #include <vector>
 
 class Frm_InventoryAnalysis;
+struct HandOverPlaces;
+struct SortedInventory;
 class QAction;
 class QMenu;
 class QTimer;
@@ -122,7 +124,12 @@ public:
     qint16 MultiplyTimer = 0;
     qint16 ReaderCount = 0;
 
-    ::InventoryTable InventoryTable;
+private:
+    // The inventory, its file and the work on it (src/store/).
+    InventoryStore m_store;
+
+public:
+    ::InventoryTable& InventoryTable = m_store.table();
 
     // ---- State the window's own procedures share ---------------------------
     QString CR, LF, CRLF;
@@ -486,6 +493,8 @@ private:
     // The hand-over itself: true when it was done, false when refused, a
     // step failed or Tallyra's batch file was not started.
     bool handOverToTallyra();
+    // The hand-over's refusals, told the operator: true when it must not run.
+    bool refuseHandOver(const QString& folder, const HandOverPlaces& places);
     QString GetNetworkInventoryFolder();
     StepResult WriteNullJournalFile(const QString& stamp);
     // Start-up: InventoryChanged from the marker; the unattended hand-over and
@@ -716,10 +725,8 @@ public:
     // A save is under way, perhaps asking the operator about the pair.
     bool saveRunning() const { return m_saveRunning.isSet(); }
 
-    // Held by the loader, the deletion run, the rewrite and the hand-over;
-    // every command that reads or writes the inventory file or the table is
-    // refused while it is set.
-    platform::BusyFlag StoreBusy;
+    // The store's busy state (InventoryStore::busy()).
+    platform::BusyFlag& StoreBusy = m_store.busy();
     // True, with a status text, while StoreBusy is set: the caller returns.
     bool refuseWhileStoreBusy();
     // The inventory file of the options' folder, through the one resolver.
@@ -729,6 +736,10 @@ public:
     bool FindInventoryNr();
     void WriteVacancyFile();
     void DisplayRecord(int InventoryNr);
+    // DisplayRecord's screen for a vacant number, and for a stored pair's
+    // flags, gender and size.
+    void showVacantSlot();
+    void showStoredMarks(const InventorySlot& slot);
 
     void LoadInventoryFile_Click();
     void BrouseLoadInventoryFile_Click();
@@ -736,7 +747,15 @@ public:
 
 private:
     void SkipInventoryRecord();
+    // The load's records into the table, and its summary on the status line.
+    void placeRecords(const QByteArray& bytes, bool update, const QString& notes);
     SaveOutcome saveRecord(SaveRequest request);
+    // The record the save writes of the pair on screen; `tag` is made once.
+    InventoryRecord recordOnScreen(const QString& comment, std::optional<QString>& tag);
+    // The table takes the saved record, or learns that the file holds a newer one.
+    void keepSavedInTable(const InventoryRecord& record, bool lineWritten);
+    // The screen made ready for the next pair; `tailMended` goes to the status line.
+    void clearScreenAfterSave(bool lineWritten, const QString& tailMended);
     // What the save's rules read of this window and the options.
     SaveState saveState(SaveRequest request) const;
     // The highest number the next start's load takes.
@@ -746,9 +765,6 @@ private:
     // The inventory file holds a pair under `number` that the table does not
     // hold.
     bool pairOnlyInFile(int number) const;
-    // The file's last line for `number` is another program's, appended after
-    // the load: the rewrite keeps it.
-    bool lastWrittenByAnotherProgram(int number) const;
     // Says why the append failed; true when the operator chose Retry. A
     // reason already in the operator's language is shown as it is.
     bool askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded = false);
@@ -767,22 +783,23 @@ private:
     // pairs under numbers the table takes for vacant ones; says so.
     bool refuseUpdateOverUnloadedPairs();
     void connectStoreCommands();
+    void connectSaveCommand();
     qint32 countOccupied() const;
     // Said at the end of an update load whose vacancy list misses lines.
     QString vacancyListNote();
 
-    bool m_vacancyListIncomplete = false;
-    // The options file's last update number while an update loaded in this
-    // run waits for the rewrite; empty otherwise.
-    std::optional<QString> m_lastUpdateInFile;
     // After a rewrite that stored such an update: the options file now keeps
     // its number. Empty, or what the operator must be told.
+    // The sorted rewrite's stages: the refusal's text, the box that offers
+    // a retry, the old file read, the new one written with the marker
+    // deleted, and the screen at the end.
+    QString rewriteProblem(const QString& reason) const;
+    bool retryRewrite(const QString& text);
+    std::optional<OldInventory> readBeforeRewrite(const QString& path, QString& failure);
+    QString writeRewrittenFile(const QString& path, const QString& folder, const OldInventory& old,
+        const QByteArray& bytes, QString& notes, bool& keptTrouble);
+    void showRewriteEnd(const QString& failure, const SortedInventory& sorted, const QString& notes, bool keptTrouble);
     [[nodiscard]] QString keepStoredUpdateNumber();
-    // Lines other programs appended to the inventory since it was loaded.
-    ForeignAppends m_foreignAppends;
-    // Which numbers the inventory file places, so that a save under a vacant
-    // number reads no more of it than changed since the last one.
-    mutable PlacedNumbersCache m_placedNumbers;
 
     platform::BusyFlag m_saveRunning;
     qint16 RecordNr = 0;

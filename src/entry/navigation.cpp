@@ -271,13 +271,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
         showStatusRefusal(numberTooLowText(languageInForce()));
         return;
     }
-    auto stamp = storedPairStamp(slotOf(value));
-    // Only the file holds it, as another station saved it after the load:
-    // the rewrite keeps it whatever is cleared here, and says so.
-    if (stamp && stamp->isEmpty() && !std::as_const(InventoryTable)[slotOf(value)].SupersededByFile
-        && lastWrittenByAnotherProgram(slotOf(value)))
-        stamp.reset();
-    if (stamp) {
+    if (const auto stamp = storedPairStamp(slotOf(value))) {
         const int language = languageInForce();
         if (platform::messageBox(clearStoredPairQuestion(language, QString::number(slotOf(value)), *stamp),
                 platform::MsgButtons::YesNo, platform::MsgIcon::Question, clearStoredPairTitle(language))

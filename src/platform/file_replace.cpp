@@ -169,8 +169,7 @@ bool isReplaceTemporary(const QString& candidate)
     return pattern.match(candidate).hasMatch();
 }
 
-ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, ReplaceMarks marks,
-    const std::function<std::optional<QString>()>& lastCheck)
+ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, ReplaceMarks marks)
 {
     const QString path = linkedFile(given);
     const QFileInfo target(path);
@@ -232,10 +231,6 @@ ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, Replace
     if (marks.readOnly)
         setReadOnly(temporary);
 
-    if (lastCheck) {
-        if (const auto reason = lastCheck())
-            return abandon(*reason);
-    }
     if (const auto reason = injectedFileFault(FileStep::Rename, path))
         return abandon(*reason);
     if (const auto reason = renameOver(temporary, path))

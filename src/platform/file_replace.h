@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-#include <optional>
-
 // Replacing a file's whole content without a moment in which neither the old
 // nor the new content exists: every writer of a whole file goes through here.
 namespace platform {
@@ -28,11 +25,8 @@ struct ReplaceMarks {
 // was, no new file is left behind (none at all where there was none), and
 // the reason comes back. Leftover new files of earlier, killed replaces in
 // that folder, of any file, are removed first. Without `marks.readOnly` a read-only
-// `path` is refused like any other failure. `lastCheck`, when given, runs
-// once the new file is complete, right before the rename: a reason it gives
-// abandons the replace as a failed step does.
-ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceMarks marks = {},
-    const std::function<std::optional<QString>()>& lastCheck = {});
+// `path` is refused like any other failure.
+ReplaceResult replaceFile(const QString& path, const QByteArray& bytes, ReplaceMarks marks = {});
 
 // Puts the folder's names on the device: a file just renamed into it or
 // created in it survives a power cut only then. Where the folder cannot be

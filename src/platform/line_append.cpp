@@ -47,21 +47,6 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Where the lines just written end. Another station appending between the
-// open and the write puts its line before ours, past the size read at the
-// open; the file's own offset, moved on by our write alone, tells.
-std::optional<qint64> endOfOwnWrite(QFile& file)
-{
-#ifdef Q_OS_WIN
-    const qint64 at = _telli64(file.handle());
-#else
-    const qint64 at = ::lseek(file.handle(), 0, SEEK_CUR);
-#endif
-    if (at < 0)
-        return std::nullopt;
-    return at;
-}
-
 } // namespace
 
 AppendResult appendLines(const QString& path, const QStringList& lines)
@@ -99,24 +84,18 @@ AppendResult appendLines(const QString& path, const QStringList& lines)
             error = syncToDisk(file, path);
         written += std::max<qint64>(rest, 0);
     }
-    const std::optional<qint64> end = endOfOwnWrite(file);
-    // Where these bytes went; the size at the open when the system cannot tell.
-    const qint64 start = end && *end >= oldSize + written ? *end - written : oldSize;
     if (!error) {
         if (!existed)
             syncFolder(QFileInfo(path).absolutePath());
-        return { true, {}, start };
+        return { true, {} };
     }
 
     // Leave no fragment: a line appended later would join it, and every
-    // record read after it would shift. Only our own bytes are cut: a line
-    // another station appended before them, or after, stays.
+    // record read after it would shift.
     QString undone;
     if (auto reason = injectedFileFault(FileStep::Truncate, path))
         undone = *reason;
-    else if (written > 0 && file.size() != start + written)
-        undone = QStringLiteral("another program wrote after the broken line");
-    else if (written > 0 && !file.resize(start))
+    else if (written > 0 && !file.resize(oldSize))
         undone = file.errorString();
     else if (written > 0)
         syncToDisk(file, path);

@@ -11,9 +11,6 @@ namespace platform {
 struct AppendResult {
     bool ok = false;
     QString errorText; // why nothing was added; empty on success
-    // On success, where the file ended before the lines: what came before is
-    // another writer's or an earlier one's.
-    qint64 startedAt = -1;
 };
 
 // Appends the lines, each ended by CR LF, in one write, and has them on the

@@ -109,13 +109,6 @@ std::optional<QByteArray> readFileBytes(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return readFileBytesFrom(file, 0);
-}
-
-std::optional<QByteArray> readFileBytesFrom(QFile& file, qint64 from)
-{
-    if (file.pos() != from && !file.seek(from))
-        return std::nullopt;
     QByteArray bytes = file.readAll();
     // Half a file read as the whole would pass for a shorter one.
     if (file.error() != QFileDevice::NoError)

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
@@ -28,9 +27,6 @@ bool holdsInWindows1252(QStringView text);
 
 // The whole file's bytes; nullopt when it cannot be opened or read whole.
 std::optional<QByteArray> readFileBytes(const QString& path);
-// The bytes of the open `file` from offset `from` to its end; nullopt when
-// they cannot be read whole.
-std::optional<QByteArray> readFileBytesFrom(QFile& file, qint64 from);
 
 // The whole file as text; nullopt when it cannot be opened.
 std::optional<QString> readTextFile(const QString& path);

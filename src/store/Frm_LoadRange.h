@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/load_dialog.h"
+#include "store/Frm_LoadDialog.h"
 
 // Asks for the range of inventory numbers a merge takes from the file.
 class Frm_LoadRange : public LoadDialog {

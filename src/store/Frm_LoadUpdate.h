@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/load_dialog.h"
+#include "store/Frm_LoadDialog.h"
 
 // Asks where an update load begins in the update file and how many places
 // the inventory has.

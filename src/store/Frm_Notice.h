@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/notice_dialog.h"
+#include "store/Frm_NoticeDialog.h"
 
 // The notice before the sorted rewrite replaces the inventory file; its answer
 // is the main window's InventoryUpdateContinue.

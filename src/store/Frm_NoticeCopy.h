@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/notice_dialog.h"
+#include "store/Frm_NoticeDialog.h"
 
 // The notice before the hand-over replaces Tallyra's inventory and journal;
 // its answer is the main window's InventoryCopyContinue.

@@ -9,10 +9,6 @@
 
 #include <QScopeGuard>
 
-namespace {
-
-} // namespace
-
 void Frm_Vistrel::DisplayRecord(int InventoryNr)
 {
     // What it leaves on screen is stored or empty: the exit asks only about a
@@ -24,30 +20,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
     const InventorySlot slot = InventoryTable[InventoryNr];
 
     if (!slot.Occupied) {
-        for (Label* star : Lbl_StarR)
-            star->hide();
-        for (Label* star : Lbl_StarL)
-            star->hide();
-        Txt_Status->setText(QString());
-        setBackColor(Txt_Status, QColor(255, 255, 255));
-        for (const auto& [box, variable] : { std::pair { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
-                 { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder } }) {
-            box->clear();
-            setBackColor(box, LightGrey());
-            variable->clear();
-        }
-        for (TextBox* box : { Txt_AxisL, Txt_AddL, Txt_AxisR, Txt_AddR })
-            box->clear();
-        for (QString* variable : { &LeftAxis, &RightAxis, &LeftADD, &RightADD })
-            variable->clear();
-        Chk_Either->setValue(1);
-        for (CheckBox* flag : { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal })
-            flag->setValue(0);
-        Txt_PD->clear();
-        Chk_Medium->setValue(1);
-        Txt_DateTime->clear();
-        Txt_RejectedNr->clear();
-        Txt_comment->setText(QString());
+        showVacantSlot();
         return;
     }
 
@@ -89,6 +62,42 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         Txt_AddR->clear();
     }
 
+    showStoredMarks(slot);
+    Txt_comment->setText(slot.Comment);
+    Txt_DateTime->setText(Translate(LanguageNumber, TextNr::DateTime) + slot.Date + u' ' + slot.Time);
+    InventoryTable[InventoryNr].ErrorFlag = errors != 0;
+}
+
+void Frm_Vistrel::showVacantSlot()
+{
+    for (Label* star : Lbl_StarR)
+        star->hide();
+    for (Label* star : Lbl_StarL)
+        star->hide();
+    Txt_Status->setText(QString());
+    setBackColor(Txt_Status, QColor(255, 255, 255));
+    for (const auto& [box, variable] : { std::pair { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
+             { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder } }) {
+        box->clear();
+        setBackColor(box, LightGrey());
+        variable->clear();
+    }
+    for (TextBox* box : { Txt_AxisL, Txt_AddL, Txt_AxisR, Txt_AddR })
+        box->clear();
+    for (QString* variable : { &LeftAxis, &RightAxis, &LeftADD, &RightADD })
+        variable->clear();
+    Chk_Either->setValue(1);
+    for (CheckBox* flag : { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal })
+        flag->setValue(0);
+    Txt_PD->clear();
+    Chk_Medium->setValue(1);
+    Txt_DateTime->clear();
+    Txt_RejectedNr->clear();
+    Txt_comment->setText(QString());
+}
+
+void Frm_Vistrel::showStoredMarks(const InventorySlot& slot)
+{
     const std::pair<CheckBox*, bool> flags[]
         = { { Chk_Sunglasses, slot.Sunglasses }, { Chk_Reading, slot.Reading }, { Chk_Scratched, slot.Scratched },
               { Chk_Progressive, slot.Progressive }, { Chk_Bi_Trifocal, slot.BiTrifocal } };
@@ -128,7 +137,4 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         Chk_Medium->setValue(1);
     else if (slot.Size.contains(u'L'))
         Chk_Large->setValue(1);
-    Txt_comment->setText(slot.Comment);
-    Txt_DateTime->setText(Translate(LanguageNumber, TextNr::DateTime) + slot.Date + u' ' + slot.Time);
-    InventoryTable[InventoryNr].ErrorFlag = errors != 0;
 }

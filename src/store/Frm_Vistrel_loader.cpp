@@ -40,6 +40,21 @@ int wholeNumber(const QString& text)
     return toInteger32(leadingNumber(text)).value_or(0);
 }
 
+// The update records from the reader's place on, of numbers from `lowest` up.
+int updateRecordsIn(RecordLineReader& lines, double lowest)
+{
+    int count = 0;
+    RecordLine line;
+    QByteArrayView text;
+    while (lines.next(line, text)) {
+        if (line.kind == RecordLine::Record && !line.fields.fields[0].isEmpty()) {
+            const auto number = recordNumber(line.fields.fields[0]);
+            count += number && *number >= lowest ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 QString Frm_Vistrel::inventoryFilePath()
@@ -84,7 +99,7 @@ void Frm_Vistrel::WriteVacancyFile()
     const auto written
         = platform::appendLines(resolveVacancyList(folder), { strForm(UpdateNr) + u',' + strForm(RecordNr) });
     if (!written.ok)
-        m_vacancyListIncomplete = true;
+        m_store.vacancyListIncomplete = true;
 }
 
 void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& Mode)
@@ -116,8 +131,6 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // only read. The default path is our own file as just found: the folder
     // is not searched twice.
     const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == inventoryFilePath();
-    if (ownFile)
-        addNote(tailRepairText(repairTornTail(path), LanguageNumber));
 
     // The window shows, and says so, before the file is read: the start-up's
     // first frame need not wait for a full inventory's bytes. A window just
@@ -132,51 +145,24 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
-    const QString resolved = platform::resolvePath(path);
-    const qint64 size = QFileInfo(resolved).size();
-    std::optional<QByteArray> bytes;
-    if (size > RecordLine::LargestFile) {
-        addNote(LanguageNumber == 2
-                ? QStringLiteral("El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún "
-                                 "registro.")
-                      .arg(size)
-                : QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.").arg(size));
-    } else {
-        bytes = platform::readFileBytes(resolved);
-        // A default file that is not there is what the date box says; a
-        // chosen one is named, and so is one that is there and unread.
-        if (!bytes && (!InFile.isEmpty() || QFileInfo::exists(resolved)))
-            addNote(fileNotReadReason(LanguageNumber, resolved)
-                + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
-        // A NUL from a damaged or hand-edited options file does not show in
-        // the folder box, and no system opens a folder whose name holds one.
-        const QString folder = options.Txt_FilePath->text();
-        if (!bytes && InFile.isEmpty()
-            && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
-            addNote(inLanguage(LanguageNumber,
-                "The inventory folder in the options holds a NUL or other control character, which no folder name "
-                "can hold; set the folder again in the options.",
-                "La carpeta del inventario en las opciones contiene un carácter NUL u otro carácter de control, que "
-                "ningún nombre de carpeta puede tener; vuelva a indicar la carpeta en las opciones."));
-        // Read as Windows-1252 its records would all be skipped, unexplained.
-        if (bytes && isUtf16Text(*bytes)) {
-            bytes.reset();
-            addNote(utf16FileReason(LanguageNumber, resolved)
-                + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
-        }
-    }
-    if (!bytes) {
+    const InventoryStore::Read read = m_store.readForLoad(
+        platform::resolvePath(path), ownFile, !InFile.isEmpty(), options.Txt_FilePath->text(), LanguageNumber);
+    notes += read.notes;
+    if (!read.bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
         Txt_DateTime->setText(Translate(LanguageNumber, TextNr::InventoryFileMissing));
         return;
     }
     InputFileOpenError = false;
-    // A load of a range leaves the table's other slots as they were: lines
-    // another station appended for them stay newer than what they hold.
-    if (ownFile && LowestNr <= 1 && HighestNr >= highestLoaded())
-        m_foreignAppends.knownWhole(resolved, *bytes);
+    // A load of a range leaves the table's other slots as they were: the
+    // file may hold pairs for them.
+    m_store.loaded(ownFile && LowestNr <= 1 && HighestNr >= highestLoaded());
+    placeRecords(*read.bytes, Mode == u"UPDATE", notes);
+}
 
-    const bool update = Mode == u"UPDATE";
+void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QString& notes)
+{
+    Frm_GetOptions& options = Forms::GetOptions();
     const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());
     const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
     platform::TimeSlice slice(kYieldSliceMs);
@@ -190,17 +176,18 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     };
 
     // A line is one record: whatever a line held, the next starts anew.
-    int malformed = 0;
-    int overlong = 0;
+    // Named on the status line: the pairs they held show as vacant numbers.
+    std::vector<LineNotLoaded> malformed, overlong;
     FieldTexts texts;
-    RecordLineReader lines(*bytes);
+    RecordLineReader lines(bytes);
     RecordLine line;
     QByteArrayView text;
-    for (int records = 0; lines.next(line, text);) {
-        if (line.kind == RecordLine::Malformed)
-            ++malformed;
-        else if (line.kind == RecordLine::Overlong)
-            ++overlong;
+    for (int records = 0, lineNumber = 1; lines.next(line, text); ++lineNumber) {
+        if (line.kind == RecordLine::Malformed || line.kind == RecordLine::Overlong) {
+            const auto number = recordNumber(line.fields.fields[0]);
+            const LineNotLoaded where { lineNumber, number && ::InventoryTable::isSlot(*number) ? int(*number) : 0 };
+            (line.kind == RecordLine::Malformed ? malformed : overlong).push_back(where);
+        }
         if (line.kind != RecordLine::Record || line.fields.fields[0].isEmpty())
             continue;
         const auto number = recordNumber(line.fields.fields[0]);
@@ -214,13 +201,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (update && !FindInventoryNr()) {
             // The update stops here; the operator learns how many of its
             // records found no number, this one and those after it.
-            int left = 1;
-            while (lines.next(line, text)) {
-                if (line.kind == RecordLine::Record && !line.fields.fields[0].isEmpty()) {
-                    const auto later = recordNumber(line.fields.fields[0]);
-                    left += later && *later >= lowestUpdate ? 1 : 0;
-                }
-            }
+            const int left = 1 + updateRecordsIn(lines, lowestUpdate);
             showProgress();
             DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
             LoadedCount = countOccupied();
@@ -237,8 +218,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
             SkipInventoryRecord();
         } else if (fillSlotFromFields(line.fields, texts, InventoryTable[RecordNr])) {
             if (update) {
-                if (!m_lastUpdateInFile)
-                    m_lastUpdateInFile = options.Txt_LastUpdateNr->text();
+                if (!m_store.lastUpdateInFile())
+                    m_store.lastUpdateInFile() = options.Txt_LastUpdateNr->text();
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
                 ++UpdatedCount;
@@ -279,7 +260,7 @@ qint32 Frm_Vistrel::countOccupied() const
 
 QString Frm_Vistrel::vacancyListNote()
 {
-    if (!m_vacancyListIncomplete)
+    if (!m_store.vacancyListIncomplete)
         return {};
     return LanguageNumber == 2 ? QStringLiteral("  Vacancy_list.txt está incompleto.")
                                : QStringLiteral("  Vacancy_list.txt is incomplete.");

@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
-#include "platform/held_file.h"
 #include "store/Frm_Notice.h"
 #include "store/dated_backup.h"
 #include "store/file_output.h"
@@ -30,48 +29,6 @@ namespace {
 double setting(const TextBox* box)
 {
     return leadingNumber(box->text());
-}
-
-// What the status line says of the lines other stations appended to the old
-// file while the new one took its place (1 English, 2 Spanish).
-QString lateLinesNote(int language, const QString& path, const LateLinesKept& kept)
-{
-    QString note;
-    const LateLines& late = kept.late;
-    if (kept.added && !late.lines.isEmpty()) {
-        QStringList named;
-        for (const int number : late.numbers)
-            named.append(QString::number(number));
-        QString list = named.join(QStringLiteral(", "));
-        if (late.others > 0) {
-            const QString others = late.others == 1
-                ? inLanguage(language, "1 other line", "1 línea más")
-                : inLanguage(language, "%1 other lines", "%1 líneas más").arg(late.others);
-            list = list.isEmpty() ? others : list + inLanguage(language, " and ", " y ") + others;
-        }
-        note += inLanguage(language,
-            " Pairs another program wrote during the rewrite were kept at the end of the file: %1.",
-            " Pares que otro programa escribió durante la reescritura se conservaron al final del archivo: %1.")
-                    .arg(list);
-    }
-    if (!kept.added)
-        note += inLanguage(language, " The lines another program wrote during the rewrite could not be added (%1).",
-            " No se pudieron añadir las líneas que otro programa escribió durante la reescritura (%1).")
-                    .arg(fileFailureReason(language, path, kept.errorText));
-    if (late.brokenTail)
-        note += inLanguage(language, " A broken last line another program left during the rewrite was not added.",
-            " No se añadió una última línea rota que otro programa dejó durante la reescritura.");
-    if (kept.copyPath.isEmpty())
-        return note;
-    if (kept.copyError.isEmpty())
-        note += inLanguage(
-            language, " The old file as it ended is in %1.", " El archivo anterior tal como terminó está en %1.")
-                    .arg(QDir::toNativeSeparators(kept.copyPath));
-    else
-        note += inLanguage(language, " No copy of the old file could be made (%1).",
-            " No se pudo hacer una copia del archivo anterior (%1).")
-                    .arg(fileFailureReason(language, kept.copyPath, kept.copyError));
-    return note;
 }
 
 } // namespace
@@ -106,53 +63,13 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     Frm_GetOptions& options = Forms::GetOptions();
     const bool fileOutput = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
     const QString folder = options.Txt_FilePath->text();
-    const QString path = resolveInventoryFile(folder).path;
-    const auto problem = [this](const QString& reason) {
-        return inLanguage(LanguageNumber, "The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.",
-            "El inventario no fue reescrito: %1. Total_Inventory.txt no cambió.")
-            .arg(reason);
-    };
-    // One box for the run: the operator may free space or a lock and retry.
-    const auto retry = [this](const QString& text) {
-        return platform::messageBox(text + CRLF + CRLF
-                       + inLanguage(LanguageNumber, "Click Retry to try again.",
-                           "Haga clic en Reintentar para intentarlo de nuevo."),
-                   platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
-                   Translate(LanguageNumber, TextNr::ReplaceWarningTitle))
-            == platform::MsgAnswer::Retry;
-    };
+    const QString path = InventoryStore::fileIn(folder);
 
     QString failure;
     std::optional<OldInventory> old;
-    if (fileOutput) {
-        // Read whole before anything changes: lines the table lacks come from it.
-        for (;;) {
-            QString reason;
-            old = readOldInventory(path, &reason);
-            // Its lines would be carried into the new file cut apart.
-            if (old && old->exists && isUtf16Text(old->bytes)) {
-                old.reset();
-                reason = utf16FileReason(LanguageNumber, path);
-            }
-            if (old || !retry(problem(reason))) {
-                if (!old)
-                    failure = problem(reason);
-                break;
-            }
-        }
-    }
-
-    // A line another station appended after the load is newer than the
-    // slot that the load filled: it is kept, as a save to the file only is.
-    std::vector<int> keptFromFile;
-    if (old && old->exists) {
-        for (const int number : numbersLastWrittenIn(*old, m_foreignAppends.since(path, old->bytes))) {
-            if (std::as_const(InventoryTable)[number].HeldThisRun) {
-                InventoryTable[number].SupersededByFile = true;
-                keptFromFile.push_back(number);
-            }
-        }
-    }
+    // Read whole before anything changes: lines the table lacks come from it.
+    if (fileOutput)
+        old = readBeforeRewrite(path, failure);
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
@@ -166,15 +83,56 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
             });
     }
 
-    QString markerNote;
-    // Of lines other stations appended while the new file took the old one's place.
-    QString lateNote;
-    bool lateTrouble = false;
-    if (failure.isEmpty() && fileOutput) {
-        const QString stamp = regionalBackupStamp(platform::now());
-        bool backupDone = !old->exists;
-        const auto refuseChanged = [&] {
-            failure = problem(inLanguage(LanguageNumber,
+    QString notes;
+    // Of the last update number the options file could not keep.
+    bool keptTrouble = false;
+    if (failure.isEmpty() && fileOutput)
+        failure = writeRewrittenFile(path, folder, *old, sorted.bytes, notes, keptTrouble);
+    showRewriteEnd(failure, sorted, notes, keptTrouble);
+}
+
+QString Frm_Vistrel::rewriteProblem(const QString& reason) const
+{
+    return inLanguage(LanguageNumber, "The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.",
+        "El inventario no fue reescrito: %1. Total_Inventory.txt no cambió.")
+        .arg(reason);
+}
+
+bool Frm_Vistrel::retryRewrite(const QString& text)
+{
+    // One box for the run: the operator may free space or a lock and retry.
+    return platform::messageBox(text + CRLF + CRLF
+                   + inLanguage(LanguageNumber, "Click Retry to try again.",
+                       "Haga clic en Reintentar para intentarlo de nuevo."),
+               platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
+               Translate(LanguageNumber, TextNr::ReplaceWarningTitle))
+        == platform::MsgAnswer::Retry;
+}
+
+std::optional<OldInventory> Frm_Vistrel::readBeforeRewrite(const QString& path, QString& failure)
+{
+    for (;;) {
+        InventoryStore::OldRead read = m_store.readForRewrite(path, LanguageNumber);
+        if (read.old)
+            return std::move(read.old);
+        if (read.refused || !retryRewrite(rewriteProblem(read.reason))) {
+            failure = rewriteProblem(read.reason);
+            return std::nullopt;
+        }
+    }
+}
+
+QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& folder, const OldInventory& old,
+    const QByteArray& bytes, QString& notes, bool& keptTrouble)
+{
+    const QString stamp = regionalBackupStamp(platform::now());
+    bool backupDone = false;
+    for (;;) {
+        const InventoryStore::Replaced replaced = m_store.replaceForRewrite(path,
+            folder + QStringLiteral("total_Inventory.txt"), old, bytes, stamp, backupDone, LanguageNumber);
+        backupDone = replaced.backupDone;
+        if (replaced.changed) {
+            const QString failure = rewriteProblem(inLanguage(LanguageNumber,
                 "it changed after the rewrite had read it (another program or station wrote to it); run the "
                 "rewrite again",
                 "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
@@ -182,90 +140,35 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
             // The exit runs it too, and ends before the status line is seen.
             platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                 Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
-        };
-        for (;;) {
-            // Taken before the check: a line another station appends after
-            // it goes into the old file, where it is read after the rename.
-            platform::HeldFile held;
-            QString heldReason;
-            if (old->exists && !held.open(platform::resolvePath(path), &heldReason)
-                && QFileInfo::exists(platform::resolvePath(path))) {
-                if (!retry(problem(heldReason))) {
-                    failure = problem(heldReason);
-                    break;
-                }
-                continue;
-            }
-            // The new file holds only what was read: lines written since
-            // would be lost, and a retry would build the same file again.
-            if (inventoryChangedSince(path, *old)) {
-                refuseChanged();
-                break;
-            }
-            const RewriteFileResult written = replaceInventoryFile(path, folder + QStringLiteral("total_Inventory.txt"),
-                !backupDone, sorted.bytes, stamp, &held, old->bytes.size());
-            backupDone = backupDone || !written.backupPath.isEmpty();
-            if (written.changed) {
-                refuseChanged();
-                break;
-            }
-            if (written.ok) {
-                // The late lines are left to count as another program's:
-                // they are newer than what the table holds of their numbers.
-                m_foreignAppends.knownWhole(path, sorted.bytes);
-                if (!written.lateError.isEmpty()) {
-                    lateTrouble = true;
-                    lateNote = inLanguage(LanguageNumber,
-                        " What another program wrote to the old file during the rewrite could not be read (%1).",
-                        " No se pudo leer lo que otro programa escribió en el archivo anterior durante la "
-                        "reescritura (%1).")
-                                   .arg(fileFailureReason(LanguageNumber, path, written.lateError));
-                } else if (!written.lateBytes.isEmpty()) {
-                    const LateLinesKept kept = keepLateLines(path, old->bytes, written.lateBytes);
-                    lateTrouble = !kept.added || kept.late.brokenTail;
-                    lateNote = lateLinesNote(LanguageNumber, path, kept);
-                }
-                // As for the refusal: the exit's status line is gone at once.
-                if (lateTrouble)
-                    platform::messageBox(lateNote.trimmed(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                        Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
-                break;
-            }
-            const QString why = withFileNamed(
-                written.failedPath, fileFailureReason(LanguageNumber, written.failedPath, written.reason));
-            if (!retry(problem(why))) {
-                failure = problem(why);
-                break;
-            }
+            return failure;
         }
-        // Before the marker goes: a power cut between the two leaves it,
-        // and the next start asks for the sort again.
-        if (const QString kept = failure.isEmpty() ? keepStoredUpdateNumber() : QString(); !kept.isEmpty()) {
-            lateTrouble = true;
-            lateNote += kept;
-            // The exit runs it too, and ends before the status line is seen.
-            platform::messageBox(kept.trimmed(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
-        }
-        QString reason;
-        const QString marker = folder + QStringLiteral("Need_sort.flg");
-        if (failure.isEmpty() && !deleteSortMarker(marker, &reason))
-            markerNote = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
-                " No se pudo borrar el marcador Need_sort.flg (%1).")
-                             .arg(fileFailureReason(LanguageNumber, marker, reason));
+        if (replaced.ok)
+            break;
+        if (!retryRewrite(rewriteProblem(replaced.reason)))
+            return rewriteProblem(replaced.reason);
     }
-
-    if (failure.isEmpty() && !keptFromFile.empty()) {
-        QStringList numbers;
-        for (const int number : keptFromFile)
-            numbers.append(QString::number(number));
-        markerNote += inLanguage(LanguageNumber, " Pairs kept as another program wrote them after the load: %1.",
-            " Pares conservados tal como otro programa los escribió después de la carga: %1.")
-                          .arg(numbers.join(QStringLiteral(", ")));
+    // Before the marker goes: a power cut between the two leaves it, and
+    // the next start asks for the sort again.
+    const QString kept = keepStoredUpdateNumber();
+    QString reason;
+    const QString marker = folder + QStringLiteral("Need_sort.flg");
+    if (!deleteSortMarker(marker, &reason))
+        notes = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
+            " No se pudo borrar el marcador Need_sort.flg (%1).")
+                    .arg(fileFailureReason(LanguageNumber, marker, reason));
+    if (!kept.isEmpty()) {
+        keptTrouble = true;
+        notes += kept;
+        // The exit runs it too, and ends before the status line is seen.
+        platform::messageBox(kept.trimmed(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
     }
+    return {};
+}
 
-    markerNote += lateNote;
-
+void Frm_Vistrel::showRewriteEnd(
+    const QString& failure, const SortedInventory& sorted, const QString& notes, bool keptTrouble)
+{
     QCoreApplication::processEvents();
     RewriteMode = false;
     setFontSize(Txt_Status, 12);
@@ -288,11 +191,11 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         showStatusRefusal(failure);
     } else if (sorted.errors > 0) {
         setBackColor(Txt_Status, QColor(255, 255, 128));
-        Txt_Status->setText(strForm(sorted.errors) + Translate(LanguageNumber, TextNr::RewriteErrors) + markerNote);
+        Txt_Status->setText(strForm(sorted.errors) + Translate(LanguageNumber, TextNr::RewriteErrors) + notes);
     } else {
-        // A line left out, or one that could not be added, is not passed over on white.
-        setBackColor(Txt_Status, lateTrouble ? QColor(255, 255, 128) : QColor(255, 255, 255));
-        Txt_Status->setText(strForm(sorted.written) + Translate(LanguageNumber, TextNr::RecordsWritten) + markerNote);
+        // An update number the options file could not keep is not passed over on white.
+        setBackColor(Txt_Status, keptTrouble ? QColor(255, 255, 128) : QColor(255, 255, 255));
+        Txt_Status->setText(strForm(sorted.written) + Translate(LanguageNumber, TextNr::RecordsWritten) + notes);
     }
     RewriteInventoryInProgress = false;
     ExtendCommentOK = true;
@@ -304,15 +207,15 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
 QString Frm_Vistrel::lastUpdateNumberToKeep() const
 {
-    return m_lastUpdateInFile.value_or(Forms::GetOptions().Txt_LastUpdateNr->text());
+    return m_store.lastUpdateInFile().value_or(Forms::GetOptions().Txt_LastUpdateNr->text());
 }
 
 QString Frm_Vistrel::keepStoredUpdateNumber()
 {
-    if (!m_lastUpdateInFile)
+    if (!m_store.lastUpdateInFile())
         return {};
     // Stored: every later save of the options names the number.
-    m_lastUpdateInFile.reset();
+    m_store.lastUpdateInFile().reset();
     const QString number = Forms::GetOptions().Txt_LastUpdateNr->text();
     const QString path = optionsFilePath(OptionsFileLocation);
     // Only this field changes: settings applied in this run but never saved

@@ -5,23 +5,14 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/line_append.h"
-#include "platform/text_file.h"
 #include "store/file_output.h"
-#include "store/inventory_file.h"
 #include "store/inventory_record.h"
-#include "store/merge_replacements.h"
 #include "store/number_forms.h"
-#include "store/placed_numbers.h"
 #include "store/record_lines.h"
 #include "store/save_rules.h"
-#include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
-#include "store/torn_tail.h"
 #include "texts/text_numbers.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -30,26 +21,6 @@ namespace {
 
 const QString kSaved = QStringLiteral(" saved successfully...");
 const QString kProcessed = QStringLiteral(" Processed successfully...");
-
-// Whether a line placing `number` starts between `from`, where the file
-// ended when the save looked for a stored pair, and `to`, where this save's
-// line went: another station saved the same number at the same moment.
-bool savedMeanwhile(const QString& path, qint64 from, qint64 to, int number)
-{
-    QFile file(path);
-    if (from < 0 || to <= from || !file.open(QIODevice::ReadOnly))
-        return false;
-    // A torn line mended after the look is no line of its own.
-    qint64 start = from;
-    if (start > 0 && file.seek(start - 1) && file.read(1) != "\n") {
-        while (start < to && file.read(1) != "\n")
-            ++start;
-        ++start;
-    }
-    if (start >= to || !file.seek(start))
-        return false;
-    return PlacedNumbers::of(file.read(to - start), start).places(number);
-}
 
 } // namespace
 
@@ -60,6 +31,11 @@ SaveOutcome Frm_Vistrel::Cmd_SaveClear_Click(SaveRequest request)
     const SaveOutcome outcome = saveRecord(request);
     forgetSaveWordsAfter(outcome);
     return outcome;
+}
+
+void Frm_Vistrel::connectSaveCommand()
+{
+    connect(Cmd_SaveClear, &QPushButton::clicked, this, [this] { Cmd_SaveClear_Click(); });
 }
 
 SaveOutcome Frm_Vistrel::saveDuringRewrite()
@@ -74,8 +50,8 @@ std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
         return std::nullopt;
     const InventorySlot& slot = InventoryTable[*slotNumber];
     if (!slot.Occupied) {
-        // Saved in this run while the table was not kept, not loaded, or
-        // saved by another station since the load: only the file holds it.
+        // Saved in this run while the table was not kept, or not loaded:
+        // only the file holds it.
         if (slot.SupersededByFile || (!slot.HeldThisRun && pairOnlyInFile(*slotNumber)))
             return QString();
         return std::nullopt;
@@ -89,19 +65,8 @@ bool Frm_Vistrel::pairOnlyInFile(int number) const
     // touches no file.
     if (fileOutputOff(Filepath) || Forms::GetOptions().Chk_NOPATH->value() == 1)
         return false;
-    const PlacedNumbers* placed = m_placedNumbers.of(resolveInventoryFile(Filepath).path);
-    return placed && !numbersStoredOnlyInFile(*placed, InventoryTable, number, number).empty();
-}
-
-bool Frm_Vistrel::lastWrittenByAnotherProgram(int number) const
-{
-    const QString path = resolveInventoryFile(Filepath).path;
-    const auto bytes = platform::readFileBytes(path);
-    if (!bytes)
-        return false;
-    const OldInventory old = oldInventoryFromBytes(*bytes);
-    const std::vector<int> numbers = numbersLastWrittenIn(old, m_foreignAppends.since(path, old.bytes));
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    return m_store.holdsPairOnlyInFile(
+        InventoryStore::fileIn(Filepath), number, Forms::GetOptions().Chk_ReadFileIntoMemory->value() == 1);
 }
 
 double Frm_Vistrel::highestLoaded() const
@@ -145,9 +110,6 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     Frm_GetOptions& options = Forms::GetOptions();
 
     CommentTagged = false;
-    // Another station's line for this number after this size came too late
-    // for the question below.
-    const qint64 sizeAtLook = QFileInfo(resolveInventoryFile(Filepath).path).size();
     const SaveState state = saveState(request);
     const SaveDecision decision = decideSave(state);
     if (decision.clearFormStartup)
@@ -187,63 +149,13 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     }
 
     bool lineWritten = false;
-    std::optional<int> savedTwice; // the number, saved by another station too at the same moment
     QString tailMended; // the load would say it; a save must too
-    std::optional<InventoryRecord> record;
     if (!fileOutputOff(Filepath)) {
         // The tag once: a retry writes the same line, tag included.
         std::optional<QString> tag;
+        std::optional<InventoryRecord> record;
         for (;;) {
-            Txt_RightSE->clear();
-            Txt_LeftSE->clear();
-            if (Txt_AddL->text().isEmpty() && Txt_AddR->text().isEmpty())
-                Chk_Bi_Trifocal->setValue(0);
-            RecordValues values;
-            values.InventoryNr = Txt_InventoryNr->text();
-            values.LeftSphere = LeftSphere;
-            values.LeftCylinder = LeftCylinder;
-            values.LeftAxis = LeftAxis;
-            values.LeftADD = LeftADD;
-            values.RightSphere = RightSphere;
-            values.RightCylinder = RightCylinder;
-            values.RightAxis = RightAxis;
-            values.RightADD = RightADD;
-            values.Sunglasses = Chk_Sunglasses->value();
-            values.Reading = Chk_Reading->value();
-            values.Scratched = Chk_Scratched->value();
-            values.Progressive = Chk_Progressive->value();
-            values.BiTrifocal = Chk_Bi_Trifocal->value();
-            if (Chk_Small->value())
-                values.Size = QStringLiteral("S");
-            if (Chk_Medium->value())
-                values.Size = QStringLiteral("M");
-            if (Chk_Large->value())
-                values.Size = QStringLiteral("L");
-            if (!Txt_PD->text().isEmpty())
-                values.Size = Txt_PD->text();
-            const std::pair<CheckBox*, const char*> genders[]
-                = { { Chk_Either, "0" }, { Chk_Female, "1" }, { Chk_Male, "2" }, { Chk_Child, "3" } };
-            for (const auto& [box, digit] : genders) {
-                if (box->value())
-                    GenderCode = QString::fromLatin1(digit);
-            }
-            const double number = leadingNumber(Txt_InventoryNr->text());
-            if (RewriteMode && ::InventoryTable::isSlot(qint64(std::nearbyint(number)))) {
-                const InventorySlot& slot = InventoryTable[qint64(std::nearbyint(number))];
-                values.Date = slot.Date;
-                values.Time = slot.Time;
-            } else {
-                const QDateTime now = platform::now();
-                values.Date = platform::regionalShortDate(now.date());
-                values.Time = platform::regionalLongTime(now.time());
-            }
-            GenderCode = strForm(leadingNumber(GenderCode) + 10 * leadingNumber(Txt_RejectedNr->text()));
-            values.GenderCode = toInteger32(leadingNumber(GenderCode)).value_or(0);
-            values.Comment = comment;
-            if (!tag)
-                tag = ExtendCommentField(comment);
-            values.Tag = *tag;
-            record = buildInventoryRecord(values);
+            record = recordOnScreen(comment, tag);
             // The load takes no line this long for a record: written, the
             // pair would be lost to the next start.
             if (record->line().size() > RecordLine::LongestRecord) {
@@ -261,52 +173,29 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 showStatusRefusal(refusal.arg(outside));
                 return SaveOutcome::Refused;
             }
-
             if (options.Chk_NOPATH->value() == 1)
                 break;
-            const QString path = resolveInventoryFile(Filepath).path;
-            // A line torn by an earlier crash would swallow this one.
-            const TailRepair repair = repairTornTail(path);
-            QString error = repair.kind == TailRepair::Failed ? repair.errorText : QString();
-            if (repair.kind == TailRepair::Cut || repair.kind == TailRepair::Completed)
-                tailMended = tailRepairText(repair, languageInForce());
-            // A Windows-1252 line would spoil it for the editor that wrote it.
-            const bool utf16 = repair.kind == TailRepair::Utf16;
-            if (utf16)
-                error = utf16FileReason(languageInForce(), path);
-            if (error.isEmpty()) {
-                const auto appended = platform::appendLines(path, { record->line() });
-                error = appended.errorText;
-                lineWritten = appended.ok;
-                if (lineWritten) {
-                    m_foreignAppends.ownAppend(path, appended.startedAt, platform::encodeLines({ record->line() }));
-                    const auto own = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-                    if (!decision.askReplace && own && savedMeanwhile(path, sizeAtLook, appended.startedAt, *own))
-                        savedTwice = own;
-                }
-            }
+            const QString path = InventoryStore::fileIn(Filepath);
+            const InventoryStore::Appended appended = m_store.appendRecord(path, record->line(), languageInForce());
+            if (!appended.tailNote.isEmpty())
+                tailMended = appended.tailNote;
+            lineWritten = appended.written;
             if (lineWritten) {
                 InventoryChanged = true;
                 break;
             }
-            if (!askRetryAfterWriteFailure(path, error, utf16))
+            if (!askRetryAfterWriteFailure(path, appended.reason, appended.reasonWorded))
                 return SaveOutcome::WriteFailed;
         }
-
-        const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-        if (options.Chk_ReadFileIntoMemory->value() == 1 && slotNumber && ::InventoryTable::isSlot(*slotNumber)) {
-            if (auto slot = slotFromRecord(*record)) {
-                InventorySlot& stored = InventoryTable[*slotNumber];
-                slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
-                stored = std::move(*slot);
-            }
-        } else if (lineWritten && slotNumber && ::InventoryTable::isSlot(*slotNumber)) {
-            // The slot keeps an older record, or none: the sorted rewrite must
-            // take this number's line from the file.
-            InventoryTable[*slotNumber].SupersededByFile = true;
-        }
+        keepSavedInTable(*record, lineWritten);
     }
 
+    clearScreenAfterSave(lineWritten, tailMended);
+    return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
+}
+
+void Frm_Vistrel::clearScreenAfterSave(bool lineWritten, const QString& tailMended)
+{
     SaveAsLast();
 
     Txt_PD->clear();
@@ -345,21 +234,78 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     if (!tailMended.isEmpty())
         Txt_Status->setText(tailMended);
     LeftSphere.clear();
-    if (savedTwice) {
-        const int language = languageInForce();
-        const QString text = inLanguage(language,
-            "Another station saved a pair under number %1 at the same moment. Total_Inventory.txt holds both, and "
-            "the next start shows the pair just saved here. Look for the other pair and its label, and save it "
-            "again under a free number.",
-            "Otro puesto guardó un par con el número %1 en el mismo momento. Total_Inventory.txt guarda los dos, y "
-            "el próximo inicio muestra el par recién guardado aquí. Busque el otro par y su etiqueta, y guárdelo "
-            "de nuevo con un número libre.")
-                                 .arg(*savedTwice);
-        Txt_Status->setText(text);
-        platform::messageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-            inLanguage(language, "Number saved twice", "Número guardado dos veces"));
+}
+
+InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optional<QString>& tag)
+{
+    Txt_RightSE->clear();
+    Txt_LeftSE->clear();
+    if (Txt_AddL->text().isEmpty() && Txt_AddR->text().isEmpty())
+        Chk_Bi_Trifocal->setValue(0);
+    RecordValues values;
+    values.InventoryNr = Txt_InventoryNr->text();
+    values.LeftSphere = LeftSphere;
+    values.LeftCylinder = LeftCylinder;
+    values.LeftAxis = LeftAxis;
+    values.LeftADD = LeftADD;
+    values.RightSphere = RightSphere;
+    values.RightCylinder = RightCylinder;
+    values.RightAxis = RightAxis;
+    values.RightADD = RightADD;
+    values.Sunglasses = Chk_Sunglasses->value();
+    values.Reading = Chk_Reading->value();
+    values.Scratched = Chk_Scratched->value();
+    values.Progressive = Chk_Progressive->value();
+    values.BiTrifocal = Chk_Bi_Trifocal->value();
+    if (Chk_Small->value())
+        values.Size = QStringLiteral("S");
+    if (Chk_Medium->value())
+        values.Size = QStringLiteral("M");
+    if (Chk_Large->value())
+        values.Size = QStringLiteral("L");
+    if (!Txt_PD->text().isEmpty())
+        values.Size = Txt_PD->text();
+    const std::pair<CheckBox*, const char*> genders[]
+        = { { Chk_Either, "0" }, { Chk_Female, "1" }, { Chk_Male, "2" }, { Chk_Child, "3" } };
+    for (const auto& [box, digit] : genders) {
+        if (box->value())
+            GenderCode = QString::fromLatin1(digit);
     }
-    return lineWritten ? SaveOutcome::Saved : SaveOutcome::ClearedWithoutFile;
+    const double number = leadingNumber(Txt_InventoryNr->text());
+    if (RewriteMode && ::InventoryTable::isSlot(qint64(std::nearbyint(number)))) {
+        const InventorySlot& slot = InventoryTable[qint64(std::nearbyint(number))];
+        values.Date = slot.Date;
+        values.Time = slot.Time;
+    } else {
+        const QDateTime now = platform::now();
+        values.Date = platform::regionalShortDate(now.date());
+        values.Time = platform::regionalLongTime(now.time());
+    }
+    GenderCode = strForm(leadingNumber(GenderCode) + 10 * leadingNumber(Txt_RejectedNr->text()));
+    values.GenderCode = toInteger32(leadingNumber(GenderCode)).value_or(0);
+    values.Comment = comment;
+    if (!tag)
+        tag = ExtendCommentField(comment);
+    values.Tag = *tag;
+    return buildInventoryRecord(values);
+}
+
+void Frm_Vistrel::keepSavedInTable(const InventoryRecord& record, bool lineWritten)
+{
+    const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text()));
+    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
+        return;
+    if (Forms::GetOptions().Chk_ReadFileIntoMemory->value() == 1) {
+        if (auto slot = slotFromRecord(record)) {
+            InventorySlot& stored = InventoryTable[*slotNumber];
+            slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
+            stored = std::move(*slot);
+        }
+    } else if (lineWritten) {
+        // The slot keeps an older record, or none: the sorted rewrite must
+        // take this number's line from the file.
+        InventoryTable[*slotNumber].SupersededByFile = true;
+    }
 }
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)

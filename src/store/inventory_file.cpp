@@ -1,8 +1,12 @@
 #include "store/inventory_file.h"
 
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
+#include "store/record_lines.h"
+#include "store/text_helpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -48,4 +52,43 @@ QString inventoryFileNote(const InventoryFileChoice& choice, int language)
 QString resolveVacancyList(const QString& folder)
 {
     return findOne(folder, QStringLiteral("Vacancy_list.txt"), QStringLiteral("Vacancy_list.txt")).path;
+}
+
+QString inventoryFileRefusal(int language, const QString& path)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (!file.exists()) {
+        if (!file.isSymLink())
+            return {};
+        // A link in a loop, or to nothing: opening it names which.
+        QFile link(path);
+        const QString why = link.open(QIODevice::ReadOnly) ? QString() : link.errorString();
+        return inLanguage(language, "%1 is a link that leads to no file (%2)",
+            "%1 es un enlace que no lleva a ningún archivo (%2)")
+            .arg(shown, why);
+    }
+    if (file.isDir())
+        return inLanguage(language, "%1 is a folder, not a file", "%1 es una carpeta, no un archivo").arg(shown);
+    // A pipe would wait for ever for a writer, a device give bytes without end.
+    if (!file.isFile())
+        return inLanguage(language, "%1 is no ordinary file (a device or a pipe); nothing was read from it",
+            "%1 no es un archivo común (es un dispositivo o una tubería); no se leyó nada de él")
+            .arg(shown);
+    if (file.size() > RecordLine::LargestFile)
+        return inLanguage(language, "%1 is larger than any inventory (%2 bytes)",
+            "%1 es más grande que cualquier inventario (%2 bytes)")
+            .arg(shown)
+            .arg(file.size());
+    return {};
+}
+
+std::optional<QByteArray> readInventoryBytes(int language, const QString& path, QString* refusal)
+{
+    const QString why = inventoryFileRefusal(language, path);
+    if (refusal)
+        *refusal = why;
+    if (!why.isEmpty())
+        return std::nullopt;
+    return platform::readFileBytes(path);
 }

@@ -1,10 +1,10 @@
 #include "store/merge_replacements.h"
 
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -58,16 +58,22 @@ QString replacedPairsNote(const std::vector<int>& numbers, int language)
 
 std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTable& table, int from, int to)
 {
-    return numbersStoredOnlyInFile(PlacedNumbers::of(bytes), table, from, to);
-}
-
-std::vector<int> numbersStoredOnlyInFile(const PlacedNumbers& placed, const InventoryTable& table, int from, int to)
-{
-    std::vector<int> numbers;
-    for (int number = std::max(from, 1); number <= std::min(to, InventoryTable::MaxEntries); ++number) {
-        const InventorySlot& slot = table[number];
+    std::vector<bool> seen(InventoryTable::MaxEntries + 1, false);
+    RecordLineReader lines(bytes);
+    RecordLine line;
+    QByteArrayView text;
+    while (lines.next(line, text)) {
+        const auto number = placeableSlot(line);
+        if (!number || *number < from || *number > to)
+            continue;
+        const InventorySlot& slot = table[*number];
         // A save while the table was not kept puts its line after a freed slot too.
-        if (placed.places(number) && !slot.Occupied && (!slot.HeldThisRun || slot.SupersededByFile))
+        if (!slot.Occupied && (!slot.HeldThisRun || slot.SupersededByFile))
+            seen[std::size_t(*number)] = true;
+    }
+    std::vector<int> numbers;
+    for (int number = 1; number <= InventoryTable::MaxEntries; ++number) {
+        if (seen[std::size_t(number)])
             numbers.push_back(number);
     }
     return numbers;

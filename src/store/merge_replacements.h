@@ -1,7 +1,6 @@
 #pragma once
 
 #include "store/inventory_table.h"
-#include "store/placed_numbers.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -21,5 +20,3 @@ QString replacedPairsNote(const std::vector<int>& numbers, int language);
 // pair saved to the file only after it was freed: a table that was not
 // loaded from the file takes them for vacant numbers.
 std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTable& table, int from, int to);
-// The same of the numbers the file's lines place.
-std::vector<int> numbersStoredOnlyInFile(const PlacedNumbers& placed, const InventoryTable& table, int from, int to);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QtEndian>
 
 #include <algorithm>
@@ -423,6 +424,37 @@ QString overlongLinesNote(int count, int language)
 {
     return countedLinesNote(count, language, "  Lines too long for a record, not loaded: ",
         "  Líneas demasiado largas para un registro, no cargadas: ");
+}
+
+namespace {
+
+// `note` with the lines named before its final stop.
+QString namingLines(QString note, const std::vector<LineNotLoaded>& lines, int language)
+{
+    if (note.isEmpty())
+        return note;
+    QStringList named;
+    for (const LineNotLoaded& where : lines) {
+        named << (where.number > 0
+                ? inLanguage(language, "number %1 on line %2", "número %1 en la línea %2")
+                      .arg(where.number)
+                      .arg(where.line)
+                : inLanguage(language, "line %1", "línea %1").arg(where.line));
+    }
+    note.insert(note.size() - 1, QStringLiteral(" (") + named.join(QStringLiteral(", ")) + u')');
+    return note;
+}
+
+} // namespace
+
+QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language)
+{
+    return namingLines(malformedLinesNote(int(lines.size()), language), lines, language);
+}
+
+QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language)
+{
+    return namingLines(overlongLinesNote(int(lines.size()), language), lines, language);
 }
 
 QString noVacancyLeftNote(int count, int language)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 // An inventory file read as the loader and the sorted rewrite read it: a line
 // is one record, whatever the line before it held, so one short or long line
@@ -58,9 +59,9 @@ struct RecordLine {
     // on a text of a few hundred thousand characters without a blank, so a
     // line far longer than any the program writes is no record to show.
     static constexpr qsizetype LongestRecord = 32767;
-    // Every slot's line at the longest a record may be: a larger file is no
-    // inventory, and read whole it could take all the memory there is.
-    static constexpr qint64 LargestFile = qint64(InventoryTable::MaxEntries) * (LongestRecord + 2);
+    // Far more than every slot's pair takes: a larger file is no inventory,
+    // and read whole it could take all the memory there is.
+    static constexpr qint64 LargestFile = qint64(64) * 1024 * 1024;
     Kind kind = Blank;
     LineFields fields;
 };
@@ -73,13 +74,7 @@ public:
     // A file saved once by an editor as UTF-8 starts with its byte-order
     // mark: left in, it would hide the first record's number.
     explicit RecordLineReader(QByteArrayView bytes)
-        : RecordLineReader(bytes, 0)
-    {
-    }
-    // The lines of a file's bytes from `offset`, a line's start, on: only at
-    // the file's start is that mark one.
-    RecordLineReader(QByteArrayView bytes, qint64 offset)
-        : m_bytes(offset == 0 && bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+        : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
     {
     }
     // The next line into `line`, and its bytes without their end into
@@ -203,5 +198,16 @@ QString countedLinesNote(int count, int language, const char* english, const cha
 QString malformedLinesNote(int count, int language);
 // The same for overlong lines.
 QString overlongLinesNote(int count, int language);
+
+// A line the load passed over that may have held a pair: where it is in the
+// file (1 for the first line) and the inventory number it starts with (0 for
+// none).
+struct LineNotLoaded {
+    int line = 0;
+    int number = 0;
+};
+// The notes above naming each such line, "(number 7 on line 9, line 12)".
+QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language);
+QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 // The same for an update's records left when no vacant number remained.
 QString noVacancyLeftNote(int count, int language);

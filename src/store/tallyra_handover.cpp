@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <optional>
@@ -46,6 +47,13 @@ struct ReadResult {
 ReadResult readWhole(const QString& path)
 {
     QFile file(platform::resolvePath(path));
+    // A pipe would never end, a device or a huge file take all memory.
+    if (!QFileInfo(file.fileName()).isFile())
+        return { std::nullopt, failed(file.fileName(), QStringLiteral("it is no ordinary file"), true) };
+    if (file.size() > RecordLine::LargestFile)
+        return { std::nullopt,
+            failed(file.fileName(), QStringLiteral("it is larger than any inventory (%1 bytes)").arg(file.size()),
+                true) };
     if (!file.open(QIODevice::ReadOnly))
         return { std::nullopt, failed(file.fileName(), file.errorString(), true) };
     QByteArray bytes = file.readAll();
@@ -104,7 +112,7 @@ HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryCh
             platform::resolvePath(places.ownInventory), inFolder(places.tallyraFolder, kInventoryName)))
         return HandOverRefusal::SameFile;
     QFile own(platform::resolvePath(places.ownInventory));
-    if (own.open(QIODevice::ReadOnly) && isUtf16Text(own.read(256)))
+    if (QFileInfo(own.fileName()).isFile() && own.open(QIODevice::ReadOnly) && isUtf16Text(own.read(256)))
         return HandOverRefusal::Utf16Inventory;
     return HandOverRefusal::None;
 }

@@ -22,8 +22,8 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-} // namespace
-
+// Whether `tail`, a last line without its line end, is whole and lacks only
+// its CR LF; else it is a save cut short, which the repair cuts off.
 bool tornTailIsWhole(QByteArrayView tail)
 {
     // A save cut short leaves fewer fields than a record's, and never a
@@ -33,6 +33,8 @@ bool tornTailIsWhole(QByteArrayView tail)
     return !tail.contains('\0')
         && (tail.count(',') + 1 >= kRecordFields || classifyLine(tail).kind == RecordLine::Foreign);
 }
+
+} // namespace
 
 QString datedBackupPath(const QString& path)
 {
@@ -51,13 +53,14 @@ QString datedBackupPath(const QString& path)
 TailRepair repairTornTail(const QString& path)
 {
     QFile file(path);
-    // A folder in the file's place has no line to mend; its reader says why.
+    // A folder, a pipe or a device has no line to mend; its reader says why.
     if (!QFileInfo(path).isFile())
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return { TailRepair::Failed, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()), path };
     const qint64 size = file.size();
-    if (size == 0)
+    // No inventory is that large: its reader refuses it, and no copy is made.
+    if (size == 0 || size > RecordLine::LargestFile)
         return {};
     // Its line ends are two bytes each, and any cut would split characters.
     if (isUtf16Text(file.read(256)))
@@ -68,21 +71,33 @@ TailRepair repairTornTail(const QString& path)
     if (const QByteArray last = file.read(1); last == "\n" || last == "\r")
         return {};
 
-    const QByteArray content = [&] {
-        file.seek(0);
-        return file.readAll();
-    }();
-    file.close();
-    if (content.size() != size)
+    // Only the end is read: a save cut short is no longer than a record.
+    const qint64 from = std::max<qint64>(0, size - RecordLine::LongestRecord - 2);
+    QByteArray end;
+    if (file.seek(from))
+        end = file.read(size - from);
+    if (end.size() != size - from)
         return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     // In a file of lines ended by a CR alone only the last line is judged.
-    const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
-    if (tornTailIsWhole(QByteArrayView(content).sliced(tailStart))) {
+    const qsizetype lineEnd = std::max(end.lastIndexOf('\n'), end.lastIndexOf('\r'));
+    const QByteArrayView tail = QByteArrayView(end).sliced(lineEnd + 1);
+    // A last line longer than any save is another program's, whole unless
+    // it holds a NUL, as bytes lost to a crash read.
+    const bool whole = lineEnd < 0 && from > 0 ? !tail.contains('\0') : tornTailIsWhole(tail);
+    if (whole) {
+        file.close();
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
             return { TailRepair::Failed, {}, ended.errorText, path };
         return { TailRepair::Completed, {}, {} };
     }
 
+    // The copy is of the whole file, which the inventory's size bounds.
+    file.seek(0);
+    const QByteArray content = file.readAll();
+    file.close();
+    if (content.size() != size)
+        return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
+    const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
     const QString backup = datedBackupPath(path);
     if (const auto copied = platform::replaceFile(backup, content); !copied.ok)
         return { TailRepair::Failed, {}, copied.errorText, backup };

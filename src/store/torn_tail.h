@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QString>
 
 // A save cut short by a crash or a power loss can leave a last line without
@@ -22,10 +21,6 @@ struct TailRepair {
 };
 
 TailRepair repairTornTail(const QString& path);
-
-// Whether `tail`, a last line without its line end, is whole and lacks only
-// its CR LF; else it is a save cut short, which the repair cuts off.
-bool tornTailIsWhole(QByteArrayView tail);
 
 // What the status line says of a repair (1 English, 2 Spanish); empty for
 // Whole, and for Utf16, which its reader refuses with the reason.

@@ -2,7 +2,6 @@
 #include "platform/file_faults.h"
 #include "platform/file_problem.h"
 #include "platform/file_replace.h"
-#include "platform/held_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,39 +80,6 @@ TEST_F(Replace, EveryFailurePointKeepsTheOldFileOrLeavesNone)
     // Nothing is left armed and the same call now goes through.
     EXPECT_TRUE(platform::replaceFile(target(), newBytes).ok);
     EXPECT_EQ(content(), newBytes);
-}
-
-// Another station appending by the file's path right before the rename
-// writes into the old file; held open, the old file is still read after it.
-TEST_F(Replace, AHeldOldFileIsReadAfterTheNewOneTookItsPlace)
-{
-    writeRaw(target(), "old\r\n");
-    platform::HeldFile held;
-    ASSERT_TRUE(held.open(target()));
-    EXPECT_TRUE(held.isAt(target()));
-    const auto result = platform::replaceFile(target(), "new\r\n", {}, [&]() -> std::optional<QString> {
-        QFile file(target());
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
-        file.write("late\r\n");
-        file.close();
-        held.prepareForRename(5);
-        return std::nullopt;
-    });
-    ASSERT_TRUE(result.ok) << result.errorText.toStdString();
-    EXPECT_EQ(content(), "new\r\n");
-    EXPECT_FALSE(held.isAt(target()));
-    EXPECT_EQ(held.bytesFrom(5), QByteArray("late\r\n"));
-}
-
-TEST_F(Replace, ALastCheckThatObjectsKeepsTheOldFileAndLeavesNoNewOne)
-{
-    writeRaw(target(), "old\r\n");
-    const auto result = platform::replaceFile(
-        target(), "new\r\n", {}, [] { return std::optional<QString>(QStringLiteral("it changed")); });
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errorText, QStringLiteral("it changed"));
-    EXPECT_EQ(content(), "old\r\n");
-    EXPECT_EQ(entries(), QStringList({ QStringLiteral("Total_Inventory.txt") }));
 }
 
 TEST_F(Replace, FaultOnAnotherFileLeavesThisOneAlone)

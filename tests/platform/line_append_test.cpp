@@ -125,45 +125,6 @@ TEST(LineAppend, AFragmentThatCannotBeCutBackIsReported)
     EXPECT_TRUE(result.errorText.contains(QStringLiteral("cut back"))) << result.errorText.toStdString();
 }
 
-// Another station's line appended between this append's open and its write
-// lands before this one's: the result names where this one's line starts,
-// and a failure cuts back only this one's bytes, never the other's line.
-TEST(LineAppend, AnotherStationsLineAppendedMeanwhileIsKeptAndPassedOver)
-{
-    const QByteArray old("1,a\r\n");
-    const QByteArray other("7,another station\r\n");
-    const struct {
-        const char* name;
-        std::optional<FileFault> failure; // after the other's line went in
-        bool ok;
-        QByteArray expected;
-    } cases[] = {
-        { "saved", std::nullopt, true, old + other + "2,b\r\n" },
-        { "sync fails", FileFault { FileStep::Sync }, false, old + other },
-        { "flush fails", FileFault { FileStep::Flush }, false, old + other },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
-        write(path, old);
-        platform::armFileFaultForTest({ FileStep::Write, 0, {}, 1, [&path] {
-                                           QFile file(path);
-                                           ASSERT_TRUE(file.open(QIODevice::Append));
-                                           file.write("7,another station\r\n");
-                                       } });
-        if (c.failure)
-            platform::armFileFaultForTest(*c.failure);
-        const auto result = platform::appendLines(path, { QStringLiteral("2,b") });
-        platform::clearFileFaultsForTest();
-        EXPECT_EQ(result.ok, c.ok) << result.errorText.toStdString();
-        EXPECT_EQ(bytesOf(path), c.expected);
-        if (c.ok) {
-            EXPECT_EQ(result.startedAt, old.size() + other.size());
-        }
-    }
-}
-
 TEST(LineAppend, ReadOnlyFileIsRefused)
 {
     QTemporaryDir dir;

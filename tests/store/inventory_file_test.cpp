@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 #include "store/inventory_file.h"
+#include "store/inventory_store.h"
+#include "store/record_lines.h"
 #include "store/torn_tail.h"
 
 #include <QDir>
@@ -145,6 +147,114 @@ TEST(TornTail, ASecondBackupInTheSameSecondKeepsTheFirst)
     EXPECT_EQ(QFileInfo(second.backupPath).fileName(), QStringLiteral("total_Inventory-3-5-2022-9-07-03-AM-2.txt"));
     EXPECT_EQ(bytesOf(first.backupPath), QByteArray("1,a"));
     EXPECT_EQ(bytesOf(second.backupPath), QByteArray("2,b"));
+}
+
+// Only the file's end is judged: a last line longer than any save is
+// another program's, whole unless it holds a NUL; a file larger than any
+// inventory is left to its reader's refusal, with no copy made of it.
+TEST(TornTail, IsJudgedFromTheFilesEndAndALargerFileIsLeftAlone)
+{
+    const QByteArray longLine(RecordLine::LongestRecord + 100, 'x');
+    const QByteArray nulLine = QByteArray(longLine).replace(longLine.size() - 10, 4, QByteArray(4, '\0'));
+    const struct {
+        const char* name;
+        QByteArray content;
+        qint64 size; // the file made this large, with zeros; 0: as it is
+        TailRepair::Kind kind;
+    } cases[] = {
+        { "a line longer than any save", kWhole + longLine, 0, TailRepair::Completed },
+        { "the same with a NUL in it", kWhole + nulLine, 0, TailRepair::Cut },
+        { "zeros beyond any inventory", kWhole, RecordLine::LargestFile + 1, TailRepair::Whole },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+        write(path, c.content);
+        if (c.size > 0) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        const TailRepair repair = repairTornTail(path);
+        EXPECT_EQ(repair.kind, c.kind) << repair.errorText.toStdString();
+        if (c.size > 0) {
+            EXPECT_EQ(QFileInfo(path).size(), c.size);
+        } else {
+            EXPECT_EQ(bytesOf(path), c.kind == TailRepair::Cut ? kWhole : c.content + "\r\n");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.kind == TailRepair::Cut ? 2 : 1);
+    }
+}
+
+const QByteArray k5("5,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n");
+const QByteArray k9("9,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n");
+
+class Store : public ::testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    QString m_path = InventoryStore::fileIn(m_dir.path());
+    InventoryStore m_store;
+};
+
+// A record goes after a last line torn by a crash is mended, and the reason
+// for a file it cannot go to comes back in the operator's words.
+TEST_F(Store, AnAppendMendsATornTailFirstAndSaysWhyItWroteNothing)
+{
+    platform::setClockForTest(QDateTime(QDate(2022, 1, 17), QTime(15, 5, 9)));
+    write(m_path, k5 + "9,-2.0");
+    InventoryStore::Appended appended = m_store.appendRecord(m_path, QString::fromLatin1(k9.chopped(2)), 1);
+    platform::setClockForTest({});
+    EXPECT_TRUE(appended.written) << appended.reason.toStdString();
+    EXPECT_TRUE(appended.tailNote.startsWith(QStringLiteral("A broken last line was cut off the inventory; copy in")))
+        << appended.tailNote.toStdString();
+    EXPECT_EQ(bytesOf(m_path), k5 + k9);
+
+    write(m_path, QByteArray("\xFF\xFE" "5\0,\0", 6));
+    appended = m_store.appendRecord(m_path, QString::fromLatin1(k9.chopped(2)), 2);
+    EXPECT_FALSE(appended.written);
+    EXPECT_TRUE(appended.reasonWorded);
+    EXPECT_TRUE(appended.reason.contains(QStringLiteral("UTF-16"))) << appended.reason.toStdString();
+    EXPECT_EQ(bytesOf(m_path), QByteArray("\xFF\xFE" "5\0,\0", 6));
+}
+
+// The file is looked into for a pair the table lacks only while the table
+// was not loaded whole from it, or is not kept.
+TEST_F(Store, APairOnlyTheFileHoldsIsFoundUntilTheWholeFileIsLoaded)
+{
+    write(m_path, k5 + k9);
+    EXPECT_TRUE(m_store.holdsPairOnlyInFile(m_path, 9, true));
+    EXPECT_FALSE(m_store.holdsPairOnlyInFile(m_path, 7, true));
+    m_store.loaded(false); // a range
+    EXPECT_TRUE(m_store.holdsPairOnlyInFile(m_path, 9, true));
+    m_store.loaded(true);
+    EXPECT_FALSE(m_store.holdsPairOnlyInFile(m_path, 9, true));
+    EXPECT_TRUE(m_store.holdsPairOnlyInFile(m_path, 9, false));
+}
+
+// The rewrite's new file replaces the old one only while that still holds
+// what was read; the backup is made once over retries.
+TEST_F(Store, TheRewriteReplacesOnlyTheFileItRead)
+{
+    write(m_path, k9 + k5);
+    const InventoryStore::OldRead read = m_store.readForRewrite(m_path, 1);
+    ASSERT_TRUE(read.old) << read.reason.toStdString();
+    const QString backupAs = m_dir.filePath(QStringLiteral("total_Inventory.txt"));
+
+    write(m_path, k9 + k5 + k9);
+    InventoryStore::Replaced replaced
+        = m_store.replaceForRewrite(m_path, backupAs, *read.old, k5 + k9, QStringLiteral("stamp"), false, 1);
+    EXPECT_TRUE(replaced.changed);
+    EXPECT_FALSE(replaced.ok);
+    EXPECT_EQ(bytesOf(m_path), k9 + k5 + k9);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+
+    write(m_path, k9 + k5);
+    replaced = m_store.replaceForRewrite(m_path, backupAs, *read.old, k5 + k9, QStringLiteral("stamp"), false, 1);
+    EXPECT_TRUE(replaced.ok) << replaced.reason.toStdString();
+    EXPECT_TRUE(replaced.backupDone);
+    EXPECT_EQ(bytesOf(m_path), k5 + k9);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace

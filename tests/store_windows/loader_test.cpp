@@ -126,18 +126,21 @@ TEST_F(LoaderTest, EachLineIsOneRecordAndTheRewriteLosesNoLine)
         QByteArray file;
         std::set<int> stored;
         int malformed;
+        const char* named; // the lines not loaded, as the status line names them
         QList<QByteArray> replaced; // old lines a later record of their number replaced
     };
     const Case cases[] = {
-        { "short line", r(10) + "\r\n11,-1.25\r\n" + r(12) + "\r\n" + r(13) + "\r\n", { 10, 12, 13 }, 1, {} },
-        { "long line", r(10) + "\r\n" + r(11) + ",extra\r\n" + r(12) + "\r\n", { 10, 12 }, 1, {} },
-        { "empty and blank lines", r(10) + "\r\n\r\n   \r\n" + r(11) + "\r\n", { 10, 11 }, 0, {} },
-        { "a line of NUL bytes", r(10) + "\r\n" + QByteArray(12, '\0') + "\r\n" + r(11) + "\r\n", { 10, 11 }, 1, {} },
-        { "lines ended by a lone CR", r(10) + "\r11,-1\r" + r(12) + "\r13,x\r", { 10, 12 }, 2, {} },
+        { "short line", r(10) + "\r\n11,-1.25\r\n" + r(12) + "\r\n" + r(13) + "\r\n", { 10, 12, 13 }, 1, "number 11 on line 2", {} },
+        { "long line", r(10) + "\r\n" + r(11) + ",extra\r\n" + r(12) + "\r\n", { 10, 12 }, 1, "number 11 on line 2", {} },
+        { "empty and blank lines", r(10) + "\r\n\r\n   \r\n" + r(11) + "\r\n", { 10, 11 }, 0, "", {} },
+        { "a line of NUL bytes", r(10) + "\r\n" + QByteArray(12, '\0') + "\r\n" + r(11) + "\r\n", { 10, 11 }, 1, "line 2", {} },
+        { "lines ended by a lone CR", r(10) + "\r11,-1\r" + r(12) + "\r13,x\r", { 10, 12 }, 2,
+            "number 11 on line 2, number 13 on line 4", {} },
         { "two files joined without a final line end", r(10) + "\r\n" + r(11) + r(20) + "\r\n" + r(21) + "\r\n",
-            { 10, 21 }, 1, {} },
-        { "a short line replaced by a later record", "11,-1.25\r\n" + r(11) + "\r\n", { 11 }, 1, { "11,-1.25" } },
-        { "a short line after the record of its number", r(11) + "\r\n11,-9\r\n", { 11 }, 1, {} },
+            { 10, 21 }, 1, "number 11 on line 2", {} },
+        { "a short line replaced by a later record", "11,-1.25\r\n" + r(11) + "\r\n", { 11 }, 1, "number 11 on line 1",
+            { "11,-1.25" } },
+        { "a short line after the record of its number", r(11) + "\r\n11,-9\r\n", { 11 }, 1, "number 11 on line 2", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +151,9 @@ TEST_F(LoaderTest, EachLineIsOneRecordAndTheRewriteLosesNoLine)
         QString status = QStringLiteral("  Loaded: ") + QString::number(c.stored.size()).prepend(u' ')
             + QStringLiteral("  Skipped:  0 records.");
         if (c.malformed > 0)
-            status += QStringLiteral("  Lines without 19 fields, not loaded:  %1.").arg(c.malformed);
+            status += QStringLiteral("  Lines without 19 fields, not loaded:  %1 (%2).")
+                          .arg(c.malformed)
+                          .arg(QString::fromLatin1(c.named));
         EXPECT_EQ(window.Txt_Status->text(), status);
         for (int number : c.stored)
             EXPECT_EQ(window.InventoryTable[number].Comment, QStringLiteral("box %1").arg(number));
@@ -190,14 +195,16 @@ TEST_F(LoaderTest, LoadCommandsCountMalformedLinesAndShiftNothing)
     EXPECT_EQ(occupied(), std::set<int>({ 1, 7, 9 }));
     EXPECT_EQ(window.InventoryTable[9].LeftSphere, -9.00);
     EXPECT_EQ(window.Txt_Status->text(),
-        QStringLiteral("  Loaded:  3  Skipped:  0 records.  Lines without 19 fields, not loaded:  1."));
+        QStringLiteral(
+            "  Loaded:  3  Skipped:  0 records.  Lines without 19 fields, not loaded:  1 (number 8 on line 2)."));
 
     updateLoad("1", "32000", other);
     EXPECT_EQ(occupied(), std::set<int>({ 1, 2, 3, 7, 9 }));
     EXPECT_EQ(window.InventoryTable[3].LeftSphere, -9.00);
     EXPECT_EQ(bytesOf(inventoryFolder() + QStringLiteral("Vacancy_list.txt")), QByteArray(" 7, 2\r\n 9, 3\r\n"));
     EXPECT_EQ(window.Txt_Status->text(),
-        QStringLiteral("  Loaded:  5  Skipped:  0 records.  Lines without 19 fields, not loaded:  1."));
+        QStringLiteral(
+            "  Loaded:  5  Skipped:  0 records.  Lines without 19 fields, not loaded:  1 (number 8 on line 2)."));
 }
 
 // The start mends a line a crash cut short before it reads the file, and
@@ -706,6 +713,37 @@ TEST_F(LoaderTest, MergeWithinARangeAndTheDefaultLoadKeepsThatRange)
     EXPECT_EQ(occupied(), std::set<int>({ 50, 100, 150, 200 }));
 }
 
+// Bytes lost to a crash in the middle of the file read as a run of NULs:
+// each pair not loaded is named by
+// its number and line, in the operator's language, so it can be keyed again.
+TEST_F(LoaderTest, APairLostToARunOfNulBytesIsNamedByNumberAndLine)
+{
+    const QByteArray first = record("1", "-1.00").toLatin1() + "\r\n";
+    const QByteArray second = record("2", "-2.00").toLatin1();
+    const QByteArray third = record("3", "-3.00").toLatin1() + "\r\n";
+    const QByteArray nuls(40000, '\0');
+    const struct {
+        const char* name;
+        const char* language;
+        QByteArray file;
+        const char* note;
+    } cases[] = {
+        { "within a pair's comment", "1", first + QByteArray(second).replace("box 2", nuls) + "\r\n" + third,
+            "  Lines too long for a record, not loaded:  1 (number 2 on line 2)." },
+        { "over the end of a pair, in Spanish", "2", first + second.left(20) + nuls + "\r\n" + third,
+            "  Líneas sin 19 campos, no cargadas:  1 (número 2 en la línea 2)." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(inventoryPath(), c.file);
+        Frm_Vistrel& window = startWith({ { 31, c.language } });
+        EXPECT_EQ(occupied(), std::set<int>({ 1, 3 }));
+        EXPECT_TRUE(window.Txt_Status->text().contains(QString::fromUtf8(c.note)))
+            << window.Txt_Status->text().toStdString();
+        Forms::unloadAll();
+    }
+}
+
 // A line that reads as no pair the screen can show takes no slot, is
 // counted, and the sorted rewrite keeps it byte for byte: a lens value no
 // number can hold would read as plano, and a comment of a megabyte without a
@@ -726,7 +764,7 @@ TEST_F(LoaderTest, LinesThatAreNoShowablePairStayInTheFileUntouched)
         { "an axis beyond any number", record("11", "-1.00").toLatin1().replace(",90,", ",1e999,"), "", 1 },
         { "a comment of a megabyte without a blank",
             record("11", "-1.00").toLatin1().replace("box 11", QByteArray(1 << 20, 'x')),
-            "  Lines too long for a record, not loaded:  1.", 0 },
+            "  Lines too long for a record, not loaded:  1 (number 11 on line 2).", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

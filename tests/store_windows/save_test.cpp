@@ -20,9 +20,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <functional>
 #include <random>
@@ -548,8 +553,8 @@ TEST_F(SaveTest, APairSavedWhileTheTableWasNotKeptAndClearedLeavesWithTheRewrite
     }
 }
 
-// A pair that only the file holds, not read into memory at the start or
-// saved by another station after the load, is not on the screen: a save
+// A pair that only the file holds, not read into memory at the start, is
+// not on the screen: a save
 // over it or Clear Record would drop it at the next load or rewrite, so each
 // asks first, and No keeps it.
 TEST_F(SaveTest, APairOnlyTheFileHoldsIsNeitherReplacedNorClearedUnasked)
@@ -557,30 +562,20 @@ TEST_F(SaveTest, APairOnlyTheFileHoldsIsNeitherReplacedNorClearedUnasked)
     const QByteArray saved = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
     const struct {
         const char* behaviour;
-        bool anotherStation; // else not read into memory
         bool clear; // else saved over
         std::optional<MsgAnswer> answer; // none: nothing is asked
         QByteArray after;
     } cases[] = {
-        { "not loaded, cleared", false, true, MsgAnswer::Yes, kOld },
-        { "not loaded, No keeps it", false, true, MsgAnswer::No, kOld + kStored57 },
-        { "another station's, saved over", true, false, MsgAnswer::Yes, kOld + kStored57 + saved },
-        { "another station's, No keeps it", true, false, MsgAnswer::No, kOld + kStored57 },
-        // Newer than the load, it stays through the rewrite, which names it.
-        { "another station's, cleared, asks nothing", true, true, std::nullopt, kOld + kStored57 },
+        { "not loaded, cleared", true, MsgAnswer::Yes, kOld },
+        { "not loaded, No keeps it", true, MsgAnswer::No, kOld + kStored57 },
+        { "not loaded, saved over", false, MsgAnswer::Yes, kOld + kStored57 + saved },
+        { "not loaded, No to the replace keeps it", false, MsgAnswer::No, kOld + kStored57 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        Frm_Vistrel& window
-            = startOn57({ { 16, c.anotherStation ? "YES" : "NO" } }, c.anotherStation ? kOld : kOld + kStored57);
-        if (!c.anotherStation) {
-            // Unticking the reading into memory ticked file output off.
-            Forms::GetOptions().Chk_NOPATH->setValue(0);
-        } else {
-            QFile file(inventoryPath());
-            ASSERT_TRUE(file.open(QIODevice::Append));
-            file.write(kStored57);
-        }
+        Frm_Vistrel& window = startOn57({ { 16, "NO" } }, kOld + kStored57);
+        // Unticking the reading into memory ticked file output off.
+        Forms::GetOptions().Chk_NOPATH->setValue(0);
         ASSERT_FALSE(window.InventoryTable[57].Occupied);
         const bool asks = c.answer.has_value();
         if (asks)
@@ -610,41 +605,6 @@ TEST_F(SaveTest, APairOnlyTheFileHoldsIsNeitherReplacedNorClearedUnasked)
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
     }
-}
-
-// The file is read once for the first save; another station's line appended
-// after it is still found by the next save under its number, which asks.
-TEST_F(SaveTest, AnotherStationsLineAppendedAfterASaveIsStillAskedAbout)
-{
-    Frm_Vistrel& window = startOn57({ { 16, "YES" } });
-    {
-        // Written long ago, as an inventory is: its last write tells alone
-        // that it changed.
-        QFile file(inventoryPath());
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_TRUE(
-            file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
-    }
-    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-    const QByteArray saved = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
-    ASSERT_EQ(bytesOf(inventoryPath()), kOld + saved);
-    ASSERT_TRUE(ScriptedDialogs::instance().messages().empty());
-    const QByteArray stored60 = "60,-1.50,,,,-1.25,,,, 0,0,0,0,0,M, 0,old,1/2/2022,2:00:00 PM\r\n";
-    {
-        QFile file(inventoryPath());
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_EQ(file.write(stored60), stored60.size());
-    }
-    window.Txt_InventoryNr->setText(QStringLiteral("60"));
-    enter(window, { "-3.25", "", "", "", "-3.00", "", "", "" });
-    ScriptedDialogs::instance().answer(MsgAnswer::No);
-    QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
-
-    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
-    EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
-        QStringLiteral("Number 60 holds a stored pair.\r\nReplace the stored pair with the pair on the screen?"));
-    EXPECT_EQ(bytesOf(inventoryPath()), kOld + saved + stored60);
-    ScriptedDialogs::instance().expectAllUsed();
 }
 
 // A pair cleared and then saved again while the table was not kept is in the
@@ -1386,3 +1346,76 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
 }
 
 } // namespace
+
+#ifdef Q_OS_UNIX
+// What lies in the inventory's place may be no inventory at all: a pipe
+// would hang the start for good, a link to a device fill the memory, a file
+// far larger than any inventory be read and copied whole. Each is refused at
+// the start, the save and the rewrite with a reason naming it, and nothing
+// is read from it, written to it or copied beside it.
+TEST_F(SaveTest, WhatIsNoInventoryIsNeitherReadNorWrittenNorCopied)
+{
+    const QString path = inventoryPath();
+    const QString shown = QDir::toNativeSeparators(path);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString reason;
+    } cases[] = {
+        { "a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+            QStringLiteral("%1 is no ordinary file (a device or a pipe); nothing was read from it").arg(shown) },
+        { "a link to a device", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+            QStringLiteral("%1 is no ordinary file (a device or a pipe); nothing was read from it").arg(shown) },
+        { "a link in a loop", [&] { ASSERT_TRUE(QFile::link(path, path)); },
+            QStringLiteral("%1 is a link that leads to no file (Too many levels of symbolic links)").arg(shown) },
+        { "one pair, then zeros far beyond any inventory",
+            [&] {
+                writeFile(path, kOld);
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.resize(RecordLine::LargestFile + 1)); // sparse
+            },
+            QStringLiteral("%1 is larger than any inventory (%2 bytes)").arg(shown).arg(RecordLine::LargestFile + 1) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(inventoryFolder()));
+        QFile::remove(path);
+        c.make();
+        const QStringList folder = QDir(inventoryFolder()).entryList(QDir::AllEntries | QDir::System);
+        platform::setClockForTest(kNow);
+        Frm_Vistrel& window = startWith({ { 13, "57" } });
+        if (RecordLine::LargestFile < QFileInfo(path).size()) {
+            EXPECT_EQ(window.Txt_Status->text(),
+                QStringLiteral("Input File Open Error.  The file is larger than any inventory (%1 bytes); no record "
+                               "was loaded.")
+                    .arg(RecordLine::LargestFile + 1));
+        } else {
+            EXPECT_EQ(window.Txt_Status->text(),
+                QStringLiteral("Input File Open Error.  ") + c.reason + QStringLiteral("; no record was loaded."));
+        }
+
+        window.FormStartup = false;
+        window.KeyboardNoSave = false;
+        window.Txt_InventoryNr->setText(QStringLiteral("57"));
+        enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
+        ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.contains(c.reason))
+            << ScriptedDialogs::instance().messages()[0].text.toStdString();
+        ScriptedDialogs::instance().reset();
+
+        QTimer::singleShot(0, &Forms::Notice(), [] { Forms::Notice().Cmd_Continue->click(); });
+        window.Cmd_ReWriteInventory->click();
+        EXPECT_EQ(window.Txt_Status->text(),
+            QStringLiteral("The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.").arg(c.reason));
+        EXPECT_EQ(QDir(inventoryFolder()).entryList(QDir::AllEntries | QDir::System), folder);
+        EXPECT_LE(QFileInfo(path).size(), RecordLine::LargestFile + 1);
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+        QFile::remove(path);
+    }
+}
+#endif

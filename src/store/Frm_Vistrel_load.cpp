@@ -76,11 +76,13 @@ bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
     const auto [from, to] = updateSearchRange();
     const QString inventory = inventoryFileWithFileInput();
-    const auto bytes = platform::readFileBytes(inventory);
+    QString refusal;
+    const auto bytes = readInventoryBytes(languageInForce(), inventory, &refusal);
     // Which numbers it holds cannot be told: any vacant number may be one.
-    if (bytes && isUtf16Text(*bytes)) {
-        showStatusRefusal(utf16FileReason(languageInForce(), inventory)
-            + inLanguage(languageInForce(), "; nothing was loaded.", "; no se cargó nada."));
+    if (bytes && isUtf16Text(*bytes))
+        refusal = utf16FileReason(languageInForce(), inventory);
+    if (!refusal.isEmpty()) {
+        showStatusRefusal(refusal + inLanguage(languageInForce(), "; nothing was loaded.", "; no se cargó nada."));
         return true;
     }
     if (!bytes || from > to)
@@ -177,14 +179,13 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     const QString vacancyList = resolveVacancyList(Forms::GetOptions().Txt_FilePath->text());
     if (loadableFile(*chosen))
         QFile::remove(vacancyList);
-    m_vacancyListIncomplete = QFileInfo::exists(vacancyList);
+    m_store.vacancyListIncomplete = QFileInfo::exists(vacancyList);
     InventoryChanged = true;
     ReadInventoryIntoMemory(*chosen, QStringLiteral("UPDATE"));
 }
 
 void Frm_Vistrel::connectStoreCommands()
 {
-    connect(Cmd_SaveClear, &QPushButton::clicked, this, [this] { Cmd_SaveClear_Click(); });
     connect(LoadInventoryFile, &QAction::triggered, this, &Frm_Vistrel::LoadInventoryFile_Click);
     connect(BrouseLoadInventoryFile, &QAction::triggered, this, &Frm_Vistrel::BrouseLoadInventoryFile_Click);
     connect(LoadUpdateInventory, &QAction::triggered, this, &Frm_Vistrel::LoadUpdateInventory_Click);

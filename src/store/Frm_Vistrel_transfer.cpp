@@ -30,6 +30,43 @@ void Frm_Vistrel::TransferToTallyra_Click()
     handOverToTallyra();
 }
 
+bool Frm_Vistrel::refuseHandOver(const QString& folder, const HandOverPlaces& places)
+{
+    switch (handOverRefusal(folder, InventoryChanged, places)) {
+    case HandOverRefusal::None:
+        return false;
+    case HandOverRefusal::RootFolder: {
+        const QString upper = folder.toUpper();
+        reportHandOverProblem(
+            QStringLiteral("Error: Cannot Xfer from ") + upper + QStringLiteral(" to ") + upper + QStringLiteral(" !"));
+        return true;
+    }
+    case HandOverRefusal::NoFileOutput:
+    case HandOverRefusal::NoInventory:
+        reportHandOverProblem(Translate(LanguageNumber, TextNr::NoFileToTransfer));
+        return true;
+    case HandOverRefusal::RecordsChanged: {
+        QStringList lines;
+        for (int number = TextNr::HandOverRecordsChangedFirstLine; number < TextNr::ReplaceWarningTitle; ++number)
+            lines << Translate(LanguageNumber, number);
+        platform::messageBox(lines.join(CRLF), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
+        return true;
+    }
+    case HandOverRefusal::SameFile:
+        reportHandOverProblem(inLanguage(LanguageNumber,
+            "Error: Tallyra's inventory is this program's own inventory file. Nothing was copied.",
+            "Error: el inventario del Tallyra es el propio archivo de inventario de este programa. No se copió nada."));
+        return true;
+    case HandOverRefusal::Utf16Inventory:
+        // Copied as it is, Tallyra would read no record of it.
+        reportHandOverProblem(QStringLiteral("Error: ") + utf16FileReason(LanguageNumber, places.ownInventory)
+            + inLanguage(LanguageNumber, ". Nothing was copied.", ". No se copió nada."));
+        return true;
+    }
+    return false;
+}
+
 bool Frm_Vistrel::handOverToTallyra()
 {
     if (refuseWhileStoreBusy()) {
@@ -46,38 +83,8 @@ bool Frm_Vistrel::handOverToTallyra()
     const QString folder = Forms::GetOptions().Txt_FilePath->text();
     const HandOverPlaces places { resolveInventoryFile(folder).path, InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
-    switch (handOverRefusal(folder, InventoryChanged, places)) {
-    case HandOverRefusal::None:
-        break;
-    case HandOverRefusal::RootFolder: {
-        const QString upper = folder.toUpper();
-        reportHandOverProblem(
-            QStringLiteral("Error: Cannot Xfer from ") + upper + QStringLiteral(" to ") + upper + QStringLiteral(" !"));
+    if (refuseHandOver(folder, places))
         return false;
-    }
-    case HandOverRefusal::NoFileOutput:
-    case HandOverRefusal::NoInventory:
-        reportHandOverProblem(Translate(LanguageNumber, TextNr::NoFileToTransfer));
-        return false;
-    case HandOverRefusal::RecordsChanged: {
-        QStringList lines;
-        for (int number = TextNr::HandOverRecordsChangedFirstLine; number < TextNr::ReplaceWarningTitle; ++number)
-            lines << Translate(LanguageNumber, number);
-        platform::messageBox(lines.join(CRLF), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-            Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
-        return false;
-    }
-    case HandOverRefusal::SameFile:
-        reportHandOverProblem(inLanguage(LanguageNumber,
-            "Error: Tallyra's inventory is this program's own inventory file. Nothing was copied.",
-            "Error: el inventario del Tallyra es el propio archivo de inventario de este programa. No se copió nada."));
-        return false;
-    case HandOverRefusal::Utf16Inventory:
-        // Copied as it is, Tallyra would read no record of it.
-        reportHandOverProblem(QStringLiteral("Error: ") + utf16FileReason(LanguageNumber, places.ownInventory)
-            + inLanguage(LanguageNumber, ". Nothing was copied.", ". No se copió nada."));
-        return false;
-    }
 
     if (!TransferRun) {
         notice.exec();

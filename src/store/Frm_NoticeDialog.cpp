@@ -1,4 +1,4 @@
-#include "store/notice_dialog.h"
+#include "store/Frm_NoticeDialog.h"
 
 #include "platform/geometry.h"
 

@@ -1,0 +1,150 @@
+#include "store/inventory_store.h"
+
+#include "platform/file_lookup.h"
+#include "platform/line_append.h"
+#include "platform/text_file.h"
+#include "store/inventory_file.h"
+#include "store/merge_replacements.h"
+#include "store/record_lines.h"
+#include "store/text_helpers.h"
+#include "store/torn_tail.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString noRecordLoaded(int language)
+{
+    return inLanguage(language, "; no record was loaded.", "; no se cargó ningún registro.");
+}
+
+} // namespace
+
+QString InventoryStore::fileIn(const QString& folder)
+{
+    return resolveInventoryFile(folder).path;
+}
+
+InventoryStore::Appended InventoryStore::appendRecord(const QString& path, const QString& line, int language)
+{
+    Appended result;
+    // Nothing is written to a pipe, a device or a file no inventory is.
+    result.reason = inventoryFileRefusal(language, path);
+    if (!result.reason.isEmpty()) {
+        result.reasonWorded = true;
+        return result;
+    }
+    // A line torn by an earlier crash would swallow this one.
+    const TailRepair repair = repairTornTail(path);
+    if (repair.kind == TailRepair::Cut || repair.kind == TailRepair::Completed)
+        result.tailNote = tailRepairText(repair, language);
+    if (repair.kind == TailRepair::Failed) {
+        result.reason = repair.errorText;
+        return result;
+    }
+    // A Windows-1252 line would spoil it for the editor that wrote it.
+    if (repair.kind == TailRepair::Utf16) {
+        result.reason = utf16FileReason(language, path);
+        result.reasonWorded = true;
+        return result;
+    }
+    const platform::AppendResult appended = platform::appendLines(path, { line });
+    result.written = appended.ok;
+    result.reason = appended.errorText;
+    return result;
+}
+
+bool InventoryStore::holdsPairOnlyInFile(const QString& path, int number, bool tableKept) const
+{
+    // A table loaded whole and kept holds every pair of the file, or freed it.
+    if (m_loadedWhole && tableKept)
+        return false;
+    const auto bytes = readInventoryBytes(1, path);
+    return bytes && !numbersStoredOnlyInFile(*bytes, m_table, number, number).empty();
+}
+
+InventoryStore::Read InventoryStore::readForLoad(
+    const QString& path, bool ownFile, bool chosen, const QString& folder, int language)
+{
+    Read read;
+    const auto addNote = [&read](const QString& note) {
+        if (!note.isEmpty())
+            read.notes += QStringLiteral("  ") + note;
+    };
+    const QString refusal = inventoryFileRefusal(language, path);
+    const QFileInfo file(path);
+    // Nothing is read from, mended in or copied from a file refused here.
+    if (file.isFile() && file.size() > RecordLine::LargestFile) {
+        addNote(inLanguage(language, "The file is larger than any inventory (%1 bytes)",
+            "El archivo es más grande que cualquier inventario (%1 bytes)")
+                    .arg(file.size())
+            + noRecordLoaded(language));
+        return read;
+    }
+    if (!refusal.isEmpty()) {
+        addNote(refusal + noRecordLoaded(language));
+        return read;
+    }
+    // Our own file is mended before it is read; a file from elsewhere is only read.
+    if (ownFile)
+        addNote(tailRepairText(repairTornTail(path), language));
+    read.bytes = platform::readFileBytes(path);
+    // A default file that is not there is what the date box says; a chosen
+    // one is named, and so is one that is there and unread.
+    if (!read.bytes && (chosen || file.exists()))
+        addNote(fileNotReadReason(language, path) + noRecordLoaded(language));
+    // A NUL from a damaged or hand-edited options file does not show in the
+    // folder box, and no system opens a folder whose name holds one.
+    if (!read.bytes && !chosen
+        && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
+        addNote(inLanguage(language,
+            "The inventory folder in the options holds a NUL or other control character, which no folder name can "
+            "hold; set the folder again in the options.",
+            "La carpeta del inventario en las opciones contiene un carácter NUL u otro carácter de control, que "
+            "ningún nombre de carpeta puede tener; vuelva a indicar la carpeta en las opciones."));
+    // Read as Windows-1252 its records would all be skipped, unexplained.
+    if (read.bytes && isUtf16Text(*read.bytes)) {
+        read.bytes.reset();
+        addNote(utf16FileReason(language, path) + noRecordLoaded(language));
+    }
+    return read;
+}
+
+InventoryStore::OldRead InventoryStore::readForRewrite(const QString& path, int language) const
+{
+    OldRead read;
+    // A pipe or a device would never end; a huge file take all memory.
+    read.reason = inventoryFileRefusal(language, platform::resolvePath(path));
+    read.refused = !read.reason.isEmpty();
+    if (read.refused)
+        return read;
+    read.old = readOldInventory(path, &read.reason);
+    // Its lines would be carried into the new file cut apart.
+    if (read.old && read.old->exists && isUtf16Text(read.old->bytes)) {
+        read.old.reset();
+        read.reason = utf16FileReason(language, path);
+    }
+    return read;
+}
+
+InventoryStore::Replaced InventoryStore::replaceForRewrite(const QString& path, const QString& backupNamedAs,
+    const OldInventory& old, const QByteArray& bytes, const QString& stamp, bool backupDone, int language) const
+{
+    Replaced result;
+    result.backupDone = backupDone || !old.exists;
+    // The new file holds only what was read: lines written since would be
+    // lost, and a retry would build the same file again.
+    if (inventoryChangedSince(path, old)) {
+        result.changed = true;
+        return result;
+    }
+    const RewriteFileResult written = replaceInventoryFile(path, backupNamedAs, !result.backupDone, bytes, stamp);
+    result.backupDone = result.backupDone || !written.backupPath.isEmpty();
+    result.ok = written.ok;
+    if (!written.ok)
+        result.reason
+            = withFileNamed(written.failedPath, fileFailureReason(language, written.failedPath, written.reason));
+    return result;
+}

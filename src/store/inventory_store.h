@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/busy_guard.h"
+#include "store/inventory_table.h"
+#include "store/old_inventory.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The inventory of one station: the table, the file it is kept in, and the
+// work on that file. The window asks the operator and shows; the store reads,
+// mends, appends and replaces, and says why in the operator's words when it
+// could not (1 English, 2 Spanish).
+class InventoryStore {
+public:
+    InventoryTable& table() { return m_table; }
+    const InventoryTable& table() const { return m_table; }
+
+    // Held by the loader, the deletion run, the rewrite and the hand-over;
+    // every command that reads or writes the inventory file or the table is
+    // refused while it is set.
+    platform::BusyFlag& busy() { return m_busy; }
+
+    // The inventory file in `folder`, through the one resolver.
+    static QString fileIn(const QString& folder);
+
+    // ---- Appending a record -------------------------------------------------
+    struct Appended {
+        bool written = false;
+        QString reason; // why not, for the operator's box
+        bool reasonWorded = false; // the reason is in the operator's words already
+        QString tailNote; // a torn last line was mended first: what the status line says
+    };
+    // `line` at the end of the inventory at `path`, after a last line torn by
+    // an earlier crash is mended. Nothing is written to what is no inventory.
+    Appended appendRecord(const QString& path, const QString& line, int language);
+
+    // Whether the file at `path` holds a pair under `number` that the table
+    // does not. The file is looked into only while the table was not loaded
+    // whole in this run or is not kept (`tableKept`).
+    bool holdsPairOnlyInFile(const QString& path, int number, bool tableKept) const;
+
+    // ---- Reading the file into the table ------------------------------------
+    struct Read {
+        std::optional<QByteArray> bytes; // none: nothing is loaded
+        QString notes; // each led by two blanks, for the status line
+    };
+    // The inventory at `path` read whole for a load, refused when it is no
+    // inventory. The store's own file (`ownFile`) is mended first; a file
+    // `chosen` by the operator that is not there is named, the default one is
+    // what the date box says. `folder` is the options' inventory folder.
+    Read readForLoad(const QString& path, bool ownFile, bool chosen, const QString& folder, int language);
+    // A load that placed the file's records: `whole` when it was the store's
+    // own file over every number.
+    void loaded(bool whole) { m_loadedWhole = m_loadedWhole || whole; }
+
+    // The options file's last update number before the first update record
+    // of this run was placed; empty while no update waits for the rewrite.
+    std::optional<QString>& lastUpdateInFile() { return m_lastUpdateInFile; }
+    const std::optional<QString>& lastUpdateInFile() const { return m_lastUpdateInFile; }
+    // The vacancy list of the update under way lacks lines.
+    bool vacancyListIncomplete = false;
+
+    // ---- The sorted rewrite's file stages ------------------------------------
+    struct OldRead {
+        std::optional<OldInventory> old;
+        QString reason; // why it could not be read
+        bool refused = false; // no inventory at all: a retry changes nothing
+    };
+    // The inventory as it is before the rewrite, read whole.
+    OldRead readForRewrite(const QString& path, int language) const;
+
+    struct Replaced {
+        bool ok = false;
+        bool changed = false; // the file changed since `old` was read: left as it is
+        bool backupDone = false;
+        QString reason; // why the old file is still in place, naming the file that failed
+    };
+    // The dated backup (unless `backupDone`), then `bytes` in the file's
+    // place, unless it no longer holds what `old` read.
+    Replaced replaceForRewrite(const QString& path, const QString& backupNamedAs, const OldInventory& old,
+        const QByteArray& bytes, const QString& stamp, bool backupDone, int language) const;
+
+private:
+    InventoryTable m_table;
+    platform::BusyFlag m_busy;
+    // This run loaded the whole inventory file into the table: a number it
+    // shows vacant holds no pair in the file.
+    bool m_loadedWhole = false;
+    std::optional<QString> m_lastUpdateInFile;
+};

@@ -1,0 +1,136 @@
+#include "store/old_inventory.h"
+
+#include "platform/file_attributes.h"
+#include "platform/file_faults.h"
+#include "platform/file_lookup.h"
+#include "platform/file_replace.h"
+#include "platform/text_file.h"
+#include "store/dated_backup.h"
+#include "store/record_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+OldInventory OldInventory::none()
+{
+    OldInventory old;
+    old.lastLine.resize(InventoryTable::MaxEntries + 1);
+    return old;
+}
+
+OldInventory oldInventoryFromBytes(QByteArray bytes)
+{
+    OldInventory old = OldInventory::none();
+    old.exists = true;
+    old.bytes = std::move(bytes);
+    // A line the loader places nowhere is kept as it stands, unless a later
+    // record of the same number took its place.
+    std::vector<int> otherNumbers;
+    RecordLineReader lines(old.bytes);
+    // The reader counts from after a byte-order mark; the lines are taken
+    // from the whole file.
+    const qsizetype mark = old.bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    RecordLine line;
+    QByteArrayView text;
+    for (qsizetype start = 0; lines.next(line, text); start = lines.position()) {
+        if (line.kind == RecordLine::Blank)
+            continue;
+        const OldInventory::Line where { mark + start, text.size() };
+        if (const auto slot = placeableSlot(line)) {
+            old.lastLine[*slot] = where;
+        } else {
+            old.otherLines.push_back(where);
+            const auto number = recordNumber(line.fields.fields[0]);
+            otherNumbers.push_back(number && InventoryTable::isSlot(*number) ? *number : 0);
+        }
+    }
+    std::vector<OldInventory::Line> kept;
+    kept.reserve(old.otherLines.size());
+    for (std::size_t i = 0; i < old.otherLines.size(); ++i) {
+        const OldInventory::Line& line = old.otherLines[i];
+        const int number = otherNumbers[i];
+        if (number == 0 || old.lastLine[number].size == 0 || old.lastLine[number].start < line.start)
+            kept.push_back(line);
+    }
+    old.otherLines = std::move(kept);
+    return old;
+}
+
+std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.exists())
+        return OldInventory::none();
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    return oldInventoryFromBytes(std::move(bytes));
+}
+
+bool inventoryChangedSince(const QString& path, const OldInventory& old)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.exists())
+        return false;
+    if (!old.exists)
+        return true;
+    if (file.size() != old.bytes.size())
+        return true;
+    const std::optional<QByteArray> now = platform::readFileBytes(file.fileName());
+    return now && *now != old.bytes;
+}
+
+RewriteFileResult replaceInventoryFile(
+    const QString& path, const QString& backupNamedAs, bool oldExists, const QByteArray& bytes, const QString& stamp)
+{
+    RewriteFileResult result;
+    if (oldExists) {
+        const BackupResult backup = makeDatedBackup(path, backupNamedAs, stamp);
+        if (!backup.ok) {
+            result.failedPath = stampedPath(backupNamedAs, stamp);
+            result.reason = backup.errorText;
+            result.errorText = QDir::toNativeSeparators(result.failedPath) + QStringLiteral(": ") + result.reason;
+            return result;
+        }
+        result.backupPath = backup.backupPath;
+    }
+    const platform::ReplaceResult replaced = platform::replaceFile(platform::resolvePath(path), bytes);
+    result.ok = replaced.ok;
+    if (!replaced.ok) {
+        result.failedPath = path;
+        result.reason = replaced.errorText;
+        result.errorText = QDir::toNativeSeparators(path) + QStringLiteral(": ") + replaced.errorText;
+    }
+    return result;
+}
+
+bool deleteSortMarker(const QString& path, QString* errorText)
+{
+    const QString marker = platform::resolvePath(path);
+    if (!QFileInfo::exists(marker))
+        return true;
+    if (const auto reason = platform::injectedFileFault(platform::FileStep::Remove, marker)) {
+        if (errorText)
+            *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + *reason;
+        return false;
+    }
+    // A copy of the options file keeps its read-only mark.
+    platform::clearReadOnly(marker);
+    QFile file(marker);
+    if (file.remove())
+        return true;
+    if (errorText)
+        *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + file.errorString();
+    return false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "store/inventory_table.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The sorted rewrite's file stages, apart from building the new file: the
+// old file read whole, the check that it is still what was read, and its
+// replacement after a dated backup.
+
+// The inventory file as it was before the rewrite.
+struct OldInventory {
+    struct Line {
+        qsizetype start = 0, size = 0; // in `bytes`, without the line end; size 0 for none
+    };
+    bool exists = false;
+    QByteArray bytes; // the whole old file
+    std::vector<Line> lastLine; // by number: its last line
+    // Lines the loader places in no slot (no inventory number, not 19 fields,
+    // another kind), in file order.
+    std::vector<Line> otherLines;
+
+    // No file at all, or none consulted.
+    static OldInventory none();
+};
+// nullopt, with the reason, when the file exists but cannot be read.
+std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText = nullptr);
+// The same from the file's bytes.
+OldInventory oldInventoryFromBytes(QByteArray bytes);
+
+// True when the file at `path` no longer holds what `old` read from it, so
+// a new file built from `old` would drop lines written since: another
+// program or station wrote it, or a file came where there was none. A file
+// gone since, or one that cannot be read now, is left to the backup and the
+// replace to report.
+bool inventoryChangedSince(const QString& path, const OldInventory& old);
+
+struct RewriteFileResult {
+    bool ok = false;
+    QString backupPath;
+    QString errorText; // why the old file is still in place
+    QString failedPath; // the file that could not be written: the backup or the inventory
+    QString reason; // errorText without the file's name
+};
+// The dated backup of the old file (when there is one), complete before the
+// new file takes its place; on any failure the old file stays as it was.
+RewriteFileResult replaceInventoryFile(
+    const QString& path, const QString& backupNamedAs, bool oldExists, const QByteArray& bytes, const QString& stamp);
+
+// Deletes the marker Need_sort.flg, read-only or not. False, with the reason,
+// when a marker is left behind.
+bool deleteSortMarker(const QString& path, QString* errorText = nullptr);

@@ -13,20 +13,36 @@ using entry::LensField;
 
 namespace {
 
+struct LensMembers {
+    TextBox* Frm_Vistrel::* box;
+    QString Frm_Vistrel::* variable;
+};
+
+// Each lens box with the variable it fills, in entry::LensBox order.
+constexpr LensMembers kLenses[] = { { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere },
+    { &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::LeftCylinder }, { &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::LeftAxis },
+    { &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::LeftADD }, { &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::RightSphere },
+    { &Frm_Vistrel::Txt_CylinderR, &Frm_Vistrel::RightCylinder }, { &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::RightAxis },
+    { &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD } };
+
 } // namespace
 
 TextBox* Frm_Vistrel::lensBox(LensBox box) const
 {
-    TextBox* const boxes[]
-        = { Txt_SphereL, Txt_CylinderL, Txt_AxisL, Txt_AddL, Txt_SphereR, Txt_CylinderR, Txt_AxisR, Txt_AddR };
-    return boxes[static_cast<int>(box)];
+    return this->*kLenses[static_cast<int>(box)].box;
 }
 
 QString& Frm_Vistrel::lensVariable(LensBox box)
 {
-    QString* const variables[]
-        = { &LeftSphere, &LeftCylinder, &LeftAxis, &LeftADD, &RightSphere, &RightCylinder, &RightAxis, &RightADD };
-    return *variables[static_cast<int>(box)];
+    return this->*kLenses[static_cast<int>(box)].variable;
+}
+
+std::array<Frm_Vistrel::LensPair, 8> Frm_Vistrel::lensPairs()
+{
+    std::array<LensPair, 8> pairs;
+    for (std::size_t index = 0; index < pairs.size(); ++index)
+        pairs[index] = { this->*kLenses[index].box, &(this->*kLenses[index].variable) };
+    return pairs;
 }
 
 Label* Frm_Vistrel::starOf(LensBox box) const

@@ -555,11 +555,7 @@ void Frm_Vistrel::Txt_Reading_Change()
 
 void Frm_Vistrel::DisplayReadingAndAutoPrint()
 {
-    const std::pair<TextBox*, const QString*> lenses[]
-        = { { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder }, { Txt_AxisL, &LeftAxis },
-              { Txt_AddL, &LeftADD }, { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder },
-              { Txt_AxisR, &RightAxis }, { Txt_AddR, &RightADD } };
-    for (const auto& [box, value] : lenses) {
+    for (const auto& [box, value] : lensPairs()) {
         box->setText(*value);
         // Yellow tells a minus value; a keyed value's colour must not stay.
         colourLensBox(box);

@@ -26,11 +26,13 @@ struct LensFields {
 
 LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
 {
-    if (lens == Lens::Right)
-        return { main.Txt_SphereR, main.Txt_CylinderR, main.Txt_AxisR, main.Txt_AddR, &main.RightSphere,
-            &main.RightCylinder, &main.RightAxis, &main.RightADD, main.Lbl_StarR };
-    return { main.Txt_SphereL, main.Txt_CylinderL, main.Txt_AxisL, main.Txt_AddL, &main.LeftSphere, &main.LeftCylinder,
-        &main.LeftAxis, &main.LeftADD, main.Lbl_StarL };
+    const bool left = lens == Lens::Left;
+    const auto pairs = main.lensPairs();
+    const auto pair = [&](entry::LensField field) { return pairs[static_cast<std::size_t>(entry::boxOf(field, left))]; };
+    using entry::LensField;
+    return { pair(LensField::Sphere).box, pair(LensField::Cylinder).box, pair(LensField::Axis).box,
+        pair(LensField::Add).box, pair(LensField::Sphere).variable, pair(LensField::Cylinder).variable,
+        pair(LensField::Axis).variable, pair(LensField::Add).variable, left ? main.Lbl_StarL : main.Lbl_StarR };
 }
 
 Lens otherLens(Lens lens)

@@ -30,16 +30,20 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
             star->hide();
         Txt_Status->setText(QString());
         setBackColor(Txt_Status, QColor(255, 255, 255));
-        for (const auto& [box, variable] : { std::pair { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
-                 { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder } }) {
+        // Spheres and cylinders go first: the add's change handler judges
+        // readers from what the boxes still show.
+        const auto lenses = lensPairs();
+        using entry::LensBox;
+        for (const LensBox lens : { LensBox::SphereL, LensBox::CylinderL, LensBox::SphereR, LensBox::CylinderR }) {
+            const auto& [box, variable] = lenses[static_cast<std::size_t>(lens)];
             box->clear();
             setBackColor(box, LightGrey());
             variable->clear();
         }
-        for (TextBox* box : { Txt_AxisL, Txt_AddL, Txt_AxisR, Txt_AddR })
-            box->clear();
-        for (QString* variable : { &LeftAxis, &RightAxis, &LeftADD, &RightADD })
-            variable->clear();
+        for (const LensBox lens : { LensBox::AxisL, LensBox::AddL, LensBox::AxisR, LensBox::AddR }) {
+            lenses[static_cast<std::size_t>(lens)].box->clear();
+            lenses[static_cast<std::size_t>(lens)].variable->clear();
+        }
         Chk_Either->setValue(1);
         for (CheckBox* flag : { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal })
             flag->setValue(0);

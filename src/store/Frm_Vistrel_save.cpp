@@ -318,10 +318,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     Chk_Bi_Trifocal->setValue(0);
     Chk_Progressive->setValue(0);
     Txt_comment->setText(QString());
-    const std::pair<TextBox*, QString*> lenses[] = { { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
-        { Txt_AxisL, &LeftAxis }, { Txt_AddL, &LeftADD }, { Txt_SphereR, &RightSphere },
-        { Txt_CylinderR, &RightCylinder }, { Txt_AxisR, &RightAxis }, { Txt_AddR, &RightADD } };
-    for (const auto& [box, variable] : lenses) {
+    for (const auto& [box, variable] : lensPairs()) {
         box->clear();
         setBackColor(box, LightGrey());
         variable->clear();

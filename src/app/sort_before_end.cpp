@@ -1,8 +1,8 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
@@ -18,8 +18,7 @@
 QString Frm_Vistrel::copyOptionsFileToMarker()
 {
     const int language = languageInForce();
-    const QString marker
-        = platform::resolvePath(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
+    const QString marker = platform::resolvePath(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
     const QString options = platform::resolvePath(optionsFilePath(OptionsFileLocation));
     QString why;
     if (const std::optional<QByteArray> bytes = platform::readFileBytes(options)) {

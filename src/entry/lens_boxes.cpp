@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "entry/check_rules.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
@@ -60,11 +60,10 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 {
     TextBox* target = lensBox(box);
     const LensField field = entry::fieldOf(box);
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     const auto signRule = [&] {
         if (rules == SignRules::Apply)
-            target->setText(entry::signRuleText(
-                field, target->text(), options.Chk_AddMinus->value() == 1, options.Chk_AddPlus->value() == 1));
+            target->setText(entry::signRuleText(field, target->text(), settings.addMinus(), settings.addPlus()));
     };
     m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
         Chk_Reading->value(), ProgressiveLatched };
@@ -175,8 +174,7 @@ void Frm_Vistrel::addChanged(bool left)
     QString& variable = left ? LeftADD : RightADD;
     variable = box->text();
     const double add = leadingNumber(variable);
-    const bool low
-        = add > 0 && add < leadingNumber(Forms::GetOptions().Txt_MinAdd->text()) && Chk_Bi_Trifocal->value() == 1;
+    const bool low = add > 0 && add < Settings::current().minAdd() && Chk_Bi_Trifocal->value() == 1;
     Label* label = left ? Lbl_LeftAddLow : Lbl_RightAddLow;
     label->setVisible(low);
     if (low)
@@ -204,7 +202,7 @@ void Frm_Vistrel::warnLowAdd(bool left)
         platform::MsgButtons::Ok, platform::MsgIcon::Critical, heading);
     // A low add read from a lensmeter is a faulty reading: logged, and the
     // reading discarded so that it is not printed as measured.
-    if (Forms::GetOptions().Chk_Diagnostic->value() == 1)
+    if (Settings::current().diagnostic())
         LogErrorValue(heading);
 }
 

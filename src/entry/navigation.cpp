@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "instruments/reading_buffers.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
@@ -107,7 +107,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
     // would keep the reading-glasses verdict for the whole run.
     ReaderFlagged = false;
 
-    if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value) {
+    if (Settings::current().lowestAllowedNumber() > value) {
         Txt_Status->setText(QStringLiteral("Inventory Number too low!"));
         setBackColor(Txt_Status, Yellow);
         for (TextBox* box :
@@ -207,7 +207,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     const double value = inventoryNrValue();
     // Below the lowest allowed number the screen shows no slot: freeing one
     // there would drop a pair the operator never saw.
-    if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value || !(value >= 1)) {
+    if (Settings::current().lowestAllowedNumber() > value || !(value >= 1)) {
         showStatusRefusal(numberTooLowText(languageInForce()));
         return;
     }

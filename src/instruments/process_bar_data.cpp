@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
@@ -215,7 +215,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         for (TextBox* box : { fields.cylinderBox, fields.axisBox })
             box->clear();
     } else if (scan.uncutLensCode) {
-        *fields.axis = Forms::GetOptions().Txt_LensAxis->text();
+        *fields.axis = Settings::current().lensAxisText();
         fields.axisBox->setText(*fields.axis);
     }
 
@@ -226,7 +226,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     }
     // Make ADDs Equal fills only an add still empty; a code for that lens
     // overwrites it later with its own.
-    if (Forms::GetOptions().Chk_AddEqual->value() == 1 && other.add->isEmpty()) {
+    if (Settings::current().addEqual() && other.add->isEmpty()) {
         *other.add = *fields.add;
         other.addBox->setText(*other.add);
     }

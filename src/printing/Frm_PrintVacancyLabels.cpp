@@ -2,7 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
@@ -293,11 +293,11 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
 
     platform::setCurrentPaperSize(GetPaperID(kNumberLabelPaper));
     PrinterSink sink;
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     LabelRunEnd end = LabelRunEnd::Finished;
     if (Opt_VacancyLabels->value()) {
         VacancyRun run;
-        run.lowestAllowed = labelRunNumber(options.Txt_LowestAllowedNumber->text());
+        run.lowestAllowed = labelRunNumber(settings.lowestAllowedNumberText());
         run.highest = labelRunNumber(main.Txt_HighestNrRead->text());
         run.first = labelRunNumber(Txt_First->text());
         run.last = labelRunNumber(Txt_Last->text());
@@ -317,7 +317,7 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     } else if (Opt_UpdateLabels->value()) {
         UpdateListRun run;
         // Where the update load writes it.
-        run.listPath = resolveVacancyList(options.Txt_FilePath->text());
+        run.listPath = resolveVacancyList(settings.filePath());
         if (!platform::fileExistsAnyCase(run.listPath)) {
             // Without the list there is nothing to print yet, not nothing more:
             // "No update list file present!", "Load update inventory.",

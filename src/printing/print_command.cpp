@@ -4,7 +4,7 @@
 #include "entry/check_rules.h"
 #include "entry/lens_rules.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
@@ -146,10 +146,10 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     Txt_Status->clear();
     setBackColor(Txt_Status, QColor(255, 255, 255));
 
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     QString warning;
     if (valueOf(Txt_AddR) != 0 || valueOf(Txt_AddL) != 0) {
-        if (TypeLensmeter == u"VISIONX VX40" && options.Opt_AfterOFF->value() && !Txt_Reading->text().isEmpty()
+        if (TypeLensmeter == u"VISIONX VX40" && settings.afterMeasurementPrintOff() && !Txt_Reading->text().isEmpty()
             && Chk_Progressive->value() == 0) {
             if (LtypPosition == 5) {
                 if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
@@ -170,10 +170,10 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
                 QStringLiteral("  You should remeasure these glasses to verify.") });
             LogErrorValue(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
         }
-        const double minimum = leadingNumber(options.Txt_MinAdd->text());
+        const double minimum = settings.minAdd();
         if (minimum >= valueOf(Txt_AddL) || minimum >= valueOf(Txt_AddR)) {
             warning += warningBlock({ QStringLiteral("Left or right add should not be less than or equal to ")
-                    + options.Txt_MinAdd->text() + u'.',
+                    + settings.minAddText() + u'.',
                 QStringLiteral(" Optometrists never prescribe glasses with this low an add."),
                 QStringLiteral("  These may not be Progressive or BiFocal glasses."),
                 QStringLiteral("   You should remeasure these glasses to verify.") });
@@ -201,13 +201,13 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     platform::setCurrentPaperSize(PaperID);
 
     LabelOutcome outcome = LabelOutcome::NotTaken;
-    if (options.Opt_PrintDetailed->value())
+    if (settings.printDetailed())
         outcome = Cmd_PrintDetailed();
-    else if (options.Opt_PrintBrief->value())
+    else if (settings.printBrief())
         outcome = Cmd_PrintBrief();
-    else if (options.Opt_PrintBriefOnly->value())
+    else if (settings.printBriefOnly())
         outcome = Cmd_PrintBriefOnly();
-    else if (options.Opt_PrintLens->value())
+    else if (settings.printLens())
         outcome = Cmd_PrintLens();
 
     // Whatever happened, the automatic print does not try this number again

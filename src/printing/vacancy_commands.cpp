@@ -1,7 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
 #include "platform/text_file.h"
@@ -47,18 +47,17 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
     if (!LoadMaxEntriesContinue)
         return;
 
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     // With file output off the list goes to the program's own data folder,
     // not to a file named after the word in the working folder.
-    const QString folder
-        = fileOutputOff(options.Txt_FilePath->text()) ? DataFileLocation : options.Txt_FilePath->text();
+    const QString folder = fileOutputOff(settings.filePath()) ? DataFileLocation : settings.filePath();
     const QString path = platform::resolveInFolder(folder, QStringLiteral("Vacancies.txt"));
     // A maximum too large for an integer means every slot, not none.
     const QString maximum = dialog.Txt_MaximumOpenings->text();
     const qint64 last
         = leadingNumber(maximum) > InventoryTable::MaxEntries ? InventoryTable::MaxEntries : labelRunNumber(maximum);
     const QStringList lines
-        = vacancyListLines(InventoryTable, labelRunNumber(options.Txt_LowestAllowedNumber->text()), last);
+        = vacancyListLines(InventoryTable, labelRunNumber(settings.lowestAllowedNumberText()), last);
     const platform::ReplaceResult written = platform::replaceFile(path, platform::encodeLines(lines));
     if (!written.ok) {
         showStatusRefusal(printingText(PrintingText::VacancyListNotWritten, LanguageNumber)

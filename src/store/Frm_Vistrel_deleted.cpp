@@ -1,7 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
@@ -70,7 +70,7 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (refuseWhileStoreBusy())
         return;
     const QString path = Inputfile.isEmpty()
-        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
+        ? Settings::current().filePath() + QStringLiteral("total_Inventory_Deleted.txt")
         : Inputfile;
     applyDeletedListFile(path, readDeletedList(path));
 }

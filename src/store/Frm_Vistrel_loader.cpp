@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"
@@ -44,7 +45,7 @@ int wholeNumber(const QString& text)
 
 QString Frm_Vistrel::inventoryFilePath()
 {
-    return resolveInventoryFile(Forms::GetOptions().Txt_FilePath->text()).path;
+    return resolveInventoryFile(Settings::current().filePath()).path;
 }
 
 void Frm_Vistrel::SkipInventoryRecord()
@@ -56,12 +57,12 @@ void Frm_Vistrel::SkipInventoryRecord()
 
 std::pair<qint64, qint64> Frm_Vistrel::updateSearchRange() const
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     // Within the load range too: a slot found beyond it would be skipped
     // after the search had already named it.
-    const qint64 from = std::max<qint64>({ wholeNumber(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
-    const qint64 to = std::min<qint64>(
-        { wholeNumber(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
+    const qint64 from = std::max<qint64>({ wholeNumber(settings.lowestAllowedNumberText()), LowestNr, 1 });
+    const qint64 to
+        = std::min<qint64>({ wholeNumber(settings.maxNrLocationsText()), HighestNr, ::InventoryTable::MaxEntries });
     return { from, to };
 }
 
@@ -80,7 +81,7 @@ bool Frm_Vistrel::FindInventoryNr()
 
 void Frm_Vistrel::WriteVacancyFile()
 {
-    const QString folder = Forms::GetOptions().Txt_FilePath->text();
+    const QString folder = Settings::current().filePath();
     const auto written
         = platform::appendLines(resolveVacancyList(folder), { strForm(UpdateNr) + u',' + strForm(RecordNr) });
     if (!written.ok)
@@ -95,6 +96,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         return;
     }
     Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings(options);
     InputFileOpenError = true;
     Lbl_Status->show();
     Txt_Status->show();
@@ -106,7 +108,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     };
     QString path;
     if (InFile.isEmpty()) {
-        const InventoryFileChoice choice = resolveInventoryFile(options.Txt_FilePath->text());
+        const InventoryFileChoice choice = resolveInventoryFile(settings.filePath());
         addNote(inventoryFileNote(choice, LanguageNumber));
         path = choice.path;
     } else {
@@ -150,7 +152,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
                 + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
         // A NUL from a damaged or hand-edited options file does not show in
         // the folder box, and no system opens a folder whose name holds one.
-        const QString folder = options.Txt_FilePath->text();
+        const QString folder = settings.filePath();
         if (!bytes && InFile.isEmpty()
             && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
             addNote(inLanguage(LanguageNumber,
@@ -177,7 +179,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         m_foreignAppends.knownWhole(resolved, *bytes);
 
     const bool update = Mode == u"UPDATE";
-    const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());
+    const int lowestAllowed = wholeNumber(settings.lowestAllowedNumberText());
     const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
     platform::TimeSlice slice(kYieldSliceMs);
     const auto showHighestRead = [this] {
@@ -238,7 +240,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         } else if (fillSlotFromFields(line.fields, texts, InventoryTable[RecordNr])) {
             if (update) {
                 if (!m_lastUpdateInFile)
-                    m_lastUpdateInFile = options.Txt_LastUpdateNr->text();
+                    m_lastUpdateInFile = settings.lastUpdateNrText();
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
                 ++UpdatedCount;

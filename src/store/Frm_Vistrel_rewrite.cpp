@@ -2,8 +2,8 @@
 
 #include "app/forms.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -26,11 +26,6 @@
 #include <utility>
 
 namespace {
-
-double setting(const TextBox* box)
-{
-    return leadingNumber(box->text());
-}
 
 // What the status line says of the lines other stations appended to the old
 // file while the new one took its place (1 English, 2 Spanish).
@@ -103,9 +98,9 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
     QCoreApplication::processEvents();
 
-    Frm_GetOptions& options = Forms::GetOptions();
-    const bool fileOutput = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
-    const QString folder = options.Txt_FilePath->text();
+    const Settings options = Settings::current();
+    const bool fileOutput = !fileOutputOff(Filepath) && !options.noPath();
+    const QString folder = options.filePath();
     const QString path = resolveInventoryFile(folder).path;
     const auto problem = [this](const QString& reason) {
         return inLanguage(LanguageNumber, "The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.",
@@ -156,11 +151,10 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
-        const RewriteSettings settings { setting(options.Txt_MaxSphere), setting(options.Txt_MaxCylinder),
-            setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd), options.Chk_AddMinus->value() == 1,
-            options.Chk_AddPlus->value() == 1 };
-        sorted = buildSortedInventory(InventoryTable, old ? *old : OldInventory::none(), settings,
-            options.Chk_ReadFileIntoMemory->value() == 1, [this] {
+        const RewriteSettings settings { options.maxSphere(), options.maxCylinder(), options.maxAdd(), options.minAdd(),
+            options.addMinus(), options.addPlus() };
+        sorted = buildSortedInventory(
+            InventoryTable, old ? *old : OldInventory::none(), settings, options.readFileIntoMemory(), [this] {
                 Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
                 QCoreApplication::processEvents();
             });
@@ -304,7 +298,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
 QString Frm_Vistrel::lastUpdateNumberToKeep() const
 {
-    return m_lastUpdateInFile.value_or(Forms::GetOptions().Txt_LastUpdateNr->text());
+    return m_lastUpdateInFile.value_or(Settings::current().lastUpdateNrText());
 }
 
 QString Frm_Vistrel::keepStoredUpdateNumber()
@@ -313,7 +307,7 @@ QString Frm_Vistrel::keepStoredUpdateNumber()
         return {};
     // Stored: every later save of the options names the number.
     m_lastUpdateInFile.reset();
-    const QString number = Forms::GetOptions().Txt_LastUpdateNr->text();
+    const QString number = Settings::current().lastUpdateNrText();
     const QString path = optionsFilePath(OptionsFileLocation);
     // Only this field changes: settings applied in this run but never saved
     // stay out of the file, as they do at the exit.

@@ -2,7 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/line_append.h"
@@ -85,7 +85,7 @@ bool Frm_Vistrel::pairOnlyInFile(int number) const
 {
     // With file output off no line is written over it, and the rewrite
     // touches no file.
-    if (fileOutputOff(Filepath) || Forms::GetOptions().Chk_NOPATH->value() == 1)
+    if (fileOutputOff(Filepath) || Settings::current().noPath())
         return false;
     const PlacedNumbers* placed = m_placedNumbers.of(resolveInventoryFile(Filepath).path);
     return placed && !numbersStoredOnlyInFile(*placed, InventoryTable, number, number).empty();
@@ -105,14 +105,13 @@ bool Frm_Vistrel::lastWrittenByAnotherProgram(int number) const
 double Frm_Vistrel::highestLoaded() const
 {
     // As the start-up sets the loader's range.
-    const double highest
-        = std::min(leadingNumber(Forms::GetOptions().Txt_MaxNrLocations->text()), double(::InventoryTable::MaxEntries));
+    const double highest = std::min(Settings::current().maxNrLocations(), double(::InventoryTable::MaxEntries));
     return toInteger32(highest).value_or(0);
 }
 
 SaveState Frm_Vistrel::saveState(SaveRequest request) const
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     SaveState state;
     state.request = request;
     state.FormStartup = FormStartup;
@@ -126,9 +125,9 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
         state.rightStars[i] = Visible(Lbl_StarR[i]);
     }
     state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
-    state.lowestAllowed = leadingNumber(options.Txt_LowestAllowedNumber->text());
+    state.lowestAllowed = settings.lowestAllowedNumber();
     state.highestLoaded = highestLoaded();
-    state.lineWanted = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
+    state.lineWanted = !fileOutputOff(Filepath) && !settings.noPath();
     state.storedPairStamp = storedPairStamp(state.inventoryNr);
     return state;
 }
@@ -140,7 +139,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     platform::BusyGuard running(m_saveRunning);
     if (!running)
         return SaveOutcome::Busy;
-    Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
 
     CommentTagged = false;
     // Another station's line for this number after this size came too late
@@ -260,7 +259,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 return SaveOutcome::Refused;
             }
 
-            if (options.Chk_NOPATH->value() == 1)
+            if (settings.noPath())
                 break;
             const QString path = resolveInventoryFile(Filepath).path;
             // A line torn by an earlier crash would swallow this one.
@@ -292,7 +291,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
         }
 
         const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-        if (options.Chk_ReadFileIntoMemory->value() == 1 && slotNumber && ::InventoryTable::isSlot(*slotNumber)) {
+        if (settings.readFileIntoMemory() && slotNumber && ::InventoryTable::isSlot(*slotNumber)) {
             if (auto slot = slotFromRecord(*record)) {
                 InventorySlot& stored = InventoryTable[*slotNumber];
                 slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
@@ -359,7 +358,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     // Texts 324 to 328 speak of a missing folder; with the folder there the
     // operator must hear the real reason, a full disk or a locked file.
     if (DirectoryExists(Filepath)) {
@@ -371,9 +370,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
             == platform::MsgAnswer::Retry;
     }
     Lbl_Success->setText(Translate(LanguageNumber, TextNr::NoSaveDirectory));
-    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + options.Txt_FilePath->text() + CRLF
-        + reason + CRLF + Translate(LanguageNumber, TextNr::ChangePath) + CRLF
-        + Translate(LanguageNumber, TextNr::ClickRetry);
+    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + settings.filePath() + CRLF + reason
+        + CRLF + Translate(LanguageNumber, TextNr::ChangePath) + CRLF + Translate(LanguageNumber, TextNr::ClickRetry);
     return platform::messageBox(text, platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical,
                Translate(LanguageNumber, TextNr::DirectoryRequest))
         == platform::MsgAnswer::Retry;

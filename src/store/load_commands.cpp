@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
 #include "platform/file_lookup.h"
@@ -50,11 +51,12 @@ bool Frm_Vistrel::refuseWhileStoreBusy()
 void Frm_Vistrel::switchFileInputOn()
 {
     Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings(options);
     options.Chk_ReadFileIntoMemory->setValue(1);
     // The coupling put a folder back into the options; saves, the vacancy
     // list and the rewrite must use that folder too.
-    if (fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0)
-        Filepath = options.Txt_FilePath->text();
+    if (fileOutputOff(Filepath) && !settings.noPath())
+        Filepath = settings.filePath();
 }
 
 void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
@@ -103,7 +105,7 @@ void Frm_Vistrel::LoadInventoryFile_Click()
     if (refuseWhileStoreBusy())
         return;
     // Nothing at all would look like a load that found no pair.
-    if (const Frm_GetOptions& options = Forms::GetOptions(); options.Chk_NOPATH->value() == 1) {
+    if (const Frm_GetOptions& options = Forms::GetOptions(); Settings(options).noPath()) {
         showStatusRefusal(inLanguage(languageInForce(), "Nothing was loaded: \"%1\" is ticked in the Options.",
             "No se cargó nada: \"%1\" está marcado en las Opciones.")
                               .arg(options.Chk_NOPATH->text()));
@@ -126,7 +128,7 @@ void Frm_Vistrel::BrouseLoadInventoryFile_Click()
         return;
     platform::FileRequest request;
     request.filter = kAllFiles;
-    request.folder = Forms::GetOptions().Txt_FilePath->text();
+    request.folder = Settings::current().filePath();
     const auto chosen = platform::chooseOpenFile(request);
     // The chooser's own box let other commands run meanwhile.
     if (!chosen || refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
@@ -174,7 +176,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     // The list must name this load's renumberings only; an old list that
     // stays is reported at the end of the load. A file the load refuses
     // leaves the last update's list, whose labels may not be printed yet.
-    const QString vacancyList = resolveVacancyList(Forms::GetOptions().Txt_FilePath->text());
+    const QString vacancyList = resolveVacancyList(Settings::current().filePath());
     if (loadableFile(*chosen))
         QFile::remove(vacancyList);
     m_vacancyListIncomplete = QFileInfo::exists(vacancyList);

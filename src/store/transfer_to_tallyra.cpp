@@ -2,7 +2,7 @@
 
 #include "app/exit_codes.h"
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
@@ -43,7 +43,7 @@ bool Frm_Vistrel::handOverToTallyra()
     notice.captionFrom(TextNr::HandOverNotice, [this](int number) { return Translate(LanguageNumber, number); });
     InventoryCopyContinue = true;
 
-    const QString folder = Forms::GetOptions().Txt_FilePath->text();
+    const QString folder = Settings::current().filePath();
     const HandOverPlaces places { resolveInventoryFile(folder).path, InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     switch (handOverRefusal(folder, InventoryChanged, places)) {
@@ -182,8 +182,7 @@ void Frm_Vistrel::reportHandOverProblem(const QString& text)
 
 bool Frm_Vistrel::takeSortMarkerAndTransferRequest()
 {
-    InventoryChanged
-        = platform::fileExistsAnyCase(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
+    InventoryChanged = platform::fileExistsAnyCase(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
     if (!isTransferCommandLine(platform::commandLineArguments()))
         return false;
     TransferRun = true;

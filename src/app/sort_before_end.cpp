@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 #include "store/file_output.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 // Only the marker's existence counts; its content is the options file's, as
@@ -30,12 +31,7 @@ QString Frm_Vistrel::copyOptionsFileToMarker()
     // A marker that stands still says all it has to say.
     if (why.isEmpty() || platform::fileExistsAnyCase(marker))
         return {};
-    return inLanguage(language,
-        "The marker Need_sort.flg could not be written (%1): the next start will not know that the inventory "
-        "still needs sorting.",
-        "No se pudo escribir el marcador Need_sort.flg (%1): el próximo inicio no sabrá que el inventario aún "
-        "necesita ordenarse.")
-        .arg(why);
+    return ownText(language, OwnText::SortMarkerNotWritten).arg(why);
 }
 
 void Frm_Vistrel::remakeSortMarkerBeforeEnd()

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QTimer>
@@ -74,11 +75,7 @@ void Frm_Vistrel::sayReadingDropped()
 {
     // Said on the banner too: the status line may be taken by the next
     // message (a save's refusal, a print's warning) before the operator looks.
-    const QString text = inLanguage(LanguageNumber,
-        "Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: it was "
-        "not taken.  Save or clear the pair, then redo test.",
-        "¡Error de lectura!  Llegó una lectura mientras el par en pantalla y la lectura siguiente esperan ser "
-        "guardados: no se tomó.  Guarde o borre el par y repita la prueba.");
+    const QString text = ownText(LanguageNumber, OwnText::ReadingWhilePairWaits);
     showStatusRefusal(text);
     m_droppedBanner = text;
     Lbl_ReadingInvalid->setText(text);
@@ -161,11 +158,7 @@ void Frm_Vistrel::sayLineFlooded(bool flooded)
     if (flooded == m_lineFlooded)
         return;
     m_lineFlooded = flooded;
-    const QString text = inLanguage(LanguageNumber,
-        "The lensmeter line does not fall silent: no reading can be taken. Check the lensmeter's settings and its "
-        "cable.",
-        "La línea del lensómetro no queda en silencio: no se puede tomar ninguna lectura. Revise la configuración del "
-        "lensómetro y su cable.");
+    const QString text = ownText(LanguageNumber, OwnText::LineNeverSilent);
     if (!flooded) {
         // What ended it (a discarded reading, a reading shown) says its own.
         if (Lbl_ReadingInvalid->text() == text) {
@@ -356,10 +349,8 @@ void Frm_Vistrel::logDiagnosticLine(const QString& line)
 
 void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
 {
-    discardReceivedReading(reading,
-        inLanguage(LanguageNumber, "Reading error!  Characters were lost on the lensmeter line.  Redo test.",
-            "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."),
-        damagedReadingLog(reading.size(), lost));
+    discardReceivedReading(
+        reading, ownText(LanguageNumber, OwnText::CharactersLostOnLine), damagedReadingLog(reading.size(), lost));
 }
 
 void Frm_Vistrel::discardSeveralMessages(const QString& reading)
@@ -432,33 +423,26 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
     QString reason;
     switch (failure.kind) {
     case platform::SerialFailure::Kind::NoDevice:
-        reason = inLanguage(language, "no such device", "no existe el dispositivo");
+        reason = ownText(language, OwnText::PortNoSuchDevice);
         break;
     case platform::SerialFailure::Kind::NoAccess:
-        reason = inLanguage(language, "access denied or in use", "acceso denegado o en uso");
+        reason = ownText(language, OwnText::PortNoAccess);
         break;
     case platform::SerialFailure::Kind::NotSerial:
-        reason = inLanguage(language, "not a serial port", "no es un puerto serie");
+        reason = ownText(language, OwnText::PortNotSerial);
         break;
     case platform::SerialFailure::Kind::Gone:
-        reason = inLanguage(
-            language, "the device stopped answering (unplugged?)", "el dispositivo dejó de responder (¿desconectado?)");
+        reason = ownText(language, OwnText::PortGone);
         break;
     default:
         reason = failure.systemText;
         break;
     }
     // One line of the banner.
-    const QString lead = wasOpen
-        ? inLanguage(language, "Lensmeter link lost on %1: %2.", "Conexión con el lensómetro perdida en %1: %2.")
-        : inLanguage(
-            language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
-    const QString retry
-        = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
-    const QString cut = m_readingCutByLoss
-        ? inLanguage(language, " The reading that was arriving was discarded: redo test.",
-            " Se descartó la lectura que estaba llegando: repita la prueba.")
-        : QString();
+    const QString lead
+        = wasOpen ? ownText(language, OwnText::LensmeterLinkLost) : ownText(language, OwnText::LensmeterPortNotOpened);
+    const QString retry = ownText(language, OwnText::PortRetrying).arg(PortRetryMs / 1000);
+    const QString cut = m_readingCutByLoss ? ownText(language, OwnText::ArrivingReadingDiscarded) : QString();
     return lead.arg(lensmeterPortName(), reason) + retry + cut;
 }
 
@@ -507,9 +491,7 @@ void Frm_Vistrel::lensmeterLinkBack()
         Lbl_ReadingInvalid->setText(QString());
     }
     m_linkBanner.clear();
-    Txt_Status->setText(
-        inLanguage(LanguageNumber, "Lensmeter link back on %1.", "Conexión con el lensómetro restablecida en %1.")
-            .arg(lensmeterPortName()));
+    Txt_Status->setText(ownText(LanguageNumber, OwnText::LensmeterLinkBack).arg(lensmeterPortName()));
     setBackColor(Txt_Status, White());
 }
 

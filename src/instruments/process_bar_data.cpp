@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 using namespace bardata;
@@ -294,9 +295,7 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     if (lens == Lens::None) {
         // A product code or any other text the reader met: nothing is taken,
         // and the volunteer must know the scan was not lost on the way.
-        main.showStatusRefusal(inLanguage(main.languageInForce(),
-            "Scan not used: it is not a command, a lens code from a label or an OD: or OS: line.",
-            "Lectura no usada: no es una orden, ni el código de una lente de una etiqueta, ni una línea OD: u OS:."));
+        main.showStatusRefusal(ownText(main.languageInForce(), OwnText::ScanNotUsed));
         return;
     }
     const QString sideText = lens == Lens::Right ? text(TextNr::RightPrefix) : text(TextNr::LeftPrefix);

@@ -14,6 +14,7 @@
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
@@ -138,33 +139,23 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     const qint64 size = QFileInfo(resolved).size();
     std::optional<QByteArray> bytes;
     if (size > RecordLine::LargestFile) {
-        addNote(LanguageNumber == 2
-                ? QStringLiteral("El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún "
-                                 "registro.")
-                      .arg(size)
-                : QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.").arg(size));
+        addNote(ownText(LanguageNumber, OwnText::FileLargerThanInventory).arg(size));
     } else {
         bytes = platform::readFileBytes(resolved);
         // A default file that is not there is what the date box says; a
         // chosen one is named, and so is one that is there and unread.
         if (!bytes && (!InFile.isEmpty() || QFileInfo::exists(resolved)))
-            addNote(fileNotReadReason(LanguageNumber, resolved)
-                + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
+            addNote(fileNotReadReason(LanguageNumber, resolved) + ownText(LanguageNumber, OwnText::NoRecordLoaded));
         // A NUL from a damaged or hand-edited options file does not show in
         // the folder box, and no system opens a folder whose name holds one.
         const QString folder = settings.filePath();
         if (!bytes && InFile.isEmpty()
             && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
-            addNote(inLanguage(LanguageNumber,
-                "The inventory folder in the options holds a NUL or other control character, which no folder name "
-                "can hold; set the folder again in the options.",
-                "La carpeta del inventario en las opciones contiene un carácter NUL u otro carácter de control, que "
-                "ningún nombre de carpeta puede tener; vuelva a indicar la carpeta en las opciones."));
+            addNote(ownText(LanguageNumber, OwnText::FolderHoldsControlCharacter));
         // Read as Windows-1252 its records would all be skipped, unexplained.
         if (bytes && isUtf16Text(*bytes)) {
             bytes.reset();
-            addNote(utf16FileReason(LanguageNumber, resolved)
-                + inLanguage(LanguageNumber, "; no record was loaded.", "; no se cargó ningún registro."));
+            addNote(utf16FileReason(LanguageNumber, resolved) + ownText(LanguageNumber, OwnText::NoRecordLoaded));
         }
     }
     if (!bytes) {
@@ -283,6 +274,5 @@ QString Frm_Vistrel::vacancyListNote()
 {
     if (!m_vacancyListIncomplete)
         return {};
-    return LanguageNumber == 2 ? QStringLiteral("  Vacancy_list.txt está incompleto.")
-                               : QStringLiteral("  Vacancy_list.txt is incomplete.");
+    return ownText(LanguageNumber, OwnText::VacancyListIncomplete);
 }

@@ -17,6 +17,7 @@
 #include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
@@ -102,16 +103,11 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     const bool fileOutput = !fileOutputOff(Filepath) && !options.noPath();
     const QString folder = options.filePath();
     const QString path = resolveInventoryFile(folder).path;
-    const auto problem = [this](const QString& reason) {
-        return inLanguage(LanguageNumber, "The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.",
-            "El inventario no fue reescrito: %1. Total_Inventory.txt no cambió.")
-            .arg(reason);
-    };
+    const auto problem
+        = [this](const QString& reason) { return ownText(LanguageNumber, OwnText::InventoryNotRewritten).arg(reason); };
     // One box for the run: the operator may free space or a lock and retry.
     const auto retry = [this](const QString& text) {
-        return platform::messageBox(text + CRLF + CRLF
-                       + inLanguage(LanguageNumber, "Click Retry to try again.",
-                           "Haga clic en Reintentar para intentarlo de nuevo."),
+        return platform::messageBox(text + CRLF + CRLF + ownText(LanguageNumber, OwnText::ClickRetry),
                    platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
                    Translate(LanguageNumber, TextNr::ReplaceWarningTitle))
             == platform::MsgAnswer::Retry;
@@ -168,11 +164,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         const QString stamp = regionalBackupStamp(platform::now());
         bool backupDone = !old->exists;
         const auto refuseChanged = [&] {
-            failure = problem(inLanguage(LanguageNumber,
-                "it changed after the rewrite had read it (another program or station wrote to it); run the "
-                "rewrite again",
-                "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
-                "ejecutar la reescritura"));
+            failure = problem(ownText(LanguageNumber, OwnText::ChangedSinceRead));
             // The exit runs it too, and ends before the status line is seen.
             platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                 Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
@@ -244,8 +236,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
         QString reason;
         const QString marker = folder + QStringLiteral("Need_sort.flg");
         if (failure.isEmpty() && !deleteSortMarker(marker, &reason))
-            markerNote = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
-                " No se pudo borrar el marcador Need_sort.flg (%1).")
+            markerNote = ownText(LanguageNumber, OwnText::SortMarkerNotDeleted)
                              .arg(fileFailureReason(LanguageNumber, marker, reason));
     }
 
@@ -314,8 +305,7 @@ QString Frm_Vistrel::keepStoredUpdateNumber()
     std::optional<OptionsFileContent> content = readOptionsFile(path);
     QString why;
     if (!content || content->fieldsInFile < kOptionsFieldCount || content->cutShort) {
-        why = optionsNotSavedText(
-            LanguageNumber, path, inLanguage(LanguageNumber, "it could not be read whole", "no se pudo leer completo"));
+        why = optionsNotSavedText(LanguageNumber, path, ownText(LanguageNumber, OwnText::NotReadWhole));
     } else {
         content->line.lastUpdateNumber = number;
         if (const OptionsWriteResult written = writeOptionsFile(path, content->line); !written.ok)
@@ -323,13 +313,7 @@ QString Frm_Vistrel::keepStoredUpdateNumber()
     }
     if (why.isEmpty())
         return {};
-    return QStringLiteral(" ")
-        + inLanguage(LanguageNumber,
-            "%1; it keeps an earlier last update number than %2: until the options are saved, the next update load "
-            "would take this update again.",
-            "%1; guarda un último número de actualización anterior a %2: hasta que se guarden las opciones, la "
-            "próxima carga de actualización tomaría esta actualización otra vez.")
-              .arg(why, number.trimmed());
+    return QStringLiteral(" ") + ownText(LanguageNumber, OwnText::EarlierLastUpdateKept).arg(why, number.trimmed());
 }
 
 void Frm_Vistrel::connectRewriteCommands()

@@ -18,6 +18,7 @@
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QFile>
@@ -244,17 +245,12 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             // The load takes no line this long for a record: written, the
             // pair would be lost to the next start.
             if (record->line().size() > RecordLine::LongestRecord) {
-                showStatusRefusal(inLanguage(languageInForce(), "Cannot SAVE!  The comment is too long.",
-                    "¡No se puede guardar! El comentario es demasiado largo."));
+                showStatusRefusal(ownText(languageInForce(), OwnText::CommentTooLong));
                 return SaveOutcome::Refused;
             }
             // Written, they would come back as "?" at the next start.
             if (const QString outside = charactersOutsideCodePage(record->line()); !outside.isEmpty()) {
-                const QString refusal = inLanguage(languageInForce(),
-                    "Cannot SAVE!  The inventory file cannot hold these characters: %1  Replace them in the "
-                    "comment or the initials.",
-                    "¡No se puede guardar! El archivo de inventario no puede guardar estos caracteres: %1  "
-                    "Reemplácelos en el comentario o las iniciales.");
+                const QString refusal = ownText(languageInForce(), OwnText::CharactersOutsideCodePage);
                 showStatusRefusal(refusal.arg(outside));
                 return SaveOutcome::Refused;
             }

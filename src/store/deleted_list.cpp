@@ -5,6 +5,7 @@
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,8 +153,7 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
     case DeletedListFault::Utf16:
         return utf16FileReason(language, resolved);
     case DeletedListFault::TooLarge:
-        return inLanguage(language, "%1 is too large to be a deleted and rejected list (%2 bytes)",
-            "%1 es demasiado grande para ser una lista de eliminados y rechazados (%2 bytes)")
+        return ownText(language, OwnText::DeletedListTooLarge)
             .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath()))
             .arg(list.size);
     default:
@@ -163,8 +163,7 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
 
 QString unappliedLinesNote(int count, int language)
 {
-    return countedLinesNote(
-        count, language, "  Lines without 19 fields, not applied: ", "  Líneas sin 19 campos, no aplicadas: ");
+    return countedLinesNote(count, language, OwnText::MalformedLinesNotApplied);
 }
 
 QString earlyEndNote(const DeletedListResult& result, int language)

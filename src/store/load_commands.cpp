@@ -16,6 +16,7 @@
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QAction>
 #include <QFile>
@@ -42,9 +43,7 @@ bool Frm_Vistrel::refuseWhileStoreBusy()
 {
     if (!StoreBusy.isSet())
         return false;
-    showStatusRefusal(LanguageNumber == 2
-            ? QStringLiteral("El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine.")
-            : QStringLiteral("The inventory is busy (loading, sorting or handing over); try again when it is done."));
+    showStatusRefusal(ownText(LanguageNumber, OwnText::StoreBusy));
     return true;
 }
 
@@ -81,8 +80,8 @@ bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
     const auto bytes = platform::readFileBytes(inventory);
     // Which numbers it holds cannot be told: any vacant number may be one.
     if (bytes && isUtf16Text(*bytes)) {
-        showStatusRefusal(utf16FileReason(languageInForce(), inventory)
-            + inLanguage(languageInForce(), "; nothing was loaded.", "; no se cargó nada."));
+        showStatusRefusal(
+            utf16FileReason(languageInForce(), inventory) + ownText(languageInForce(), OwnText::NothingLoaded));
         return true;
     }
     if (!bytes || from > to)
@@ -90,13 +89,7 @@ bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
     if (stored.empty())
         return false;
-    showStatusRefusal(inLanguage(languageInForce(),
-        "Total_Inventory.txt holds pairs under numbers the table shows as vacant: %1 (the first: %2); load it "
-        "from the default location first. Nothing was loaded.",
-        "Total_Inventory.txt guarda pares con números que la tabla muestra libres: %1 (el primero: %2); "
-        "cárguelo primero de la ubicación predeterminada. No se cargó nada.")
-                          .arg(stored.size())
-                          .arg(stored.front()));
+    showStatusRefusal(ownText(languageInForce(), OwnText::UnloadedPairsInFile).arg(stored.size()).arg(stored.front()));
     return true;
 }
 
@@ -106,9 +99,7 @@ void Frm_Vistrel::LoadInventoryFile_Click()
         return;
     // Nothing at all would look like a load that found no pair.
     if (const Frm_GetOptions& options = Forms::GetOptions(); Settings(options).noPath()) {
-        showStatusRefusal(inLanguage(languageInForce(), "Nothing was loaded: \"%1\" is ticked in the Options.",
-            "No se cargó nada: \"%1\" está marcado en las Opciones.")
-                              .arg(options.Chk_NOPATH->text()));
+        showStatusRefusal(ownText(languageInForce(), OwnText::NothingLoadedNoPath).arg(options.Chk_NOPATH->text()));
         return;
     }
     // The load ends on the stored slot of the number shown.
@@ -162,9 +153,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     }
     // Its pairs are stored already: renumbered, each would be stored twice.
     if (platform::isSameFile(*chosen, inventoryFileWithFileInput())) {
-        showStatusRefusal(inLanguage(languageInForce(),
-            "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.",
-            "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
+        showStatusRefusal(ownText(languageInForce(), OwnText::InventoryIsNoUpdateFile));
         return;
     }
     // Checked again after the question: the pair its Yes saves while the

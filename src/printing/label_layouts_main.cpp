@@ -4,7 +4,7 @@
 #include "options/settings.h"
 #include "platform/clock.h"
 #include "printing/printer_sink.h"
-#include "printing/printing_texts.h"
+#include "texts/own_texts.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.left = { Txt_SphereL->text(), Txt_CylinderL->text(), Txt_AxisL->text(), Txt_AddL->text() };
     input.right = { Txt_SphereR->text(), Txt_CylinderR->text(), Txt_AxisR->text(), Txt_AddR->text() };
     if (const std::optional<QString> field = uncarriedBarField(input)) {
-        showStatusRefusal(printingText(PrintingText::PdNotCarried, LanguageNumber).arg(*field));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::PdNotCarried).arg(*field));
         return LabelOutcome::BarFieldNotCarried;
     }
 

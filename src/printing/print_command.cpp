@@ -10,8 +10,8 @@
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
 #include "printing/printer_sink.h"
-#include "printing/printing_texts.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <cmath>
@@ -89,7 +89,7 @@ bool Frm_Vistrel::stillOnNumber(const QString& number)
         return true;
     // The waits and questions let the screen move on; a label then would
     // carry a pair nobody confirmed.
-    showStatusRefusal(printingText(PrintingText::NumberChanged, LanguageNumber).arg(number));
+    showStatusRefusal(ownText(LanguageNumber, OwnText::NumberChanged).arg(number));
     return false;
 }
 
@@ -98,7 +98,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     platform::BusyGuard guard(PrintBusy);
     if (!guard) {
         // Asked for again from a window shown meanwhile, say, or by a reading.
-        showStatusRefusal(printingText(PrintingText::LabelPrintBusy, LanguageNumber));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LabelPrintBusy));
         return;
     }
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
@@ -140,7 +140,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
             = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric, TextNr::AddNotNumeric };
         const QString fault = Translate(LanguageNumber, entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix)
             + Translate(LanguageNumber, reasons[static_cast<int>(entry::fieldOf(box))]).trimmed();
-        showStatusRefusal(printingText(PrintingText::LensValueNotNumber, LanguageNumber).arg(number, fault));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LensValueNotNumber).arg(number, fault));
         return;
     }
     Txt_Status->clear();
@@ -222,21 +222,19 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     case LabelOutcome::NotTaken: {
         const QString printer = platform::currentPrinterName();
         // The uncut lenses' right label may be out while the left one is not.
-        const QString failure = printer.isEmpty() ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
-            : labelSink().jobsTaken() > 0
-            ? printingText(PrintingText::LeftLensNotTaken, LanguageNumber).arg(number, printer)
+        const QString failure = printer.isEmpty() ? ownText(LanguageNumber, OwnText::NoPrinter).arg(number)
+            : labelSink().jobsTaken() > 0 ? ownText(LanguageNumber, OwnText::LeftLensNotTaken).arg(number, printer)
             : platform::currentPrinterInstalled()
-            ? printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer)
-            : printingText(PrintingText::PrinterNotInstalled, LanguageNumber).arg(number, printer);
+            ? ownText(LanguageNumber, OwnText::LabelNotTaken).arg(number, printer)
+            : ownText(LanguageNumber, OwnText::PrinterNotInstalled).arg(number, printer);
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;
     }
     case LabelOutcome::BarCodeOffPage: {
         const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        const PrintingText text
-            = labelSink().jobsTaken() > 0 ? PrintingText::LeftLensBarCodeOffPage : PrintingText::BarCodeOffPage;
-        const QString failure = printingText(text, LanguageNumber).arg(number, paper ? paper->name : QString());
+        const OwnText text = labelSink().jobsTaken() > 0 ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage;
+        const QString failure = ownText(LanguageNumber, text).arg(number, paper ? paper->name : QString());
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;

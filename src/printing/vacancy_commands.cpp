@@ -6,13 +6,13 @@
 #include "platform/file_replace.h"
 #include "platform/text_file.h"
 #include "printing/Frm_PrintVacancyLabels.h"
-#include "printing/printing_texts.h"
 #include "printing/vacancy_labels.h"
 #include "printing/vacancy_list.h"
 #include "store/Frm_MaximumEntries.h"
 #include "store/file_output.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>
@@ -60,7 +60,7 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
         = vacancyListLines(InventoryTable, labelRunNumber(settings.lowestAllowedNumberText()), last);
     const platform::ReplaceResult written = platform::replaceFile(path, platform::encodeLines(lines));
     if (!written.ok) {
-        showStatusRefusal(printingText(PrintingText::VacancyListNotWritten, LanguageNumber)
+        showStatusRefusal(ownText(LanguageNumber, OwnText::VacancyListNotWritten)
                               .arg(fileFailureReason(LanguageNumber, path, written.errorText)));
         return;
     }
@@ -74,7 +74,7 @@ void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
     // The entry screen's label waits beneath: opened now, the dialog would
     // hold that wait, and every run of its own would be refused.
     if (PrintBusy.isSet()) {
-        showStatusRefusal(printingText(PrintingText::LabelPrintBusy, LanguageNumber));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LabelPrintBusy));
         return;
     }
     Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();

@@ -180,6 +180,60 @@ constexpr TextPair kTexts[] = {
     { OwnText::UnknownPrinter, "No printer named \"%1\" is installed.\r\nChoose a printer from the list.",
         "No hay ninguna impresora instalada con el nombre \"%1\".\r\nElija una impresora de la lista." },
     { OwnText::HelpDocumentNotFound, "document not found", "no se encontró el documento" },
+    // Labels and printing.
+    { OwnText::LabelNotTaken, "%1 NOT printed: the printer \"%2\" did not take the label.",
+        "%1 NO impresa: la impresora \"%2\" no aceptó la etiqueta." },
+    { OwnText::NoPrinter, "%1 NOT printed: no printer is chosen.", "%1 NO impresa: no hay ninguna impresora elegida." },
+    { OwnText::PrinterNotInstalled,
+        "%1 NOT printed: the printer \"%2\" is not installed, or the print service is not running.",
+        "%1 NO impresa: la impresora \"%2\" no está instalada o el servicio de impresión no funciona." },
+    { OwnText::LeftLensNotTaken,
+        "%1: only the right lens's label printed; the printer \"%2\" did not take the left lens's.",
+        "%1: solo se imprimió la etiqueta de la lente derecha; la impresora \"%2\" no aceptó la de la lente "
+        "izquierda." },
+    { OwnText::NumberChanged, "Label %1 NOT printed: the inventory number changed while it waited.",
+        "Etiqueta %1 NO impresa: el número de inventario cambió mientras esperaba." },
+    { OwnText::PdNotCarried, "Label NOT printed: a bar code cannot carry the PD \"%1\". Correct the PD box.",
+        "Etiqueta NO impresa: el código de barras no puede llevar la PD \"%1\". Corrija la casilla PD." },
+    { OwnText::LabelRunStopped, "Printing stopped: the printer \"%1\" did not take a label.",
+        "Impresión detenida: la impresora \"%1\" no aceptó una etiqueta." },
+    { OwnText::LabelRunNoPrinter, "Printing stopped: no printer is chosen.",
+        "Impresión detenida: no hay ninguna impresora elegida." },
+    { OwnText::LabelRunPrinterNotInstalled,
+        "Printing stopped: the printer \"%1\" is not installed, or the print service is not running.",
+        "Impresión detenida: la impresora \"%1\" no está instalada o el servicio de impresión no funciona." },
+    { OwnText::BarCodeOffPage,
+        "%1 NOT printed: the bar codes do not fit on the paper \"%2\". Choose the label stock in the Options, or "
+        "shorten the PD.",
+        "%1 NO impresa: los códigos de barras no caben en el papel \"%2\". Elija las etiquetas en las Opciones o "
+        "acorte la PD." },
+    { OwnText::LeftLensBarCodeOffPage,
+        "%1: only the right lens's label printed; the left lens's bar codes do not fit on the paper \"%2\". Choose "
+        "the label stock in the Options, or shorten the PD.",
+        "%1: solo se imprimió la etiqueta de la lente derecha; los códigos de barras de la izquierda no caben en el "
+        "papel \"%2\". Elija las etiquetas en las Opciones o acorte la PD." },
+    { OwnText::VacancyListNotWritten, "Vacancies.txt NOT written (%1). The previous list is kept.",
+        "Vacancies.txt NO escrito (%1). Se conserva la lista anterior." },
+    { OwnText::LabelPrintBusy, "A label is being printed; try again when it is done.",
+        "Se está imprimiendo una etiqueta; inténtelo de nuevo cuando termine." },
+    { OwnText::LabelNumberOutOfRange, "%1 must be a whole number from %3 to %4, not \"%2\". Nothing was printed.",
+        "%1 debe ser un número entero de %3 a %4, no \"%2\". No se imprimió nada." },
+    { OwnText::LabelNumberTooLow, "%1 must be a whole number of %3 or more, not \"%2\". Nothing was printed.",
+        "%1 debe ser un número entero de %3 o más, no \"%2\". No se imprimió nada." },
+    { OwnText::FirstLabelNumber, "The first label number", "El número de la primera etiqueta" },
+    { OwnText::LastLabelNumber, "The last label number", "El número de la última etiqueta" },
+    { OwnText::FirstUpdNumber, "The first UPD number", "El primer número UPD" },
+    { OwnText::LastUpdNumber, "The last UPD number", "El último número UPD" },
+    { OwnText::NumbersToSkip, "The count of numbers to skip", "La cantidad de números a saltar" },
+    { OwnText::PairsToSkip, "The count of pairs to skip", "La cantidad de pares a saltar" },
+    { OwnText::PairsAtATime, "The count of label pairs to print at a time",
+        "La cantidad de pares de etiquetas a imprimir a la vez" },
+    { OwnText::UpdateListLineDamaged,
+        "Line %1 of Vacancy_list.txt is not an update number and an inventory number (1 to 32401): \"%2\". Nothing "
+        "was printed; correct the line and try again.",
+        "La línea %1 de Vacancy_list.txt no es un número de actualización y un número de inventario (1 a 32401): "
+        "\"%2\". No se imprimió nada; corrija la línea y vuelva a intentarlo." },
+    { OwnText::LensValueNotNumber, "Label %1 NOT printed: %2", "Etiqueta %1 NO impresa: %2" },
 };
 
 constexpr bool inKeyOrder()

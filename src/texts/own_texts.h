@@ -83,6 +83,33 @@ enum class OwnText {
     StoredPairsReplaced,
     UnknownPrinter,
     HelpDocumentNotFound,
+    // Labels and printing.
+    LabelNotTaken, // %1 inventory number, %2 printer
+    NoPrinter, // %1 inventory number
+    PrinterNotInstalled, // %1 inventory number, %2 printer
+    LeftLensNotTaken, // %1 inventory number, %2 printer
+    NumberChanged, // %1 the number the print was asked for
+    PdNotCarried, // %1 the PD text
+    LabelRunStopped, // %1 printer
+    LabelRunNoPrinter,
+    LabelRunPrinterNotInstalled, // %1 printer
+    BarCodeOffPage, // %1 inventory number, %2 paper
+    LeftLensBarCodeOffPage, // %1 inventory number, %2 paper
+    VacancyListNotWritten, // %1 the reason
+    LabelPrintBusy,
+    // A number box of the label dialog that cannot start a run: %1 the box's
+    // name below, %2 its text, %3 the lowest number allowed, %4 the highest.
+    LabelNumberOutOfRange,
+    LabelNumberTooLow, // the same without a highest number
+    FirstLabelNumber,
+    LastLabelNumber,
+    FirstUpdNumber,
+    LastUpdNumber,
+    NumbersToSkip,
+    PairsToSkip,
+    PairsAtATime,
+    UpdateListLineDamaged, // %1 the line's number, %2 its text
+    LensValueNotNumber, // %1 inventory number, %2 the lens and the check's reason
     Count // not a text: the number of texts
 };
 

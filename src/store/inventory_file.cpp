@@ -1,6 +1,7 @@
 #include "store/inventory_file.h"
 
 #include "platform/file_lookup.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +41,7 @@ QString inventoryFileNote(const InventoryFileChoice& choice, int language)
 {
     if (choice.note.isEmpty())
         return {};
-    if (language == 2)
-        return QStringLiteral("Hay varios Total_Inventory.txt con otras mayúsculas; se usa %1.").arg(choice.note);
-    return QStringLiteral("Several Total_Inventory.txt in other letter cases; using %1.").arg(choice.note);
+    return ownText(language, OwnText::SeveralInventoryFiles).arg(choice.note);
 }
 
 QString resolveVacancyList(const QString& folder)

@@ -234,6 +234,25 @@ constexpr TextPair kTexts[] = {
         "La línea %1 de Vacancy_list.txt no es un número de actualización y un número de inventario (1 a 32401): "
         "\"%2\". No se imprimió nada; corrija la línea y vuelva a intentarlo." },
     { OwnText::LensValueNotNumber, "Label %1 NOT printed: %2", "Etiqueta %1 NO impresa: %2" },
+    // Lists, files and reports.
+    { OwnText::ReportNotWrittenReason, "The report could not be written: %1.", "No se pudo escribir el informe: %1." },
+    { OwnText::ReportNotWritten, "The report %1 could not be written (%2).",
+        "No se pudo escribir el informe %1 (%2)." },
+    { OwnText::ReportWrittenTo, "Report written to: %1", "Informe escrito en: %1" },
+    { OwnText::ReportNotShown, "The report is written to %1, but no program opened it (%2).",
+        "El informe está escrito en %1, pero ningún programa lo abrió (%2)." },
+    { OwnText::SeveralInventoryFiles, "Several Total_Inventory.txt in other letter cases; using %1.",
+        "Hay varios Total_Inventory.txt con otras mayúsculas; se usa %1." },
+    { OwnText::DeletedListStoppedAtEmpty,
+        "  The run stopped at line %1, which has no number; lines with text after it, not applied: %2.",
+        "  El proceso se detuvo en la línea %1, que no tiene número; líneas con texto posteriores, no aplicadas: %2." },
+    { OwnText::DeletedListNoNumber, "  Line %1 holds no inventory number from 1 to 32401",
+        "  La línea %1 no tiene un número de inventario de 1 a 32401" },
+    { OwnText::DeletedListBadGender, "  Line %1 holds a gender code that is no number",
+        "  La línea %1 tiene un código de género que no es un número" },
+    { OwnText::DeletedListAppliedBefore,
+        ", so it and the lines after it were not applied. Applied before it: deleted %2, rejected %3.",
+        ", así que ni ella ni las siguientes se aplicaron. Aplicados antes: eliminados %2, rechazados %3." },
 };
 
 constexpr bool inKeyOrder()

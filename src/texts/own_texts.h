@@ -110,6 +110,16 @@ enum class OwnText {
     PairsAtATime,
     UpdateListLineDamaged, // %1 the line's number, %2 its text
     LensValueNotNumber, // %1 inventory number, %2 the lens and the check's reason
+    // Lists, files and reports.
+    ReportNotWrittenReason,
+    ReportNotWritten,
+    ReportWrittenTo,
+    ReportNotShown,
+    SeveralInventoryFiles,
+    DeletedListStoppedAtEmpty,
+    DeletedListNoNumber,
+    DeletedListBadGender,
+    DeletedListAppliedBefore,
     Count // not a text: the number of texts
 };
 

@@ -146,10 +146,15 @@ bool Frm_Vistrel::mayEndWithPairMeasuredMeanwhile()
     return true;
 }
 
+void Frm_Vistrel::Form_Unload()
+{
+    Cmd_Exit_Click();
+}
+
 void Frm_Vistrel::closeEvent(QCloseEvent* event)
 {
     // The exit sequence ends the program itself, or stays when the operator
     // cancels; the window never just closes.
     event->ignore();
-    Cmd_Exit_Click();
+    Form_Unload();
 }

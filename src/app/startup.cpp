@@ -146,6 +146,9 @@ void Frm_Vistrel::Form_Load()
     const QString loadSummary = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
     Txt_InventoryNr->setText(settings.lowestAllowedNumberText());
+    // The first reading would otherwise land beside a stored pair's comment
+    // and date, and its save ask to replace that pair.
+    const QString openedOnVacant = openOnVacantNumber();
     // The number shown empties the status line; the load's counts and its
     // notes (a mended tail and its copy, several spellings of the file) are
     // the only report of what it did.
@@ -154,6 +157,9 @@ void Frm_Vistrel::Form_Load()
         Txt_Status->setText(loadSummary);
         setBackColor(Txt_Status, White());
     }
+    if (!openedOnVacant.isEmpty())
+        Txt_Status->setText(
+            Txt_Status->text().isEmpty() ? openedOnVacant : Txt_Status->text() + QStringLiteral("  ") + openedOnVacant);
     repeatSetUpSaveFailure();
 
     if (takeSortMarkerAndTransferRequest())

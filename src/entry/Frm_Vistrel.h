@@ -39,7 +39,8 @@ struct DeletedListFile;
 
 namespace platform {
 class SerialPort;
-}
+struct OpenResult;
+} // namespace platform
 
 // The main window: the entry screen, and the hub whose public variables are
 // the program's shared state and whose public procedures the other windows
@@ -358,6 +359,9 @@ public:
     // The document whose name is text StringNumber, in the desktop's viewer;
     // a box names it and the reason when it cannot be shown.
     void openHelpDocument(int StringNumber);
+    // Keeps the opener's own account of a file no program showed in the
+    // diagnostic log, for whoever looks after the computer.
+    void logViewerFailure(const QString& path, const platform::OpenResult& result);
     // Shows Frm_SpanishMenu modally until its close box ends it.
     void SpanishMenu_Click();
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
@@ -396,6 +400,8 @@ public:
     // Before the options set a language, messages are English.
     int languageInForce() const { return LanguageNumber == 0 ? 1 : LanguageNumber; }
     void Cmd_Exit_Click();
+    // The window's unload: the close box, or the system closing the window.
+    void Form_Unload();
     // Leaves the marker Need_sort.flg, a copy of the options file. Empty when
     // a marker stands afterwards, else what the operator must be told.
     [[nodiscard]] QString copyOptionsFileToMarker();
@@ -427,8 +433,18 @@ public:
     bool unsavedPairOnScreen() const;
     // Before the operator's exit or number change drops an unsaved pair:
     // Yes saves it, No lets it go, Cancel stays. True when the caller may go
-    // on, which after Yes needs the pair taken by the save.
-    bool mayLeaveUnsavedPair(LeavingPair leaving);
+    // on, which after Yes needs the pair taken by the save (`saved` tells).
+    bool mayLeaveUnsavedPair(LeavingPair leaving, bool* saved = nullptr);
+    // Lbl_Success and Lbl_PrintSuccess speak of the pair of one number. A
+    // save request that left the pair on screen takes away the word of an
+    // earlier save; Clear Record and a move to another number take both.
+    void forgetSaveWordsAfter(SaveOutcome outcome);
+    // The first number from `from` up to `to` whose slot holds no pair.
+    std::optional<int> firstVacantNumber(int from, int to) const;
+    // At start-up, on a lowest allowed number that holds a stored pair, the
+    // screen shows the first vacant number from there up; the status note
+    // that says so, or an empty text.
+    QString openOnVacantNumber();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -446,6 +462,11 @@ private:
     // The number box's text once its change handler ran.
     QString m_inventoryNrShown;
     bool m_restoringInventoryNr = false;
+    // Set for the move whose question saved the pair first: the save's word
+    // stays, as it does for the save's own step to the next number.
+    bool m_keepSaveWords = false;
+    void forgetSuccessWordsOnMoveTo(int number);
+    void setNumberAfterQuestion(const QString& text, bool savedFirst);
     // Drops the reading being parsed: a save, a log line, a new number.
     // While a save runs, only the reading of the pair it saves.
     void forgetParseBuffer();

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/save_rules.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QScopeGuard>
@@ -41,8 +42,10 @@ double Frm_Vistrel::inventoryNrValue() const
     return leadingNumber(Txt_InventoryNr->text());
 }
 
-bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving)
+bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving, bool* saved)
 {
+    if (saved)
+        *saved = false;
     for (;;) {
         if (!unsavedPairOnScreen())
             return true;
@@ -56,14 +59,48 @@ bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving)
         // and put its own on screen: the answer was not about that one.
         if (lensTexts() != asked)
             continue;
-        return answer != platform::MsgAnswer::Yes || pairTaken(Cmd_SaveClear_Click());
+        if (answer != platform::MsgAnswer::Yes)
+            return true;
+        const bool taken = pairTaken(Cmd_SaveClear_Click());
+        if (saved)
+            *saved = taken;
+        return taken;
     }
 }
 
 void Frm_Vistrel::moveInventoryNr(const QString& text)
 {
-    if (text == Txt_InventoryNr->text() || mayLeaveUnsavedPair(LeavingPair::OtherNumber))
+    if (text == Txt_InventoryNr->text()) {
         Txt_InventoryNr->setText(text);
+        return;
+    }
+    bool saved = false;
+    if (mayLeaveUnsavedPair(LeavingPair::OtherNumber, &saved))
+        setNumberAfterQuestion(text, saved);
+}
+
+void Frm_Vistrel::setNumberAfterQuestion(const QString& text, bool savedFirst)
+{
+    const QScopedValueRollback keep(m_keepSaveWords, savedFirst);
+    Txt_InventoryNr->setText(text);
+}
+
+void Frm_Vistrel::forgetSuccessWordsOnMoveTo(int number)
+{
+    if (number == InventoryNumber)
+        return;
+    Lbl_PrintSuccess->clear();
+    // The save's own step to the next number, and the move whose question
+    // saved first, keep the word about the pair just saved.
+    if (!saveRunning() && !m_keepSaveWords)
+        Lbl_Success->clear();
+}
+
+void Frm_Vistrel::forgetSaveWordsAfter(SaveOutcome outcome)
+{
+    // A failed write says so on the label itself; a busy store tried nothing.
+    if (outcome == SaveOutcome::Refused || outcome == SaveOutcome::Declined || outcome == SaveOutcome::Dropped)
+        Lbl_Success->clear();
 }
 
 bool Frm_Vistrel::mayTakeTypedNumber()
@@ -78,9 +115,10 @@ bool Frm_Vistrel::mayTakeTypedNumber()
         const QScopedValueRollback restoring(m_restoringInventoryNr, true);
         Txt_InventoryNr->setText(m_inventoryNrShown);
     }
-    if (!mayLeaveUnsavedPair(LeavingPair::OtherNumber))
+    bool saved = false;
+    if (!mayLeaveUnsavedPair(LeavingPair::OtherNumber, &saved))
         return false;
-    Txt_InventoryNr->setText(typed);
+    setNumberAfterQuestion(typed, saved);
     return false;
 }
 
@@ -108,6 +146,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
     ReaderFlagged = false;
 
     if (Settings::current().lowestAllowedNumber() > value) {
+        forgetSuccessWordsOnMoveTo(slotOf(value));
         Txt_Status->setText(QStringLiteral("Inventory Number too low!"));
         setBackColor(Txt_Status, Yellow);
         for (TextBox* box :
@@ -139,6 +178,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
         Txt_InventoryNr->setText(QString::number(number));
         return;
     }
+    forgetSuccessWordsOnMoveTo(number);
     InventoryNumber = qint16(number);
     const QString text = Txt_InventoryNr->text();
     const qsizetype firstNonBlank
@@ -183,17 +223,35 @@ void Frm_Vistrel::Cmd_LastBlank_Click()
     }
 }
 
+std::optional<int> Frm_Vistrel::firstVacantNumber(int from, int to) const
+{
+    for (int i = std::max(from, 1); i <= std::min(to, kHighestNumber); ++i) {
+        if (!InventoryTable[i].Occupied)
+            return i;
+    }
+    return std::nullopt;
+}
+
 void Frm_Vistrel::Cmd_NextBlank_Click()
 {
     const double n = inventoryNrValue();
     if (!(n + 1 < kHighestNumber))
         return;
-    for (int i = slotOf(n + 1); i <= kHighestNumber; ++i) {
-        if (!InventoryTable[i].Occupied) {
-            moveInventoryNr(strForm(i));
-            return;
-        }
-    }
+    if (const auto vacant = firstVacantNumber(slotOf(n + 1), kHighestNumber))
+        moveInventoryNr(strForm(*vacant));
+}
+
+QString Frm_Vistrel::openOnVacantNumber()
+{
+    const double lowest = inventoryNrValue();
+    if (!isWhole(lowest) || lowest < 1 || lowest > kHighestNumber || !InventoryTable[slotOf(lowest)].Occupied)
+        return {};
+    // Only up to the locations the start loads: a save above them is refused.
+    const auto vacant = firstVacantNumber(slotOf(lowest), HighestNr);
+    if (!vacant)
+        return {};
+    Txt_InventoryNr->setText(strForm(*vacant));
+    return ownText(languageInForce(), OwnText::StoredPairShowingNextFree).arg(slotOf(lowest)).arg(*vacant);
 }
 
 void Frm_Vistrel::Cmd_ClearRecord_Click()
@@ -240,6 +298,9 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     Lbl_LeftAddLow->hide();
     Lbl_RightAddLow->hide();
     SuppressAddCheck = false;
+    // The pair they spoke of is gone from the slot.
+    Lbl_Success->clear();
+    Lbl_PrintSuccess->clear();
 }
 
 void Frm_Vistrel::connectNavigation()

@@ -101,6 +101,9 @@ protected:
 
 private:
     void FocusBarData();
+    // After To Keyboard: the keypad is in use, and whether the options file
+    // says so for the next start.
+    void sayWhatTheOptionsFileHolds();
     void Txt_BarData_Change();
     void Txt_PD_Change();
     void connectHandlers();

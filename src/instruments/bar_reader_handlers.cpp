@@ -2,9 +2,11 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
 #include "platform/screen_fit.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QKeyEvent>
@@ -83,9 +85,14 @@ void Frm_BarReader::connectHandlers()
 bool Frm_BarReader::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Txt_BarData && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<const QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+        const int key = keyEvent->key();
         const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-        if (tab || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A reader set to end its scans with a line feed types a key Qt has
+        // no name for: only its text tells.
+        const bool lineEnd
+            = key == Qt::Key_Return || key == Qt::Key_Enter || keyEvent->text() == u"\r" || keyEvent->text() == u"\n";
+        if (tab || lineEnd) {
             const qsizetype end = Txt_BarData->text().size();
             if (end > 0 && (m_scanEnds.isEmpty() || m_scanEnds.back() < end))
                 m_scanEnds.append(end);
@@ -267,6 +274,8 @@ void Frm_BarReader::Cmd_Save_Click()
 {
     if (CheckBeforeSave())
         Forms::Vistrel().Cmd_SaveClear_Click();
+    else
+        Forms::Vistrel().forgetSaveWordsAfter(SaveOutcome::Refused);
 }
 
 void Frm_BarReader::Cmd_BarReaderHide_Click()
@@ -314,6 +323,27 @@ void Frm_BarReader::Cmd_SwitchKeyboard_Click()
     Frm_GetOptions& options = Forms::GetOptions();
     options.Opt_KeyboardInput->setValue(true);
     options.Cmd_Continue_Click();
+    // A limit that is no number kept the input as it was, and said why.
+    if (main.TypeLensmeter == u"KEYBOARD INPUT")
+        sayWhatTheOptionsFileHolds();
+}
+
+void Frm_BarReader::sayWhatTheOptionsFileHolds()
+{
+    // The next start comes up as the options file says: the operator must
+    // know whether the instrument chosen there was replaced.
+    Frm_Vistrel& main = Forms::Vistrel();
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const int language = main.languageInForce();
+    if (!options.ContinueSavesFile()) {
+        main.Txt_Status->setText(ownText(language, OwnText::KeypadForThisRunOptionsUnchanged));
+        setBackColor(main.Txt_Status, White());
+    } else if (options.LastSaveError.isEmpty()) {
+        main.Txt_Status->setText(ownText(language, OwnText::KeypadSavedInOptions));
+        setBackColor(main.Txt_Status, White());
+    } else {
+        main.showStatusRefusal(ownText(language, OwnText::KeypadForThisRun) + options.LastSaveError);
+    }
 }
 
 void Frm_BarReader::Cmd_ExpandWindow_Click()

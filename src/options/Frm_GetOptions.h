@@ -173,6 +173,8 @@ public:
     // Why the last save of the options file failed; empty when it worked.
     QString LastSaveError;
     QString LastSaveReason; // the same without its heading
+    // Continue writes the options file: a Save to File came earlier in the run.
+    bool ContinueSavesFile() const { return SaveOptionsFlag; }
 
 private:
     void Form_Load();

@@ -70,21 +70,22 @@ QString quoted(QString text)
 // mark; left in the code page's reading, the mark would hide the instrument.
 // Notepad saves UTF-8 without the mark: read in the code page, a folder under
 // "José" would become one under "JosÃ©". Letters of the code page seldom
-// make valid UTF-8, so a text that is valid UTF-8 is read as such.
+// make valid UTF-8, so a text that is valid UTF-8 to its last byte is read as
+// such; a file cut inside a character is not, and keeps every byte read in
+// the code page rather than losing its end.
 QString optionsText(const QByteArray& bytes)
 {
-    if (const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding);
-        return decoder.decode(bytes);
-    }
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    // In the code page, UTF-16 would be a letter and a NUL by turns: a
+    // character cut there stays a replacement character.
+    if (marked && *marked != QStringConverter::Utf8)
+        return QStringDecoder(*marked, QStringConverter::Flag::Stateless).decode(bytes);
     const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
     if (beyondAscii) {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
+        if (std::optional<QString> text = platform::decodeWhole(bytes, QStringConverter::Utf8))
+            return *text;
     }
-    return platform::decodeWindows1252(bytes);
+    return platform::decodeWindows1252(marked ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes));
 }
 
 // A line the code page cannot hold whole (a folder under a user name in

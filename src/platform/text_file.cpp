@@ -4,6 +4,7 @@
 #include "platform/line_append.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -74,6 +75,15 @@ QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     decodeWindows1252Into(bytes, reinterpret_cast<char16_t*>(text.data()));
+    return text;
+}
+
+std::optional<QString> decodeWhole(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
     return text;
 }
 

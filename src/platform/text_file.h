@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,10 @@ namespace platform {
 QString decodeWindows1252(QByteArrayView bytes);
 // The same into `out`, which has room for bytes.size() characters.
 void decodeWindows1252Into(QByteArrayView bytes, char16_t* out);
+// The bytes in `encoding` from the first to the last; nullopt when any is
+// not, a character the bytes end inside included (a decoder fed in pieces
+// would hold it back for more and report nothing).
+std::optional<QString> decodeWhole(QByteArrayView bytes, QStringConverter::Encoding encoding);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
 // Whether the code page holds every character of `text`.

@@ -81,7 +81,8 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     const auto notShown = [this](const QString& path, const platform::OpenResult& result) {
         const int language = languageInForce();
         showStatusRefusal(reportWhereText(language, path));
-        platform::messageBox(reportNotShownText(language, path, viewerFailureReason(language, result)),
+        logViewerFailure(path, result);
+        platform::messageBox(reportNotShownText(language, path, viewerMissingReason(language, result, ViewedAs::Text)),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     };
     const platform::OpenResult opened = platform::openTextFile(fullPath, notShown);

@@ -58,7 +58,9 @@ SaveOutcome Frm_Vistrel::Cmd_SaveClear_Click(SaveRequest request)
 {
     if (refuseWhileStoreBusy())
         return SaveOutcome::Busy;
-    return saveRecord(request);
+    const SaveOutcome outcome = saveRecord(request);
+    forgetSaveWordsAfter(outcome);
+    return outcome;
 }
 
 SaveOutcome Frm_Vistrel::saveDuringRewrite()

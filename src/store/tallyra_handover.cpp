@@ -59,7 +59,9 @@ StepResult put(const QString& path, const QByteArray& bytes)
     const platform::ReplaceResult written = platform::replaceFile(path, bytes);
     if (!written.ok)
         return failed(path, written.errorText, false);
-    return { true, {} };
+    StepResult done;
+    done.ok = true;
+    return done;
 }
 
 // A backup of `path` when it exists, then `bytes` in its place.

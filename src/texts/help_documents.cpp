@@ -2,6 +2,7 @@
 #include "texts/own_texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString helpDocumentPath(const QString& programFilesLocation, const QString& documentName)
 {
@@ -24,47 +25,61 @@ QString helpNotFoundReason(int language)
     return ownText(language, OwnText::HelpDocumentNotFound);
 }
 
-QString viewerFailureReason(int language, const platform::OpenResult& result)
+namespace {
+
+// The desktop's opener ends with 3 when it found nothing to run for the file.
+constexpr int kNothingToOpenWith = 3;
+
+bool noViewerInstalled(const platform::OpenResult& result)
 {
     using platform::OpenFailure;
-    if (language != 2)
-        return result.errorText;
-    if (result.missing)
-        return QStringLiteral("el archivo no existe");
-    if (result.failure == OpenFailure::Other)
-        return result.errorText;
-    const QString type
-        = result.type.isEmpty() ? QStringLiteral("este archivo") : QStringLiteral("archivos %1").arg(result.type);
-    QString reason;
     switch (result.failure) {
-    case OpenFailure::OpenerMissing:
-        return QStringLiteral("el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)");
-    case OpenFailure::OpenerNotStarted:
-        return QStringLiteral("xdg-open no se pudo iniciar (%1)").arg(result.detail);
-    case OpenFailure::NoViewer:
-        return QStringLiteral("no se pudo iniciar ningún visor para este archivo");
-    case OpenFailure::NotepadNotStarted:
-        return QStringLiteral("no se pudo iniciar el Bloc de notas");
     case OpenFailure::NoApplication:
-        reason = QStringLiteral("ninguna aplicación abre %1 (xdg-open terminó con el código %2)")
-                     .arg(type)
-                     .arg(result.exitCode);
-        break;
-    case OpenFailure::OpenerStopped:
-        reason = QStringLiteral("ninguna aplicación abre %1 (xdg-open se detuvo)").arg(type);
-        break;
+        return result.exitCode == kNothingToOpenWith;
+    case OpenFailure::OpenerMissing:
+    case OpenFailure::NoViewer:
     case OpenFailure::Other:
-        break;
+        return true;
+    case OpenFailure::OpenerNotStarted:
+    case OpenFailure::OpenerStopped:
+    case OpenFailure::NotepadNotStarted:
+        return false;
     }
-    if (!result.detail.isEmpty())
-        reason += QStringLiteral(": ") + result.detail;
-    return reason;
+    return true;
 }
 
-QString helpNotShownReason(int language, const QString& path, const QString& detail)
+} // namespace
+
+QString viewerMissingReason(int language, const platform::OpenResult& result, ViewedAs kind)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const bool pdf = kind == ViewedAs::Pdf;
+    if (noViewerInstalled(result)) {
+        if (language == 2)
+            return pdf ? QStringLiteral("no hay instalado en este equipo ningún programa para ver archivos PDF")
+                       : QStringLiteral("no hay instalado en este equipo ningún programa para ver archivos de texto");
+        return pdf ? QStringLiteral("no program to show PDF files is installed on this computer")
+                   : QStringLiteral("no program to show text files is installed on this computer");
+    }
     if (language == 2)
-        return QStringLiteral("ningún programa abrió %1 (%2)").arg(shown, detail);
-    return QStringLiteral("no program opened %1 (%2)").arg(shown, detail);
+        return pdf ? QStringLiteral("el programa para archivos PDF de este equipo no pudo abrirlo")
+                   : QStringLiteral("el programa para archivos de texto de este equipo no pudo abrirlo");
+    return pdf ? QStringLiteral("the program for PDF files on this computer could not open it")
+               : QStringLiteral("the program for text files on this computer could not open it");
+}
+
+QString helpNotShownText(
+    int language, const QString& documentName, const QString& path, const platform::OpenResult& result)
+{
+    const QString reason = viewerMissingReason(language, result, ViewedAs::Pdf);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    if (language == 2)
+        return helpFailureText(documentName,
+            QStringLiteral("no se pudo mostrar: %1. El documento está en la carpeta %2.").arg(reason, folder));
+    return helpFailureText(
+        documentName, QStringLiteral("could not be shown: %1. The document is in the folder %2.").arg(reason, folder));
+}
+
+QString viewerFailureLog(const QString& path, const platform::OpenResult& result)
+{
+    return QStringLiteral("No program showed %1: %2. ").arg(QDir::toNativeSeparators(path), result.errorText);
 }

@@ -20,10 +20,17 @@ QString helpFailureText(const QString& documentName, const QString& reason);
 // The reason for a missing document, in language 1 English or 2 Spanish.
 QString helpNotFoundReason(int language);
 
-// The reason when the document is there but no program opened it: the full
-// path, so the operator can open it by hand, and the opener's own detail.
-QString helpNotShownReason(int language, const QString& path, const QString& detail);
+// Why no program showed a help document or a report, as a volunteer reads
+// it in language 1 (English) or 2 (Spanish): none to show files of its kind
+// is installed, or the one there could not open it.
+enum class ViewedAs { Pdf, Text };
+QString viewerMissingReason(int language, const platform::OpenResult& result, ViewedAs kind);
 
-// Why no viewer showed a help document or a report, in language 1 (English)
-// or 2 (Spanish); the opener's own words stay as it wrote them.
-QString viewerFailureReason(int language, const platform::OpenResult& result);
+// The box for a help document that is there but that no program showed: its
+// name as the string table holds it, a blank, why, and the folder it is in.
+QString helpNotShownText(
+    int language, const QString& documentName, const QString& path, const platform::OpenResult& result);
+
+// The diagnostic log's words for a file no program showed: the opener's own
+// account, which means little to the operator.
+QString viewerFailureLog(const QString& path, const platform::OpenResult& result);

@@ -1,6 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
+#include "instruments/reading_checks.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
 #include "platform/dialogs.h"
@@ -15,10 +16,9 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
     // A first set-up opens the options help before any language is chosen.
     const int language = languageInForce();
     const QString documentName = Translate(language, StringNumber);
-    const auto notShown = [language, documentName](const QString& path, const platform::OpenResult& result) {
-        platform::messageBox(
-            helpFailureText(documentName, helpNotShownReason(language, path, viewerFailureReason(language, result))),
-            platform::MsgButtons::Ok);
+    const auto notShown = [this, language, documentName](const QString& path, const platform::OpenResult& result) {
+        logViewerFailure(path, result);
+        platform::messageBox(helpNotShownText(language, documentName, path, result), platform::MsgButtons::Ok);
     };
     // The path goes to the viewer as it is: no shell ever reads it.
     const QString path = QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath();
@@ -29,6 +29,12 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
         platform::messageBox(helpFailureText(documentName, helpNotFoundReason(language)), platform::MsgButtons::Ok);
     else
         notShown(path, opened);
+}
+
+void Frm_Vistrel::logViewerFailure(const QString& path, const platform::OpenResult& result)
+{
+    // Like backups and copies, the log lets a file error pass.
+    appendDiagnosticLine(CombineDateTime(viewerFailureLog(path, result)));
 }
 
 void Frm_Vistrel::HelpBuildInventory_Click()

@@ -239,8 +239,8 @@ constexpr TextPair kTexts[] = {
     { OwnText::ReportNotWritten, "The report %1 could not be written (%2).",
         "No se pudo escribir el informe %1 (%2)." },
     { OwnText::ReportWrittenTo, "Report written to: %1", "Informe escrito en: %1" },
-    { OwnText::ReportNotShown, "The report is written to %1, but no program opened it (%2).",
-        "El informe está escrito en %1, pero ningún programa lo abrió (%2)." },
+    { OwnText::ReportNotShown, "The report %1 is written in the folder %2, but %3.",
+        "El informe %1 está escrito en la carpeta %2, pero %3." },
     { OwnText::SeveralInventoryFiles, "Several Total_Inventory.txt in other letter cases; using %1.",
         "Hay varios Total_Inventory.txt con otras mayúsculas; se usa %1." },
     { OwnText::DeletedListStoppedAtEmpty,
@@ -253,6 +253,16 @@ constexpr TextPair kTexts[] = {
     { OwnText::DeletedListAppliedBefore,
         ", so it and the lines after it were not applied. Applied before it: deleted %2, rejected %3.",
         ", así que ni ella ni las siguientes se aplicaron. Aplicados antes: eliminados %2, rechazados %3." },
+    // Input and navigation.
+    { OwnText::KeypadForThisRunOptionsUnchanged,
+        "Input is now the keypad, for this run only; the options file is unchanged.",
+        "Ahora se usa el teclado, solo en esta sesión; el archivo de opciones no cambia." },
+    { OwnText::KeypadSavedInOptions, "Input is now the keypad; the options file says so, for the next start too.",
+        "Ahora se usa el teclado; el archivo de opciones lo dice, también para el próximo inicio." },
+    { OwnText::KeypadForThisRun, "Input is now the keypad, for this run only.  ",
+        "Ahora se usa el teclado, solo en esta sesión.  " },
+    { OwnText::StoredPairShowingNextFree, "Number %1 holds a stored pair: showing %2, the next free number.",
+        "El número %1 tiene un par guardado: se muestra el %2, el siguiente libre." },
 };
 
 constexpr bool inKeyOrder()

@@ -120,6 +120,11 @@ enum class OwnText {
     DeletedListNoNumber,
     DeletedListBadGender,
     DeletedListAppliedBefore,
+    // Input and navigation.
+    KeypadForThisRunOptionsUnchanged,
+    KeypadSavedInOptions,
+    KeypadForThisRun,
+    StoredPairShowingNextFree,
     Count // not a text: the number of texts
 };
 

@@ -111,6 +111,11 @@ TEST_F(BarReaderTest, ClearGlassIsRefusedOnTheMainStatusLine)
         EXPECT_EQ(main.Txt_Status->text(), QStringLiteral("Clear Glass: Check it out!"));
         EXPECT_EQ(BackColor(main.Txt_Status), platform::colorFromBgr(0x0080FFFF));
     }
+    // The refused Save takes away the word of the save before.
+    main.Lbl_Success->setText(QStringLiteral("6 saved successfully..."));
+    bar.Cmd_Save->click();
+    EXPECT_EQ(main.Txt_Status->text(), QStringLiteral("Clear Glass: Check it out!"));
+    EXPECT_EQ(main.Lbl_Success->text(), QString());
 }
 
 TEST_F(BarReaderTest, AnyLensValueLetsTheSaveGoOn)

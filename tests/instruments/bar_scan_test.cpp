@@ -11,11 +11,13 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,66 @@ TEST_F(BarScanTest, ScansTypedOneAfterTheOtherAreReadOneByOne)
     }
     EXPECT_EQ(main->Chk_Sunglasses->value(), 1);
     EXPECT_EQ(main->Chk_Large->value(), 1);
+}
+
+// On a busy machine the reader's keys wait in the queue and reach the data
+// box in bursts, several scans between two ticks or a tick in the middle of
+// a scan. Each scan still ends at the key the reader ends it with; a reader
+// set to end with a line feed types a key that only its text names.
+TEST_F(BarScanTest, EachScanEndsAtItsEndKeyHoweverTheKeysAndTicksInterleave)
+{
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } endKeys[] = {
+        { "Enter", Qt::Key_Return, Qt::NoModifier, "\r" },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r" },
+        { "Tab", Qt::Key_Tab, Qt::NoModifier, "\t" },
+        { "line feed", 0x0a, Qt::NoModifier, "\n" },
+    };
+    const QString first = QStringLiteral("D-2.3/-.5/90/0/00");
+    const QString second = QStringLiteral("S-1.8/0/0/0/MD");
+    const struct {
+        const char* name;
+        qsizetype keysBeforeTicks; // -1: a tick after every key
+        int ticks;
+    } phases[] = {
+        { "both scans queued before a tick", first.size() + 1 + second.size() + 1, 0 },
+        { "the first parsed while the second arrives", first.size() + 1 + 5, 4 },
+        { "a tick after every key", -1, 1 },
+    };
+    for (const auto& end : endKeys) {
+        for (const auto& phase : phases) {
+            SCOPED_TRACE(std::string(end.name) + ", " + phase.name);
+            Forms::unloadAll();
+            SetUp();
+            std::vector<std::pair<int, QString>> keys;
+            for (const QString& scan : { first, second }) {
+                for (const QChar c : scan)
+                    keys.emplace_back(c.unicode(), QString(c));
+                keys.emplace_back(end.key, QString::fromLatin1(end.text));
+            }
+            for (qsizetype i = 0; i < qsizetype(keys.size()); ++i) {
+                const auto& [key, text] = keys[std::size_t(i)];
+                const Qt::KeyboardModifiers modifiers = key == end.key ? end.modifiers : Qt::NoModifier;
+                QCoreApplication::postEvent(bar->Txt_BarData, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+                QCoreApplication::postEvent(bar->Txt_BarData, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+                if (phase.keysBeforeTicks < 0 || i + 1 == phase.keysBeforeTicks) {
+                    QCoreApplication::processEvents();
+                    tick(phase.ticks);
+                }
+            }
+            QCoreApplication::processEvents();
+            tick(12);
+            EXPECT_EQ(lens(true), (QStringList { "-2.25", "-.50", "90", "" }));
+            EXPECT_EQ(lens(false), (QStringList { "-1.75", "", "", "" }));
+            EXPECT_EQ(utf8(main->Txt_PD->text()), "MD");
+            EXPECT_EQ(bar->Txt_BarData->text(), QString());
+            EXPECT_TRUE(ScriptedDialogs::instance().messages().empty()) << "no box blames the label";
+        }
+    }
 }
 
 TEST_F(BarScanTest, CopyBoxesPassEveryChangeOnAndUntickTheirPartners)

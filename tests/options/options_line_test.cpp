@@ -188,6 +188,37 @@ TEST_F(OptionsFile, AFileSavedByAnEditorInAnotherEncodingReadsAsWritten)
     EXPECT_EQ(content->line.initials, QString::fromUtf8("JÉ"));
 }
 
+// A write that stopped inside a character leaves bytes that are no UTF-8:
+// every one of them is read in the code page, none dropped as the start of a
+// character still to come.
+TEST_F(OptionsFile, AFileEndingInsideACharacterKeepsItsLastBytes)
+{
+    const QString encodedInitials = withField(23, QString::fromUtf8("JÉ"));
+    const struct {
+        const char* behaviour;
+        QByteArray bytes;
+        int fieldsInFile;
+        int field;
+        const char* value;
+        bool cutShort;
+    } cases[] = {
+        { "one byte alone", "\xF1", 1, 1, "ñ", true },
+        { "all fields, the last byte the start of a character", kFirstSetUp.toLatin1() + "\xC3", kOptionsFieldCount,
+            kOptionsFieldCount, "1Ã", false },
+        { "a character whole before a cut one: the file is one code-page text", encodedInitials.toUtf8() + "\xC3",
+            kOptionsFieldCount, 23, "JÃ‰", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeRaw(c.bytes);
+        const auto content = readOptionsFile(path());
+        ASSERT_TRUE(content.has_value());
+        EXPECT_EQ(content->fieldsInFile, c.fieldsInFile);
+        EXPECT_EQ(content->line.field(c.field), QString::fromUtf8(c.value));
+        EXPECT_EQ(content->cutShort, c.cutShort);
+    }
+}
+
 TEST_F(OptionsFile, AFileThatHoldsNoFieldIsNoOptionsFile)
 {
     const std::pair<const char*, QByteArray> cases[] = {

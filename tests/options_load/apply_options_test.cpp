@@ -1,6 +1,7 @@
 #include "options_start.h"
 
 #include "entry/Frm_Vistrel.h"
+#include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
@@ -466,6 +467,62 @@ TEST_F(ApplyOptionsTest, KeyboardTicksManualEntryAndKeepsTheCaptureButtonWhileAs
     main().KeyboardNoSave = false;
     options().Cmd_Continue->click();
     EXPECT_FALSE(::Visible(main().Cmd_BarCapture));
+}
+
+// The bar-code window's To Keyboard writes the keypad into the options file
+// only when a Save to File earlier in the run makes Continue write it; the
+// status line says what the next start will come up in.
+TEST_F(ApplyOptionsTest, ToKeyboardSaysWhetherTheOptionsFileNowNamesTheKeypad)
+{
+    const struct {
+        const char* behaviour;
+        const char* language; // options field 31
+        bool savedToFile;
+        bool writeFails;
+        const char* instrumentOnDisk;
+        const char* status; // its start
+        bool refusal;
+    } cases[] = {
+        { "no Save to File in the run", "1", false, false, "BARCODE INPUT",
+            "Input is now the keypad, for this run only; the options file is unchanged.", false },
+        { "no Save to File in the run, in Spanish", "2", false, false, "BARCODE INPUT",
+            "Ahora se usa el teclado, solo en esta sesión; el archivo de opciones no cambia.", false },
+        { "after a Save to File", "1", true, false, "KEYBOARD INPUT",
+            "Input is now the keypad; the options file says so, for the next start too.", false },
+        { "after a Save to File, in Spanish", "2", true, false, "KEYBOARD INPUT",
+            "Ahora se usa el teclado; el archivo de opciones lo dice, también para el próximo inicio.", false },
+        { "a write that fails", "1", true, true, "BARCODE INPUT",
+            "Input is now the keypad, for this run only.  Options file not saved: ", true },
+        { "a write that fails, in Spanish", "2", true, true, "BARCODE INPUT",
+            "Ahora se usa el teclado, solo en esta sesión.  No se guardó el archivo de opciones: ", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Forms::unloadAll();
+        writeOptions(lineWith({ { 1, "BARCODE INPUT" }, { 31, c.language } }));
+        start();
+        if (c.savedToFile)
+            options().Cmd_Save->click();
+        platform::setReplaceFailureForTest(c.writeFails);
+        bool switched = false;
+        QTimer::singleShot(0, &Forms::BarReader(), [&switched] {
+            Frm_BarReader& bar = Forms::BarReader();
+            if (!bar.isVisible())
+                return;
+            QTest::mouseClick(bar.Cmd_SwitchKeyboard, Qt::LeftButton);
+            switched = true;
+        });
+        QTest::mouseClick(main().Cmd_BarCapture, Qt::LeftButton);
+        platform::setReplaceFailureForTest(false);
+
+        EXPECT_TRUE(switched);
+        EXPECT_FALSE(Forms::BarReader().isVisible());
+        EXPECT_EQ(main().TypeLensmeter, QStringLiteral("KEYBOARD INPUT"));
+        EXPECT_TRUE(main().Txt_Status->text().startsWith(QString::fromUtf8(c.status)))
+            << main().Txt_Status->text().toStdString();
+        EXPECT_EQ(BackColor(main().Txt_Status), c.refusal ? platform::colorFromBgr(0x0080FFFF) : QColor(Qt::white));
+        EXPECT_EQ(optionsOnDisk().left(optionsOnDisk().indexOf(',')), QByteArray(c.instrumentOnDisk));
+    }
 }
 
 TEST_F(ApplyOptionsTest, StockChoosesThePaperOfTheCurrentPrinter)

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -80,10 +81,13 @@ struct StartCase {
 TEST_F(StartUpSequenceTest, StartUpRunsItsStepsUpToWhereTheLoadLetsIt)
 {
     const StartCase cases[] = {
-        { "a load shows the lowest allowed number and keeps its report", true, "YES", true, false, "", false, { 5, 12 },
-            "00005", "  Loaded:  2  Skipped:  0 records.", false, true },
-        { "a marker marks the inventory changed", true, "YES", true, true, "", false, { 5, 12 }, "00005",
-            "  Loaded:  2  Skipped:  0 records.", true, true },
+        { "a load keeps its report and opens on the first free number from the lowest allowed one", true, "YES", true,
+            false, "", false, { 5, 12 }, "6",
+            "  Loaded:  2  Skipped:  0 records.  Number 5 holds a stored pair: showing 6, the next free number.", false,
+            true },
+        { "a marker marks the inventory changed", true, "YES", true, true, "", false, { 5, 12 }, "6",
+            "  Loaded:  2  Skipped:  0 records.  Number 5 holds a stored pair: showing 6, the next free number.", true,
+            true },
         { "without reading into memory the file is left alone", true, "NO", true, true, "", false, {}, "00005", "",
             true, true },
         { "a missing inventory ends the start-up: no marker, no hand-over", true, "YES", false, true, "transfer", false,
@@ -127,11 +131,63 @@ TEST_F(StartUpSequenceTest, StartUpRunsItsStepsUpToWhereTheLoadLetsIt)
         // the options left in the box.
         EXPECT_EQ(window.LastEntry.InventoryNr, c.optionsFile ? QStringLiteral("00012") : QStringLiteral("000001"));
         if (c.table.count(5)) {
-            EXPECT_EQ(window.Txt_SphereL->text().trimmed(), QStringLiteral("-2.25")) << "slot 5 is on screen";
-            EXPECT_EQ(window.InventoryNumber, 5);
+            EXPECT_EQ(window.Txt_SphereL->text(), QString()) << "slot 6 is on screen";
+            EXPECT_EQ(window.InventoryNumber, 6);
         }
         if (!c.inventory && QString::fromLatin1(c.readIntoMemory) == u"YES") {
             EXPECT_EQ(window.Txt_DateTime->text(), QStringLiteral("Total_Inventory.txt file missing."));
+        }
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
+// Pairs 1 to 8 stored and the lowest allowed number 1: the first reading
+// after the start must find a free number, and the volunteer must know why
+// the screen does not show 1. Going back to a stored pair on purpose still
+// asks before it is replaced.
+TEST_F(StartUpSequenceTest, AStartOnAStoredPairOpensOnTheFirstFreeNumberFromThere)
+{
+    const struct {
+        const char* behaviour;
+        const char* language; // options field 31
+        const char* maxLocations; // field 19
+        const char* numberShown;
+        const char* note;
+    } cases[] = {
+        { "in English", "1", "32000", "9", "Number 1 holds a stored pair: showing 9, the next free number." },
+        { "in Spanish", "2", "32000", "9", "El número 1 tiene un par guardado: se muestra el 9, el siguiente libre." },
+        { "no free number up to the maximum of locations", "1", "8", "00001", "" },
+    };
+    QByteArray inventory;
+    for (int number = 1; number <= 8; ++number)
+        inventory += record(number, "-1.75");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        writeOptions(lineWith({ { 16, "YES" }, { 19, c.maxLocations }, { 24, "00001" }, { 31, c.language } }));
+        writeFile(dataFolder() + QStringLiteral("Total_Inventory.txt"), inventory);
+
+        Frm_Vistrel& window = start();
+        EXPECT_EQ(occupied(), (std::set<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.numberShown));
+        EXPECT_EQ(window.Txt_SphereL->text().trimmed(), *c.note ? u""_qs : u"-1.75"_qs);
+        // After the load's report, which stays.
+        const QString status = window.Txt_Status->text();
+        EXPECT_TRUE(*c.note ? status.endsWith(u"  "_qs + QString::fromUtf8(c.note)) : !status.contains(u"stored pair"))
+            << status.toStdString();
+
+        if (*c.note) {
+            QTest::mouseClick(window.Cmd_DownInvNr1, Qt::LeftButton);
+            EXPECT_EQ(window.Txt_InventoryNr->text(), u"8"_qs);
+            EXPECT_EQ(window.Txt_SphereL->text().trimmed(), u"-1.75"_qs) << "8's stored pair is on screen";
+            window.Txt_SphereL->setText(QStringLiteral("-2.00"));
+            window.LeftSphere = QStringLiteral("-2.00");
+            ScriptedDialogs::instance().answer(platform::MsgAnswer::No);
+            QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+            ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+            EXPECT_TRUE(ScriptedDialogs::instance().messages()[0].text.contains(u"8"));
+            EXPECT_EQ(window.Txt_InventoryNr->text(), u"8"_qs) << "No keeps the stored pair";
         }
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();

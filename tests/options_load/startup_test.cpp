@@ -148,7 +148,8 @@ TEST_F(StartUpTest, AFirstSetUpThatCouldNotBeSavedSaysSoAfterTheLoad)
             ASSERT_TRUE(QDir().mkpath(QFileInfo(inventory).path()));
             QFile file(inventory);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("1,-1.00,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n");
+            // Under 2: the start opens on the lowest allowed number, 1.
+            file.write("2,-1.00,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n");
         }
         const bool spanish = c.spanish;
         QTimer::singleShot(0, &options(), [spanish] {

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using platform::MsgAnswer;
@@ -414,12 +417,14 @@ TEST_F(PrintCommandTest, TheBarCodeWindowsPrintTakesTheWaitingScanFirst)
         EXPECT_EQ(bar.Txt_BarData->text(), QString()) << "the scan was taken";
         EXPECT_EQ(main().Txt_SphereR->text().isEmpty(), !c.onLabel);
         ASSERT_EQ(jobCount(), c.onLabel ? 1 : 0);
-        if (c.onLabel)
+        if (c.onLabel) {
             EXPECT_TRUE(job(0).join(u'\n').contains(QString::fromLatin1(c.onLabel)))
                 << job(0).join(u'\n').toStdString();
+        }
         ASSERT_EQ(asked().size(), c.asked ? 1u : 0u);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(asked()[0].text, QString::fromLatin1(c.asked));
+        }
         ScriptedDialogs::instance().expectAllUsed();
     }
 }
@@ -585,6 +590,66 @@ TEST_F(PrintCommandTest, RefusedLabelIsReportedAndARetryIsNoDuplicate)
     main().FirstTimePrint = true;
     main().Cmd_PrintSelection_Click();
     EXPECT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 NOT printed: no printer is chosen."));
+}
+
+// "00123 printed successfully..." speaks of the pair printed: it goes when
+// the screen moves to another number or the slot is cleared, and stays
+// while the printed pair is still the one on screen.
+TEST_F(PrintCommandTest, ThePrintsWordGoesWhenTheScreenLeavesThePairPrinted)
+{
+    const auto click = [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    // The save reads the lens variables the keypad's checks leave.
+    const auto savableWithoutFile = [] {
+        Frm_Vistrel& m = main();
+        m.Filepath = QStringLiteral("NOFILE");
+        m.FormStartup = false;
+        m.KeyboardNoSave = false;
+        const std::pair<QString*, TextBox*> lenses[]
+            = { { &m.LeftSphere, m.Txt_SphereL }, { &m.LeftCylinder, m.Txt_CylinderL }, { &m.LeftAxis, m.Txt_AxisL },
+                  { &m.LeftADD, m.Txt_AddL }, { &m.RightSphere, m.Txt_SphereR }, { &m.RightCylinder, m.Txt_CylinderR },
+                  { &m.RightAxis, m.Txt_AxisR }, { &m.RightADD, m.Txt_AddR } };
+        for (const auto& [value, box] : lenses)
+            *value = box->text();
+    };
+    const struct {
+        const char* behaviour;
+        std::function<void()> next;
+        std::vector<MsgAnswer> answers;
+        const char* number;
+        const char* printed;
+    } cases[] = {
+        { "Save & Clear moves on",
+            [&] {
+                savableWithoutFile();
+                click(main().Cmd_SaveClear);
+            },
+            {}, "124", "" },
+        { "a refused save leaves the pair printed on screen",
+            [&] {
+                savableWithoutFile();
+                main().Lbl_StarL[0]->show();
+                click(main().Cmd_SaveClear);
+            },
+            {}, "00123", "00123 printed successfully..." },
+        { "a step to another number", [&] { click(main().Cmd_UpInvNr1); }, { MsgAnswer::No }, "124", "" },
+        { "Next Empty", [&] { click(main().Cmd_NextBlank); }, { MsgAnswer::No }, "124", "" },
+        { "Clear Record", [&] { click(main().Cmd_ClearRecord); }, {}, "00123", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        keyPair();
+        click(main().Cmd_PrintSelection);
+        ASSERT_EQ(main().Lbl_PrintSuccess->text(), QStringLiteral("00123 printed successfully..."));
+        for (MsgAnswer answer : c.answers)
+            ScriptedDialogs::instance().answer(answer);
+        c.next();
+        EXPECT_EQ(main().Txt_InventoryNr->text(), QString::fromLatin1(c.number));
+        EXPECT_EQ(main().Lbl_PrintSuccess->text(), QString::fromLatin1(c.printed));
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        TearDown();
+        SetUp();
+    }
 }
 
 // A printer taken away after it was chosen: the print service would put the

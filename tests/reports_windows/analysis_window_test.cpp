@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <functional>
@@ -111,7 +112,7 @@ TEST_F(AnalysisWindow, ShowsTheCountsPrintsThemAndRunsTheClearGlassReport)
 
 // The printout is printed from the viewer: without one the operator, in the
 // analysis window, is told where the file is.
-TEST_F(AnalysisWindow, WithoutAViewerThePrintoutNamesItsFullPath)
+TEST_F(AnalysisWindow, WithoutAViewerThePrintoutSaysWhereItIs)
 {
     pair(1, 1.25, -0.50, 90);
     m_viewerWorks = false;
@@ -121,7 +122,9 @@ TEST_F(AnalysisWindow, WithoutAViewerThePrintoutNamesItsFullPath)
     EXPECT_EQ(linesOf(printout).size(), 47);
     const std::vector<platform::MessageRequest>& asked = ScriptedDialogs::instance().messages();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].text.contains(printout)) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[0].text.contains(QFileInfo(printout).fileName())
+        && asked[0].text.contains(QDir::toNativeSeparators(m_data)))
+        << asked[0].text.toStdString();
     EXPECT_EQ(m_main->Txt_Status->text(), QStringLiteral("Report written to: ") + printout);
     ScriptedDialogs::instance().expectAllUsed();
 }

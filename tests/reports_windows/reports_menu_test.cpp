@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <functional>
@@ -194,63 +195,71 @@ TEST_F(ReportsMenu, TheStatusLineSaysWhereTheFileIsAndAMissingViewerIsNamed)
         EXPECT_EQ(m_main->Txt_Status->text(), QStringLiteral("Report written to: ") + QDir::toNativeSeparators(path));
         ASSERT_EQ(dialogs.messages().size(), viewerWorks ? 0u : 1u);
         if (!viewerWorks) {
-            EXPECT_TRUE(dialogs.messages()[0].text.contains(QDir::toNativeSeparators(path)))
-                << qPrintable(dialogs.messages()[0].text);
+            const QString& text = dialogs.messages()[0].text;
+            EXPECT_TRUE(text.contains(QFileInfo(path).fileName()) && text.contains(QDir::toNativeSeparators(m_data)))
+                << qPrintable(text);
         }
         // The next run, within the same second, would take another name.
         QFile::remove(path);
     }
 }
 
-// The opener's reasons come from the platform in English; a Spanish operator
-// reads them in Spanish, with only the opener's own words left as they are.
+// The operator reads which report, in which folder, and what the computer
+// lacks, in the operator's language; the opener's own words (which name the
+// path again) go to the diagnostic log.
 TEST_F(ReportsMenu, WhyNoViewerOpenedTheReportIsSaidInTheOperatorsLanguage)
 {
     using platform::OpenFailure;
     struct Case {
         const char* behaviour;
         OpenFailure failure;
-        const char* type;
         int exitCode;
-        const char* detail;
         const char* english;
         const char* spanish;
     };
     const Case cases[] = {
-        { "no application for the type", OpenFailure::NoApplication, "text/plain", 3, "",
-            "no application opens text/plain files (xdg-open ended with code 3)",
-            "ninguna aplicación abre archivos text/plain (xdg-open terminó con el código 3)" },
-        { "the opener's own words stay", OpenFailure::NoApplication, "", 4, "x-terminal-emulator: not found",
-            "no application opens this file (xdg-open ended with code 4): x-terminal-emulator: not found",
-            "ninguna aplicación abre este archivo (xdg-open terminó con el código 4): x-terminal-emulator: not found" },
-        { "no opener installed", OpenFailure::OpenerMissing, "", 0, "",
-            "the desktop's opener xdg-open is not installed (package xdg-utils)",
-            "el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)" },
-        { "the opener stopped", OpenFailure::OpenerStopped, "text/plain", 0, "",
-            "no application opens text/plain files (xdg-open stopped)",
-            "ninguna aplicación abre archivos text/plain (xdg-open se detuvo)" },
+        { "no application for the type", OpenFailure::NoApplication, 3,
+            "no program to show text files is installed on this computer",
+            "no hay instalado en este equipo ningún programa para ver archivos de texto" },
+        { "the application set for the type needs a terminal there is none of", OpenFailure::NoApplication, 4,
+            "the program for text files on this computer could not open it",
+            "el programa para archivos de texto de este equipo no pudo abrirlo" },
+        { "no opener installed", OpenFailure::OpenerMissing, 0,
+            "no program to show text files is installed on this computer",
+            "no hay instalado en este equipo ningún programa para ver archivos de texto" },
     };
+    const QString report = stamped("Gender_report.txt");
+    const QString path = QDir(m_data).filePath(report);
+    const QString openersWords = QStringLiteral("/usr/bin/xdg-open: 811: x-terminal-emulator: not found");
+    const QString log = QDir(m_data).filePath("DiagnosticFile.txt");
     for (const Case& c : cases) {
         for (const int language : { 1, 2 }) {
             SCOPED_TRACE(std::string(c.behaviour) + (language == 2 ? ", Spanish" : ", English"));
-            platform::setViewerForTest([&c](platform::ViewerKind, const QString&) {
+            platform::setViewerForTest([&c, &openersWords](platform::ViewerKind, const QString&) {
                 platform::OpenResult result;
                 result.failure = c.failure;
-                result.type = QString::fromLatin1(c.type);
+                result.type = QStringLiteral("text/plain");
                 result.exitCode = c.exitCode;
-                result.detail = QString::fromLatin1(c.detail);
-                result.errorText = QString::fromUtf8(c.english);
+                result.detail = openersWords;
+                result.errorText = QStringLiteral("xdg-open ended with code %1: ").arg(c.exitCode) + openersWords;
                 return result;
             });
+            QFile::remove(log);
             m_main->LanguageNumber = language;
             auto& dialogs = ScriptedDialogs::instance();
             dialogs.reset();
             dialogs.answer(platform::MsgAnswer::Ok);
             m_main->GenderReport->trigger();
             ASSERT_EQ(dialogs.messages().size(), 1u);
-            const QString reason = QString::fromUtf8(language == 2 ? c.spanish : c.english);
-            EXPECT_TRUE(dialogs.messages()[0].text.endsWith(u'(' + reason + QStringLiteral(").")))
-                << qPrintable(dialogs.messages()[0].text);
+            const QString folder = QDir::toNativeSeparators(m_data);
+            const QString expected = language == 2
+                ? QString::fromUtf8("El informe %1 está escrito en la carpeta %2, pero %3.")
+                      .arg(report, folder, QString::fromUtf8(c.spanish))
+                : QStringLiteral("The report %1 is written in the folder %2, but %3.")
+                      .arg(report, folder, QString::fromUtf8(c.english));
+            EXPECT_EQ(dialogs.messages()[0].text, expected);
+            EXPECT_TRUE(linesOf(log).join(u'\n').contains(openersWords)) << "the opener's words are kept";
+            QFile::remove(path);
         }
     }
 }
@@ -384,8 +393,9 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
                 EXPECT_TRUE(text.startsWith(language == 2 ? QStringLiteral("No se pudo escribir el informe ") + shown
                                                           : QStringLiteral("The report ") + shown))
                     << qPrintable(text);
-                if (reason)
+                if (reason) {
                     EXPECT_TRUE(text.endsWith(u'(' + expected + QStringLiteral(")."))) << qPrintable(text);
+                }
             }
             EXPECT_EQ(text.count(shown), 1) << qPrintable(text);
             EXPECT_TRUE(m_opened.isEmpty());

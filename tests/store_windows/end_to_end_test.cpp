@@ -23,6 +23,11 @@ namespace {
 
 class EndToEndTest : public StoreTest {
 protected:
+    // Pairs 1 and 2 loaded and the lowest allowed number 1.
+    static inline const QString kOpenedOn3
+        = QStringLiteral("  Loaded:  2  Skipped:  0 records.  Number 1 holds a stored pair: showing 3, the next free "
+                         "number.");
+
     // Keys -2.25 into the left sphere and -2.00 into the right on the keypad.
     static void keyInAPair(Frm_Vistrel& window)
     {
@@ -45,10 +50,9 @@ TEST_F(EndToEndTest, LoadSaveAndLoadAgain)
     writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
     writeOptions(lineWith({ { 13, "3" } }));
     Frm_Vistrel& first = start();
-    EXPECT_EQ(first.Txt_Status->text(), QStringLiteral("  Loaded:  2  Skipped:  0 records."));
+    EXPECT_EQ(first.Txt_Status->text(), kOpenedOn3);
     EXPECT_EQ(first.Txt_HighestNrRead->text(), QStringLiteral("2"));
-    // The start shows the lowest allowed number; the first empty one is 3.
-    first.Cmd_NextBlank->click();
+    // The lowest allowed number holds a pair: the start shows the first empty one.
     ASSERT_EQ(first.Txt_InventoryNr->text(), QStringLiteral("3"));
 
     keyInAPair(first);
@@ -63,7 +67,10 @@ TEST_F(EndToEndTest, LoadSaveAndLoadAgain)
 
     Forms::unloadAll();
     Frm_Vistrel& second = start();
-    EXPECT_EQ(second.Txt_Status->text(), QStringLiteral("  Loaded:  3  Skipped:  0 records."));
+    EXPECT_EQ(second.Txt_Status->text(),
+        QStringLiteral("  Loaded:  3  Skipped:  0 records.  Number 1 holds a stored pair: showing 4, the next free "
+                       "number."));
+    EXPECT_EQ(second.Txt_InventoryNr->text(), QStringLiteral("4"));
     EXPECT_EQ(second.InventoryTable[3].LeftSphere, -2.25);
     EXPECT_EQ(second.InventoryTable[3].RightSphere, -2.00);
 }
@@ -76,7 +83,7 @@ TEST_F(EndToEndTest, TheRewriteKeepsWhatAnotherStationAppendedAfterTheLoad)
     writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
     writeOptions(lineWith({ { 13, "3" } }));
     Frm_Vistrel& window = start();
-    ASSERT_EQ(window.Txt_Status->text(), QStringLiteral("  Loaded:  2  Skipped:  0 records."));
+    ASSERT_EQ(window.Txt_Status->text(), kOpenedOn3);
     const auto anotherStation = [](const QStringList& lines) {
         QFile file(inventoryPath());
         ASSERT_TRUE(file.open(QIODevice::Append));
@@ -86,7 +93,6 @@ TEST_F(EndToEndTest, TheRewriteKeepsWhatAnotherStationAppendedAfterTheLoad)
 
     // This station saves pair 3 after the other's lines, then the other
     // station replaces pair 1.
-    window.Cmd_NextBlank->click();
     ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
     keyInAPair(window);
     window.Cmd_SaveClear->click();
@@ -139,7 +145,6 @@ TEST_F(EndToEndTest, AnotherStationsPairAppendedWhileThisOneWorksOutlivesTheRewr
     } cases[] = {
         { "during this station's save",
             [&](Frm_Vistrel& window) {
-                window.Cmd_NextBlank->click();
                 ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
                 keyInAPair(window);
                 platform::ScopedFileFault meanwhile(
@@ -165,7 +170,7 @@ TEST_F(EndToEndTest, AnotherStationsPairAppendedWhileThisOneWorksOutlivesTheRewr
         writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
         writeOptions(lineWith({ { 13, "3" } }));
         Frm_Vistrel& window = start();
-        ASSERT_EQ(window.Txt_Status->text(), QStringLiteral("  Loaded:  2  Skipped:  0 records."));
+        ASSERT_EQ(window.Txt_Status->text(), kOpenedOn3);
         c.work(window);
         ASSERT_FALSE(HasFatalFailure());
 
@@ -189,7 +194,6 @@ TEST_F(EndToEndTest, ANumberAnotherStationSavesAtTheSameMomentIsToldOf)
     writeFile(inventoryPath(), crlf({ record("1", "-1.00"), record("2", "-1.50") }));
     writeOptions(lineWith({ { 13, "3" } }));
     Frm_Vistrel& window = start();
-    window.Cmd_NextBlank->click();
     ASSERT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("3"));
     const auto key = [](TextBox* box) { emit box->clicked(); };
     keyInAPair(window);

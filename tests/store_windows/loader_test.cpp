@@ -91,8 +91,10 @@ TEST_F(LoaderTest, StartUpLoadPlacesWhatItCanAndReadsToTheEnd)
         const char* status;
     };
     const Case cases[] = {
-        { "32000", { 1, 17, 19 }, 5, "  Loaded:  3  Skipped:  5 records." },
-        { "40000", { 1, 17, 19, 32100, 32401 }, 3, "  Loaded:  5  Skipped:  3 records." },
+        { "32000", { 1, 17, 19 }, 5,
+            "  Loaded:  3  Skipped:  5 records.  Number 1 holds a stored pair: showing 2, the next free number." },
+        { "40000", { 1, 17, 19, 32100, 32401 }, 3,
+            "  Loaded:  5  Skipped:  3 records.  Number 1 holds a stored pair: showing 2, the next free number." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxLocations);

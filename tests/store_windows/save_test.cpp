@@ -854,6 +854,59 @@ TEST_F(SaveTest, AnOperatorsNumberChangeAsksBeforeDroppingAnUnsavedPair)
     }
 }
 
+// "57 saved successfully..." is the word about the pair just saved. It
+// stays through the save's own step to 58, and through a move whose question
+// saved the pair first; anything else the operator does next takes it away.
+TEST_F(SaveTest, TheSavesWordGoesWithWhatTheOperatorDoesNext)
+{
+    const auto click = [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    const struct {
+        const char* behaviour;
+        std::function<void(Frm_Vistrel&)> next;
+        std::vector<MsgAnswer> answers;
+        const char* number;
+        const char* success;
+    } cases[] = {
+        { "nothing yet", [](Frm_Vistrel&) {}, {}, "58", "57 saved successfully..." },
+        { "Clear Record", [&](Frm_Vistrel& w) { click(w.Cmd_ClearRecord); }, {}, "58", "" },
+        { "a refused save", [&](Frm_Vistrel& w) { click(w.Cmd_SaveClear); }, {}, "58", "" },
+        { "clear glass not confirmed",
+            [&](Frm_Vistrel& w) {
+                enter(w, { ".25", "", "", "", "-.25", "", "", "" });
+                click(w.Cmd_SaveClear);
+            },
+            { MsgAnswer::No }, "58", "" },
+        { "a step to another number", [&](Frm_Vistrel& w) { click(w.Cmd_UpInvNr10); }, {}, "68", "" },
+        { "Next Empty", [&](Frm_Vistrel& w) { click(w.Cmd_NextBlank); }, {}, "59", "" },
+        { "a number typed",
+            [](Frm_Vistrel& w) {
+                w.Txt_InventoryNr->selectAll();
+                QTest::keyClicks(w.Txt_InventoryNr, QStringLiteral("70"));
+            },
+            {}, "70", "" },
+        { "a move whose question saved the next pair first",
+            [&](Frm_Vistrel& w) {
+                enter(w, { "-1.00", "", "", "", "-1.50", "", "", "" });
+                click(w.Cmd_UpInvNr10);
+            },
+            { MsgAnswer::Yes }, "68", "58 saved successfully..." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        click(window.Cmd_SaveClear);
+        ASSERT_EQ(window.Lbl_Success->text(), u"57 saved successfully..."_qs);
+        for (MsgAnswer answer : c.answers)
+            ScriptedDialogs::instance().answer(answer);
+        c.next(window);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.number));
+        EXPECT_EQ(window.Lbl_Success->text(), QString::fromLatin1(c.success));
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // At 1 the steps down, at the highest number the steps up, lead nowhere:
 // the keyed pair stays on screen and nothing asks about it.
 TEST_F(SaveTest, AStepThatLeadsNowhereKeepsTheKeyedPairUnasked)

@@ -21,31 +21,39 @@ TEST(HelpDocumentPath, NameLosesItsBlankAndJoinsTheProgramFolder)
         QStringLiteral(" Options_Help-1.pdf document not found"));
 }
 
-// Every way a viewer can fail is said in Spanish in a Spanish session; in
-// English the platform's own words stand.
-TEST(ViewerFailureReason, EachFailureHasItsSpanishWords)
+// However the desktop failed, the operator reads whether a program to show
+// such files is missing or the one there failed, never the opener's words.
+TEST(ViewerMissingReason, EachFailureIsSaidAsTheComputerLacksIt)
 {
     using platform::OpenFailure;
     struct Case {
         const char* behaviour;
         OpenFailure failure;
-        bool missing;
-        const char* spanish;
+        int exitCode;
+        bool noneInstalled;
     };
     const Case cases[] = {
-        { "the desktop starts no viewer", OpenFailure::NoViewer, false,
-            "no se pudo iniciar ningún visor para este archivo" },
-        { "Notepad does not start", OpenFailure::NotepadNotStarted, false, "no se pudo iniciar el Bloc de notas" },
-        { "the file went before the viewer was asked", OpenFailure::Other, true, "el archivo no existe" },
-        { "the opener tool is not installed", OpenFailure::OpenerMissing, false,
-            "el abridor del escritorio xdg-open no está instalado (paquete xdg-utils)" },
+        { "the opener found nothing to run", OpenFailure::NoApplication, 3, true },
+        { "the program set for the type failed", OpenFailure::NoApplication, 4, false },
+        { "the opener tool is not installed", OpenFailure::OpenerMissing, 0, true },
+        { "the desktop starts no viewer", OpenFailure::NoViewer, 0, true },
+        { "the opener stopped", OpenFailure::OpenerStopped, 0, false },
+        { "the opener did not start", OpenFailure::OpenerNotStarted, 0, false },
+        { "Notepad does not start", OpenFailure::NotepadNotStarted, 0, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        platform::OpenResult result { false, c.missing, QStringLiteral("the platform's words") };
+        platform::OpenResult result { false, false, QStringLiteral("xdg-open: no method available") };
         result.failure = c.failure;
-        EXPECT_EQ(viewerFailureReason(2, result), QString::fromUtf8(c.spanish));
-        EXPECT_EQ(viewerFailureReason(1, result), QStringLiteral("the platform's words"));
+        result.exitCode = c.exitCode;
+        result.type = QStringLiteral("text/plain");
+        result.detail = QStringLiteral("x-terminal-emulator: not found");
+        EXPECT_EQ(viewerMissingReason(1, result, ViewedAs::Text),
+            c.noneInstalled ? QStringLiteral("no program to show text files is installed on this computer")
+                            : QStringLiteral("the program for text files on this computer could not open it"));
+        EXPECT_EQ(viewerMissingReason(2, result, ViewedAs::Pdf),
+            QString::fromUtf8(c.noneInstalled ? "no hay instalado en este equipo ningún programa para ver archivos PDF"
+                                              : "el programa para archivos PDF de este equipo no pudo abrirlo"));
     }
 }
 

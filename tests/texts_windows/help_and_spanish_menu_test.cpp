@@ -120,44 +120,63 @@ TEST_F(HelpTest, HiddenLabelsDocumentStillOpensFromItsItem)
     EXPECT_EQ(openedBy([] { main().PrinterHelp->trigger(); }), document(QStringLiteral("Printer_Help-1.pdf")));
 }
 
+// A volunteer reads which document, where it is and what the computer lacks;
+// the opener's own words go to the diagnostic log.
 TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
 {
     auto& dialogs = ScriptedDialogs::instance();
+    using platform::OpenFailure;
+    const QString folder = QDir::toNativeSeparators(m_programs + QStringLiteral("/Vistrel"));
     struct Case {
         const char* behaviour;
         int language;
         bool missing;
         QString text;
-        platform::OpenFailure failure = platform::OpenFailure::Other;
+        OpenFailure failure = OpenFailure::Other;
+        int exitCode = 0;
     };
     const Case cases[] = {
         { "missing, English", 1, true, QStringLiteral(" Options_Help-1.pdf document not found") },
         { "missing, Spanish, and no fallback to English", 2, true,
             QStringLiteral(" Options_Help-2.pdf no se encontró el documento") },
-        { "no viewer opens it: the box names the whole path", 1, false,
-            QStringLiteral(" Options_Help-1.pdf no program opened ") + document(QStringLiteral("Options_Help-1.pdf"))
-                + QStringLiteral(" (no viewer here)") },
-        { "no viewer opens it, Spanish", 2, false,
-            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
-                + document(QStringLiteral("Options_Help-2.pdf")) + QStringLiteral(" (no viewer here)") },
-        { "the desktop starts no viewer, Spanish: the reason too", 2, false,
-            QStringLiteral(" Options_Help-2.pdf ningún programa abrió ")
-                + document(QStringLiteral("Options_Help-2.pdf"))
-                + QStringLiteral(" (no se pudo iniciar ningún visor para este archivo)"),
-            platform::OpenFailure::NoViewer },
+        { "nothing opens PDF files", 1, false,
+            QStringLiteral(" Options_Help-1.pdf could not be shown: no program to show PDF files is installed on "
+                           "this computer. The document is in the folder %1.")
+                .arg(folder),
+            OpenFailure::NoApplication, 3 },
+        { "nothing opens PDF files, Spanish", 2, false,
+            QString::fromUtf8(" Options_Help-2.pdf no se pudo mostrar: no hay instalado en este equipo ningún "
+                              "programa para ver archivos PDF. El documento está en la carpeta %1.")
+                .arg(folder),
+            OpenFailure::NoApplication, 3 },
+        { "the program set for PDF files fails", 1, false,
+            QStringLiteral(" Options_Help-1.pdf could not be shown: the program for PDF files on this computer "
+                           "could not open it. The document is in the folder %1.")
+                .arg(folder),
+            OpenFailure::NoApplication, 4 },
+        { "the desktop starts no viewer, Spanish", 2, false,
+            QString::fromUtf8(" Options_Help-2.pdf no se pudo mostrar: no hay instalado en este equipo ningún "
+                              "programa para ver archivos PDF. El documento está en la carpeta %1.")
+                .arg(folder),
+            OpenFailure::NoViewer },
     };
+    const QString log = m_root.filePath(QStringLiteral("Documents/Glasses_Data/DiagnosticFile.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(log).path()));
+    const QString openersWords = QStringLiteral("xdg-open: no method available for opening '%1'");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         dialogs.reset();
+        QFile::remove(log);
         main().LanguageNumber = static_cast<qint16>(c.language);
+        const QString path = document(QStringLiteral("Options_Help-%1.pdf").arg(c.language));
         if (c.missing)
-            QFile::remove(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
+            QFile::remove(path);
         else {
-            m_viewerResult = { false, false, QStringLiteral("no viewer here") };
+            touch(path);
+            m_viewerResult = { false, false, openersWords.arg(path) };
             m_viewerResult.failure = c.failure;
+            m_viewerResult.exitCode = c.exitCode;
         }
-        if (!c.missing)
-            touch(document(QStringLiteral("Options_Help-%1.pdf").arg(c.language)));
         dialogs.answer(platform::MsgAnswer::Ok);
         m_opened.clear();
         emit Forms::GetOptions().Lbl_HelpOptions->clicked();
@@ -165,6 +184,11 @@ TEST_F(HelpTest, DocumentThatCannotBeShownIsNamedInABox)
         EXPECT_EQ(dialogs.messages()[0].text, c.text);
         EXPECT_EQ(dialogs.messages()[0].buttons, platform::MsgButtons::Ok);
         EXPECT_EQ(m_opened.size(), c.missing ? 0u : 1u);
+        if (!c.missing) {
+            QFile logged(log);
+            ASSERT_TRUE(logged.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromLatin1(logged.readAll()).contains(openersWords.arg(path)));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "store/file_output.h"
@@ -57,10 +58,11 @@ void Frm_Vistrel::Cmd_Exit_Click()
     notePairShown();
 
     Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings(options);
     SuppressAddCheck = true;
-    const QString maxLocations = options.Txt_MaxNrLocations->text();
-    const QString lastUpdate = options.Txt_LastUpdateNr->text();
-    const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), options.Txt_NextNumber->text());
+    const QString maxLocations = settings.maxNrLocationsText();
+    const QString lastUpdate = settings.lastUpdateNrText();
+    const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), settings.nextNumberText());
     const QString initials = Txt_Initials->text();
     // The file's language comes back with the rest, but the operator who
     // switched languages in this run must understand what the exit asks.

@@ -1,14 +1,15 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
 #include "platform/text_file.h"
 #include "store/file_output.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 // Only the marker's existence counts; its content is the options file's, as
@@ -18,8 +19,7 @@
 QString Frm_Vistrel::copyOptionsFileToMarker()
 {
     const int language = languageInForce();
-    const QString marker
-        = platform::resolvePath(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
+    const QString marker = platform::resolvePath(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
     const QString options = platform::resolvePath(optionsFilePath(OptionsFileLocation));
     QString why;
     if (const std::optional<QByteArray> bytes = platform::readFileBytes(options)) {
@@ -31,12 +31,7 @@ QString Frm_Vistrel::copyOptionsFileToMarker()
     // A marker that stands still says all it has to say.
     if (why.isEmpty() || platform::fileExistsAnyCase(marker))
         return {};
-    return inLanguage(language,
-        "The marker Need_sort.flg could not be written (%1): the next start will not know that the inventory "
-        "still needs sorting.",
-        "No se pudo escribir el marcador Need_sort.flg (%1): el próximo inicio no sabrá que el inventario aún "
-        "necesita ordenarse.")
-        .arg(why);
+    return ownText(language, OwnText::SortMarkerNotWritten).arg(why);
 }
 
 void Frm_Vistrel::remakeSortMarkerBeforeEnd()

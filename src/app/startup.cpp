@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
@@ -73,6 +74,7 @@ void Frm_Vistrel::Form_Load()
     CommentTagged = false;
     // The first use of the options dialog loads it, and its own load runs here.
     Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings(options);
     DataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Glasses_Data");
     makeFolderIfMissing(DataFileLocation);
     InventoryDataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Tallyra");
@@ -127,12 +129,11 @@ void Frm_Vistrel::Form_Load()
 
     show();
     LowestNr = 1;
-    const double highest
-        = std::min(leadingNumber(options.Txt_MaxNrLocations->text()), double(::InventoryTable::MaxEntries));
+    const double highest = std::min(settings.maxNrLocations(), double(::InventoryTable::MaxEntries));
     if (const auto whole = toInteger32(highest))
         HighestNr = *whole;
 
-    const bool loading = options.Chk_ReadFileIntoMemory->value() == 1;
+    const bool loading = settings.readFileIntoMemory();
     if (loading) {
         ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
         // The loader's texts say why; the rest of the start-up waits for a
@@ -144,7 +145,7 @@ void Frm_Vistrel::Form_Load()
     }
     const QString loadSummary = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
-    Txt_InventoryNr->setText(options.Txt_LowestAllowedNumber->text());
+    Txt_InventoryNr->setText(settings.lowestAllowedNumberText());
     // The first reading would otherwise land beside a stored pair's comment
     // and date, and its save ask to replace that pair.
     const QString openedOnVacant = openOnVacantNumber();

@@ -202,6 +202,12 @@ public:
     TextBox *Txt_SphereR = nullptr, *Txt_CylinderR = nullptr, *Txt_AxisR = nullptr, *Txt_AddR = nullptr;
     std::array<Label*, 4> Lbl_StarL {};
     std::array<Label*, 4> Lbl_StarR {};
+    // Each lens box with the variable it fills, in entry::LensBox order.
+    struct LensPair {
+        TextBox* box;
+        QString* variable;
+    };
+    std::array<LensPair, 8> lensPairs();
     CommandButton *Cmd_BothSphereLeft = nullptr, *Cmd_BothSphereRight = nullptr;
     CommandButton *Cmd_BothCylinderLeft = nullptr, *Cmd_BothCylinderRight = nullptr;
     CommandButton *Cmd_BothAxisLeft = nullptr, *Cmd_BothAxisRight = nullptr;

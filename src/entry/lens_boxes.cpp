@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "entry/check_rules.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
@@ -13,20 +13,36 @@ using entry::LensField;
 
 namespace {
 
+struct LensMembers {
+    TextBox* Frm_Vistrel::* box;
+    QString Frm_Vistrel::* variable;
+};
+
+// Each lens box with the variable it fills, in entry::LensBox order.
+constexpr LensMembers kLenses[] = { { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere },
+    { &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::LeftCylinder }, { &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::LeftAxis },
+    { &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::LeftADD }, { &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::RightSphere },
+    { &Frm_Vistrel::Txt_CylinderR, &Frm_Vistrel::RightCylinder }, { &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::RightAxis },
+    { &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD } };
+
 } // namespace
 
 TextBox* Frm_Vistrel::lensBox(LensBox box) const
 {
-    TextBox* const boxes[]
-        = { Txt_SphereL, Txt_CylinderL, Txt_AxisL, Txt_AddL, Txt_SphereR, Txt_CylinderR, Txt_AxisR, Txt_AddR };
-    return boxes[static_cast<int>(box)];
+    return this->*kLenses[static_cast<int>(box)].box;
 }
 
 QString& Frm_Vistrel::lensVariable(LensBox box)
 {
-    QString* const variables[]
-        = { &LeftSphere, &LeftCylinder, &LeftAxis, &LeftADD, &RightSphere, &RightCylinder, &RightAxis, &RightADD };
-    return *variables[static_cast<int>(box)];
+    return this->*kLenses[static_cast<int>(box)].variable;
+}
+
+std::array<Frm_Vistrel::LensPair, 8> Frm_Vistrel::lensPairs()
+{
+    std::array<LensPair, 8> pairs;
+    for (std::size_t index = 0; index < pairs.size(); ++index)
+        pairs[index] = { this->*kLenses[index].box, &(this->*kLenses[index].variable) };
+    return pairs;
 }
 
 Label* Frm_Vistrel::starOf(LensBox box) const
@@ -44,11 +60,10 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 {
     TextBox* target = lensBox(box);
     const LensField field = entry::fieldOf(box);
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     const auto signRule = [&] {
         if (rules == SignRules::Apply)
-            target->setText(entry::signRuleText(
-                field, target->text(), options.Chk_AddMinus->value() == 1, options.Chk_AddPlus->value() == 1));
+            target->setText(entry::signRuleText(field, target->text(), settings.addMinus(), settings.addPlus()));
     };
     m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
         Chk_Reading->value(), ProgressiveLatched };
@@ -159,8 +174,7 @@ void Frm_Vistrel::addChanged(bool left)
     QString& variable = left ? LeftADD : RightADD;
     variable = box->text();
     const double add = leadingNumber(variable);
-    const bool low
-        = add > 0 && add < leadingNumber(Forms::GetOptions().Txt_MinAdd->text()) && Chk_Bi_Trifocal->value() == 1;
+    const bool low = add > 0 && add < Settings::current().minAdd() && Chk_Bi_Trifocal->value() == 1;
     Label* label = left ? Lbl_LeftAddLow : Lbl_RightAddLow;
     label->setVisible(low);
     if (low)
@@ -188,7 +202,7 @@ void Frm_Vistrel::warnLowAdd(bool left)
         platform::MsgButtons::Ok, platform::MsgIcon::Critical, heading);
     // A low add read from a lensmeter is a faulty reading: logged, and the
     // reading discarded so that it is not printed as measured.
-    if (Forms::GetOptions().Chk_Diagnostic->value() == 1)
+    if (Settings::current().diagnostic())
         LogErrorValue(heading);
 }
 

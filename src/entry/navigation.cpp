@@ -3,11 +3,12 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "instruments/reading_buffers.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/save_rules.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QScopeGuard>
@@ -144,7 +145,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
     // would keep the reading-glasses verdict for the whole run.
     ReaderFlagged = false;
 
-    if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value) {
+    if (Settings::current().lowestAllowedNumber() > value) {
         forgetSuccessWordsOnMoveTo(slotOf(value));
         Txt_Status->setText(QStringLiteral("Inventory Number too low!"));
         setBackColor(Txt_Status, Yellow);
@@ -250,10 +251,7 @@ QString Frm_Vistrel::openOnVacantNumber()
     if (!vacant)
         return {};
     Txt_InventoryNr->setText(strForm(*vacant));
-    return inLanguage(languageInForce(), "Number %1 holds a stored pair: showing %2, the next free number.",
-        "El número %1 tiene un par guardado: se muestra el %2, el siguiente libre.")
-        .arg(slotOf(lowest))
-        .arg(*vacant);
+    return ownText(languageInForce(), OwnText::StoredPairShowingNextFree).arg(slotOf(lowest)).arg(*vacant);
 }
 
 void Frm_Vistrel::Cmd_ClearRecord_Click()
@@ -267,7 +265,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     const double value = inventoryNrValue();
     // Below the lowest allowed number the screen shows no slot: freeing one
     // there would drop a pair the operator never saw.
-    if (leadingNumber(Forms::GetOptions().Txt_LowestAllowedNumber->text()) > value || !(value >= 1)) {
+    if (Settings::current().lowestAllowedNumber() > value || !(value >= 1)) {
         showStatusRefusal(numberTooLowText(languageInForce()));
         return;
     }

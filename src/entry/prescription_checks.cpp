@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "entry/readers_rule.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
@@ -12,17 +12,6 @@ using entry::LensBox;
 using entry::LensField;
 
 namespace {
-
-// The limits live in the options dialog and are read at every check.
-double setting(const TextBox* box)
-{
-    return leadingNumber(box->text());
-}
-
-bool ticked(const CheckBox* box)
-{
-    return box->value() == 1;
-}
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -67,9 +56,9 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
 {
     // A star still up is a fault still there: "NO ERRORS." beside it would
     // tell the operator the pair can be saved.
-    const Frm_GetOptions& options = Forms::GetOptions();
-    const entry::CheckLimits limits { setting(options.Txt_MaxSphere), setting(options.Txt_MaxCylinder),
-        setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd) };
+    const Settings settings = Settings::current();
+    const entry::CheckLimits limits { settings.maxSphere(), settings.maxCylinder(), settings.maxAdd(),
+        settings.minAdd() };
     bool starred = false;
     for (int index = 0; index < 8; ++index) {
         const auto box = static_cast<LensBox>(index);
@@ -105,7 +94,7 @@ entry::LensStars starsShown(const std::array<Label*, 4>& stars)
 void Frm_Vistrel::CheckSphere(const QString& LensSide)
 {
     const LensBox box = entry::boxOf(LensField::Sphere, entry::isLeftSide(LensSide));
-    showCheckOutcome(box, entry::checkSphere(lensBox(box)->text(), setting(Forms::GetOptions().Txt_MaxSphere)));
+    showCheckOutcome(box, entry::checkSphere(lensBox(box)->text(), Settings::current().maxSphere()));
     ReCalcSE();
 }
 
@@ -116,7 +105,7 @@ void Frm_Vistrel::CheckCylinder(const QString& LensSide)
     // Only this lens's star: the other lens's cylinder keeps its fault.
     starOf(box)->hide();
     const auto result = entry::checkCylinder(
-        lensBox(box)->text(), setting(Forms::GetOptions().Txt_MaxCylinder), starsShown(left ? Lbl_StarL : Lbl_StarR));
+        lensBox(box)->text(), Settings::current().maxCylinder(), starsShown(left ? Lbl_StarL : Lbl_StarR));
     showCheckOutcome(box, result);
     ReCalcSE();
 }
@@ -135,12 +124,11 @@ void Frm_Vistrel::CheckAdd(const QString& LensSide)
     TextBox* add = lensBox(box);
     // Writing the box runs its change handler before the tests read it.
     add->setText(entry::addWithoutBlanks(add->text()));
-    Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     showCheckOutcome(box,
-        entry::checkAdd(add->text(), setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd),
-            starsShown(left ? Lbl_StarL : Lbl_StarR)));
+        entry::checkAdd(add->text(), settings.maxAdd(), settings.minAdd(), starsShown(left ? Lbl_StarL : Lbl_StarR)));
 
-    if (!ticked(options.Chk_AddEqual))
+    if (!settings.addEqual())
         return;
     if (LeftADD.isEmpty() && leadingNumber(RightADD) != 0) {
         LeftADD = RightADD;
@@ -162,7 +150,7 @@ void Frm_Vistrel::CheckAll(const QString& LensSide)
 
 void Frm_Vistrel::ReCalcSE()
 {
-    const bool shown = ticked(Forms::GetOptions().Chk_AddSE);
+    const bool shown = Settings::current().addSE();
     if (shown) {
         Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
         Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
@@ -172,12 +160,12 @@ void Frm_Vistrel::ReCalcSE()
 
 void Frm_Vistrel::ReadingFinder()
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     const entry::PairOnScreen pair { Txt_SphereL->text(), Txt_SphereR->text(), Txt_CylinderL->text(),
         Txt_CylinderR->text(), Txt_AddL->text(), Txt_AddR->text() };
-    const auto verdict = entry::judgeReaders(pair, setting(options.Txt_MinReader), setting(options.Txt_MaxReader));
-    const auto action = entry::readersAction(verdict,
-        { ticked(options.Chk_AutoReadingDetect), ticked(options.Chk_FlagReaders), ReaderFlagged, WriteSortedFlag });
+    const auto verdict = entry::judgeReaders(pair, settings.minReader(), settings.maxReader());
+    const auto action = entry::readersAction(
+        verdict, { settings.autoReadingDetect(), settings.flagReaders(), ReaderFlagged, WriteSortedFlag });
     if (action.reading)
         Chk_Reading->setValue(*action.reading ? 1 : 0);
     if (!action.popup)

@@ -6,10 +6,11 @@
 #include "entry/screen_colors.h"
 #include "instruments/lensmeter_dispatch.h"
 #include "instruments/reading_checks.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QTimer>
@@ -70,11 +71,7 @@ void Frm_Vistrel::sayReadingDropped()
 {
     // Said on the banner too: the status line may be taken by the next
     // message (a save's refusal, a print's warning) before the operator looks.
-    const QString text = inLanguage(LanguageNumber,
-        "Reading error!  A reading came while the pair on screen and the reading after it wait to be saved: it was "
-        "not taken.  Save or clear the pair, then redo test.",
-        "¡Error de lectura!  Llegó una lectura mientras el par en pantalla y la lectura siguiente esperan ser "
-        "guardados: no se tomó.  Guarde o borre el par y repita la prueba.");
+    const QString text = ownText(LanguageNumber, OwnText::ReadingWhilePairWaits);
     showStatusRefusal(text);
     m_droppedBanner = text;
     m_droppedDuringSave = m_saveRunning.isSet();
@@ -108,14 +105,14 @@ bool Frm_Vistrel::printedPairUnsaved() const
 
 void Frm_Vistrel::Timer1_Timer()
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
-    if (ticked(options.Chk_English)) {
+    const Settings settings = Settings::current();
+    if (settings.english()) {
         ProgressiveID = QStringLiteral("PROG ADD LENS");
         RightID = QStringLiteral("RIGHT");
         LeftID = QStringLiteral("LEFT ");
         PDID = QStringLiteral("PD");
     }
-    if (ticked(options.Chk_French)) {
+    if (settings.french()) {
         ProgressiveID = QStringLiteral("VERRES PROGRESSIFS");
         RightID = QStringLiteral("DROIT");
         LeftID = QStringLiteral("GAUCHE");
@@ -174,11 +171,7 @@ void Frm_Vistrel::sayLineFlooded(bool flooded)
     if (flooded == m_lineFlooded)
         return;
     m_lineFlooded = flooded;
-    const QString text = inLanguage(LanguageNumber,
-        "The lensmeter line does not fall silent: no reading can be taken. Check the lensmeter's settings and its "
-        "cable.",
-        "La línea del lensómetro no queda en silencio: no se puede tomar ninguna lectura. Revise la configuración del "
-        "lensómetro y su cable.");
+    const QString text = ownText(LanguageNumber, OwnText::LineNeverSilent);
     if (!flooded) {
         // What ended it (a discarded reading, a reading shown) says its own.
         if (Lbl_ReadingInvalid->text() == text) {
@@ -195,7 +188,7 @@ void Frm_Vistrel::sayLineFlooded(bool flooded)
 
 LensmeterState Frm_Vistrel::lensmeterState() const
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     LensmeterState s;
     s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
     s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
@@ -206,8 +199,8 @@ LensmeterState Frm_Vistrel::lensmeterState() const
     s.Txt_AddL = Txt_AddL->text();
     s.Txt_AddR = Txt_AddR->text();
     s.Txt_PD = Txt_PD->text();
-    s.Chk_French = ticked(options.Chk_French);
-    s.Chk_AddEqual = ticked(options.Chk_AddEqual);
+    s.Chk_French = settings.french();
+    s.Chk_AddEqual = settings.addEqual();
     s.ProgressiveID = ProgressiveID;
     s.RightID = RightID;
     s.LeftID = LeftID;
@@ -267,7 +260,7 @@ void Frm_Vistrel::applyParse(const LensmeterParse& p)
 
 void Frm_Vistrel::parseReading()
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     KeyboardNoSave = false;
     m_readingDiscarded = false;
     // The values the checks judge: those just parsed, shown or not.
@@ -287,7 +280,7 @@ void Frm_Vistrel::parseReading()
         if (readingShown(*row, parse))
             Txt_Reading->setText(RawReading[ParseIndex]);
         // Judged on the reading just parsed, which the log line then carries.
-        if (parse.vx40Warning && ticked(options.Chk_Diagnostic) && !Txt_Reading->text().isEmpty()) {
+        if (parse.vx40Warning && settings.diagnostic() && !Txt_Reading->text().isEmpty()) {
             const auto text = [this](int number) { return Translate(LanguageNumber, number); };
             platform::messageBox(text(TextNr::VX40WarningFirstLine) + CRLF + text(TextNr::VX40WarningFirstLine + 1)
                     + CRLF + text(TextNr::VX40WarningFirstLine + 2),
@@ -295,14 +288,14 @@ void Frm_Vistrel::parseReading()
             LogErrorValue(QString::fromUtf16(VX40ProgressiveLog));
         }
     }
-    if (ticked(options.Chk_Diagnostic))
+    if (settings.diagnostic())
         checkPlausibility(parsed);
     if (!BarReaderSbowing)
         CheckBothReadings();
     if (LeftFound && RightFound)
         DisplayReadingAndAutoPrint();
     // After the display, so the equivalents follow the values shown.
-    if (ticked(options.Chk_AddSE))
+    if (settings.addSE())
         ReCalcSE();
     ReadingFinder();
     if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !ticked(Chk_Progressive))
@@ -311,9 +304,9 @@ void Frm_Vistrel::parseReading()
 
 void Frm_Vistrel::checkPlausibility(const LensmeterState& parsed)
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     const auto failed = firstImplausibleValue(parsed.Left.Sphere, parsed.Right.Sphere, parsed.Left.Cylinder,
-        parsed.Right.Cylinder, options.Txt_MaxSphere->text(), options.Txt_MaxCylinder->text());
+        parsed.Right.Cylinder, settings.maxSphereText(), settings.maxCylinderText());
     if (!failed)
         return;
     const QString message = Translate(LanguageNumber, failed->messageText);
@@ -369,10 +362,8 @@ void Frm_Vistrel::logDiagnosticLine(const QString& line)
 
 void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
 {
-    discardReceivedReading(reading,
-        inLanguage(LanguageNumber, "Reading error!  Characters were lost on the lensmeter line.  Redo test.",
-            "¡Error de lectura!  Se perdieron caracteres en la línea del lensómetro.  Repita la prueba."),
-        damagedReadingLog(reading.size(), lost));
+    discardReceivedReading(
+        reading, ownText(LanguageNumber, OwnText::CharactersLostOnLine), damagedReadingLog(reading.size(), lost));
 }
 
 void Frm_Vistrel::discardSeveralMessages(const QString& reading)
@@ -445,33 +436,26 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
     QString reason;
     switch (failure.kind) {
     case platform::SerialFailure::Kind::NoDevice:
-        reason = inLanguage(language, "no such device", "no existe el dispositivo");
+        reason = ownText(language, OwnText::PortNoSuchDevice);
         break;
     case platform::SerialFailure::Kind::NoAccess:
-        reason = inLanguage(language, "access denied or in use", "acceso denegado o en uso");
+        reason = ownText(language, OwnText::PortNoAccess);
         break;
     case platform::SerialFailure::Kind::NotSerial:
-        reason = inLanguage(language, "not a serial port", "no es un puerto serie");
+        reason = ownText(language, OwnText::PortNotSerial);
         break;
     case platform::SerialFailure::Kind::Gone:
-        reason = inLanguage(
-            language, "the device stopped answering (unplugged?)", "el dispositivo dejó de responder (¿desconectado?)");
+        reason = ownText(language, OwnText::PortGone);
         break;
     default:
         reason = failure.systemText;
         break;
     }
     // One line of the banner.
-    const QString lead = wasOpen
-        ? inLanguage(language, "Lensmeter link lost on %1: %2.", "Conexión con el lensómetro perdida en %1: %2.")
-        : inLanguage(
-            language, "Lensmeter port %1 cannot be opened: %2.", "No se puede abrir el puerto del lensómetro %1: %2.");
-    const QString retry
-        = inLanguage(language, " Retrying every %1 s.", " Se reintenta cada %1 s.").arg(PortRetryMs / 1000);
-    const QString cut = m_readingCutByLoss
-        ? inLanguage(language, " The reading that was arriving was discarded: redo test.",
-            " Se descartó la lectura que estaba llegando: repita la prueba.")
-        : QString();
+    const QString lead
+        = wasOpen ? ownText(language, OwnText::LensmeterLinkLost) : ownText(language, OwnText::LensmeterPortNotOpened);
+    const QString retry = ownText(language, OwnText::PortRetrying).arg(PortRetryMs / 1000);
+    const QString cut = m_readingCutByLoss ? ownText(language, OwnText::ArrivingReadingDiscarded) : QString();
     return lead.arg(lensmeterPortName(), reason) + retry + cut;
 }
 
@@ -520,9 +504,7 @@ void Frm_Vistrel::lensmeterLinkBack()
         Lbl_ReadingInvalid->setText(QString());
     }
     m_linkBanner.clear();
-    Txt_Status->setText(
-        inLanguage(LanguageNumber, "Lensmeter link back on %1.", "Conexión con el lensómetro restablecida en %1.")
-            .arg(lensmeterPortName()));
+    Txt_Status->setText(ownText(LanguageNumber, OwnText::LensmeterLinkBack).arg(lensmeterPortName()));
     setBackColor(Txt_Status, White());
 }
 
@@ -568,11 +550,7 @@ void Frm_Vistrel::Txt_Reading_Change()
 
 void Frm_Vistrel::DisplayReadingAndAutoPrint()
 {
-    const std::pair<TextBox*, const QString*> lenses[]
-        = { { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder }, { Txt_AxisL, &LeftAxis },
-              { Txt_AddL, &LeftADD }, { Txt_SphereR, &RightSphere }, { Txt_CylinderR, &RightCylinder },
-              { Txt_AxisR, &RightAxis }, { Txt_AddR, &RightADD } };
-    for (const auto& [box, value] : lenses) {
+    for (const auto& [box, value] : lensPairs()) {
         box->setText(*value);
         // Yellow tells a minus value; a keyed value's colour must not stay.
         colourLensBox(box);
@@ -592,7 +570,7 @@ void Frm_Vistrel::DisplayReadingAndAutoPrint()
     // shown for the operator to judge, not printed.
     if (m_readingDiscarded)
         return;
-    if (leadingNumber(Txt_InventoryNr->text()) != LastPrinted && Forms::GetOptions().Opt_AfterON->value()) {
+    if (leadingNumber(Txt_InventoryNr->text()) != LastPrinted && Settings::current().afterMeasurementPrint()) {
         ReCalcSE();
         Cmd_PrintSelection_Click();
     }

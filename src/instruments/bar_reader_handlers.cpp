@@ -6,6 +6,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/geometry.h"
 #include "platform/screen_fit.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QKeyEvent>
@@ -335,19 +336,13 @@ void Frm_BarReader::sayWhatTheOptionsFileHolds()
     const Frm_GetOptions& options = Forms::GetOptions();
     const int language = main.languageInForce();
     if (!options.ContinueSavesFile()) {
-        main.Txt_Status->setText(
-            inLanguage(language, "Input is now the keypad, for this run only; the options file is unchanged.",
-                "Ahora se usa el teclado, solo en esta sesión; el archivo de opciones no cambia."));
+        main.Txt_Status->setText(ownText(language, OwnText::KeypadForThisRunOptionsUnchanged));
         setBackColor(main.Txt_Status, White());
     } else if (options.LastSaveError.isEmpty()) {
-        main.Txt_Status->setText(
-            inLanguage(language, "Input is now the keypad; the options file says so, for the next start too.",
-                "Ahora se usa el teclado; el archivo de opciones lo dice, también para el próximo inicio."));
+        main.Txt_Status->setText(ownText(language, OwnText::KeypadSavedInOptions));
         setBackColor(main.Txt_Status, White());
     } else {
-        main.showStatusRefusal(inLanguage(language, "Input is now the keypad, for this run only.  ",
-                                   "Ahora se usa el teclado, solo en esta sesión.  ")
-            + options.LastSaveError);
+        main.showStatusRefusal(ownText(language, OwnText::KeypadForThisRun) + options.LastSaveError);
     }
 }
 

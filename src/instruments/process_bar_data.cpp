@@ -3,10 +3,11 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 using namespace bardata;
@@ -26,11 +27,13 @@ struct LensFields {
 
 LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
 {
-    if (lens == Lens::Right)
-        return { main.Txt_SphereR, main.Txt_CylinderR, main.Txt_AxisR, main.Txt_AddR, &main.RightSphere,
-            &main.RightCylinder, &main.RightAxis, &main.RightADD, main.Lbl_StarR };
-    return { main.Txt_SphereL, main.Txt_CylinderL, main.Txt_AxisL, main.Txt_AddL, &main.LeftSphere, &main.LeftCylinder,
-        &main.LeftAxis, &main.LeftADD, main.Lbl_StarL };
+    const bool left = lens == Lens::Left;
+    const auto pairs = main.lensPairs();
+    const auto pair = [&](entry::LensField field) { return pairs[static_cast<std::size_t>(entry::boxOf(field, left))]; };
+    using entry::LensField;
+    return { pair(LensField::Sphere).box, pair(LensField::Cylinder).box, pair(LensField::Axis).box,
+        pair(LensField::Add).box, pair(LensField::Sphere).variable, pair(LensField::Cylinder).variable,
+        pair(LensField::Axis).variable, pair(LensField::Add).variable, left ? main.Lbl_StarL : main.Lbl_StarR };
 }
 
 Lens otherLens(Lens lens)
@@ -213,7 +216,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         for (TextBox* box : { fields.cylinderBox, fields.axisBox })
             box->clear();
     } else if (scan.uncutLensCode) {
-        *fields.axis = Forms::GetOptions().Txt_LensAxis->text();
+        *fields.axis = Settings::current().lensAxisText();
         fields.axisBox->setText(*fields.axis);
     }
 
@@ -224,7 +227,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     }
     // Make ADDs Equal fills only an add still empty; a code for that lens
     // overwrites it later with its own.
-    if (Forms::GetOptions().Chk_AddEqual->value() == 1 && other.add->isEmpty()) {
+    if (Settings::current().addEqual() && other.add->isEmpty()) {
         *other.add = *fields.add;
         other.addBox->setText(*other.add);
     }
@@ -292,9 +295,7 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     if (lens == Lens::None) {
         // A product code or any other text the reader met: nothing is taken,
         // and the volunteer must know the scan was not lost on the way.
-        main.showStatusRefusal(inLanguage(main.languageInForce(),
-            "Scan not used: it is not a command, a lens code from a label or an OD: or OS: line.",
-            "Lectura no usada: no es una orden, ni el código de una lente de una etiqueta, ni una línea OD: u OS:."));
+        main.showStatusRefusal(ownText(main.languageInForce(), OwnText::ScanNotUsed));
         return;
     }
     const QString sideText = lens == Lens::Right ? text(TextNr::RightPrefix) : text(TextNr::LeftPrefix);

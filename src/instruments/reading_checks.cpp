@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QDir>
@@ -67,27 +68,22 @@ QString fieldName(int language, const UnreadableValue& v)
     return QString::fromLatin1(v.left ? "Left " : "Right ") + QString::fromLatin1(english[v.field]);
 }
 
-QString englishSentence(const UnreadableValue& v)
+QString sentence(int language, const UnreadableValue& v)
 {
-    return v.axisOutOfRange ? QStringLiteral("%1 %2 is beyond 0 to 180.").arg(fieldName(1, v), v.text.trimmed())
-                            : QStringLiteral("%1 \"%2\" is not a number.").arg(fieldName(1, v), v.text);
+    return v.axisOutOfRange ? ownText(language, OwnText::AxisBeyondRange).arg(fieldName(language, v), v.text.trimmed())
+                            : ownText(language, OwnText::ValueNotNumber).arg(fieldName(language, v), v.text);
 }
 
 } // namespace
 
 QString unreadableValueBanner(int language, const UnreadableValue& v)
 {
-    if (language != 2)
-        return QStringLiteral("Reading error!  %1  Redo test.").arg(englishSentence(v));
-    const QString sentence = v.axisOutOfRange
-        ? inLanguage(2, "", "%1 %2 está fuera de 0 a 180.").arg(fieldName(2, v), v.text.trimmed())
-        : inLanguage(2, "", "%1 «%2» no es un número.").arg(fieldName(2, v), v.text);
-    return inLanguage(2, "", "¡Error de lectura!  %1  Repita la prueba.").arg(sentence);
+    return ownText(language, OwnText::ReadingErrorRedo).arg(sentence(language, v));
 }
 
 QString unreadableValueLog(const UnreadableValue& v)
 {
-    return QStringLiteral("Unreadable reading: ") + englishSentence(v) + u' ';
+    return QStringLiteral("Unreadable reading: ") + sentence(1, v) + u' ';
 }
 
 bool countIncompleteReading(qint16& IncompleteReadingTicks, bool readingShown, bool bothFound)
@@ -110,8 +106,7 @@ QString damagedReadingLog(qsizetype kept, qint64 lost)
 
 QString severalMessagesBanner(int language)
 {
-    return inLanguage(language, "Reading error!  Two messages arrived as one reading.  Redo test.",
-        "¡Error de lectura!  Llegaron dos mensajes como una sola lectura.  Repita la prueba.");
+    return ownText(language, OwnText::TwoMessagesInOneReading);
 }
 
 QString logExcerpt(const QString& reading)
@@ -147,7 +142,6 @@ QString diagnosticLineLostNote(const platform::AppendResult& written, int langua
 {
     if (written.ok)
         return {};
-    return inLanguage(language, "  DiagnosticFile.txt could not be written (%1); its line was lost.",
-        "  No se pudo escribir DiagnosticFile.txt (%1); se perdió su línea.")
+    return ownText(language, OwnText::DiagnosticLineLost)
         .arg(fileFailureReason(language, diagnosticLogPath(), written.errorText));
 }

@@ -9,6 +9,7 @@
 #include "platform/printers.h"
 #include "store/file_output.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -35,13 +36,9 @@ void protect(TextBox* box, bool locked)
     setBackColor(box, locked ? LightGrey() : Unprotected);
 }
 
-// The string table has no text for it.
 QString unknownPrinterText(int language, const QString& name)
 {
-    return language == 2
-        ? QStringLiteral("No hay ninguna impresora instalada con el nombre \"%1\".\r\nElija una impresora de la lista.")
-              .arg(name)
-        : QStringLiteral("No printer named \"%1\" is installed.\r\nChoose a printer from the list.").arg(name);
+    return ownText(language, OwnText::UnknownPrinter).arg(name);
 }
 
 } // namespace

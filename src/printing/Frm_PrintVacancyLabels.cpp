@@ -2,7 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
@@ -10,10 +10,10 @@
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
 #include "printing/printer_sink.h"
-#include "printing/printing_texts.h"
 #include "printing/vacancy_labels.h"
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 namespace {
@@ -241,7 +241,7 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     platform::BusyGuard guard(main.PrintBusy);
     if (!guard) {
         // The main window's status line is behind this dialog.
-        platform::messageBox(printingText(PrintingText::LabelPrintBusy, main.LanguageNumber), platform::MsgButtons::Ok,
+        platform::messageBox(ownText(main.LanguageNumber, OwnText::LabelPrintBusy), platform::MsgButtons::Ok,
             platform::MsgIcon::Exclamation);
         return;
     }
@@ -255,17 +255,16 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     // A box that holds no plain whole number in reach would start a run
     // nobody meant: letters read as 0, a first number past the last slot
     // prints nothing, and a batch of 0 number labels never stops to ask.
-    const auto refused = [&main, &text](TextBox* box, PrintingText name, qint64 lowest, std::optional<qint64> highest) {
+    const auto refused = [&main, &text](TextBox* box, OwnText name, qint64 lowest, std::optional<qint64> highest) {
         const std::optional<qint64> number = wholeLabelNumber(box->text());
         if (number && *number >= lowest && (!highest || *number <= *highest))
             return false;
         const int language = main.LanguageNumber;
-        const QString shownName = printingText(name, language);
+        const QString shownName = ownText(language, name);
         const QString message = highest
-            ? printingText(PrintingText::LabelNumberOutOfRange, language)
+            ? ownText(language, OwnText::LabelNumberOutOfRange)
                   .arg(shownName, box->text(), QString::number(lowest), QString::number(*highest))
-            : printingText(PrintingText::LabelNumberTooLow, language)
-                  .arg(shownName, box->text(), QString::number(lowest));
+            : ownText(language, OwnText::LabelNumberTooLow).arg(shownName, box->text(), QString::number(lowest));
         platform::messageBox(
             message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
         box->setFocus();
@@ -274,30 +273,30 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     constexpr qint64 lastSlot = InventoryTable::MaxEntries;
     if (Opt_VacancyLabels->value()) {
         // The last number follows the first by 79 and may pass the last slot.
-        if (refused(Txt_First, PrintingText::FirstLabelNumber, 1, lastSlot)
-            || refused(Txt_Last, PrintingText::LastLabelNumber, 1, std::nullopt)
-            || refused(Txt_SkipVacancies, PrintingText::NumbersToSkip, 0, std::nullopt))
+        if (refused(Txt_First, OwnText::FirstLabelNumber, 1, lastSlot)
+            || refused(Txt_Last, OwnText::LastLabelNumber, 1, std::nullopt)
+            || refused(Txt_SkipVacancies, OwnText::NumbersToSkip, 0, std::nullopt))
             return;
     } else if (Opt_UPDLabels->value()) {
         // An update load takes the numbers of 16 bits.
         constexpr qint64 lastUpdateNumber = 32767;
-        if (refused(Txt_FirstUPD, PrintingText::FirstUpdNumber, 1, lastUpdateNumber)
-            || refused(Txt_LastUPD, PrintingText::LastUpdNumber, 1, lastUpdateNumber))
+        if (refused(Txt_FirstUPD, OwnText::FirstUpdNumber, 1, lastUpdateNumber)
+            || refused(Txt_LastUPD, OwnText::LastUpdNumber, 1, lastUpdateNumber))
             return;
     } else if (Opt_UpdateLabels->value()) {
-        if (refused(Txt_SkipUPD, PrintingText::PairsToSkip, 0, std::nullopt))
+        if (refused(Txt_SkipUPD, OwnText::PairsToSkip, 0, std::nullopt))
             return;
     }
-    if (refused(Txt_HowMany, PrintingText::PairsAtATime, 1, std::nullopt))
+    if (refused(Txt_HowMany, OwnText::PairsAtATime, 1, std::nullopt))
         return;
 
     platform::setCurrentPaperSize(GetPaperID(kNumberLabelPaper));
     PrinterSink sink;
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     LabelRunEnd end = LabelRunEnd::Finished;
     if (Opt_VacancyLabels->value()) {
         VacancyRun run;
-        run.lowestAllowed = labelRunNumber(options.Txt_LowestAllowedNumber->text());
+        run.lowestAllowed = labelRunNumber(settings.lowestAllowedNumberText());
         run.highest = labelRunNumber(main.Txt_HighestNrRead->text());
         run.first = labelRunNumber(Txt_First->text());
         run.last = labelRunNumber(Txt_Last->text());
@@ -317,7 +316,7 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
     } else if (Opt_UpdateLabels->value()) {
         UpdateListRun run;
         // Where the update load writes it.
-        run.listPath = resolveVacancyList(options.Txt_FilePath->text());
+        run.listPath = resolveVacancyList(settings.filePath());
         if (!platform::fileExistsAnyCase(run.listPath)) {
             // Without the list there is nothing to print yet, not nothing more:
             // "No update list file present!", "Load update inventory.",
@@ -327,7 +326,7 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
             return;
         }
         if (const std::optional<DamagedListLine> damaged = firstDamagedListLine(run.listPath)) {
-            platform::messageBox(printingText(PrintingText::UpdateListLineDamaged, main.LanguageNumber)
+            platform::messageBox(ownText(main.LanguageNumber, OwnText::UpdateListLineDamaged)
                                      .arg(QString::number(damaged->lineNumber), damaged->text),
                 platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
             return;
@@ -350,10 +349,10 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         break;
     case LabelRunEnd::PrinterRefused: {
         const QString printer = sink.printerName();
-        platform::messageBox(printer.isEmpty() ? printingText(PrintingText::LabelRunNoPrinter, main.LanguageNumber)
+        platform::messageBox(printer.isEmpty() ? ownText(main.LanguageNumber, OwnText::LabelRunNoPrinter)
                 : platform::currentPrinterInstalled()
-                ? printingText(PrintingText::LabelRunStopped, main.LanguageNumber).arg(printer)
-                : printingText(PrintingText::LabelRunPrinterNotInstalled, main.LanguageNumber).arg(printer),
+                ? ownText(main.LanguageNumber, OwnText::LabelRunStopped).arg(printer)
+                : ownText(main.LanguageNumber, OwnText::LabelRunPrinterNotInstalled).arg(printer),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         break;
     }

@@ -1,10 +1,10 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "printing/printer_sink.h"
-#include "printing/printing_texts.h"
+#include "texts/own_texts.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ void Frm_Vistrel::SetPrinterForLensmeter()
 
 void Frm_Vistrel::PrintFlags()
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
-    const bool small = options.Opt_PrintBriefOnly->value() && options.Cmb_PrintBriefOnly->text() == kShortAddressStock;
+    const Settings settings = Settings::current();
+    const bool small = settings.printBriefOnly() && settings.printBriefOnlyStock() == kShortAddressStock;
     const bool addFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
     labelSink().printLine(platform::makeLine(
         flagLineText(labelFlags(), addFilled, platform::regionalShortDate(platform::now().date())), small ? 6 : 10));
@@ -89,7 +89,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintLens()
 
 Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     if (Chk_Enter->value() == 1) {
         LeftSphere = Txt_SphereL->text();
         LeftCylinder = Txt_CylinderL->text();
@@ -111,7 +111,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.left = { Txt_SphereL->text(), Txt_CylinderL->text(), Txt_AxisL->text(), Txt_AddL->text() };
     input.right = { Txt_SphereR->text(), Txt_CylinderR->text(), Txt_AxisR->text(), Txt_AddR->text() };
     if (const std::optional<QString> field = uncarriedBarField(input)) {
-        showStatusRefusal(printingText(PrintingText::PdNotCarried, LanguageNumber).arg(*field));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::PdNotCarried).arg(*field));
         return LabelOutcome::BarFieldNotCarried;
     }
 
@@ -129,11 +129,10 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.initials = Txt_Initials->text();
     input.inventoryNr = Txt_InventoryNr->text();
     input.printInventoryNr = PrintInventoryNr == u"YES";
-    input.showSE = options.Chk_AddSE->value() == 1;
+    input.showSE = settings.addSE();
     input.leftSE = Txt_LeftSE->text();
     input.rightSE = Txt_RightSE->text();
-    input.shortAddressStock
-        = style == LabelStyle::BriefOnly && options.Cmb_PrintBriefOnly->text() == kShortAddressStock;
+    input.shortAddressStock = style == LabelStyle::BriefOnly && settings.printBriefOnlyStock() == kShortAddressStock;
     LabelValues = labelValues(input);
     // A label starts a job of its own, whatever was left unsent before it.
     m_labelSink.reset();

@@ -4,14 +4,14 @@
 #include "entry/check_rules.h"
 #include "entry/lens_rules.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
 #include "printing/paper_lookup.h"
 #include "printing/printer_sink.h"
-#include "printing/printing_texts.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <cmath>
@@ -89,7 +89,7 @@ bool Frm_Vistrel::stillOnNumber(const QString& number)
         return true;
     // The waits and questions let the screen move on; a label then would
     // carry a pair nobody confirmed.
-    showStatusRefusal(printingText(PrintingText::NumberChanged, LanguageNumber).arg(number));
+    showStatusRefusal(ownText(LanguageNumber, OwnText::NumberChanged).arg(number));
     return false;
 }
 
@@ -98,7 +98,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     platform::BusyGuard guard(PrintBusy);
     if (!guard) {
         // Asked for again from a window shown meanwhile, say, or by a reading.
-        showStatusRefusal(printingText(PrintingText::LabelPrintBusy, LanguageNumber));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LabelPrintBusy));
         return;
     }
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
@@ -140,16 +140,16 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
             = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric, TextNr::AddNotNumeric };
         const QString fault = Translate(LanguageNumber, entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix)
             + Translate(LanguageNumber, reasons[static_cast<int>(entry::fieldOf(box))]).trimmed();
-        showStatusRefusal(printingText(PrintingText::LensValueNotNumber, LanguageNumber).arg(number, fault));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LensValueNotNumber).arg(number, fault));
         return;
     }
     Txt_Status->clear();
     setBackColor(Txt_Status, QColor(255, 255, 255));
 
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     QString warning;
     if (valueOf(Txt_AddR) != 0 || valueOf(Txt_AddL) != 0) {
-        if (TypeLensmeter == u"VISIONX VX40" && options.Opt_AfterOFF->value() && !Txt_Reading->text().isEmpty()
+        if (TypeLensmeter == u"VISIONX VX40" && settings.afterMeasurementPrintOff() && !Txt_Reading->text().isEmpty()
             && Chk_Progressive->value() == 0) {
             if (LtypPosition == 5) {
                 if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
@@ -170,10 +170,10 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
                 QStringLiteral("  You should remeasure these glasses to verify.") });
             LogErrorValue(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
         }
-        const double minimum = leadingNumber(options.Txt_MinAdd->text());
+        const double minimum = settings.minAdd();
         if (minimum >= valueOf(Txt_AddL) || minimum >= valueOf(Txt_AddR)) {
             warning += warningBlock({ QStringLiteral("Left or right add should not be less than or equal to ")
-                    + options.Txt_MinAdd->text() + u'.',
+                    + settings.minAddText() + u'.',
                 QStringLiteral(" Optometrists never prescribe glasses with this low an add."),
                 QStringLiteral("  These may not be Progressive or BiFocal glasses."),
                 QStringLiteral("   You should remeasure these glasses to verify.") });
@@ -201,13 +201,13 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     platform::setCurrentPaperSize(PaperID);
 
     LabelOutcome outcome = LabelOutcome::NotTaken;
-    if (options.Opt_PrintDetailed->value())
+    if (settings.printDetailed())
         outcome = Cmd_PrintDetailed();
-    else if (options.Opt_PrintBrief->value())
+    else if (settings.printBrief())
         outcome = Cmd_PrintBrief();
-    else if (options.Opt_PrintBriefOnly->value())
+    else if (settings.printBriefOnly())
         outcome = Cmd_PrintBriefOnly();
-    else if (options.Opt_PrintLens->value())
+    else if (settings.printLens())
         outcome = Cmd_PrintLens();
 
     // Whatever happened, the automatic print does not try this number again
@@ -222,21 +222,19 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     case LabelOutcome::NotTaken: {
         const QString printer = platform::currentPrinterName();
         // The uncut lenses' right label may be out while the left one is not.
-        const QString failure = printer.isEmpty() ? printingText(PrintingText::NoPrinter, LanguageNumber).arg(number)
-            : labelSink().jobsTaken() > 0
-            ? printingText(PrintingText::LeftLensNotTaken, LanguageNumber).arg(number, printer)
+        const QString failure = printer.isEmpty() ? ownText(LanguageNumber, OwnText::NoPrinter).arg(number)
+            : labelSink().jobsTaken() > 0 ? ownText(LanguageNumber, OwnText::LeftLensNotTaken).arg(number, printer)
             : platform::currentPrinterInstalled()
-            ? printingText(PrintingText::LabelNotTaken, LanguageNumber).arg(number, printer)
-            : printingText(PrintingText::PrinterNotInstalled, LanguageNumber).arg(number, printer);
+            ? ownText(LanguageNumber, OwnText::LabelNotTaken).arg(number, printer)
+            : ownText(LanguageNumber, OwnText::PrinterNotInstalled).arg(number, printer);
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;
     }
     case LabelOutcome::BarCodeOffPage: {
         const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        const PrintingText text
-            = labelSink().jobsTaken() > 0 ? PrintingText::LeftLensBarCodeOffPage : PrintingText::BarCodeOffPage;
-        const QString failure = printingText(text, LanguageNumber).arg(number, paper ? paper->name : QString());
+        const OwnText text = labelSink().jobsTaken() > 0 ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage;
+        const QString failure = ownText(LanguageNumber, text).arg(number, paper ? paper->name : QString());
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);
         break;

@@ -1,18 +1,18 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
 #include "platform/text_file.h"
 #include "printing/Frm_PrintVacancyLabels.h"
-#include "printing/printing_texts.h"
 #include "printing/vacancy_labels.h"
 #include "printing/vacancy_list.h"
 #include "store/Frm_MaximumEntries.h"
 #include "store/file_output.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>
@@ -47,21 +47,20 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
     if (!LoadMaxEntriesContinue)
         return;
 
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     // With file output off the list goes to the program's own data folder,
     // not to a file named after the word in the working folder.
-    const QString folder
-        = fileOutputOff(options.Txt_FilePath->text()) ? DataFileLocation : options.Txt_FilePath->text();
+    const QString folder = fileOutputOff(settings.filePath()) ? DataFileLocation : settings.filePath();
     const QString path = platform::resolveInFolder(folder, QStringLiteral("Vacancies.txt"));
     // A maximum too large for an integer means every slot, not none.
     const QString maximum = dialog.Txt_MaximumOpenings->text();
     const qint64 last
         = leadingNumber(maximum) > InventoryTable::MaxEntries ? InventoryTable::MaxEntries : labelRunNumber(maximum);
     const QStringList lines
-        = vacancyListLines(InventoryTable, labelRunNumber(options.Txt_LowestAllowedNumber->text()), last);
+        = vacancyListLines(InventoryTable, labelRunNumber(settings.lowestAllowedNumberText()), last);
     const platform::ReplaceResult written = platform::replaceFile(path, platform::encodeLines(lines));
     if (!written.ok) {
-        showStatusRefusal(printingText(PrintingText::VacancyListNotWritten, LanguageNumber)
+        showStatusRefusal(ownText(LanguageNumber, OwnText::VacancyListNotWritten)
                               .arg(fileFailureReason(LanguageNumber, path, written.errorText)));
         return;
     }
@@ -75,7 +74,7 @@ void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
     // The entry screen's label waits beneath: opened now, the dialog would
     // hold that wait, and every run of its own would be refused.
     if (PrintBusy.isSet()) {
-        showStatusRefusal(printingText(PrintingText::LabelPrintBusy, LanguageNumber));
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LabelPrintBusy));
         return;
     }
     Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();

@@ -3,7 +3,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/desktop_open.h"
 #include "platform/dialogs.h"
@@ -54,7 +54,7 @@ QString Frm_Vistrel::AppendDateTime(const QString& Source) const
 QString Frm_Vistrel::inventoryReportFolder() const
 {
     const QString separator = platform::folderSeparator();
-    QString folder = Forms::GetOptions().Txt_FilePath->text();
+    QString folder = Settings::current().filePath();
     if (fileOutputOff(folder) || folder.isEmpty())
         return DataFileLocation + separator;
     if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
@@ -119,7 +119,7 @@ void Frm_Vistrel::VacancyReport_Click()
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(VacancyReportName);
     writeReport(unusedStampedPath(path, when),
-        vacancyReportLines(InventoryTable, Forms::GetOptions().Txt_LowestAllowedNumber->text(),
+        vacancyReportLines(InventoryTable, Settings::current().lowestAllowedNumberText(),
             lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
 }
 
@@ -154,10 +154,10 @@ void Frm_Vistrel::ClearGlassReport_Click()
 
 void Frm_Vistrel::FindReadersInInventory()
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     const std::vector<qint16> readers
         = findReaders(InventoryTable, lastNumberToWalk(InventoryTable, MaximumInventoryNr),
-            readerBound(options.Txt_MinReader->text()), readerBound(options.Txt_MaxReader->text()));
+            readerBound(settings.minReaderText()), readerBound(settings.maxReaderText()));
     ReaderList.assign(1, 0);
     ReaderList.insert(ReaderList.end(), readers.begin(), readers.end());
     ReaderCount = static_cast<qint16>(readers.size());

@@ -1,6 +1,7 @@
 #include "reports/report_messages.h"
 
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,30 +10,20 @@ QString reportNotWrittenText(int language, const QString& path, const QString& r
 {
     const QString shown = QDir::toNativeSeparators(path);
     // A reason that names the file itself is not led by its name again.
-    if (namesFile(reason, path)) {
-        if (language == 2)
-            return QStringLiteral("No se pudo escribir el informe: %1.").arg(reason);
-        return QStringLiteral("The report could not be written: %1.").arg(reason);
-    }
-    if (language == 2)
-        return QStringLiteral("No se pudo escribir el informe %1 (%2).").arg(shown, reason);
-    return QStringLiteral("The report %1 could not be written (%2).").arg(shown, reason);
+    if (namesFile(reason, path))
+        return ownText(language, OwnText::ReportNotWrittenReason).arg(reason);
+    return ownText(language, OwnText::ReportNotWritten).arg(shown, reason);
 }
 
 QString reportWhereText(int language, const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (language == 2)
-        return QStringLiteral("Informe escrito en: %1").arg(shown);
-    return QStringLiteral("Report written to: %1").arg(shown);
+    return ownText(language, OwnText::ReportWrittenTo).arg(shown);
 }
 
 QString reportNotShownText(int language, const QString& path, const QString& reason)
 {
     const QFileInfo report(path);
     const QString folder = QDir::toNativeSeparators(report.absolutePath());
-    if (language == 2)
-        return QStringLiteral("El informe %1 está escrito en la carpeta %2, pero %3.")
-            .arg(report.fileName(), folder, reason);
-    return QStringLiteral("The report %1 is written in the folder %2, but %3.").arg(report.fileName(), folder, reason);
+    return ownText(language, OwnText::ReportNotShown).arg(report.fileName(), folder, reason);
 }

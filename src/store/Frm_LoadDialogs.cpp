@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/geometry.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"
@@ -184,7 +185,7 @@ void Frm_LoadRange::Form_Load()
     const int language = main.LanguageNumber;
     captionFrom(TextNr::LoadRangeTitle, Frm_LowestNr);
     Lbl_LowestNrCont->setText(main.Translate(language, TextNr::NumbersLessThan)
-        + Forms::GetOptions().Txt_LowestAllowedNumber->text() + main.Translate(language, TextNr::WillBeSkipped));
+        + Settings::current().lowestAllowedNumberText() + main.Translate(language, TextNr::WillBeSkipped));
     fitNoteToHeight(Lbl_LowestNrCont);
 }
 
@@ -250,11 +251,11 @@ Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
 void Frm_LoadUpdate::Form_Load()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     main.LoadUpdateContinue = true;
     captionFrom(TextNr::LoadUpdateTitle, Frm_NextUpdateNr);
-    Txt_MaxNrLocations->setText(withoutLeadingBlanks(options.Txt_MaxNrLocations->text()));
-    Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(options.Txt_LastUpdateNr->text()) + 1)));
+    Txt_MaxNrLocations->setText(withoutLeadingBlanks(settings.maxNrLocationsText()));
+    Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(settings.lastUpdateNrText()) + 1)));
 }
 
 bool& Frm_LoadUpdate::continueFlag()

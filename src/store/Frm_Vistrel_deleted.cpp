@@ -1,7 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
@@ -11,6 +11,7 @@
 #include "store/reader_removal.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
@@ -39,19 +40,14 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
     // Each of its lines matches its own pair: as a list it would delete them all.
     const QString resolved = platform::resolvePath(*chosen);
     if (platform::isSameFile(resolved, inventoryFilePath())) {
-        showStatusRefusal(inLanguage(languageInForce(),
-            "Total_Inventory.txt is the inventory itself, no deleted and rejected list; nothing was deleted.",
-            "Total_Inventory.txt es el propio inventario, no una lista de eliminados y rechazados; no se eliminó "
-            "nada."));
+        showStatusRefusal(ownText(languageInForce(), OwnText::InventoryIsNoDeletedList));
         return;
     }
     // Tallyra's copy of the inventory stands beside its list in the folder
     // the chooser opens, and would delete every pair handed over unchanged.
     if (QFileInfo(resolved).fileName().compare(QStringLiteral("Total_Inventory.txt"), Qt::CaseInsensitive) == 0) {
-        showStatusRefusal(
-            inLanguage(languageInForce(), "%1 is an inventory, no deleted and rejected list; nothing was deleted.",
-                "%1 es un inventario, no una lista de eliminados y rechazados; no se eliminó nada.")
-                .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath())));
+        showStatusRefusal(ownText(languageInForce(), OwnText::FileIsInventoryNoDeletedList)
+                              .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath())));
         return;
     }
     // Read before anything is set: a list refused whole changes no setting
@@ -70,7 +66,7 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (refuseWhileStoreBusy())
         return;
     const QString path = Inputfile.isEmpty()
-        ? Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("total_Inventory_Deleted.txt")
+        ? Settings::current().filePath() + QStringLiteral("total_Inventory_Deleted.txt")
         : Inputfile;
     applyDeletedListFile(path, readDeletedList(path));
 }
@@ -99,8 +95,7 @@ void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFil
         // operator's language.
         QString unread = refusedListReason(list, path, LanguageNumber);
         if (!unread.isEmpty())
-            unread = QStringLiteral("  ") + unread
-                + inLanguage(LanguageNumber, "; nothing was deleted.", "; no se eliminó nada.");
+            unread = QStringLiteral("  ") + unread + ownText(LanguageNumber, OwnText::NothingDeleted);
         Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied + unread);
         Txt_DateTime->setText(QStringLiteral("Total_Inventory.txt file missing."));
         return;

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
 #include "platform/file_lookup.h"
@@ -15,6 +16,7 @@
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,20 +43,19 @@ bool Frm_Vistrel::refuseWhileStoreBusy()
 {
     if (!StoreBusy.isSet())
         return false;
-    showStatusRefusal(LanguageNumber == 2
-            ? QStringLiteral("El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine.")
-            : QStringLiteral("The inventory is busy (loading, sorting or handing over); try again when it is done."));
+    showStatusRefusal(ownText(LanguageNumber, OwnText::StoreBusy));
     return true;
 }
 
 void Frm_Vistrel::switchFileInputOn()
 {
     Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings(options);
     options.Chk_ReadFileIntoMemory->setValue(1);
     // The coupling put a folder back into the options; saves, the vacancy
     // list and the rewrite must use that folder too.
-    if (fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0)
-        Filepath = options.Txt_FilePath->text();
+    if (fileOutputOff(Filepath) && !settings.noPath())
+        Filepath = settings.filePath();
 }
 
 void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
@@ -90,13 +91,7 @@ bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
     const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
     if (stored.empty())
         return false;
-    showStatusRefusal(inLanguage(languageInForce(),
-        "Total_Inventory.txt holds pairs under numbers the table shows as vacant: %1 (the first: %2); load it "
-        "from the default location first. Nothing was loaded.",
-        "Total_Inventory.txt guarda pares con números que la tabla muestra libres: %1 (el primero: %2); "
-        "cárguelo primero de la ubicación predeterminada. No se cargó nada.")
-                          .arg(stored.size())
-                          .arg(stored.front()));
+    showStatusRefusal(ownText(languageInForce(), OwnText::UnloadedPairsInFile).arg(stored.size()).arg(stored.front()));
     return true;
 }
 
@@ -105,10 +100,8 @@ void Frm_Vistrel::LoadInventoryFile_Click()
     if (refuseWhileStoreBusy())
         return;
     // Nothing at all would look like a load that found no pair.
-    if (const Frm_GetOptions& options = Forms::GetOptions(); options.Chk_NOPATH->value() == 1) {
-        showStatusRefusal(inLanguage(languageInForce(), "Nothing was loaded: \"%1\" is ticked in the Options.",
-            "No se cargó nada: \"%1\" está marcado en las Opciones.")
-                              .arg(options.Chk_NOPATH->text()));
+    if (const Frm_GetOptions& options = Forms::GetOptions(); Settings(options).noPath()) {
+        showStatusRefusal(ownText(languageInForce(), OwnText::NothingLoadedNoPath).arg(options.Chk_NOPATH->text()));
         return;
     }
     // The load ends on the stored slot of the number shown.
@@ -128,7 +121,7 @@ void Frm_Vistrel::BrouseLoadInventoryFile_Click()
         return;
     platform::FileRequest request;
     request.filter = kAllFiles;
-    request.folder = Forms::GetOptions().Txt_FilePath->text();
+    request.folder = Settings::current().filePath();
     const auto chosen = platform::chooseOpenFile(request);
     // The chooser's own box let other commands run meanwhile.
     if (!chosen || refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
@@ -162,9 +155,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     }
     // Its pairs are stored already: renumbered, each would be stored twice.
     if (platform::isSameFile(*chosen, inventoryFileWithFileInput())) {
-        showStatusRefusal(inLanguage(languageInForce(),
-            "Total_Inventory.txt is the inventory itself, no update file; nothing was loaded.",
-            "Total_Inventory.txt es el propio inventario, no un archivo de actualización; no se cargó nada."));
+        showStatusRefusal(ownText(languageInForce(), OwnText::InventoryIsNoUpdateFile));
         return;
     }
     // Checked again after the question: the pair its Yes saves while the
@@ -176,7 +167,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     // The list must name this load's renumberings only; an old list that
     // stays is reported at the end of the load. A file the load refuses
     // leaves the last update's list, whose labels may not be printed yet.
-    const QString vacancyList = resolveVacancyList(Forms::GetOptions().Txt_FilePath->text());
+    const QString vacancyList = resolveVacancyList(Settings::current().filePath());
     if (loadableFile(*chosen))
         QFile::remove(vacancyList);
     m_store.vacancyListIncomplete = QFileInfo::exists(vacancyList);

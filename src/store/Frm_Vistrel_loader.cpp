@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"
@@ -13,6 +14,7 @@
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
@@ -59,7 +61,7 @@ int updateRecordsIn(RecordLineReader& lines, double lowest)
 
 QString Frm_Vistrel::inventoryFilePath()
 {
-    return resolveInventoryFile(Forms::GetOptions().Txt_FilePath->text()).path;
+    return resolveInventoryFile(Settings::current().filePath()).path;
 }
 
 void Frm_Vistrel::SkipInventoryRecord()
@@ -71,12 +73,12 @@ void Frm_Vistrel::SkipInventoryRecord()
 
 std::pair<qint64, qint64> Frm_Vistrel::updateSearchRange() const
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     // Within the load range too: a slot found beyond it would be skipped
     // after the search had already named it.
-    const qint64 from = std::max<qint64>({ wholeNumber(options.Txt_LowestAllowedNumber->text()), LowestNr, 1 });
-    const qint64 to = std::min<qint64>(
-        { wholeNumber(options.Txt_MaxNrLocations->text()), HighestNr, ::InventoryTable::MaxEntries });
+    const qint64 from = std::max<qint64>({ wholeNumber(settings.lowestAllowedNumberText()), LowestNr, 1 });
+    const qint64 to
+        = std::min<qint64>({ wholeNumber(settings.maxNrLocationsText()), HighestNr, ::InventoryTable::MaxEntries });
     return { from, to };
 }
 
@@ -95,7 +97,7 @@ bool Frm_Vistrel::FindInventoryNr()
 
 void Frm_Vistrel::WriteVacancyFile()
 {
-    const QString folder = Forms::GetOptions().Txt_FilePath->text();
+    const QString folder = Settings::current().filePath();
     const auto written
         = platform::appendLines(resolveVacancyList(folder), { strForm(UpdateNr) + u',' + strForm(RecordNr) });
     if (!written.ok)
@@ -110,6 +112,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         return;
     }
     Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings(options);
     InputFileOpenError = true;
     Lbl_Status->show();
     Txt_Status->show();
@@ -121,7 +124,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     };
     QString path;
     if (InFile.isEmpty()) {
-        const InventoryFileChoice choice = resolveInventoryFile(options.Txt_FilePath->text());
+        const InventoryFileChoice choice = resolveInventoryFile(settings.filePath());
         addNote(inventoryFileNote(choice, LanguageNumber));
         path = choice.path;
     } else {
@@ -146,7 +149,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
     const InventoryStore::Read read = m_store.readForLoad(
-        platform::resolvePath(path), ownFile, !InFile.isEmpty(), options.Txt_FilePath->text(), LanguageNumber);
+        platform::resolvePath(path), ownFile, !InFile.isEmpty(), Settings::current().filePath(), LanguageNumber);
     notes += read.notes;
     if (!read.bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
@@ -163,7 +166,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QString& notes)
 {
     Frm_GetOptions& options = Forms::GetOptions();
-    const int lowestAllowed = wholeNumber(options.Txt_LowestAllowedNumber->text());
+    const int lowestAllowed = wholeNumber(Settings(options).lowestAllowedNumberText());
     const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
     platform::TimeSlice slice(kYieldSliceMs);
     const auto showHighestRead = [this] {
@@ -219,7 +222,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         } else if (fillSlotFromFields(line.fields, texts, InventoryTable[RecordNr])) {
             if (update) {
                 if (!m_store.lastUpdateInFile())
-                    m_store.lastUpdateInFile() = options.Txt_LastUpdateNr->text();
+                    m_store.lastUpdateInFile() = Settings::current().lastUpdateNrText();
                 options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
                 WriteVacancyFile();
                 ++UpdatedCount;
@@ -262,6 +265,5 @@ QString Frm_Vistrel::vacancyListNote()
 {
     if (!m_store.vacancyListIncomplete)
         return {};
-    return LanguageNumber == 2 ? QStringLiteral("  Vacancy_list.txt está incompleto.")
-                               : QStringLiteral("  Vacancy_list.txt is incomplete.");
+    return ownText(LanguageNumber, OwnText::VacancyListIncomplete);
 }

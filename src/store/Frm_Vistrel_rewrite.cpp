@@ -2,8 +2,8 @@
 
 #include "app/forms.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -16,6 +16,7 @@
 #include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
@@ -24,14 +25,6 @@
 
 #include <utility>
 
-namespace {
-
-double setting(const TextBox* box)
-{
-    return leadingNumber(box->text());
-}
-
-} // namespace
 
 void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 {
@@ -60,9 +53,9 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
     QCoreApplication::processEvents();
 
-    Frm_GetOptions& options = Forms::GetOptions();
-    const bool fileOutput = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
-    const QString folder = options.Txt_FilePath->text();
+    const Settings options = Settings::current();
+    const bool fileOutput = !fileOutputOff(Filepath) && !options.noPath();
+    const QString folder = options.filePath();
     const QString path = InventoryStore::fileIn(folder);
 
     QString failure;
@@ -73,11 +66,10 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
-        const RewriteSettings settings { setting(options.Txt_MaxSphere), setting(options.Txt_MaxCylinder),
-            setting(options.Txt_MaxAdd), setting(options.Txt_MinAdd), options.Chk_AddMinus->value() == 1,
-            options.Chk_AddPlus->value() == 1 };
-        sorted = buildSortedInventory(InventoryTable, old ? *old : OldInventory::none(), settings,
-            options.Chk_ReadFileIntoMemory->value() == 1, [this] {
+        const RewriteSettings settings { options.maxSphere(), options.maxCylinder(), options.maxAdd(), options.minAdd(),
+            options.addMinus(), options.addPlus() };
+        sorted = buildSortedInventory(
+            InventoryTable, old ? *old : OldInventory::none(), settings, options.readFileIntoMemory(), [this] {
                 Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
                 QCoreApplication::processEvents();
             });
@@ -207,7 +199,7 @@ void Frm_Vistrel::showRewriteEnd(
 
 QString Frm_Vistrel::lastUpdateNumberToKeep() const
 {
-    return m_store.lastUpdateInFile().value_or(Forms::GetOptions().Txt_LastUpdateNr->text());
+    return m_store.lastUpdateInFile().value_or(Settings::current().lastUpdateNrText());
 }
 
 QString Frm_Vistrel::keepStoredUpdateNumber()
@@ -216,15 +208,14 @@ QString Frm_Vistrel::keepStoredUpdateNumber()
         return {};
     // Stored: every later save of the options names the number.
     m_store.lastUpdateInFile().reset();
-    const QString number = Forms::GetOptions().Txt_LastUpdateNr->text();
+    const QString number = Settings::current().lastUpdateNrText();
     const QString path = optionsFilePath(OptionsFileLocation);
     // Only this field changes: settings applied in this run but never saved
     // stay out of the file, as they do at the exit.
     std::optional<OptionsFileContent> content = readOptionsFile(path);
     QString why;
     if (!content || content->fieldsInFile < kOptionsFieldCount || content->cutShort) {
-        why = optionsNotSavedText(
-            LanguageNumber, path, inLanguage(LanguageNumber, "it could not be read whole", "no se pudo leer completo"));
+        why = optionsNotSavedText(LanguageNumber, path, ownText(LanguageNumber, OwnText::NotReadWhole));
     } else {
         content->line.lastUpdateNumber = number;
         if (const OptionsWriteResult written = writeOptionsFile(path, content->line); !written.ok)
@@ -232,13 +223,7 @@ QString Frm_Vistrel::keepStoredUpdateNumber()
     }
     if (why.isEmpty())
         return {};
-    return QStringLiteral(" ")
-        + inLanguage(LanguageNumber,
-            "%1; it keeps an earlier last update number than %2: until the options are saved, the next update load "
-            "would take this update again.",
-            "%1; guarda un último número de actualización anterior a %2: hasta que se guarden las opciones, la "
-            "próxima carga de actualización tomaría esta actualización otra vez.")
-              .arg(why, number.trimmed());
+    return QStringLiteral(" ") + ownText(LanguageNumber, OwnText::EarlierLastUpdateKept).arg(why, number.trimmed());
 }
 
 void Frm_Vistrel::connectRewriteCommands()

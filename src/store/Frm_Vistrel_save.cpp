@@ -2,7 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "store/file_output.h"
@@ -11,6 +11,8 @@
 #include "store/record_lines.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
+#include "store/torn_tail.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 
@@ -63,23 +65,22 @@ bool Frm_Vistrel::pairOnlyInFile(int number) const
 {
     // With file output off no line is written over it, and the rewrite
     // touches no file.
-    if (fileOutputOff(Filepath) || Forms::GetOptions().Chk_NOPATH->value() == 1)
+    if (fileOutputOff(Filepath) || Settings::current().noPath())
         return false;
     return m_store.holdsPairOnlyInFile(
-        InventoryStore::fileIn(Filepath), number, Forms::GetOptions().Chk_ReadFileIntoMemory->value() == 1);
+        InventoryStore::fileIn(Filepath), number, Settings::current().readFileIntoMemory());
 }
 
 double Frm_Vistrel::highestLoaded() const
 {
     // As the start-up sets the loader's range.
-    const double highest
-        = std::min(leadingNumber(Forms::GetOptions().Txt_MaxNrLocations->text()), double(::InventoryTable::MaxEntries));
+    const double highest = std::min(Settings::current().maxNrLocations(), double(::InventoryTable::MaxEntries));
     return toInteger32(highest).value_or(0);
 }
 
 SaveState Frm_Vistrel::saveState(SaveRequest request) const
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     SaveState state;
     state.request = request;
     state.FormStartup = FormStartup;
@@ -93,9 +94,9 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
         state.rightStars[i] = Visible(Lbl_StarR[i]);
     }
     state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
-    state.lowestAllowed = leadingNumber(options.Txt_LowestAllowedNumber->text());
+    state.lowestAllowed = settings.lowestAllowedNumber();
     state.highestLoaded = highestLoaded();
-    state.lineWanted = !fileOutputOff(Filepath) && options.Chk_NOPATH->value() == 0;
+    state.lineWanted = !fileOutputOff(Filepath) && !settings.noPath();
     state.storedPairStamp = storedPairStamp(state.inventoryNr);
     return state;
 }
@@ -107,7 +108,6 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
     platform::BusyGuard running(m_saveRunning);
     if (!running)
         return SaveOutcome::Busy;
-    Frm_GetOptions& options = Forms::GetOptions();
 
     CommentTagged = false;
     const SaveState state = saveState(request);
@@ -159,21 +159,16 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             // The load takes no line this long for a record: written, the
             // pair would be lost to the next start.
             if (record->line().size() > RecordLine::LongestRecord) {
-                showStatusRefusal(inLanguage(languageInForce(), "Cannot SAVE!  The comment is too long.",
-                    "¡No se puede guardar! El comentario es demasiado largo."));
+                showStatusRefusal(ownText(languageInForce(), OwnText::CommentTooLong));
                 return SaveOutcome::Refused;
             }
             // Written, they would come back as "?" at the next start.
             if (const QString outside = charactersOutsideCodePage(record->line()); !outside.isEmpty()) {
-                const QString refusal = inLanguage(languageInForce(),
-                    "Cannot SAVE!  The inventory file cannot hold these characters: %1  Replace them in the "
-                    "comment or the initials.",
-                    "¡No se puede guardar! El archivo de inventario no puede guardar estos caracteres: %1  "
-                    "Reemplácelos en el comentario o las iniciales.");
+                const QString refusal = ownText(languageInForce(), OwnText::CharactersOutsideCodePage);
                 showStatusRefusal(refusal.arg(outside));
                 return SaveOutcome::Refused;
             }
-            if (options.Chk_NOPATH->value() == 1)
+            if (Settings::current().noPath())
                 break;
             const QString path = InventoryStore::fileIn(Filepath);
             const InventoryStore::Appended appended = m_store.appendRecord(path, record->line(), languageInForce());
@@ -209,10 +204,7 @@ void Frm_Vistrel::clearScreenAfterSave(bool lineWritten, const QString& tailMend
     Chk_Bi_Trifocal->setValue(0);
     Chk_Progressive->setValue(0);
     Txt_comment->setText(QString());
-    const std::pair<TextBox*, QString*> lenses[] = { { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
-        { Txt_AxisL, &LeftAxis }, { Txt_AddL, &LeftADD }, { Txt_SphereR, &RightSphere },
-        { Txt_CylinderR, &RightCylinder }, { Txt_AxisR, &RightAxis }, { Txt_AddR, &RightADD } };
-    for (const auto& [box, variable] : lenses) {
+    for (const auto& [box, variable] : lensPairs()) {
         box->clear();
         setBackColor(box, LightGrey());
         variable->clear();
@@ -295,7 +287,7 @@ void Frm_Vistrel::keepSavedInTable(const InventoryRecord& record, bool lineWritt
     const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text()));
     if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
         return;
-    if (Forms::GetOptions().Chk_ReadFileIntoMemory->value() == 1) {
+    if (Settings::current().readFileIntoMemory()) {
         if (auto slot = slotFromRecord(record)) {
             InventorySlot& stored = InventoryTable[*slotNumber];
             slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
@@ -310,7 +302,7 @@ void Frm_Vistrel::keepSavedInTable(const InventoryRecord& record, bool lineWritt
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)
 {
-    const Frm_GetOptions& options = Forms::GetOptions();
+    const Settings settings = Settings::current();
     // Texts 324 to 328 speak of a missing folder; with the folder there the
     // operator must hear the real reason, a full disk or a locked file.
     if (DirectoryExists(Filepath)) {
@@ -322,9 +314,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
             == platform::MsgAnswer::Retry;
     }
     Lbl_Success->setText(Translate(LanguageNumber, TextNr::NoSaveDirectory));
-    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + options.Txt_FilePath->text() + CRLF
-        + reason + CRLF + Translate(LanguageNumber, TextNr::ChangePath) + CRLF
-        + Translate(LanguageNumber, TextNr::ClickRetry);
+    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + settings.filePath() + CRLF + reason
+        + CRLF + Translate(LanguageNumber, TextNr::ChangePath) + CRLF + Translate(LanguageNumber, TextNr::ClickRetry);
     return platform::messageBox(text, platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical,
                Translate(LanguageNumber, TextNr::DirectoryRequest))
         == platform::MsgAnswer::Retry;

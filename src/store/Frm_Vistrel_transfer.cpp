@@ -2,7 +2,7 @@
 
 #include "app/exit_codes.h"
 #include "app/forms.h"
-#include "options/Frm_GetOptions.h"
+#include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
@@ -16,6 +16,7 @@
 #include "store/record_lines.h"
 #include "store/tallyra_handover.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ bool Frm_Vistrel::handOverToTallyra()
     notice.captionFrom(TextNr::HandOverNotice, [this](int number) { return Translate(LanguageNumber, number); });
     InventoryCopyContinue = true;
 
-    const QString folder = Forms::GetOptions().Txt_FilePath->text();
+    const QString folder = Settings::current().filePath();
     const HandOverPlaces places { resolveInventoryFile(folder).path, InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     if (refuseHandOver(folder, places))
@@ -95,21 +96,16 @@ bool Frm_Vistrel::handOverToTallyra()
     const QString stamp = fixedBackupStamp(platform::now());
     const StepResult inventory = replaceTallyraInventory(places, stamp);
     if (!inventory.ok) {
-        reportHandOverProblem(inLanguage(LanguageNumber,
-            "Transfer failed: Tallyra's inventory was not replaced (%1). Tallyra's files are unchanged.",
-            "Falló la transferencia: el inventario del Tallyra no fue reemplazado (%1). Los archivos del Tallyra "
-            "no cambiaron.")
-                                  .arg(stepFailureText(inventory, LanguageNumber)));
+        reportHandOverProblem(
+            ownText(LanguageNumber, OwnText::HandOverNotReplaced).arg(stepFailureText(inventory, LanguageNumber)));
         return false;
     }
     QString status = Translate(LanguageNumber, TextNr::InventoryCopied);
     // The journal is emptied only once the inventory it belongs to is in place.
     const StepResult journal = WriteNullJournalFile(stamp);
     if (!journal.ok) {
-        reportHandOverProblem(status
-            + inLanguage(LanguageNumber, "The journal was not emptied (%1); Tallyra's old journal was kept.",
-                "El diario no fue vaciado (%1); se conservó el diario anterior del Tallyra.")
-                  .arg(stepFailureText(journal, LanguageNumber)));
+        reportHandOverProblem(
+            status + ownText(LanguageNumber, OwnText::JournalNotEmptied).arg(stepFailureText(journal, LanguageNumber)));
         return false;
     }
     status += Translate(LanguageNumber, TextNr::JournalWritten);
@@ -119,43 +115,29 @@ bool Frm_Vistrel::handOverToTallyra()
     const bool batchStarted = platform::startBatchFileDetached(batch);
     if (!batchStarted) {
         const QString shown = QDir::toNativeSeparators(batch);
-        status += platform::fileExistsAnyCase(batch)
-            ? inLanguage(LanguageNumber, " Tallyra's batch file %1 could not be started.",
-                " No se pudo iniciar el archivo de proceso por lotes del Tallyra %1.")
-                  .arg(shown)
-            : inLanguage(LanguageNumber, " Tallyra's batch file %1 is missing and was not started.",
-                " Falta el archivo de proceso por lotes del Tallyra %1; no se inició.")
-                  .arg(shown);
+        status += platform::fileExistsAnyCase(batch) ? ownText(LanguageNumber, OwnText::BatchFileNotStarted).arg(shown)
+                                                     : ownText(LanguageNumber, OwnText::BatchFileMissing).arg(shown);
     }
 
     const QString network = GetNetworkInventoryFolder();
     bool networkSkipped = false;
     // A relative folder would put the copy wherever the program was started.
     if (!network.isEmpty() && !platform::isFullPath(network)) {
-        reportHandOverProblem(status
-            + inLanguage(LanguageNumber, " The network folder %1 is not a full path; nothing was copied there.",
-                " La carpeta de red %1 no es una ruta completa; no se copió nada allí.")
-                  .arg(network));
+        reportHandOverProblem(status + ownText(LanguageNumber, OwnText::NetworkFolderNotFullPath).arg(network));
         return false;
     }
     if (!network.isEmpty()) {
         const NetworkCopyResult copied = copyToNetworkFolder(places, network);
         if (!copied.step.ok) {
             reportHandOverProblem(status
-                + inLanguage(LanguageNumber, " The copy to the network folder %1 failed (%2).",
-                    " Falló la copia a la carpeta de red %1 (%2).")
+                + ownText(LanguageNumber, OwnText::NetworkCopyFailed)
                       .arg(network, stepFailureText(copied.step, LanguageNumber)));
             return false;
         }
         // The other PCs find the inventory there, but no journal or batch file.
         networkSkipped = copied.skipped;
         if (networkSkipped)
-            status += inLanguage(LanguageNumber,
-                " The network folder %1 holds this program's own inventory; the journal and "
-                "MoveNetworkInventory.bat were not put there.",
-                " La carpeta de red %1 contiene el propio inventario de este programa; el diario y "
-                "MoveNetworkInventory.bat no se pusieron allí.")
-                          .arg(network);
+            status += ownText(LanguageNumber, OwnText::NetworkFolderHoldsOwnInventory).arg(network);
     }
     // No box: an unattended run whose files are all in place must end alone.
     if (batchStarted && !networkSkipped)
@@ -189,8 +171,7 @@ void Frm_Vistrel::reportHandOverProblem(const QString& text)
 
 bool Frm_Vistrel::takeSortMarkerAndTransferRequest()
 {
-    InventoryChanged
-        = platform::fileExistsAnyCase(Forms::GetOptions().Txt_FilePath->text() + QStringLiteral("Need_sort.flg"));
+    InventoryChanged = platform::fileExistsAnyCase(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
     if (!isTransferCommandLine(platform::commandLineArguments()))
         return false;
     TransferRun = true;

@@ -5,6 +5,7 @@
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,8 +153,7 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
     case DeletedListFault::Utf16:
         return utf16FileReason(language, resolved);
     case DeletedListFault::TooLarge:
-        return inLanguage(language, "%1 is too large to be a deleted and rejected list (%2 bytes)",
-            "%1 es demasiado grande para ser una lista de eliminados y rechazados (%2 bytes)")
+        return ownText(language, OwnText::DeletedListTooLarge)
             .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath()))
             .arg(list.size);
     default:
@@ -163,37 +163,21 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
 
 QString unappliedLinesNote(int count, int language)
 {
-    return countedLinesNote(
-        count, language, "  Lines without 19 fields, not applied: ", "  Líneas sin 19 campos, no aplicadas: ");
+    return countedLinesNote(count, language, OwnText::MalformedLinesNotApplied);
 }
 
 QString earlyEndNote(const DeletedListResult& result, int language)
 {
     if (result.endLine == 0)
         return {};
-    const bool spanish = language == 2;
     if (result.end == DeletedListEnd::EmptyNumber) {
         if (result.linesAfterEnd == 0)
             return {};
-        return (spanish ? QStringLiteral("  El proceso se detuvo en la línea %1, que no tiene número; líneas con "
-                                         "texto posteriores, no aplicadas: %2.")
-                        : QStringLiteral("  The run stopped at line %1, which has no number; lines with text after "
-                                         "it, not applied: %2."))
-            .arg(result.endLine)
-            .arg(result.linesAfterEnd);
+        return ownText(language, OwnText::DeletedListStoppedAtEmpty).arg(result.endLine).arg(result.linesAfterEnd);
     }
-    QString why;
-    if (result.fault == DeletedListFault::Number)
-        why = spanish ? QStringLiteral("  La línea %1 no tiene un número de inventario de 1 a 32401")
-                      : QStringLiteral("  Line %1 holds no inventory number from 1 to 32401");
-    else
-        why = spanish ? QStringLiteral("  La línea %1 tiene un código de género que no es un número")
-                      : QStringLiteral("  Line %1 holds a gender code that is no number");
-    return (why
-        + (spanish ? QStringLiteral(", así que ni ella ni las siguientes se aplicaron. Aplicados antes: "
-                                    "eliminados %2, rechazados %3.")
-                   : QStringLiteral(", so it and the lines after it were not applied. Applied before it: deleted %2, "
-                                    "rejected %3.")))
+    const QString why = ownText(language,
+        result.fault == DeletedListFault::Number ? OwnText::DeletedListNoNumber : OwnText::DeletedListBadGender);
+    return (why + ownText(language, OwnText::DeletedListAppliedBefore))
         .arg(result.endLine)
         .arg(result.deleted)
         .arg(result.rejected);

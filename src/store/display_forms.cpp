@@ -2,9 +2,6 @@
 
 #include "store/number_forms.h"
 
-#include <cmath>
-#include <vector>
-
 namespace {
 
 constexpr int kValueWidth = 6;
@@ -34,18 +31,9 @@ QString displayAxisValue(double value)
 
 QString displayLensText(double value)
 {
-    // Stored values are nearly all quarter steps: their box texts are made
-    // once, by the same form, and shared.
-    constexpr int kQuarters = 4 * 100;
-    static const std::vector<QString> quarters = [] {
-        std::vector<QString> texts;
-        for (int i = -kQuarters; i <= kQuarters; ++i)
-            texts.push_back(lensText(i / 4.0));
-        return texts;
-    }();
-    const double steps = value * 4;
-    if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
-        return quarters[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
+    static const QuarterStepTexts quarters(lensText);
+    if (const QString* text = quarters.find(value))
+        return *text;
     return lensText(value);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,7 @@ QString inventoryFileNote(const InventoryFileChoice& choice, int language)
 {
     if (choice.note.isEmpty())
         return {};
-    if (language == 2)
-        return QStringLiteral("Hay varios Total_Inventory.txt con otras mayúsculas; se usa %1.").arg(choice.note);
-    return QStringLiteral("Several Total_Inventory.txt in other letter cases; using %1.").arg(choice.note);
+    return ownText(language, OwnText::SeveralInventoryFiles).arg(choice.note);
 }
 
 QString resolveVacancyList(const QString& folder)

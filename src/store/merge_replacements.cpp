@@ -2,6 +2,7 @@
 
 #include "store/number_forms.h"
 #include "store/record_lines.h"
+#include "texts/own_texts.h"
 
 #include <QStringList>
 
@@ -51,9 +52,7 @@ QString replacedPairsNote(const std::vector<int>& numbers, int language)
         named << QStringLiteral("...");
     const QString count = strForm(double(numbers.size()));
     const QString list = QStringLiteral(" (") + named.join(QStringLiteral(", ")) + QStringLiteral(").");
-    return (language == 2 ? QStringLiteral("  Pares guardados reemplazados por los del archivo: ")
-                          : QStringLiteral("  Stored pairs replaced by the file's: "))
-        + count + list;
+    return ownText(language, OwnText::StoredPairsReplaced) + count + list;
 }
 
 std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTable& table, int from, int to)

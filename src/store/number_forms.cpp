@@ -279,24 +279,34 @@ namespace {
 
 QString formatAnyNumber(double value, QStringView pattern);
 
+constexpr int kQuarters = 4 * 100;
+
 } // namespace
+
+QuarterStepTexts::QuarterStepTexts(QString (*form)(double))
+{
+    m_texts.reserve(2 * kQuarters + 1);
+    for (int i = -kQuarters; i <= kQuarters; ++i)
+        m_texts.push_back(form(i / 4.0));
+}
+
+const QString* QuarterStepTexts::find(double value) const
+{
+    const double steps = value * 4;
+    if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
+        return &m_texts[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
+    return nullptr;
+}
 
 QString formatNumber(double value, QStringView pattern)
 {
-    // The lens values are quarter steps and the axes whole degrees: their
-    // texts in the forms the screen uses are made once and shared.
-    constexpr int kQuarters = 4 * 100;
+    // The axes are whole degrees: their texts in the form the screen uses
+    // are made once and shared, as the lens values' are.
     constexpr int kDegrees = 360;
     if (pattern == u"##.00") {
-        static const std::vector<QString> quarters = [] {
-            std::vector<QString> texts;
-            for (int i = -kQuarters; i <= kQuarters; ++i)
-                texts.push_back(formatAnyNumber(i / 4.0, u"##.00"));
-            return texts;
-        }();
-        const double steps = value * 4;
-        if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
-            return quarters[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
+        static const QuarterStepTexts quarters([](double step) { return formatAnyNumber(step, u"##.00"); });
+        if (const QString* text = quarters.find(value))
+            return *text;
     } else if (pattern == u"##0") {
         static const std::vector<QString> degrees = [] {
             std::vector<QString> texts;

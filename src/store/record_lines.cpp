@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -399,31 +400,24 @@ bool isUtf16Text(QByteArrayView bytes)
 
 QString utf16FileReason(int language, const QString& path)
 {
-    return inLanguage(language,
-        "%1 is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left as it is; save it "
-        "again as ANSI text",
-        "%1 está guardado como texto Unicode (UTF-16), no como texto ANSI (Windows-1252), y se dejó como está; "
-        "guárdelo de nuevo como texto ANSI")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return ownText(language, OwnText::SavedAsUtf16).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
-QString countedLinesNote(int count, int language, const char* english, const char* spanish)
+QString countedLinesNote(int count, int language, OwnText lead)
 {
     if (count == 0)
         return {};
-    return QString::fromUtf8(language == 2 ? spanish : english) + strForm(count) + u'.';
+    return ownText(language, lead) + strForm(count) + u'.';
 }
 
 QString malformedLinesNote(int count, int language)
 {
-    return countedLinesNote(
-        count, language, "  Lines without 19 fields, not loaded: ", "  Líneas sin 19 campos, no cargadas: ");
+    return countedLinesNote(count, language, OwnText::MalformedLinesNotLoaded);
 }
 
 QString overlongLinesNote(int count, int language)
 {
-    return countedLinesNote(count, language, "  Lines too long for a record, not loaded: ",
-        "  Líneas demasiado largas para un registro, no cargadas: ");
+    return countedLinesNote(count, language, OwnText::OverlongLinesNotLoaded);
 }
 
 namespace {
@@ -459,6 +453,5 @@ QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language)
 
 QString noVacancyLeftNote(int count, int language)
 {
-    return countedLinesNote(count, language, "  No vacant number left, records not loaded: ",
-        "  No quedan números libres, registros no cargados: ");
+    return countedLinesNote(count, language, OwnText::NoVacancyLeft);
 }

@@ -3,6 +3,7 @@
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -191,8 +192,8 @@ bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot
 std::optional<int> placeableSlot(const RecordLine& line);
 
 // A status line's note of `count` lines passed over, the count after the
-// text (1 English, 2 Spanish, UTF-8); empty when there were none.
-QString countedLinesNote(int count, int language, const char* english, const char* spanish);
+// text `lead`; empty when there were none.
+QString countedLinesNote(int count, int language, OwnText lead);
 // What the load's status line adds for malformed lines (1 English, 2
 // Spanish); empty when there were none.
 QString malformedLinesNote(int count, int language);

@@ -2,6 +2,7 @@
 
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <cmath>
@@ -31,10 +32,8 @@ const QString CrLf = QStringLiteral("\r\n");
 QString storedPairLine(int language, const QString& number, const QString& stamp)
 {
     if (stamp.isEmpty())
-        return inLanguage(language, "Number %1 holds a stored pair.", "El número %1 tiene un par guardado.")
-            .arg(number);
-    return inLanguage(language, "Number %1 holds a pair stored on %2.", "El número %1 tiene un par guardado el %2.")
-        .arg(number, stamp);
+        return ownText(language, OwnText::NumberHoldsStoredPair).arg(number);
+    return ownText(language, OwnText::NumberHoldsPairStoredOn).arg(number, stamp);
 }
 
 } // namespace
@@ -95,77 +94,60 @@ SaveDecision decideSave(const SaveState& s)
 
 QString numberTooLowText(int language)
 {
-    return inLanguage(language, "Inventory Number too low!", "¡Número de inventario demasiado bajo!");
+    return ownText(language, OwnText::NumberTooLow);
 }
 
 QString numberTooHighText(int language, const QString& highest)
 {
-    return inLanguage(language,
-        "Cannot SAVE!  Inventory Number above the maximum of locations, %1, which the next start loads. Raise "
-        "the maximum in the Options.",
-        "¡No se puede guardar! Número de inventario mayor que el máximo de ubicaciones, %1, que carga el próximo "
-        "inicio. Aumente el máximo en las Opciones.")
-        .arg(highest);
+    return ownText(language, OwnText::NumberAboveMaximum).arg(highest);
 }
 
 QString replaceStoredPairQuestion(int language, const QString& number, const QString& stamp)
 {
-    return storedPairLine(language, number, stamp) + CrLf
-        + inLanguage(language, "Replace the stored pair with the pair on the screen?",
-            "¿Reemplazar el par guardado por el par de la pantalla?");
+    return storedPairLine(language, number, stamp) + CrLf + ownText(language, OwnText::ReplaceStoredPairQuestion);
 }
 
 QString replaceStoredPairTitle(int language)
 {
-    return inLanguage(language, "Replace the stored pair?", "¿Reemplazar el par guardado?");
+    return ownText(language, OwnText::ReplaceStoredPairTitle);
 }
 
 QString clearStoredPairQuestion(int language, const QString& number, const QString& stamp)
 {
-    return storedPairLine(language, number, stamp) + CrLf
-        + inLanguage(language, "Clear it? The inventory file drops it at the next sorted rewrite.",
-            "¿Borrarlo? El archivo de inventario lo quita en la próxima reescritura ordenada.");
+    return storedPairLine(language, number, stamp) + CrLf + ownText(language, OwnText::ClearStoredPairQuestion);
 }
 
 QString clearStoredPairTitle(int language)
 {
-    return inLanguage(language, "Clear the stored pair?", "¿Borrar el par guardado?");
+    return ownText(language, OwnText::ClearStoredPairTitle);
 }
 
 QString unsavedPairQuestion(int language, LeavingPair leaving)
 {
     if (leaving == LeavingPair::Exit)
-        return inLanguage(language, "The pair on the screen is not saved.\r\nSave it before exit?",
-            "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de salir?");
+        return ownText(language, OwnText::UnsavedPairBeforeExit);
     if (leaving == LeavingPair::Load)
-        return inLanguage(language, "The pair on the screen is not saved.\r\nSave it before the load?",
-            "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de la carga?");
+        return ownText(language, OwnText::UnsavedPairBeforeLoad);
     if (leaving == LeavingPair::Recall)
-        return inLanguage(language,
-            "The pair on the screen is not saved.\r\nSave it before the last entry is recalled?",
-            "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de recuperar la última entrada?");
-    return inLanguage(language, "The pair on the screen is not saved.\r\nSave it before moving to another number?",
-        "El par de la pantalla no está guardado.\r\n¿Guardarlo antes de pasar a otro número?");
+        return ownText(language, OwnText::UnsavedPairBeforeRecall);
+    return ownText(language, OwnText::UnsavedPairBeforeMove);
 }
 
 QString pairNotSavedLabel(int language)
 {
-    return inLanguage(language, "ERROR! The pair was not saved.", "¡ERROR! El par no se guardó.");
+    return ownText(language, OwnText::PairNotSavedError);
 }
 
 QString pairNotSavedTitle(int language)
 {
-    return inLanguage(language, "Pair Not Saved.", "Par no guardado.");
+    return ownText(language, OwnText::PairNotSavedTitle);
 }
 
 QString pairNotSavedText(int language, const QString& path, const QString& reason)
 {
     // A reason that names the file itself is not led by its name again.
-    const QString where = namesFile(reason, path)
-        ? inLanguage(language, "The pair was not saved:", "El par no se guardó:")
-        : inLanguage(language, "The pair was not saved in %1:", "El par no se guardó en %1:").arg(path);
+    const QString where = namesFile(reason, path) ? ownText(language, OwnText::PairNotSaved)
+                                                  : ownText(language, OwnText::PairNotSavedIn).arg(path);
     return where + QStringLiteral("\r\n") + reason + QStringLiteral("\r\n")
-        + inLanguage(language, "Free space on the disk or mend the file, then click Retry to write this record again.",
-            "Libere espacio en el disco o repare el archivo y haga clic en Reintentar para volver a escribir este "
-            "registro.");
+        + ownText(language, OwnText::FreeSpaceThenRetry);
 }

@@ -4,6 +4,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_problem.h"
 #include "platform/text_file.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,9 +126,8 @@ QString fileNotReadReason(int language, const QString& path)
     const QFileInfo file(path);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
     if (file.isDir())
-        return inLanguage(language, "%1 is a folder, not a file", "%1 es una carpeta, no un archivo").arg(shown);
+        return ownText(language, OwnText::PathIsFolder).arg(shown);
     if (!file.exists())
-        return inLanguage(language, "%1 is not there", "%1 no existe").arg(shown);
-    return inLanguage(language, "%1 is there but could not be read whole", "%1 existe, pero no se pudo leer entero")
-        .arg(shown);
+        return ownText(language, OwnText::PathMissing).arg(shown);
+    return ownText(language, OwnText::PathNotReadWhole).arg(shown);
 }

@@ -1,4 +1,5 @@
 #include "texts/help_documents.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ QString helpFailureText(const QString& documentName, const QString& reason)
 
 QString helpNotFoundReason(int language)
 {
-    return language == 2 ? QStringLiteral("no se encontró el documento") : QStringLiteral("document not found");
+    return ownText(language, OwnText::HelpDocumentNotFound);
 }
 
 namespace {

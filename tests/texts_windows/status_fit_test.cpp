@@ -1,5 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 #include "support/window_test.h"
+#include "texts/own_texts.h"
 #include "texts/string_table.h"
 
 #include <QApplication>
@@ -57,12 +58,17 @@ QStringList literalRuns(const QString& code, qsizetype from, int wanted)
     return runs;
 }
 
-// The texts the program writes in its own words in both languages, as
+// The texts the program writes in its own words in both languages: its
+// table of them, and those still written in place as
 // inLanguage(language, "English", "Spanish").
 QStringList ownBilingualTexts()
 {
     static const QRegularExpression call(QStringLiteral(R"re(inLanguage\([^,"]+,)re"));
     QStringList texts;
+    for (int key = 0; key < static_cast<int>(OwnText::Count); ++key) {
+        for (const int language : { 1, 2 })
+            texts.append(ownText(language, static_cast<OwnText>(key)));
+    }
     for (const QString& path : sourceFiles()) {
         const QString code = sourceText(path);
         for (auto found = call.globalMatch(code); found.hasNext();) {

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QString>
+
+// The program's own bilingual texts, beyond the numbered string table: the
+// messages of what it checks, refuses and reports that the table has no
+// text for. Each has its English and its Spanish form.
+enum class OwnText {
+    SortMarkerNotWritten,
+    AxisBeyondRange,
+    ValueNotNumber,
+    ReadingErrorRedo,
+    TwoMessagesInOneReading,
+    DiagnosticLineLost,
+    ScanNotUsed,
+    ReadingWhilePairWaits,
+    LineNeverSilent,
+    CharactersLostOnLine,
+    PortNoSuchDevice,
+    PortNoAccess,
+    PortNotSerial,
+    PortGone,
+    LensmeterLinkLost,
+    LensmeterPortNotOpened,
+    PortRetrying,
+    ArrivingReadingDiscarded,
+    LensmeterLinkBack,
+    PathIsFolder,
+    PathMissing,
+    PathNotReadWhole,
+    InventoryNotRewritten,
+    ClickRetry,
+    ChangedSinceRead,
+    SortMarkerNotDeleted,
+    NotReadWhole,
+    EarlierLastUpdateKept,
+    NoRecordLoaded,
+    FolderHoldsControlCharacter,
+    SavedAsUtf16,
+    InventoryIsNoDeletedList,
+    FileIsInventoryNoDeletedList,
+    NothingDeleted,
+    DeletedListTooLarge,
+    CommentTooLong,
+    CharactersOutsideCodePage,
+    HandOverToOwnInventory,
+    NothingCopied,
+    HandOverNotReplaced,
+    JournalNotEmptied,
+    BatchFileNotStarted,
+    BatchFileMissing,
+    NetworkFolderNotFullPath,
+    NetworkCopyFailed,
+    NetworkFolderHoldsOwnInventory,
+    NumberHoldsStoredPair,
+    NumberHoldsPairStoredOn,
+    NumberTooLow,
+    NumberAboveMaximum,
+    ReplaceStoredPairQuestion,
+    ReplaceStoredPairTitle,
+    ClearStoredPairQuestion,
+    ClearStoredPairTitle,
+    UnsavedPairBeforeExit,
+    UnsavedPairBeforeLoad,
+    UnsavedPairBeforeRecall,
+    UnsavedPairBeforeMove,
+    PairNotSavedError,
+    PairNotSavedTitle,
+    PairNotSaved,
+    PairNotSavedIn,
+    FreeSpaceThenRetry,
+    NothingLoaded,
+    UnloadedPairsInFile,
+    NothingLoadedNoPath,
+    InventoryIsNoUpdateFile,
+    FileLargerThanInventory,
+    VacancyListIncomplete,
+    StoreBusy,
+    MalformedLinesNotLoaded,
+    OverlongLinesNotLoaded,
+    NoVacancyLeft,
+    MalformedLinesNotApplied,
+    StoredPairsReplaced,
+    UnknownPrinter,
+    HelpDocumentNotFound,
+    // Labels and printing.
+    LabelNotTaken, // %1 inventory number, %2 printer
+    NoPrinter, // %1 inventory number
+    PrinterNotInstalled, // %1 inventory number, %2 printer
+    LeftLensNotTaken, // %1 inventory number, %2 printer
+    NumberChanged, // %1 the number the print was asked for
+    PdNotCarried, // %1 the PD text
+    LabelRunStopped, // %1 printer
+    LabelRunNoPrinter,
+    LabelRunPrinterNotInstalled, // %1 printer
+    BarCodeOffPage, // %1 inventory number, %2 paper
+    LeftLensBarCodeOffPage, // %1 inventory number, %2 paper
+    VacancyListNotWritten, // %1 the reason
+    LabelPrintBusy,
+    // A number box of the label dialog that cannot start a run: %1 the box's
+    // name below, %2 its text, %3 the lowest number allowed, %4 the highest.
+    LabelNumberOutOfRange,
+    LabelNumberTooLow, // the same without a highest number
+    FirstLabelNumber,
+    LastLabelNumber,
+    FirstUpdNumber,
+    LastUpdNumber,
+    NumbersToSkip,
+    PairsToSkip,
+    PairsAtATime,
+    UpdateListLineDamaged, // %1 the line's number, %2 its text
+    LensValueNotNumber, // %1 inventory number, %2 the lens and the check's reason
+    // Lists, files and reports.
+    ReportNotWrittenReason,
+    ReportNotWritten,
+    ReportWrittenTo,
+    ReportNotShown,
+    SeveralInventoryFiles,
+    DeletedListStoppedAtEmpty,
+    DeletedListNoNumber,
+    DeletedListBadGender,
+    DeletedListAppliedBefore,
+    // Input and navigation.
+    KeypadForThisRunOptionsUnchanged,
+    KeypadSavedInOptions,
+    KeypadForThisRun,
+    StoredPairShowingNextFree,
+    Count // not a text: the number of texts
+};
+
+// The text in language `Number`: Spanish for 2, English for any other; the
+// empty text for Count.
+QString ownText(int Number, OwnText text);

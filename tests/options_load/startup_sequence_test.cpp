@@ -17,9 +17,11 @@
 #include <QFile>
 #include <QTimer>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <optional>
 #include <set>
@@ -196,6 +198,7 @@ TEST_F(StartUpSequenceTest, InventoryFolderIsCompletedOrMarkedAsNoFileOutput)
 // The lensmeter's port is a pseudo-terminal named through VISTREL_COM3.
 TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
 {
+    VISTREL_NEEDS_PSEUDO_TERMINAL();
     PtySimulator lensmeter(3);
     ASSERT_TRUE(lensmeter.isOpen());
     writeOptions(lineWith({ { 1, "REICHERT AL200" }, { 2, " 3" }, { 16, "NO" } }));
@@ -203,6 +206,7 @@ TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
     Frm_Vistrel& window = start();
     window.Timer1->stop(); // the reading stays in its buffer
     ASSERT_TRUE(window.MSComm1->PortOpen());
+#ifndef Q_OS_WIN
     const int terminal = ::open(QFile::encodeName(lensmeter.device()).constData(), O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);
     termios line {};
@@ -211,6 +215,7 @@ TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
     EXPECT_EQ(::cfgetispeed(&line), speed_t(B9600));
     EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
     EXPECT_EQ(line.c_cflag & PARENB, tcflag_t(0));
+#endif
 
     const QByteArray reading = "SPH -1.25 CYL -0.50\r";
     ASSERT_TRUE(lensmeter.write(reading));

@@ -414,12 +414,14 @@ TEST_F(PrintCommandTest, TheBarCodeWindowsPrintTakesTheWaitingScanFirst)
         EXPECT_EQ(bar.Txt_BarData->text(), QString()) << "the scan was taken";
         EXPECT_EQ(main().Txt_SphereR->text().isEmpty(), !c.onLabel);
         ASSERT_EQ(jobCount(), c.onLabel ? 1 : 0);
-        if (c.onLabel)
+        if (c.onLabel) {
             EXPECT_TRUE(job(0).join(u'\n').contains(QString::fromLatin1(c.onLabel)))
                 << job(0).join(u'\n').toStdString();
+        }
         ASSERT_EQ(asked().size(), c.asked ? 1u : 0u);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(asked()[0].text, QString::fromLatin1(c.asked));
+        }
         ScriptedDialogs::instance().expectAllUsed();
     }
 }

@@ -534,8 +534,9 @@ TEST_F(VacancyDialogsTest, ADamagedOrMissingUpdateListPrintsNothingAndSaysWhy)
             : QString::fromUtf8(c.message);
         ASSERT_EQ(asked().size(), 1u);
         EXPECT_EQ(asked()[0].text, expected);
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(asked()[0].title, QString::fromUtf8(c.title));
+        }
         EXPECT_EQ(platform::recordedJobs().size(), c.title ? 0 : 1);
     }
 }

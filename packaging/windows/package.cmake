@@ -33,11 +33,12 @@ set(CPACK_PACKAGE_FILE_NAME Vistrel-${PROJECT_VERSION}-win64)
 # moved there from the environment before anything is copied.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
-  ReadEnvStr $0 \"ProgramFiles(x86)\"
-  StrCmp $0 \"\" vistrel_folder_chosen
-  StrCmp $INSTDIR \"$PROGRAMFILES64\\Vistrel\" 0 vistrel_folder_chosen
-  StrCpy $INSTDIR \"$0\\Vistrel\"
-  SetOutPath \"$INSTDIR\"
+  ReadEnvStr $0 'ProgramFiles(x86)'
+  StrCmp $0 '' vistrel_folder_chosen
+  StrCmp $INSTDIR '$PROGRAMFILES64\\Vistrel' 0 vistrel_folder_chosen
+  StrCpy $INSTDIR '$0\\Vistrel'
+  SetOutPath $INSTDIR
+  RMDir '$PROGRAMFILES64\\Vistrel'
   vistrel_folder_chosen:")
 # A 64-bit installer for the 64-bit program (and for a Wine without 32-bit support).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")

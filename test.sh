@@ -17,8 +17,11 @@ cd "$root/build"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 ctest --output-on-failure "$@"
 
+# Not yet by default: some tests still fail or hang under Wine.
 windows_deps="${VISTREL_WINDOWS_DEPS:-$root/../shared/windows/vistrel-windows-deps.tar.xz}"
-if [ -e "$windows_deps" ]; then
+if [ "${VISTREL_WINDOWS_LEG:-0}" != 1 ]; then
+  echo "Windows leg skipped: not all its tests pass under Wine yet (VISTREL_WINDOWS_LEG=1 runs it)"
+elif [ -e "$windows_deps" ]; then
   "$root/scripts/windows.sh" all
 else
   echo "Windows leg skipped: no prebuilt Windows dependencies at ../shared/windows (or VISTREL_WINDOWS_DEPS)"

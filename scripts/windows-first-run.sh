@@ -59,7 +59,10 @@ for _ in $(seq 100); do [ -f "$options_file" ] && break; sleep 0.2; done
 [ -f "$options_file" ] || fail "no options file after the save: see $shots/1-options-dialog.png"
 echo "First run: the options dialog showed and saved $(head -c 60 "$options_file")..."
 
-main="$(window_named "Vistrel.*" 60)" || fail "the main window did not show"
+if ! main="$(window_named "Vistrel.*" 60)"; then
+  import -window root "$shots/2-no-main-window.png" || true
+  fail "the main window did not show: see $shots/2-no-main-window.png"
+fi
 sleep 2
 import -window root "$shots/2-main-window.png"
 echo "First run: the main window showed ($shots/2-main-window.png)"

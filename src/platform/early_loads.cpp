@@ -22,6 +22,7 @@ std::future<void>& fontSetUp()
     return running;
 }
 
+#ifdef VISTREL_FONTCONFIG
 // Kept by the application object's constructor once its platform, and so
 // its font database, exists.
 std::promise<void>& applicationMade()
@@ -37,6 +38,7 @@ void tellApplicationMade()
     if (!std::exchange(told, true))
         applicationMade().set_value();
 }
+#endif
 
 std::future<void>& imagePluginLoad()
 {

@@ -16,6 +16,7 @@ class SerialReading : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        VISTREL_NEEDS_PSEUDO_TERMINAL();
         ASSERT_TRUE(m_lensmeter.isOpen());
         platform::setMonotonicForTest(0);
         m_buffers.reset();

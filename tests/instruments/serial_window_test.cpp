@@ -26,7 +26,11 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <memory>
 #include <random>
@@ -48,6 +52,11 @@ QString tl900(const char16_t* leftSphere, const char16_t* rightSphere, const cha
 // pseudo-terminal; the test runs Timer1's ticks itself.
 class SerialWindowTest : public StoreTest {
 protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        VISTREL_NEEDS_PSEUDO_TERMINAL();
+    }
     void TearDown() override
     {
         m_lensmeter.reset();
@@ -1519,10 +1528,19 @@ TEST_F(SerialWindowTest, ReadingWithAValueNoLensCarriesIsRefusedWithItsReason)
 double processorSecondsOver(int ms)
 {
     const auto used = [] {
+#ifdef Q_OS_WIN
+        FILETIME created, ended, kernel, user;
+        GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+        const auto seconds = [](const FILETIME& t) {
+            return double((quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+        };
+        return seconds(kernel) + seconds(user);
+#else
         rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
         return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
             + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+#endif
     };
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);

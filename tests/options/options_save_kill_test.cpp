@@ -1,18 +1,17 @@
 #include "options/options_line.h"
 #include "platform/file_attributes.h"
 #include "platform/file_replace.h"
+#include "support/child_helper.h"
 #include "support/test_seed.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,9 +30,21 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
+class OptionsSaveKilled : public ::testing::Test { };
+
+// Saves the two lines in turn until it is killed.
+VISTREL_CHILD_HELPER(OptionsSaveKilled, SavesInALoop)
+{
+    const QString path = qEnvironmentVariable("VISTREL_OPTIONS_CHILD_FILE");
+    const OptionsLine lines[2] = { lineWithInitials("AB"), lineWithInitials("a much longer set of initials") };
+    childhelper::say("saving");
+    for (int save = 0;; ++save)
+        writeOptionsFile(path, lines[save % 2]);
+}
+
 // A save killed at any moment leaves the whole old or the whole new line,
 // still protected; the next save clears what the killed one left.
-TEST(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
+TEST_F(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
 {
     constexpr int kRounds = 100;
     QTemporaryDir dir;
@@ -45,21 +56,18 @@ TEST(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
     const unsigned seed = testSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<useconds_t> pause(200, 2999);
+    std::uniform_int_distribution<unsigned long> pause(200, 2999);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VISTREL_OPTIONS_CHILD_FILE"), path);
     int roundsWithLeftovers = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int save = 0;; ++save)
-                writeOptionsFile(path, lines[save % 2]);
-        }
-        usleep(pause(random));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::unique_ptr<QProcess> child = childhelper::start("SavesInALoop", environment);
+        ASSERT_TRUE(child->waitForReadyRead(30000)) << "the saving child did not start";
+        QThread::usleep(pause(random));
+        child->kill();
+        ASSERT_TRUE(child->waitForFinished(30000));
+        ASSERT_EQ(child->exitStatus(), QProcess::CrashExit);
 
         const QByteArray found = bytesOf(path);
         ASSERT_TRUE(found == whole[0] || found == whole[1]) << found.constData();

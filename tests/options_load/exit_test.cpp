@@ -26,14 +26,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <random>
 
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -461,8 +461,8 @@ public:
             return platform::MsgAnswer::Yes;
         std::printf("asked\n");
         std::fflush(stdout);
-        for (;;)
-            ::pause();
+        for (;;) // until it is killed
+            std::this_thread::sleep_for(std::chrono::hours(1));
     }
     std::optional<QString> openFile(const platform::FileRequest&) override { return std::nullopt; }
 

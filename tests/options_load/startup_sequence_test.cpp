@@ -18,9 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <optional>
 #include <set>
@@ -252,6 +254,7 @@ TEST_F(StartUpSequenceTest, InventoryFolderIsCompletedOrMarkedAsNoFileOutput)
 // The lensmeter's port is a pseudo-terminal named through VISTREL_COM3.
 TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
 {
+    VISTREL_NEEDS_PSEUDO_TERMINAL();
     PtySimulator lensmeter(3);
     ASSERT_TRUE(lensmeter.isOpen());
     writeOptions(lineWith({ { 1, "REICHERT AL200" }, { 2, " 3" }, { 16, "NO" } }));
@@ -259,6 +262,7 @@ TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
     Frm_Vistrel& window = start();
     window.Timer1->stop(); // the reading stays in its buffer
     ASSERT_TRUE(window.MSComm1->PortOpen());
+#ifndef Q_OS_WIN
     const int terminal = ::open(QFile::encodeName(lensmeter.device()).constData(), O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);
     termios line {};
@@ -267,6 +271,7 @@ TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
     EXPECT_EQ(::cfgetispeed(&line), speed_t(B9600));
     EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
     EXPECT_EQ(line.c_cflag & PARENB, tcflag_t(0));
+#endif
 
     const QByteArray reading = "SPH -1.25 CYL -0.50\r";
     ASSERT_TRUE(lensmeter.write(reading));

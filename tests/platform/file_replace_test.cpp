@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -93,6 +97,9 @@ TEST_F(Replace, FaultOnAnotherFileLeavesThisOneAlone)
 // EFBIG, as a full disk refuses them with ENOSPC.
 TEST_F(Replace, RealRefusedWriteIsCaught)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "needs the kernel's limit on a process's file size (Linux only)";
+#else
     writeRaw(target(), "old\r\n");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -108,6 +115,7 @@ TEST_F(Replace, RealRefusedWriteIsCaught)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the refused write was reported as success";
     EXPECT_EQ(content(), QByteArray("old\r\n"));
     EXPECT_EQ(entries(), QStringList { QStringLiteral("Total_Inventory.txt") });
+#endif
 }
 
 TEST_F(Replace, LeftoverTemporariesInTheFolderGoOthersStay)
@@ -225,6 +233,16 @@ TEST_F(Replace, TheReasonsKindIsReadFromTheSystemsWords)
         QString reason;
         FileProblem expected;
     } cases[] = {
+#ifdef Q_OS_WIN
+        { "disk full", qt_error_string(ERROR_DISK_FULL), FileProblem::DiskFull },
+        { "disk full at the end of a file", qt_error_string(ERROR_HANDLE_DISK_FULL), FileProblem::DiskFull },
+        { "access refused", qt_error_string(ERROR_ACCESS_DENIED), FileProblem::NoPermission },
+        { "write-protected disk", qt_error_string(ERROR_WRITE_PROTECT), FileProblem::NoPermission },
+        { "held by another program", qt_error_string(ERROR_SHARING_VIOLATION), FileProblem::InUse },
+        { "network path not found", qt_error_string(ERROR_BAD_NETPATH), FileProblem::NetworkUnreachable },
+        { "server gone", qt_error_string(ERROR_NETNAME_DELETED), FileProblem::NetworkUnreachable },
+        { "no such file", qt_error_string(ERROR_FILE_NOT_FOUND), FileProblem::Other },
+#else
         { "disk full", qt_error_string(ENOSPC), FileProblem::DiskFull },
         { "quota used up", qt_error_string(EDQUOT), FileProblem::DiskFull },
         { "access refused", qt_error_string(EACCES), FileProblem::NoPermission },
@@ -233,6 +251,7 @@ TEST_F(Replace, TheReasonsKindIsReadFromTheSystemsWords)
         { "network down", qt_error_string(ENETUNREACH), FileProblem::NetworkUnreachable },
         { "server gone", qt_error_string(EHOSTDOWN), FileProblem::NetworkUnreachable },
         { "no such file", qt_error_string(ENOENT), FileProblem::Other },
+#endif
         { "the seam's refused rename", QStringLiteral("the new file could not take the place of the old one"),
             FileProblem::Other },
         { "nothing said", QString(), FileProblem::Other },

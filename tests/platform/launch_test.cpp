@@ -11,6 +11,7 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
 QString writeScript(const QString& path, const QByteArray& body, bool executable)
 {
     QFile file(path);
@@ -22,7 +23,6 @@ QString writeScript(const QString& path, const QByteArray& body, bool executable
     return path;
 }
 
-#ifndef Q_OS_WIN
 TEST(StartBatchFile, RunsAnExecutableFileDetachedInItsFolder)
 {
     // A folder name the shell would act on, were the path ever pasted into a command line.

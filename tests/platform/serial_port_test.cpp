@@ -9,6 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+// Every case here plays the lensmeter on a pseudo-terminal the test opens.
+TEST(SerialLine, OnAPseudoTerminal)
+{
+    GTEST_SKIP() << "needs a pseudo-terminal opened from the test (Linux only)";
+}
+#else
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -275,3 +282,4 @@ TEST_F(SerialLine, NameOfSomethingElseThanATerminalIsNoSerialPort)
 }
 
 } // namespace
+#endif

@@ -1,41 +1,49 @@
 #include "platform/single_instance.h"
+#include "support/child_helper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
-// Runs `body` in a child process and gives its exit code.
-int inChild(const std::function<int()>& body)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        std::_Exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 class SingleInstance : public ::testing::Test {
 protected:
-    int anotherSeenByChild()
+    // Another process makes the lock `title` in `folder` (empty: the
+    // program's own place) and tells whether it saw a copy running; with
+    // `abandon` it ends holding its lock, as a crash would.
+    static int inChild(const QString& title, const QString& folder, bool abandon = false)
     {
-        return inChild(
-            [this] { return platform::SingleInstanceLock(kTitle, m_folder.path()).anotherInstanceRunning() ? 1 : 0; });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VISTREL_LOCK_TITLE"), title);
+        environment.insert(QStringLiteral("VISTREL_LOCK_FOLDER"), folder);
+        environment.insert(QStringLiteral("VISTREL_LOCK_ABANDON"), abandon ? QStringLiteral("1") : QString());
+        const std::unique_ptr<QProcess> child = childhelper::start("LocksOnce", environment);
+        if (!child->waitForFinished(30000) || child->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return child->exitCode();
     }
+    int anotherSeenByChild() { return inChild(kTitle, m_folder.path()); }
 
     const QString kTitle = QStringLiteral("Vistrel");
     QTemporaryDir m_folder;
 };
+
+VISTREL_CHILD_HELPER(SingleInstance, LocksOnce)
+{
+    const QString folder = qEnvironmentVariable("VISTREL_LOCK_FOLDER");
+    auto* lock = new platform::SingleInstanceLock(qEnvironmentVariable("VISTREL_LOCK_TITLE"), folder);
+    const int seen = lock->anotherInstanceRunning() ? 1 : 0;
+    if (qEnvironmentVariableIsEmpty("VISTREL_LOCK_ABANDON"))
+        delete lock;
+    std::fflush(nullptr);
+    std::_Exit(seen);
+}
 
 TEST_F(SingleInstance, SecondCopySeesTheFirstUntilItEnds)
 {
@@ -56,10 +64,8 @@ TEST_F(SingleInstance, SecondCopySeesTheFirstUntilItEnds)
 // as a lock made on the spot does, until the program gives it up.
 TEST_F(SingleInstance, ProgramsLockKeepsTheNextCopyOutUntilReleased)
 {
-    const QString title = QStringLiteral("VistrelLock-%1").arg(getpid());
-    const auto anotherSeen = [&title] {
-        return inChild([&title] { return platform::SingleInstanceLock(title).anotherInstanceRunning() ? 1 : 0; });
-    };
+    const QString title = QStringLiteral("VistrelLock-%1").arg(QCoreApplication::applicationPid());
+    const auto anotherSeen = [&title] { return inChild(title, {}); };
     platform::takeSingleInstanceLock(title);
     platform::takeSingleInstanceLock(title);
     EXPECT_FALSE(platform::anotherInstanceRunning());
@@ -80,11 +86,7 @@ TEST_F(SingleInstance, ReleaseLetsTheNextCopyIn)
 TEST_F(SingleInstance, LockOfACopyThatDiedIsTakenOver)
 {
     // The child ends without giving the lock up, as a crash would.
-    ASSERT_EQ(inChild([this] {
-        auto* abandoned = new platform::SingleInstanceLock(kTitle, m_folder.path());
-        return abandoned->anotherInstanceRunning() ? 1 : 0;
-    }),
-        0);
+    ASSERT_EQ(inChild(kTitle, m_folder.path(), true), 0);
     platform::SingleInstanceLock next(kTitle, m_folder.path());
     EXPECT_FALSE(next.anotherInstanceRunning());
 }

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
 
 namespace {
@@ -94,7 +93,7 @@ TEST(RewriteCrash, KilledRewriteLeavesTheWholeOldOrTheWholeNewFile)
             child.waitForBytesWritten();
             QThread::msleep(static_cast<unsigned long>(intoTheReplace(random)));
         }
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.kill(); // at once: SIGKILL, or TerminateProcess on Windows
         child.waitForFinished(30000);
         const QByteArray now = contentOf(inventory);
         if (now == old) {

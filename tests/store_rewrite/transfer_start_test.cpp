@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <csignal>
 
 namespace {
 
@@ -159,7 +158,7 @@ TEST_F(TransferStart, ProgramStartedWithTransferEndsOnItsOwnWithCodeZero)
     ASSERT_TRUE(program.waitForStarted());
     // A notice or box would wait for a click that never comes.
     if (!program.waitForFinished(30000)) {
-        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        program.kill();
         program.waitForFinished();
         FAIL() << "the unattended hand-over waited for the operator";
     }

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -101,7 +100,7 @@ VISTREL_CHILD_HELPER(KillAtWriteTest, KilledAtTheStep)
     const auto arm = [&c] {
         platform::armFileFaultForTest(FileFault { c.step, c.afterBytes, QString::fromLatin1(c.fileName), 1, [] {
                                                      childhelper::say("stopped");
-                                                     ::raise(SIGKILL);
+                                                     childhelper::killSelf();
                                                  } });
     };
     writeOptions(lineWith({ { 3, qPrintable(folder) }, { 23, "AB" } }));

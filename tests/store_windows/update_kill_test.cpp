@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -102,7 +101,7 @@ VISTREL_CHILD_HELPER(UpdateKillTest, UpdateThenKilled)
     if (*c.fileName)
         platform::armFileFaultForTest(platform::FileFault { c.step, 0, QString::fromLatin1(c.fileName), 1, [] {
                                                                childhelper::say("stopped");
-                                                               ::raise(SIGKILL);
+                                                               childhelper::killSelf();
                                                            } });
     switch (c.after) {
     case After::Exit:
@@ -126,7 +125,7 @@ VISTREL_CHILD_HELPER(UpdateKillTest, UpdateThenKilled)
         Forms::GetOptions().show();
         QTest::mouseClick(Forms::GetOptions().Cmd_Save, Qt::LeftButton);
         childhelper::say("stopped");
-        ::raise(SIGKILL);
+        childhelper::killSelf();
         break;
     }
     childhelper::say("went on");

@@ -4,8 +4,15 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#endif
 
 namespace childhelper {
 namespace {
@@ -48,6 +55,17 @@ void say(const char* line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
+}
+
+void killSelf()
+{
+#ifdef Q_OS_WIN
+    // The code QProcess::kill ends a process with: QProcess reads it as a crash.
+    TerminateProcess(GetCurrentProcess(), 0xf291);
+#else
+    ::raise(SIGKILL);
+#endif
+    std::abort();
 }
 
 std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& environment)

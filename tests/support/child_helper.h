@@ -18,6 +18,9 @@ bool add(const char* name, std::function<::testing::Test*()> factory);
 void selectFromArguments(int argc, char** argv);
 // In the child: one line of its progress for the parent, sent at once.
 void say(const char* line);
+// In the child: ends it on the spot, as a kill from outside would (no exit
+// handlers, nothing flushed), so its parent sees it crashed.
+[[noreturn]] void killSelf();
 // Starts this executable as the named helper.
 std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& environment);
 

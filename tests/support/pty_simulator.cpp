@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#endif
 
 namespace {
 
@@ -32,6 +35,7 @@ PtySimulator::PtySimulator(int portNumber, const QString& linkPath)
     openTerminal();
 }
 
+#ifndef Q_OS_WIN
 bool PtySimulator::openTerminal()
 {
     char name[256] = {};
@@ -69,6 +73,17 @@ void PtySimulator::unplug()
         QFile::remove(m_link);
 }
 
+#else
+// A Windows test cannot open a pseudo-terminal itself: the simulator stays
+// closed and the tests that need one are skipped (VISTREL_NEEDS_PSEUDO_TERMINAL).
+bool PtySimulator::openTerminal()
+{
+    return false;
+}
+
+void PtySimulator::unplug() { }
+#endif
+
 bool PtySimulator::plugIn()
 {
     unplug();
@@ -87,6 +102,10 @@ PtySimulator::~PtySimulator()
 
 bool PtySimulator::write(const QByteArray& bytes)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(bytes);
+    return false;
+#else
     qsizetype written = 0;
     QDeadlineTimer giveUp(10000);
     while (written < bytes.size()) {
@@ -102,6 +121,7 @@ bool PtySimulator::write(const QByteArray& bytes)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+#endif
 }
 
 bool PtySimulator::waitFor(const std::function<bool()>& done)

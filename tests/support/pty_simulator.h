@@ -3,8 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
+
+// The pseudo-terminal is opened from the test itself, which only Linux can
+// do; on Windows the test that needs one is skipped with the reason.
+#ifdef Q_OS_WIN
+#define VISTREL_NEEDS_PSEUDO_TERMINAL() GTEST_SKIP() << "needs a pseudo-terminal opened from the test (Linux only)"
+#else
+#define VISTREL_NEEDS_PSEUDO_TERMINAL() static_cast<void>(0)
+#endif
 
 // A lensmeter at the far end of a real pseudo-terminal. The program's own
 // serial port opens the terminal's device, which VISTREL_COM<N> names, and

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace testfiles {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -24,11 +28,16 @@ QByteArray contentOf(const QString& path)
 
 int openDescriptorCount()
 {
+#ifdef Q_OS_WIN
+    DWORD handles = 0;
+    return GetProcessHandleCount(GetCurrentProcess(), &handles) ? int(handles) : -1;
+#else
     // The listing holds one of its own while it reads.
     const QDir open(QStringLiteral("/proc/self/fd"));
     if (!open.exists())
         return -1;
     return int(open.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()) - 1;
+#endif
 }
 
 } // namespace testfiles

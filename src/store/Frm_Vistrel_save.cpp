@@ -46,27 +46,12 @@ SaveOutcome Frm_Vistrel::saveDuringRewrite()
 std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
 {
     const auto slotNumber = toInteger16(number);
-    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
+    if (!slotNumber)
         return std::nullopt;
-    const InventorySlot& slot = InventoryTable[*slotNumber];
-    if (!slot.Occupied) {
-        // Saved in this run while the table was not kept, or not loaded:
-        // only the file holds it.
-        if (slot.SupersededByFile || (!slot.HeldThisRun && pairOnlyInFile(*slotNumber)))
-            return QString();
-        return std::nullopt;
-    }
-    return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
-}
-
-bool Frm_Vistrel::pairOnlyInFile(int number) const
-{
-    // With file output off no line is written over it, and the rewrite
-    // touches no file.
-    if (fileOutputOff(Filepath) || Forms::GetOptions().Chk_NOPATH->value() == 1)
-        return false;
-    return m_store.holdsPairOnlyInFile(
-        InventoryStore::fileIn(Filepath), number, Forms::GetOptions().Chk_ReadFileIntoMemory->value() == 1);
+    const Frm_GetOptions& options = Forms::GetOptions();
+    const bool fileOff = fileOutputOff(Filepath) || options.Chk_NOPATH->value() == 1;
+    return m_store.storedPairStamp(*slotNumber, fileOff ? QString() : InventoryStore::fileIn(Filepath),
+        options.Chk_ReadFileIntoMemory->value() == 1);
 }
 
 double Frm_Vistrel::highestLoaded() const

@@ -2,6 +2,7 @@
 
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
@@ -49,9 +50,15 @@ DeletedListFile readDeletedList(const QString& path)
     DeletedListFile list;
     const QString resolved = platform::resolvePath(path);
     // A video or a disk image chosen by mistake would be read whole first.
-    list.size = QFileInfo(resolved).size();
+    const QFileInfo file(resolved);
+    list.size = file.size();
     if (list.size > RecordLine::LargestFile) {
         list.fault = DeletedListFault::TooLarge;
+        return list;
+    }
+    // A pipe would wait for ever for a writer, a device give bytes without end.
+    if (file.exists() ? !file.isFile() && !file.isDir() : file.isSymLink()) {
+        list.fault = DeletedListFault::NotAFile;
         return list;
     }
     list.bytes = platform::readFileBytes(resolved);
@@ -151,6 +158,8 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
     switch (list.fault) {
     case DeletedListFault::Utf16:
         return utf16FileReason(language, resolved);
+    case DeletedListFault::NotAFile:
+        return inventoryFileRefusal(language, resolved);
     case DeletedListFault::TooLarge:
         return inLanguage(language, "%1 is too large to be a deleted and rejected list (%2 bytes)",
             "%1 es demasiado grande para ser una lista de eliminados y rechazados (%2 bytes)")

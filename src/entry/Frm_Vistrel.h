@@ -768,9 +768,6 @@ private:
     double highestLoaded() const;
     // The date and time of the pair stored under `number`, if any.
     std::optional<QString> storedPairStamp(double number) const;
-    // The inventory file holds a pair under `number` that the table does not
-    // hold.
-    bool pairOnlyInFile(int number) const;
     // Says why the append failed; true when the operator chose Retry. A
     // reason already in the operator's language is shown as it is.
     bool askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded = false);

@@ -8,7 +8,6 @@
 #include "platform/file_lookup.h"
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
-#include "store/reader_removal.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 #include "texts/own_texts.h"
@@ -82,18 +81,19 @@ void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFil
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting));
     QCoreApplication::processEvents();
 
-    const DeletedListResult result = applyDeletedList(InventoryTable, list, [this](int freedSlot) {
+    const InventoryStore::DeletedRun run = m_store.applyDeleted(list, path, LanguageNumber, [this](int freedSlot) {
         if (freedSlot > 0)
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleting) + strForm(freedSlot));
         QCoreApplication::processEvents();
     });
+    const DeletedListResult& result = run.result;
     // Every end names the lines passed over, also one without a summary.
     const QString unapplied
         = unappliedLinesNote(result.malformed, LanguageNumber) + earlyEndNote(result, LanguageNumber);
     if (result.end == DeletedListEnd::Failure) {
         // The fixed English words name no file: the reason does, in the
         // operator's language.
-        QString unread = refusedListReason(list, path, LanguageNumber);
+        QString unread = run.refusal;
         if (!unread.isEmpty())
             unread = QStringLiteral("  ") + unread + ownText(LanguageNumber, OwnText::NothingDeleted);
         Txt_Status->setText(QStringLiteral("Input File Open Error.") + unapplied + unread);
@@ -128,7 +128,7 @@ void Frm_Vistrel::RemoveReadersFromInventory_Click()
     const qint16 count = ReaderCount;
     if (count > 0) {
         InventoryChanged = true;
-        removeReaderSlots(InventoryTable, std::span<const qint16>(ReaderList).subspan(1, count));
+        m_store.removeReaders(std::span<const qint16>(ReaderList).subspan(1, count));
         Txt_Status->setText(QString::number(count) + Translate(LanguageNumber, TextNr::ReadersRemoved));
     } else {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::NoReadersToRemove));

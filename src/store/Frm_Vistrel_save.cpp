@@ -48,27 +48,12 @@ SaveOutcome Frm_Vistrel::saveDuringRewrite()
 std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
 {
     const auto slotNumber = toInteger16(number);
-    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
+    if (!slotNumber)
         return std::nullopt;
-    const InventorySlot& slot = InventoryTable[*slotNumber];
-    if (!slot.Occupied) {
-        // Saved in this run while the table was not kept, or not loaded:
-        // only the file holds it.
-        if (slot.SupersededByFile || (!slot.HeldThisRun && pairOnlyInFile(*slotNumber)))
-            return QString();
-        return std::nullopt;
-    }
-    return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
-}
-
-bool Frm_Vistrel::pairOnlyInFile(int number) const
-{
-    // With file output off no line is written over it, and the rewrite
-    // touches no file.
-    if (fileOutputOff(Filepath) || Settings::current().noPath())
-        return false;
-    return m_store.holdsPairOnlyInFile(
-        InventoryStore::fileIn(Filepath), number, Settings::current().readFileIntoMemory());
+    const Settings settings = Settings::current();
+    const bool fileOff = fileOutputOff(Filepath) || settings.noPath();
+    return m_store.storedPairStamp(
+        *slotNumber, fileOff ? QString() : InventoryStore::fileIn(Filepath), settings.readFileIntoMemory());
 }
 
 double Frm_Vistrel::highestLoaded() const

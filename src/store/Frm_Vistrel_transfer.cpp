@@ -22,10 +22,6 @@
 #include <QDir>
 #include <QStringList>
 
-namespace {
-
-} // namespace
-
 void Frm_Vistrel::TransferToTallyra_Click()
 {
     handOverToTallyra();

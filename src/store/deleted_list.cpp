@@ -2,6 +2,7 @@
 
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
@@ -50,9 +51,15 @@ DeletedListFile readDeletedList(const QString& path)
     DeletedListFile list;
     const QString resolved = platform::resolvePath(path);
     // A video or a disk image chosen by mistake would be read whole first.
-    list.size = QFileInfo(resolved).size();
+    const QFileInfo file(resolved);
+    list.size = file.size();
     if (list.size > RecordLine::LargestFile) {
         list.fault = DeletedListFault::TooLarge;
+        return list;
+    }
+    // A pipe would wait for ever for a writer, a device give bytes without end.
+    if (file.exists() ? !file.isFile() && !file.isDir() : file.isSymLink()) {
+        list.fault = DeletedListFault::NotAFile;
         return list;
     }
     list.bytes = platform::readFileBytes(resolved);
@@ -152,6 +159,8 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
     switch (list.fault) {
     case DeletedListFault::Utf16:
         return utf16FileReason(language, resolved);
+    case DeletedListFault::NotAFile:
+        return inventoryFileRefusal(language, resolved);
     case DeletedListFault::TooLarge:
         return ownText(language, OwnText::DeletedListTooLarge)
             .arg(QDir::toNativeSeparators(QFileInfo(resolved).absoluteFilePath()))

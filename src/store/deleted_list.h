@@ -25,6 +25,7 @@ enum class DeletedListFault {
     Unreadable, // the list cannot be read at all
     Utf16, // the list is saved as UTF-16 text: read as ours, no record of it has a number
     TooLarge, // the list is larger than any inventory: a wrong file, not read
+    NotAFile, // a pipe, a device or a link to nothing: not opened
     Number, // field 1 is no inventory number from 1 to 32401 either way
     GenderCode, // field 16 is no number
 };

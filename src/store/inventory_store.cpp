@@ -10,6 +10,7 @@
 #include "store/torn_tail.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -56,13 +57,23 @@ InventoryStore::Appended InventoryStore::appendRecord(const QString& path, const
     return result;
 }
 
-bool InventoryStore::holdsPairOnlyInFile(const QString& path, int number, bool tableKept) const
+std::optional<QString> InventoryStore::storedPairStamp(int number, const QString& path, bool tableKept) const
 {
+    if (!InventoryTable::isSlot(number))
+        return std::nullopt;
+    const InventorySlot& slot = m_table[number];
+    if (slot.Occupied)
+        return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
+    // Saved in this run while the table was not kept: only the file holds it.
+    if (slot.SupersededByFile)
+        return QString();
     // A table loaded whole and kept holds every pair of the file, or freed it.
-    if (m_loadedWhole && tableKept)
-        return false;
+    if (slot.HeldThisRun || path.isEmpty() || (m_loadedWhole && tableKept))
+        return std::nullopt;
     const auto bytes = readInventoryBytes(1, path);
-    return bytes && !numbersStoredOnlyInFile(*bytes, m_table, number, number).empty();
+    if (bytes && !numbersStoredOnlyInFile(*bytes, m_table, number, number).empty())
+        return QString();
+    return std::nullopt;
 }
 
 InventoryStore::Read InventoryStore::readForLoad(
@@ -147,4 +158,22 @@ InventoryStore::Replaced InventoryStore::replaceForRewrite(const QString& path, 
         result.reason
             = withFileNamed(written.failedPath, fileFailureReason(language, written.failedPath, written.reason));
     return result;
+}
+
+InventoryStore::DeletedRun InventoryStore::applyDeleted(const DeletedListFile& list, const QString& path, int language,
+    const std::function<void(int freedSlot)>& afterRecord)
+{
+    return { applyDeletedList(m_table, list, afterRecord), refusedListReason(list, path, language) };
+}
+
+void InventoryStore::removeReaders(std::span<const qint16> numbers)
+{
+    for (const qint16 number : numbers) {
+        if (!InventoryTable::isSlot(number))
+            continue;
+        InventorySlot& slot = m_table[number];
+        slot.LeftSphere = slot.LeftCylinder = slot.LeftAxis = slot.LeftAdd = 0;
+        slot.RightSphere = slot.RightCylinder = slot.RightAxis = slot.RightAdd = 0;
+        slot.Occupied = false;
+    }
 }

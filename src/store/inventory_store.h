@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/busy_guard.h"
+#include "store/deleted_list.h"
 #include "store/inventory_table.h"
 #include "store/old_inventory.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <span>
 
 // The inventory of one station: the table, the file it is kept in, and the
 // work on that file. The window asks the operator and shows; the store reads,
@@ -37,10 +40,12 @@ public:
     // an earlier crash is mended. Nothing is written to what is no inventory.
     Appended appendRecord(const QString& path, const QString& line, int language);
 
-    // Whether the file at `path` holds a pair under `number` that the table
-    // does not. The file is looked into only while the table was not loaded
-    // whole in this run or is not kept (`tableKept`).
-    bool holdsPairOnlyInFile(const QString& path, int number, bool tableKept) const;
+    // Whether `number` holds a stored pair: its date and time, empty when
+    // only the inventory file at `path` holds it, none when it is vacant.
+    // The file is looked into only while the table was not loaded whole in
+    // this run or is not kept (`tableKept`); never with `path` empty (file
+    // output off: no line is written over it).
+    std::optional<QString> storedPairStamp(int number, const QString& path, bool tableKept) const;
 
     // ---- Reading the file into the table ------------------------------------
     struct Read {
@@ -82,6 +87,20 @@ public:
     // place, unless it no longer holds what `old` read.
     Replaced replaceForRewrite(const QString& path, const QString& backupNamedAs, const OldInventory& old,
         const QByteArray& bytes, const QString& stamp, bool backupDone, int language) const;
+
+    // ---- Tallyra's list and the readers ----------------------------------------
+    struct DeletedRun {
+        DeletedListResult result;
+        QString refusal; // why the list was refused whole, naming it; empty when it was read
+    };
+    // Tallyra's deleted-and-rejected `list`, read from `path`, applied to the
+    // table; `afterRecord` as applyDeletedList's.
+    DeletedRun applyDeleted(const DeletedListFile& list, const QString& path, int language,
+        const std::function<void(int freedSlot)>& afterRecord = {});
+
+    // Frees the slots of the reading glasses the search found: their eight
+    // lens values become 0; flags, size, gender, comment, date and time stay.
+    void removeReaders(std::span<const qint16> numbers);
 
 private:
     InventoryTable m_table;

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <array>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -135,7 +134,7 @@ public:
     StoredText text(int column, QByteArrayView field)
     {
         Kept& kept = m_kept[column];
-        if (!kept.valid || !sameBytes(field, kept.bytes)) [[unlikely]]
+        if (!kept.valid || field != kept.bytes)
             keep(kept, field);
         return kept.text;
     }
@@ -146,33 +145,6 @@ private:
         StoredText text;
         bool valid = false;
     };
-    // A few words compared in line: the fields are short and nearly always
-    // equal, where a library compare costs more than the comparing.
-    static bool sameBytes(QByteArrayView a, QByteArrayView b)
-    {
-        const qsizetype size = a.size();
-        if (size != b.size())
-            return false;
-        const char* const p = a.data();
-        const char* const q = b.data();
-        const auto word = [](const char* at) {
-            quint64 value;
-            std::memcpy(&value, at, sizeof value);
-            return value;
-        };
-        if (size >= 8) {
-            for (qsizetype i = 0; i < size - 8; i += 8) {
-                if (word(p + i) != word(q + i))
-                    return false;
-            }
-            return word(p + size - 8) == word(q + size - 8);
-        }
-        for (qsizetype i = 0; i < size; ++i) {
-            if (p[i] != q[i])
-                return false;
-        }
-        return true;
-    }
     static void keep(Kept& kept, QByteArrayView field);
 
     std::array<Kept, ColumnCount> m_kept;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,14 +202,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, DeletedListLines,
             0, 0, 1, true, true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeletedListFile, MissingFileFailsAndChangesNothing)
+TEST(DeletedListFile, MissingFileOrPipeFailsAndChangesNothing)
 {
-    InventoryTable table;
-    table[57].Occupied = true;
     QTemporaryDir dir;
-    const DeletedListResult result = applyDeletedList(table, dir.filePath(QStringLiteral("none.txt")));
-    EXPECT_EQ(result.end, DeletedListEnd::Failure);
-    EXPECT_TRUE(table[57].Occupied);
+    // Opened, the pipe would wait for ever for a program to write to it.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : { dir.filePath(QStringLiteral("none.txt")), pipe }) {
+        SCOPED_TRACE(path.toStdString());
+        InventoryTable table;
+        table[57].Occupied = true;
+        const DeletedListFile list = readDeletedList(path);
+        const DeletedListResult result = applyDeletedList(table, list);
+        EXPECT_EQ(result.end, DeletedListEnd::Failure);
+        EXPECT_TRUE(table[57].Occupied);
+        EXPECT_FALSE(refusedListReason(list, path, 1).isEmpty());
+    }
 }
 
 } // namespace

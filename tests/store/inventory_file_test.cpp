@@ -218,18 +218,30 @@ TEST_F(Store, AnAppendMendsATornTailFirstAndSaysWhyItWroteNothing)
     EXPECT_EQ(bytesOf(m_path), QByteArray("\xFF\xFE" "5\0,\0", 6));
 }
 
-// The file is looked into for a pair the table lacks only while the table
-// was not loaded whole from it, or is not kept.
+// A number holds a stored pair when the table holds it; the file is looked
+// into for one the table lacks only while the table was not loaded whole
+// from it, or is not kept, and never with file output off.
 TEST_F(Store, APairOnlyTheFileHoldsIsFoundUntilTheWholeFileIsLoaded)
 {
     write(m_path, k5 + k9);
-    EXPECT_TRUE(m_store.holdsPairOnlyInFile(m_path, 9, true));
-    EXPECT_FALSE(m_store.holdsPairOnlyInFile(m_path, 7, true));
+    const std::optional<QString> onlyInFile = QString();
+    EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), onlyInFile);
+    EXPECT_EQ(m_store.storedPairStamp(7, m_path, true), std::nullopt);
+    EXPECT_EQ(m_store.storedPairStamp(9, QString(), true), std::nullopt);
     m_store.loaded(false); // a range
-    EXPECT_TRUE(m_store.holdsPairOnlyInFile(m_path, 9, true));
+    EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), onlyInFile);
     m_store.loaded(true);
-    EXPECT_FALSE(m_store.holdsPairOnlyInFile(m_path, 9, true));
-    EXPECT_TRUE(m_store.holdsPairOnlyInFile(m_path, 9, false));
+    EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), std::nullopt);
+    EXPECT_EQ(m_store.storedPairStamp(9, m_path, false), onlyInFile);
+
+    InventorySlot& slot = m_store.table()[9];
+    slot.SupersededByFile = true; // saved while the table was not kept
+    EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), onlyInFile);
+    slot.Occupied = true;
+    slot.Date = QStringLiteral("1/17/2022");
+    slot.Time = QStringLiteral("3:05:09 PM");
+    EXPECT_EQ(m_store.storedPairStamp(9, QString(), true), QStringLiteral("1/17/2022 3:05:09 PM"));
+    EXPECT_EQ(m_store.storedPairStamp(0, m_path, false), std::nullopt);
 }
 
 // The rewrite's new file replaces the old one only while that still holds

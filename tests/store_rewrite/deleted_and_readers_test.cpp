@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 class DeletedAndReaders : public StoreWindowTest {
@@ -208,6 +210,9 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
     const QByteArray utf16Bytes
         = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(record.utf16()), record.size() * 2);
     writeFile(utf16, utf16Bytes);
+    // Opened, a pipe would wait for ever for a program to write to it.
+    const QString pipe = path(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         const char* name;
         int language;
@@ -216,6 +221,10 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
     } cases[] = {
         { "a folder", 1, folder, "%1 is a folder, not a file; nothing was deleted." },
         { "a folder, in Spanish", 2, folder, "%1 es una carpeta, no un archivo; no se eliminó nada." },
+        { "a named pipe", 1, pipe,
+            "%1 is no ordinary file (a device or a pipe); nothing was read from it; nothing was deleted." },
+        { "a named pipe, in Spanish", 2, pipe,
+            "%1 no es un archivo común (es un dispositivo o una tubería); no se leyó nada de él; no se eliminó nada." },
         { "a list gone before the read", 1, gone, "%1 is not there; nothing was deleted." },
         { "a UTF-16 list", 1, utf16,
             "%1 is saved as Unicode (UTF-16) text, not as ANSI (Windows-1252) text, and was left as it is; save it "

@@ -66,7 +66,7 @@ void Frm_Vistrel::Cmd_Exit_Click()
     const QString initials = Txt_Initials->text();
     // The file's language comes back with the rest, but the operator who
     // switched languages in this run must understand what the exit asks.
-    const int runLanguage = LanguageNumber;
+    const qint16 runLanguage = LanguageNumber;
     LoadOptions();
     Txt_Initials->setText(initials);
     options.Txt_NextNumber->setText(nextNumber);

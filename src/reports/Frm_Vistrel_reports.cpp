@@ -78,11 +78,11 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
     // The operator learns where the file is also when the viewer opens it.
     const QString fullPath = QFileInfo(target).absoluteFilePath();
     Txt_Status->setText(reportWhereText(languageInForce(), fullPath));
-    const auto notShown = [this](const QString& path, const platform::OpenResult& result) {
+    const auto notShown = [this](const QString& shown, const platform::OpenResult& result) {
         const int language = languageInForce();
-        showStatusRefusal(reportWhereText(language, path));
-        logViewerFailure(path, result);
-        platform::messageBox(reportNotShownText(language, path, viewerMissingReason(language, result, ViewedAs::Text)),
+        showStatusRefusal(reportWhereText(language, shown));
+        logViewerFailure(shown, result);
+        platform::messageBox(reportNotShownText(language, shown, viewerMissingReason(language, result, ViewedAs::Text)),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     };
     const platform::OpenResult opened = platform::openTextFile(fullPath, notShown);

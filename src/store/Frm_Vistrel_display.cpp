@@ -129,8 +129,8 @@ void Frm_Vistrel::showStoredMarks(const InventorySlot& slot)
         Txt_PD->clear();
     // The size boxes of the screen shown before must not survive a size of
     // "": Txt_PD may not have changed, so its handler did not untick them.
-    for (CheckBox* size : { Chk_Small, Chk_Medium, Chk_Large })
-        size->setValue(0);
+    for (CheckBox* sizeBox : { Chk_Small, Chk_Medium, Chk_Large })
+        sizeBox->setValue(0);
     if (slot.Size.contains(u'S'))
         Chk_Small->setValue(1);
     else if (slot.Size.contains(u'M'))

@@ -50,10 +50,10 @@ OldInventory oldInventoryFromBytes(QByteArray bytes)
     std::vector<OldInventory::Line> kept;
     kept.reserve(old.otherLines.size());
     for (std::size_t i = 0; i < old.otherLines.size(); ++i) {
-        const OldInventory::Line& line = old.otherLines[i];
+        const OldInventory::Line& other = old.otherLines[i];
         const int number = otherNumbers[i];
-        if (number == 0 || old.lastLine[number].size == 0 || old.lastLine[number].start < line.start)
-            kept.push_back(line);
+        if (number == 0 || old.lastLine[number].size == 0 || old.lastLine[number].start < other.start)
+            kept.push_back(other);
     }
     old.otherLines = std::move(kept);
     return old;

@@ -169,8 +169,8 @@ void fire(QObject* target, const Row& row)
         // A locked box: only the program writes it.
         if (auto* box = qobject_cast<TextBox*>(widget))
             box->setText(row.typed);
-        else if (auto* area = qobject_cast<TextArea*>(widget))
-            area->setText(row.typed);
+        else if (auto* textArea = qobject_cast<TextArea*>(widget))
+            textArea->setText(row.typed);
         break;
     case Fire::Trigger:
         break;

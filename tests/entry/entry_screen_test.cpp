@@ -35,11 +35,11 @@ protected:
     }
 
     // A main window just made, in English, with its keypad showing.
-    void reload(int language = 1)
+    void reload(qint16 language = 1)
     {
         Forms::unloadAll();
         m = &Forms::Vistrel();
-        m->LanguageNumber = language;
+        m->LanguageNumber = qint16(language);
         m->show();
         m->Frm_Entry->show();
     }
@@ -228,7 +228,7 @@ TEST_F(EntryScreenTest, ClickPathPerBox)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        reload(c.language);
+        reload(qint16(c.language));
         options().Chk_AddMinus->setValue(c.addMinus);
         options().Chk_AddPlus->setValue(c.addPlus);
         keys(c.keys);
@@ -536,7 +536,7 @@ TEST_F(EntryScreenTest, NoErrorsOnlyWhenNoStarShows)
         { std::tuple { 1, "Left: Cylinder must be numeric! ", "Right:  Sphere too high! " },
             std::tuple { 2, "", "" } }) {
         SCOPED_TRACE(language);
-        reload(language);
+        reload(qint16(language));
         options().Chk_AddMinus->setValue(1);
         keys("+ 0 .50");
         click(m->Txt_CylinderL);
@@ -837,8 +837,8 @@ TEST_F(EntryScreenTest, MalformedKeyingIsReportedByTheStarsAlone)
             EXPECT_EQ(m->Txt_SphereL->text(), sphere);
             EXPECT_NE(status().find("must be numeric"), std::string::npos) << status();
         }
-        for (Label* sphere : { m->Lbl_SphereL, m->Lbl_SphereR })
-            doubleClick(sphere);
+        for (Label* sphereLabel : { m->Lbl_SphereL, m->Lbl_SphereR })
+            doubleClick(sphereLabel);
     }
 }
 

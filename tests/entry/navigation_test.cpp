@@ -129,14 +129,14 @@ TEST_F(NavigationTest, ANumberBelowTheLowestAllowedEmptiesTheScreen)
 TEST_F(NavigationTest, ClearRecordBelowTheLowestAllowedIsRefusedInTheOperatorsLanguage)
 {
     const struct {
-        int language;
+        qint16 language;
         const char* status;
     } cases[] = { { 1, "Inventory Number too low!" }, { 2, "¡Número de inventario demasiado bajo!" } };
     Forms::GetOptions().Txt_LowestAllowedNumber->setText(QStringLiteral("100"));
     main.InventoryTable[50].Occupied = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        main.LanguageNumber = c.language;
+        main.LanguageNumber = qint16(c.language);
         type("50");
         main.Cmd_ClearRecord->click();
         EXPECT_EQ(main.Txt_Status->text(), QString::fromUtf8(c.status));

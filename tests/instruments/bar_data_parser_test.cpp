@@ -329,7 +329,7 @@ TEST(BarDataCorpus, EveryTextOfTheCorpusAndItsMutationsParsesTheSameTwice)
         QStringList variants { text };
         for (int round = 0; round < 200; ++round) {
             QString mutated = variants.back();
-            const int at = mutated.isEmpty() ? 0 : random.bounded(mutated.size() + 1);
+            const int at = mutated.isEmpty() ? 0 : random.bounded(int(mutated.size()) + 1);
             switch (random.bounded(3)) {
             case 0:
                 mutated.insert(at, alphabet[random.bounded(alphabet.size())]);

@@ -172,7 +172,7 @@ TEST_F(BarFlowTest, TheCaptureButtonIsRefusedWithTheReasonWhileTheStoreIsBusy)
         { 2, "El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine." },
     };
     for (const auto& c : cases) {
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         QString shown;
         QTimer::singleShot(0, [&shown] {
             if (QWidget* modal = QApplication::activeModalWidget()) {

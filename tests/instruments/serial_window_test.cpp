@@ -785,7 +785,7 @@ TEST_F(SerialWindowTest, ALogLineThatCannotBeWrittenIsSaidLost)
         startAfresh();
         ASSERT_TRUE(QDir().mkpath(diagnosticLogPath()));
         Frm_Vistrel& window = startOn("TOMEY TL-900");
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         Forms::GetOptions().Chk_Diagnostic->setValue(1);
         play(tl900(u"-19.00", u" 20.00"));
         ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);

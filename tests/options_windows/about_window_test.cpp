@@ -45,7 +45,7 @@ TEST_F(AboutWindowTest, LoadFitsBothPicturesSideBySide)
 TEST_F(AboutWindowTest, EveryTextFitsItsPlaceInEitherLanguage)
 {
     Frm_About& about = Forms::About();
-    for (const qint16 language : { 1, 2 }) {
+    for (const qint16 language : { qint16(1), qint16(2) }) {
         SCOPED_TRACE(language);
         Forms::Vistrel().LanguageNumber = language;
         Forms::Vistrel().TranslateOptionsWindow();

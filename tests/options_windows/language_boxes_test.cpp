@@ -123,6 +123,6 @@ TEST_P(LanguageBoxesTest, ClickEndsInOneLanguageWithTheExactNumberOfRecaptioning
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, LanguageBoxesTest, ::testing::ValuesIn(Switches),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

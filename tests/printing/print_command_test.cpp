@@ -137,7 +137,7 @@ TEST_F(PrintCommandTest, ALensValueThatIsNoNumberIsNotPrinted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        m.LanguageNumber = c.language;
+        m.LanguageNumber = qint16(c.language);
         m.Txt_AxisR->setText(QString::fromLatin1(c.rightAxis));
         m.Cmd_PrintSelection->click();
         EXPECT_EQ(jobCount(), 0);
@@ -371,7 +371,7 @@ TEST_F(PrintCommandTest, APrintAskedForDuringAWaitSaysWhyItIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         platform::startRecordingJobs();
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         main().FirstTimePrint = true; // no duplicate of the case before
         for (TextBox* box : { main().Txt_SphereL, main().Txt_SphereR })
             box->clear();
@@ -693,7 +693,7 @@ TEST_F(PrintCommandTest, AnUncutLensPairHalfPrintedSaysWhichLabelIsOut)
         SCOPED_TRACE(c.said);
         for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
             QFile::remove(QDir(pdfs.path()).filePath(old));
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         keyPair();
         // The disk takes the first label's file and refuses the second's.
         platform::ScopedFileFault full({ platform::FileStep::Write, 0, QStringLiteral("label-0002.pdf") });
@@ -766,7 +766,7 @@ TEST_F(PrintCommandTest, ALabelWhoseBarCodesDoNotFitItsPaperIsNotPrinted)
         SCOPED_TRACE(c.behaviour);
         for (const QString& old : QDir(pdfs.path()).entryList(QDir::Files))
             QFile::remove(QDir(pdfs.path()).filePath(old));
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         main().FirstTimePrint = true;
         main().Lbl_PrintSuccess->clear();
         if (*c.paperLeft) {

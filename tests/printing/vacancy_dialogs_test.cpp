@@ -186,7 +186,7 @@ TEST_F(VacancyDialogsTest, AReadOnlyListIsNamedInTheOperatorsLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("3\r\n");
@@ -359,7 +359,7 @@ TEST_F(VacancyDialogsTest, ANumberBoxThatHoldsNoUsableNumberPrintsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(MsgAnswer::Ok);
         platform::stopRecordingJobs();
@@ -448,7 +448,7 @@ TEST_F(VacancyDialogsTest, WithoutAPrinterTheRunSaysSo)
         SCOPED_TRACE(c.said);
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(MsgAnswer::Ok);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         printLabelsOfKind(c.type);
         ASSERT_EQ(asked().size(), 1u);
         EXPECT_EQ(asked()[0].text, QString::fromUtf8(c.said));
@@ -515,7 +515,7 @@ TEST_F(VacancyDialogsTest, ADamagedOrMissingUpdateListPrintsNothingAndSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         QFile::remove(m_folder + QStringLiteral("Vacancy_list.txt"));
         if (c.list) {
             QFile list(m_folder + QStringLiteral("Vacancy_list.txt"));

@@ -245,7 +245,7 @@ TEST_F(ReportsMenu, WhyNoViewerOpenedTheReportIsSaidInTheOperatorsLanguage)
                 return result;
             });
             QFile::remove(log);
-            m_main->LanguageNumber = language;
+            m_main->LanguageNumber = qint16(language);
             auto& dialogs = ScriptedDialogs::instance();
             dialogs.reset();
             dialogs.answer(platform::MsgAnswer::Ok);
@@ -366,7 +366,7 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
             m_main->DataFileLocation = m_main->InventoryLocation = dataFolder;
             const QString path = c.arrange();
             const QStringList before = namesIn(QFileInfo(path).absolutePath());
-            m_main->LanguageNumber = language;
+            m_main->LanguageNumber = qint16(language);
             m_opened.clear();
             auto& dialogs = ScriptedDialogs::instance();
             dialogs.reset();
@@ -415,7 +415,7 @@ TEST_F(ReportsMenu, AFailedRunTakesBackTheStatusOfTheRunBefore)
     const QString path = QDir::toNativeSeparators(QDir(m_data).filePath("Reader_Inventory_Report.txt"));
     for (const int language : { 1, 2 }) {
         SCOPED_TRACE(language == 2 ? "Spanish" : "English");
-        m_main->LanguageNumber = language;
+        m_main->LanguageNumber = qint16(language);
         m_main->DisplayListOfReadersInInventory->trigger();
         ASSERT_TRUE(m_main->Txt_Status->text().endsWith(path));
         auto& dialogs = ScriptedDialogs::instance();
@@ -452,7 +452,7 @@ TEST_F(ReportsMenu, EveryReportIsRefusedWhileTheInventoryIsBusy)
         { 2, "El inventario está ocupado (carga, orden o entrega); inténtelo cuando termine." },
     };
     for (const auto& [language, reason] : reasons) {
-        m_main->LanguageNumber = language;
+        m_main->LanguageNumber = qint16(language);
         for (const char* item : { "ErrorReport", "RejectedItemReport", "VacancyReport", "GenderReport",
                  "InventoryAnalysisReport", "ClearGlassReport", "DisplayListOfReadersInInventory" }) {
             SCOPED_TRACE(std::string(item) + (language == 2 ? ", Spanish" : ", English"));

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Records, DeletedList,
             true, 1, 0 },
         Case { "gender_code_that_is_no_number_fails", { with(kRejected57, " 12,", " 1x,") }, DeletedListEnd::Failure, 0,
             0, true, 1, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A line is one record: the table's lines hold a deletion for 57, a
 // rejection for 58 and a deletion for 59, each matching its slot.
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DeletedListLines,
         LineCase { "short_line_before_a_failure_is_counted",
             "2,,,\r\n" + kReject58 + "\r\n0," + kDelete59.mid(3) + "\r\n" + kDelete59 + "\r\n", DeletedListEnd::Failure,
             0, 0, 1, true, true, true }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DeletedListFile, MissingFileOrPipeFailsAndChangesNothing)
 {

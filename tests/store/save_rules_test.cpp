@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveRules,
         Case { "with no line written nothing is replaced", all(stored, [](SaveState& s) { s.lineWanted = false; }),
             Verdict::Go },
         Case { "a refusal comes before the question", all(stored, leftSphere("")), Verdict::Refuse, 243 }),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (const char* p = info.param.behaviour; *p; ++p)
+        for (const char* p = test.param.behaviour; *p; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });

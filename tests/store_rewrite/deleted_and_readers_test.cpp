@@ -101,7 +101,7 @@ TEST_F(DeletedAndReaders, LinesWithout19FieldsAreNamedInTheReport)
         occupy(57, -2.25);
         occupy(58, -1.0).Gender = 1;
         occupy(59, -3.0);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         const QString file = path(QStringLiteral("list.txt"));
         writeFile(file, list + c.tail);
         ScriptedDialogs::instance().chooseFile(file);
@@ -157,7 +157,7 @@ TEST_F(DeletedAndReaders, ARunEndedEarlySaysWhereWhyAndWhatWasApplied)
         occupy(58, -1.0).Gender = 1;
         main().InventoryTable[58].Rejections = 0;
         occupy(59, -3.0);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         const QString file = path(QStringLiteral("list.txt"));
         writeFile(file, c.list);
         ScriptedDialogs::instance().chooseFile(file);
@@ -241,7 +241,7 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         occupy(57, -2.25);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         options.Chk_ReadFileIntoMemory->setValue(0);
         main().InventoryChanged = false;
         ScriptedDialogs::instance().chooseFile(c.chosen);
@@ -332,7 +332,7 @@ TEST_F(DeletedAndReaders, TheInventoryItselfIsRefusedAsTheList)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         main().InventoryChanged = false;
         ScriptedDialogs::instance().chooseFile(c.chosen);
         main().LoadDeletedInventory->trigger();

@@ -153,7 +153,7 @@ TEST_F(RewriteCommand, AFailedWriteSaysWhyInTheOperatorsLanguage)
         else
             platform::armFileFaultForTest(
                 { FileStep::Open, 0, QStringLiteral("total_Inventory-3-7-2024-3-05-09-PM.txt") });
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         ScriptedDialogs::instance().reset();
         ScriptedDialogs::instance().answer(platform::MsgAnswer::Cancel);
         rewrite(true);
@@ -256,7 +256,7 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
             writeFile(inventory(), kOld);
         main().InventoryTable[7].ErrorFlag = false;
         main().InventoryChanged = true;
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         QTimer writer;
         // Slot 7 is marked in error once the new file is being built, after
         // the old one was read.

@@ -118,6 +118,6 @@ TEST_P(RewriteScreen, PlainLinesAreWhatShowingAndSavingEachSlotGives)
 
 INSTANTIATE_TEST_SUITE_P(SignRules, RewriteScreen,
     ::testing::Values(Options { "minus_and_plus_rules", true, true }, Options { "no_sign_rules", false, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -278,7 +278,7 @@ TEST_F(TransferTest, ANetworkFolderThatIsTheOwnInventoryFolderIsNamed)
     networkOn(folder);
     for (const int language : { 1, 2 }) {
         SCOPED_TRACE(language);
-        main().LanguageNumber = language;
+        main().LanguageNumber = qint16(language);
         transfer();
         EXPECT_EQ(main().Txt_Status->text(),
             language == 2 ? QStringLiteral("Inventario copiado.  Diario escrito. La carpeta de red ") + folder
@@ -320,7 +320,7 @@ TEST_F(TransferTest, ANetworkFolderThatIsNoFullPathIsRefusedAndNothingIsCopiedTh
         SCOPED_TRACE(c.folder.toStdString());
         fakeMoveInventory();
         networkOn(c.folder);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         EXPECT_FALSE(transfer());
         EXPECT_EQ(main().Txt_Status->text(), c.status);
         EXPECT_EQ(contentOf(tallyra(QStringLiteral("Total_Inventory.txt"))), kOwn);
@@ -357,7 +357,7 @@ TEST_F(TransferTest, AUtf16InventoryIsRefusedBeforeTheNoticeAndTouchesNoFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(own, c.bytes);
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         EXPECT_FALSE(transfer());
         EXPECT_FALSE(m_noticeShown);
         EXPECT_EQ(main().Txt_Status->text(), c.status);
@@ -398,7 +398,7 @@ TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)
         if (c.present)
             writeFile(batch, "#!/bin/sh\necho ran > started.txt\n");
         writeFile(tallyra(QStringLiteral("JournalFile.txt")), "removed 12");
-        main().LanguageNumber = c.language;
+        main().LanguageNumber = qint16(c.language);
         main().TransferRun = c.unattended;
         transfer();
         EXPECT_EQ(main().Txt_Status->text(), c.status);

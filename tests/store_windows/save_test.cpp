@@ -260,7 +260,7 @@ TEST_F(SaveTest, ACommentTooLongForTheLoadIsRefusedAndNothingWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Frm_Vistrel& window = startOn57();
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         window.Txt_comment->setText(QString(RecordLine::LongestRecord, u'x'));
         QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
         EXPECT_EQ(window.Txt_Status->text(), QString::fromUtf8(c.status));
@@ -300,7 +300,7 @@ TEST_F(SaveTest, CharactersTheFileCannotHoldAreRefusedByName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
         Frm_Vistrel& window = startOn57();
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         window.ExtendCommentOK = true;
         window.Chk_Enter->setValue(1);
         window.Txt_Initials->setText(QString::fromUtf8(c.initials));
@@ -352,7 +352,7 @@ TEST_F(SaveTest, ANumberTheNextStartWouldNotLoadIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
         Frm_Vistrel& window = startOn57({ { 19, c.maxLocations } });
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         window.Txt_InventoryNr->setText(QString::fromLatin1(c.number));
         Forms::GetOptions().Txt_LowestAllowedNumber->setText(QString::fromLatin1(c.lowest));
         enter(window, { "-2.25", "", "", "", "-2.00", "", "", "" });
@@ -441,7 +441,7 @@ TEST_F(SaveTest, ASaveOverAStoredPairAsksFirst)
         SCOPED_TRACE(c.behaviour);
         Frm_Vistrel& window = startOn57({}, kOld + kStored57);
         ASSERT_TRUE(window.InventoryTable[57].Occupied);
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         ScriptedDialogs::instance().answer(c.answer);
         QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
 
@@ -1216,7 +1216,7 @@ TEST_F(SaveTest, TheWriteFailureBoxGivesItsReasonInTheOperatorsLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Frm_Vistrel& window = startOn57();
-        window.LanguageNumber = c.language;
+        window.LanguageNumber = qint16(c.language);
         ASSERT_TRUE(platform::setReadOnly(inventoryPath()));
         ScriptedDialogs::instance().answer(MsgAnswer::Abort);
         QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);

@@ -242,12 +242,12 @@ TEST(StringTable, BarCodeInventoryFrameDiffersOnlyInTheCaseOfItsSpanish)
 
 // A piece of a composed message: a text number, or a literal the caller adds.
 struct Piece {
-    Piece(int number)
-        : number(number)
+    Piece(int textNumber)
+        : number(textNumber)
     {
     }
-    Piece(const char8_t* literal)
-        : literal(QString::fromUtf8(literal))
+    Piece(const char8_t* text)
+        : literal(QString::fromUtf8(text))
     {
     }
     int number = 0;

@@ -1,5 +1,6 @@
-// The Windows program itself: a second copy refused while one runs. Runs on
-// Windows or under Wine; elsewhere it is skipped. The program is the installed
+// The Windows program itself: the unattended hand-over of "TRANSFER" and a
+// second copy refused while one runs. Runs on Windows or under Wine
+// elsewhere it is skipped. The program is the installed
 // %ProgramFiles%\Vistrel\vistrel.exe, or the one VISTREL_PROGRAM_EXE names.
 // The test points the registry value "Personal" at its own documents folder
 // for the run and puts the value back afterwards.
@@ -10,6 +11,7 @@
 #include "platform/process.h"
 #include "platform/single_instance.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -31,6 +33,11 @@
 
 namespace {
 
+using testfiles::contentOf;
+using testfiles::writeFile;
+
+const QByteArray kOwn = "7,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,x,1/17/2022,3:05:09 PM\r\n";
+
 QString programPath()
 {
     const QString named = qEnvironmentVariable("VISTREL_PROGRAM_EXE");
@@ -39,7 +46,6 @@ QString programPath()
     return qEnvironmentVariable("ProgramFiles") + QStringLiteral("\\Vistrel\\vistrel.exe");
 }
 
-#ifdef Q_OS_WIN
 // Runs the event loop until `done` holds; false after half a minute.
 bool waitFor(const std::function<bool()>& done)
 {
@@ -52,7 +58,6 @@ bool waitFor(const std::function<bool()>& done)
     }
     return true;
 }
-#endif
 
 class WindowsProgramTest : public OptionsStartTest {
 protected:
@@ -72,6 +77,7 @@ protected:
         // A port named by no device: one mapped to a serial device of the
         // machine under Wine would hold the start in its first wait.
         writeOptions(lineWith({ { 2, "18" }, { 16, "NO" } }));
+        writeFile(inventory(), kOwn);
 #endif
     }
 
@@ -97,12 +103,33 @@ protected:
         m_program.start(programPath(), arguments);
     }
 
+    QString documents(const char* name) const { return m_root.filePath(QStringLiteral("Documents/") + name); }
+    QString inventory() const { return documents("Glasses_Data/Total_Inventory.txt"); }
+
 #ifdef Q_OS_WIN
     std::unique_ptr<ShellFolders> m_shellFolders;
 #endif
     QProcess m_program;
     bool m_setUp = false;
 };
+
+TEST_F(WindowsProgramTest, TransferHandsOverThroughTallyrasBatchFileAndEnds)
+{
+    // The batch file runs in the command interpreter and leaves a marker.
+    writeFile(documents("Tallyra/MoveInventory.bat"), "@echo off\r\necho moved> \"%~dp0moved.txt\"\r\n");
+    startProgram({ QStringLiteral("TRANSFER") });
+    ASSERT_TRUE(m_program.waitForStarted()) << programPath().toStdString();
+    ASSERT_TRUE(waitFor([this] { return m_program.state() == QProcess::NotRunning; }))
+        << "the unattended hand-over waited for the operator; Tallyra's folder holds "
+        << QDir(documents("Tallyra")).entryList(QDir::Files).join(u' ').toStdString() << "; it said "
+        << m_program.readAllStandardError().toStdString();
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_EQ(contentOf(documents("Tallyra/Total_Inventory.txt")), kOwn);
+    EXPECT_EQ(contentOf(documents("Tallyra/JournalFile.txt")), QByteArray());
+    EXPECT_TRUE(waitFor([this] { return QFileInfo::exists(documents("Tallyra/moved.txt")); }))
+        << "Tallyra's batch file did not run";
+}
 
 // This test is the second copy; the program started first holds the lock.
 TEST_F(WindowsProgramTest, SecondCopyIsRefusedWhileTheProgramRuns)

@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QThread>
 
 #ifdef VISTREL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <future>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -40,16 +42,19 @@ void tellApplicationMade()
 }
 #endif
 
-std::future<void>& imagePluginLoad()
+// A thread of Qt's own: on Windows a thread Qt did not make crashed at its
+// end once it had loaded the image plugins.
+std::unique_ptr<QThread>& imagePluginLoad()
 {
-    static std::future<void> running;
+    static std::unique_ptr<QThread> running;
     return running;
 }
 
 void awaitImagePluginLoad()
 {
-    if (imagePluginLoad().valid())
-        imagePluginLoad().get();
+    if (imagePluginLoad())
+        imagePluginLoad()->wait();
+    imagePluginLoad().reset();
 }
 
 } // namespace
@@ -89,9 +94,9 @@ void connectAccessibility()
 
 void beginImagePluginLoad()
 {
-    if (imagePluginLoad().valid())
+    if (imagePluginLoad())
         return;
-    imagePluginLoad() = std::async(std::launch::async, [] {
+    imagePluginLoad().reset(QThread::create([] {
         // Bytes of no named format: each plugin is asked whether it reads
         // them, which loads it.
         QByteArray bytes("\x89PNG\r\n\x1a\n");
@@ -99,7 +104,8 @@ void beginImagePluginLoad()
         device.open(QIODevice::ReadOnly);
         QImageReader reader(&device);
         reader.format();
-    });
+    }));
+    imagePluginLoad()->start();
     // Never left running into the application's end.
     qAddPostRoutine(awaitImagePluginLoad);
 }

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -27,6 +31,11 @@ void endProgram(int exitCode)
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
+#ifdef Q_OS_WIN
+    // _Exit still runs the libraries' detach, which under Wine never
+    // returned with Qt's threads about: the hand-over never ended.
+    TerminateProcess(GetCurrentProcess(), UINT(exitCode));
+#endif
     std::_Exit(exitCode);
 }
 

@@ -151,9 +151,9 @@ void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
     OptionsLine options;
     const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
         { 6, "NO" }, { 7, "YES" }, { 8, "2" }, { 9, "18" }, { 10, "8" }, { 11, "6" }, { 12, "YES" }, { 13, "1" },
-        { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" },
-        { 19, "32401" }, { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" }, { 26, "0" },
-        { 27, "0" }, { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
+        { 14, "NO" }, { 15, "YES" }, { 16, "YES" }, { 17, "Default" }, { 18, "30256 Shipping Label" }, { 19, "32401" },
+        { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" }, { 26, "0" }, { 27, "0" },
+        { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
     for (const auto& [number, text] : fields)
         options.field(number) = QString::fromLatin1(text);
     options.dataFolder = QDir::toNativeSeparators(dataFolder);

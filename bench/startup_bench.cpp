@@ -45,8 +45,8 @@ struct Started {
 // Starts `program` with `home` as its home and a runtime folder of its own
 // (the program's single-instance lock lives there), and reads its first-frame
 // line. Nothing found within the timeout is an error, never a wait.
-std::optional<Started> startToFirstFrame(const QString& program, const Home& home, const QString& platformName,
-    QString& error)
+std::optional<Started> startToFirstFrame(
+    const QString& program, const Home& home, const QString& platformName, QString& error)
 {
     QTemporaryDir runtime; // made with mode 0700
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

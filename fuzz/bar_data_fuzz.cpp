@@ -14,8 +14,9 @@ QString parseAll(const QString& scanned, bool rightSphereEmpty)
     const LensCode code = splitLensCode(scan);
     out += code.sphere + u'|' + code.cylinder + u'|' + code.axis + u'|' + code.add + u'|' + code.tail;
     const FlagDigits flags = DecodeFlagDigits(code.tail);
-    if (!flags.valid && (flags.biTrifocal || flags.progressive || flags.reading || flags.sunglasses
-            || flags.scratched || flags.gender != Gender::Either))
+    if (!flags.valid
+        && (flags.biTrifocal || flags.progressive || flags.reading || flags.sunglasses || flags.scratched
+            || flags.gender != Gender::Either))
         std::abort();
     const OcrReading reading = readOcrLine(cleanOcrLine(scan.text));
     if (reading.words.size() > 4)

@@ -4,12 +4,12 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "printing/Frm_PrintVacancyLabels.h"
+#include "reports/Frm_InventoryAnalysis.h"
+#include "store/Frm_LoadRange.h"
+#include "store/Frm_LoadUpdate.h"
 #include "store/Frm_MaximumEntries.h"
 #include "store/Frm_Notice.h"
 #include "store/Frm_NoticeCopy.h"
-#include "store/Frm_LoadRange.h"
-#include "store/Frm_LoadUpdate.h"
-#include "reports/Frm_InventoryAnalysis.h"
 #include "texts/Frm_About.h"
 #include "texts/Frm_SpanishMenu.h"
 
@@ -39,8 +39,7 @@ Loaded& loaded()
     return windows;
 }
 
-template <typename Window>
-Window& load(std::unique_ptr<Window>& slot)
+template <typename Window> Window& load(std::unique_ptr<Window>& slot)
 {
     if (!slot)
         slot = std::make_unique<Window>();
@@ -51,22 +50,61 @@ Window& load(std::unique_ptr<Window>& slot)
 
 namespace Forms {
 
-Frm_Vistrel& Vistrel() { return load(loaded().vistrel); }
-Frm_GetOptions& GetOptions() { return load(loaded().getOptions); }
-Frm_BarReader& BarReader() { return load(loaded().barReader); }
-Frm_About& About() { return load(loaded().about); }
-Frm_MaximumEntries& MaximumEntries() { return load(loaded().maximumEntries); }
-Frm_PrintVacancyLabels& PrintVacancyLabels() { return load(loaded().printVacancyLabels); }
+Frm_Vistrel& Vistrel()
+{
+    return load(loaded().vistrel);
+}
+Frm_GetOptions& GetOptions()
+{
+    return load(loaded().getOptions);
+}
+Frm_BarReader& BarReader()
+{
+    return load(loaded().barReader);
+}
+Frm_About& About()
+{
+    return load(loaded().about);
+}
+Frm_MaximumEntries& MaximumEntries()
+{
+    return load(loaded().maximumEntries);
+}
+Frm_PrintVacancyLabels& PrintVacancyLabels()
+{
+    return load(loaded().printVacancyLabels);
+}
 
 // Sorted rewrite and hand-over.
-Frm_Notice& Notice() { return load(loaded().notice); }
-Frm_NoticeCopy& NoticeCopy() { return load(loaded().noticeCopy); }
-Frm_LoadRange& LoadRange() { return load(loaded().loadRange); }
-Frm_LoadUpdate& LoadUpdate() { return load(loaded().loadUpdate); }
+Frm_Notice& Notice()
+{
+    return load(loaded().notice);
+}
+Frm_NoticeCopy& NoticeCopy()
+{
+    return load(loaded().noticeCopy);
+}
+Frm_LoadRange& LoadRange()
+{
+    return load(loaded().loadRange);
+}
+Frm_LoadUpdate& LoadUpdate()
+{
+    return load(loaded().loadUpdate);
+}
 
-bool isBarReaderLoaded() { return loaded().barReader != nullptr; }
-bool isGetOptionsLoaded() { return loaded().getOptions != nullptr; }
-bool isAboutLoaded() { return loaded().about != nullptr; }
+bool isBarReaderLoaded()
+{
+    return loaded().barReader != nullptr;
+}
+bool isGetOptionsLoaded()
+{
+    return loaded().getOptions != nullptr;
+}
+bool isAboutLoaded()
+{
+    return loaded().about != nullptr;
+}
 
 Frm_InventoryAnalysis& InventoryAnalysis()
 {
@@ -79,10 +117,22 @@ Frm_InventoryAnalysis& InventoryAnalysis()
     }
     return *slot;
 }
-bool isInventoryAnalysisLoaded() { return loaded().inventoryAnalysis != nullptr; }
-Frm_SpanishMenu& SpanishMenu() { return load(loaded().spanishMenu); }
-bool isSpanishMenuLoaded() { return loaded().spanishMenu != nullptr; }
-void unloadSpanishMenu() { loaded().spanishMenu.reset(); }
+bool isInventoryAnalysisLoaded()
+{
+    return loaded().inventoryAnalysis != nullptr;
+}
+Frm_SpanishMenu& SpanishMenu()
+{
+    return load(loaded().spanishMenu);
+}
+bool isSpanishMenuLoaded()
+{
+    return loaded().spanishMenu != nullptr;
+}
+void unloadSpanishMenu()
+{
+    loaded().spanishMenu.reset();
+}
 
 void unloadAll()
 {

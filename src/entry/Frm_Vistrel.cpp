@@ -88,8 +88,8 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     setObjectName(QStringLiteral("Frm_Vistrel"));
     setWindowTitle(QCoreApplication::applicationName());
 
-    QWidget* form = platform::fitToScreen(
-        this, QSize(platform::twips(20160), platform::twips(9660)), platform::ScreenFit::Scale);
+    QWidget* form
+        = platform::fitToScreen(this, QSize(platform::twips(20160), platform::twips(9660)), platform::ScreenFit::Scale);
     m_clientArea = form;
 
     buildTopBand(form);

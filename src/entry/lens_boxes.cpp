@@ -14,8 +14,8 @@ using entry::LensField;
 namespace {
 
 struct LensMembers {
-    TextBox* Frm_Vistrel::* box;
-    QString Frm_Vistrel::* variable;
+    TextBox* Frm_Vistrel::*box;
+    QString Frm_Vistrel::*variable;
 };
 
 // Each lens box with the variable it fills, in entry::LensBox order.

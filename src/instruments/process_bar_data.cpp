@@ -29,7 +29,8 @@ LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
 {
     const bool left = lens == Lens::Left;
     const auto pairs = main.lensPairs();
-    const auto pair = [&](entry::LensField field) { return pairs[static_cast<std::size_t>(entry::boxOf(field, left))]; };
+    const auto pair
+        = [&](entry::LensField field) { return pairs[static_cast<std::size_t>(entry::boxOf(field, left))]; };
     using entry::LensField;
     return { pair(LensField::Sphere).box, pair(LensField::Cylinder).box, pair(LensField::Axis).box,
         pair(LensField::Add).box, pair(LensField::Sphere).variable, pair(LensField::Cylinder).variable,

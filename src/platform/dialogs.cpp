@@ -39,11 +39,16 @@ public:
     static QMessageBox::Icon iconFor(MsgIcon icon)
     {
         switch (icon) {
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::None:
+            break;
         }
         return QMessageBox::NoIcon;
     }
@@ -53,16 +58,20 @@ public:
     {
         using B = QMessageBox;
         switch (buttons) {
-        case MsgButtons::Ok: return {{B::Ok, MsgAnswer::Ok}};
-        case MsgButtons::OkCancel: return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::Ok:
+            return { { B::Ok, MsgAnswer::Ok } };
+        case MsgButtons::OkCancel:
+            return { { B::Ok, MsgAnswer::Ok }, { B::Cancel, MsgAnswer::Cancel } };
         case MsgButtons::AbortRetryIgnore:
-            return {{B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
+            return { { B::Abort, MsgAnswer::Abort }, { B::Retry, MsgAnswer::Retry }, { B::Ignore, MsgAnswer::Ignore } };
         case MsgButtons::YesNoCancel:
-            return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
-        case MsgButtons::YesNo: return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}};
-        case MsgButtons::RetryCancel: return {{B::Retry, MsgAnswer::Retry}, {B::Cancel, MsgAnswer::Cancel}};
+            return { { B::Yes, MsgAnswer::Yes }, { B::No, MsgAnswer::No }, { B::Cancel, MsgAnswer::Cancel } };
+        case MsgButtons::YesNo:
+            return { { B::Yes, MsgAnswer::Yes }, { B::No, MsgAnswer::No } };
+        case MsgButtons::RetryCancel:
+            return { { B::Retry, MsgAnswer::Retry }, { B::Cancel, MsgAnswer::Cancel } };
         }
-        return {{B::Ok, MsgAnswer::Ok}};
+        return { { B::Ok, MsgAnswer::Ok } };
     }
 };
 
@@ -139,8 +148,8 @@ QString applicationTitle()
 QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent)
 {
     followDialogLanguage();
-    auto* box = new QMessageBox(WindowResponder::iconFor(request.icon), request.title, request.text,
-                                QMessageBox::NoButton, parent);
+    auto* box = new QMessageBox(
+        WindowResponder::iconFor(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
     const auto buttons = WindowResponder::buttonsFor(request.buttons);
     for (const auto& [button, answer] : buttons)
         box->addButton(button);
@@ -172,7 +181,7 @@ QFileDialog* makeOpenFileDialog(const FileRequest& request, QWidget* parent)
 
 MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    return current()->message({text, buttons, icon, title.isEmpty() ? applicationTitle() : title});
+    return current()->message({ text, buttons, icon, title.isEmpty() ? applicationTitle() : title });
 }
 
 std::optional<QString> chooseOpenFile(const FileRequest& request)

@@ -27,7 +27,7 @@ struct MessageRequest {
 struct FileRequest {
     QString title;
     QString folder;
-    QString filter;   // "Text files (*.txt)" style; matched without regard to case
+    QString filter; // "Text files (*.txt)" style; matched without regard to case
     QString fileName; // proposed: a name in `folder`, or a whole path
 };
 
@@ -42,8 +42,8 @@ public:
 // The title a message box gets when its caller names none.
 QString applicationTitle();
 
-MsgAnswer messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                     MsgIcon icon = MsgIcon::None, const QString& title = {});
+MsgAnswer messageBox(
+    const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None, const QString& title = {});
 std::optional<QString> chooseOpenFile(const FileRequest& request);
 
 // The real box and chooser, not yet shown, so a test can look at what they

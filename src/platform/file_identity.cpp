@@ -32,8 +32,7 @@ std::optional<std::pair<quint64, quint64>> fileOnVolume(const QString& path)
     CloseHandle(handle);
     if (!known)
         return std::nullopt;
-    return std::pair { quint64(info.dwVolumeSerialNumber),
-        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow };
+    return std::pair { quint64(info.dwVolumeSerialNumber), (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow };
 #else
     struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)

@@ -9,7 +9,7 @@ int twips(int value)
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return { twips(left), twips(top), twips(width), twips(height) };
 }
 
 QRect twipsRect(const QRect& twips, double scale)

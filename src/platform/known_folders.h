@@ -5,9 +5,9 @@
 namespace platform {
 
 enum class KnownFolder {
-    MyDocuments,    // the user's documents folder; on Windows the registry value "Personal", empty without one
-    AllUsersData,   // application data shared by every user (ALLUSERSPROFILE)
-    ProgramFiles,   // where programs are installed (ProgramFiles(x86), ProgramFiles)
+    MyDocuments, // the user's documents folder; on Windows the registry value "Personal", empty without one
+    AllUsersData, // application data shared by every user (ALLUSERSPROFILE)
+    ProgramFiles, // where programs are installed (ProgramFiles(x86), ProgramFiles)
 };
 
 // The folder without a trailing separator, in the OS's own spelling.

@@ -110,7 +110,8 @@ double fittingScale(QWidget* window, const QSize& design, const QSize& room)
 {
     if (!window->property(ScalesProperty).toBool() || design.isEmpty())
         return 1.0;
-    const double fits = std::min({ 1.0, double(room.width()) / design.width(), double(room.height()) / design.height() });
+    const double fits
+        = std::min({ 1.0, double(room.width()) / design.width(), double(room.height()) / design.height() });
     if (fits >= 1.0)
         return 1.0;
     return std::max(fits, legibleScale(scaledControls(window)));
@@ -134,7 +135,8 @@ protected:
         // before, it is fitted again, frame and all, once the event is over.
         else if (window->isVisible() && frameOf(window) != window->property(FrameProperty).toSize()) {
             window->setProperty(FrameProperty, frameOf(window));
-            QMetaObject::invokeMethod(window, [window] { fitToItsScreen(window); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window, [window] { fitToItsScreen(window); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -233,8 +233,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     }
     case LabelOutcome::BarCodeOffPage: {
         const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        const OwnText offPage
-            = labelSink().jobsTaken() > 0 ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage;
+        const OwnText offPage = labelSink().jobsTaken() > 0 ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage;
         const QString failure = ownText(LanguageNumber, offPage).arg(number, paper ? paper->name : QString());
         Lbl_PrintSuccess->setText(failure);
         showStatusRefusal(failure);

@@ -25,7 +25,6 @@
 
 #include <utility>
 
-
 void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 {
     if (refuseWhileStoreBusy()) {
@@ -120,8 +119,8 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
     const QString stamp = regionalBackupStamp(platform::now());
     bool backupDone = false;
     for (;;) {
-        const InventoryStore::Replaced replaced = m_store.replaceForRewrite(path,
-            folder + QStringLiteral("total_Inventory.txt"), old, bytes, stamp, backupDone, LanguageNumber);
+        const InventoryStore::Replaced replaced = m_store.replaceForRewrite(
+            path, folder + QStringLiteral("total_Inventory.txt"), old, bytes, stamp, backupDone, LanguageNumber);
         backupDone = replaced.backupDone;
         if (replaced.changed) {
             const QString failure = rewriteProblem(inLanguage(LanguageNumber,

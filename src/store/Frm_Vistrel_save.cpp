@@ -15,7 +15,6 @@
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
-
 #include <algorithm>
 #include <cmath>
 

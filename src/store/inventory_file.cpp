@@ -63,8 +63,8 @@ QString inventoryFileRefusal(int language, const QString& path)
         // A link in a loop, or to nothing: opening it names which.
         QFile link(path);
         const QString why = link.open(QIODevice::ReadOnly) ? QString() : link.errorString();
-        return inLanguage(language, "%1 is a link that leads to no file (%2)",
-            "%1 es un enlace que no lleva a ningún archivo (%2)")
+        return inLanguage(
+            language, "%1 is a link that leads to no file (%2)", "%1 es un enlace que no lleva a ningún archivo (%2)")
             .arg(shown, why);
     }
     if (file.isDir())

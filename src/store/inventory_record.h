@@ -23,14 +23,14 @@ struct InventoryRecord {
 
 // What the record save takes from the entry screen.
 struct RecordValues {
-    QString InventoryNr;  // the text of the inventory-number box
+    QString InventoryNr; // the text of the inventory-number box
     QString LeftSphere, LeftCylinder, LeftAxis, LeftADD;
     QString RightSphere, RightCylinder, RightAxis, RightADD;
-    int Sunglasses = 0, Reading = 0, Scratched = 0, Progressive = 0, BiTrifocal = 0;  // 0 or 1
-    QString Size;         // "S", "M", "L", a pupillary distance, or ""
-    int GenderCode = 0;   // gender digit + 10 x rejections
-    QString Comment;      // as typed
-    QString Tag;          // instrument and initials, appended to the comment
+    int Sunglasses = 0, Reading = 0, Scratched = 0, Progressive = 0, BiTrifocal = 0; // 0 or 1
+    QString Size; // "S", "M", "L", a pupillary distance, or ""
+    int GenderCode = 0; // gender digit + 10 x rejections
+    QString Comment; // as typed
+    QString Tag; // instrument and initials, appended to the comment
     QString Date, Time;
 };
 

@@ -89,7 +89,7 @@ InventoryStore::Read InventoryStore::readForLoad(
     // Nothing is read from, mended in or copied from a file refused here.
     if (file.isFile() && file.size() > RecordLine::LargestFile) {
         addNote(inLanguage(language, "The file is larger than any inventory (%1 bytes)",
-            "El archivo es más grande que cualquier inventario (%1 bytes)")
+                    "El archivo es más grande que cualquier inventario (%1 bytes)")
                     .arg(file.size())
             + noRecordLoaded(language));
         return read;
@@ -108,8 +108,7 @@ InventoryStore::Read InventoryStore::readForLoad(
         addNote(fileNotReadReason(language, path) + noRecordLoaded(language));
     // A NUL from a damaged or hand-edited options file does not show in the
     // folder box, and no system opens a folder whose name holds one.
-    if (!read.bytes && !chosen
-        && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
+    if (!read.bytes && !chosen && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
         addNote(inLanguage(language,
             "The inventory folder in the options holds a NUL or other control character, which no folder name can "
             "hold; set the folder again in the options.",

@@ -108,7 +108,7 @@ struct GenderCode {
 };
 inline GenderCode splitGenderCode(qint16 code)
 {
-    GenderCode result{code, 0};
+    GenderCode result { code, 0 };
     if (result.Gender > 3) {
         result.Rejections = static_cast<qint16>(result.Gender / 10);
         result.Gender = static_cast<qint16>(result.Gender - 10 * result.Rejections);

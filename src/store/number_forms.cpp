@@ -31,8 +31,8 @@ QChar charAt(QByteArrayView bytes, qsizetype i)
 // digits, the precision the values carry in their texts.
 struct Decimal {
     bool negative = false;
-    std::string digits;  // without leading zeros; empty for zero
-    int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
+    std::string digits; // without leading zeros; empty for zero
+    int exponent = 0; // value = 0.d1d2d3... * 10^exponent
 };
 
 Decimal toDecimal(double value)
@@ -60,7 +60,7 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     // Position i of `all` stands for 10^(exponent - 1 - i).
     std::string all = d.digits;
     int exponent = d.exponent;
-    const int keep = exponent + decimals;  // digits kept from the first one
+    const int keep = exponent + decimals; // digits kept from the first one
     if (keep < 0) {
         all.clear();
     } else if (keep < static_cast<int>(all.size())) {
@@ -95,8 +95,7 @@ namespace {
 
 // Up to 15 digits and no exponent, the value straight from the text; nullopt
 // for anything else, which takes the general way.
-template <typename Text>
-std::optional<double> plainLeadingNumber(Text text)
+template <typename Text> std::optional<double> plainLeadingNumber(Text text)
 {
     static constexpr double kPowers[]
         = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
@@ -132,14 +131,14 @@ std::optional<double> plainLeadingNumber(Text text)
     }
     if (digits == 0)
         return 0.0;
-    if (i < size && (charAt(text, i) == u'E' || charAt(text, i) == u'e' || charAt(text, i) == u'D' || charAt(text, i) == u'd'))
+    if (i < size
+        && (charAt(text, i) == u'E' || charAt(text, i) == u'e' || charAt(text, i) == u'D' || charAt(text, i) == u'd'))
         return std::nullopt;
     const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
     return negative ? -value : value;
 }
 
-template <typename Text>
-double anyLeadingNumber(Text text)
+template <typename Text> double anyLeadingNumber(Text text)
 {
     if (const auto plain = plainLeadingNumber(text))
         return *plain;
@@ -230,8 +229,7 @@ QString strForm(double value)
         if (d.digits.size() > 1)
             text += "." + d.digits.substr(1);
         char exponent[16];
-        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+',
-                      std::abs(d.exponent - 1));
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent - 1 < 0 ? '-' : '+', std::abs(d.exponent - 1));
         text += exponent;
     } else if (d.exponent <= 0) {
         text += "." + std::string(-d.exponent, '0') + d.digits;

@@ -82,8 +82,7 @@ struct BlockMarks {
 constexpr qsizetype kBlockSize = 16;
 constexpr int kBitsPerByte = 1;
 
-template <bool lineEnds>
-BlockMarks blockMarks(const char* data)
+template <bool lineEnds> BlockMarks blockMarks(const char* data)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
     const auto is = [&bytes](char mark) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(mark)); };
@@ -98,8 +97,7 @@ constexpr int kBitsPerByte = 8;
 
 // The high bit of each byte of `word` that is one of `marks`, and of no
 // other byte.
-template <char... marks>
-quint64 marksIn(quint64 word)
+template <char... marks> quint64 marksIn(quint64 word)
 {
     constexpr quint64 kOnes = 0x0101010101010101ULL;
     constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -109,8 +107,7 @@ quint64 marksIn(quint64 word)
     return ~(nonZero(word ^ (kOnes * static_cast<unsigned char>(marks))) & ...) & kHigh;
 }
 
-template <bool lineEnds>
-BlockMarks blockMarks(const char* data)
+template <bool lineEnds> BlockMarks blockMarks(const char* data)
 {
     // The first byte in the lowest bits, as the marks' order needs.
     const quint64 word = qFromLittleEndian<quint64>(data);
@@ -158,9 +155,8 @@ public:
 private:
     void keepTrimmed(qsizetype from, qsizetype end)
     {
-        const auto blank = [this](qsizetype at) {
-            return static_cast<unsigned char>(m_data[at]) <= ' ' && isBlank(m_data[at]);
-        };
+        const auto blank
+            = [this](qsizetype at) { return static_cast<unsigned char>(m_data[at]) <= ' ' && isBlank(m_data[at]); };
         while (from < end && blank(from))
             ++from;
         while (end > from && blank(end - 1))
@@ -183,8 +179,7 @@ private:
 // From `start`, the fields up to the first double quote or, with
 // `lineEnds`, the end of the line, whichever comes first: where that is, or
 // `size`. At a line end or `size` the last field is taken too.
-template <bool lineEnds>
-qsizetype scanFields(const char* data, qsizetype start, qsizetype size, LineFields& result)
+template <bool lineEnds> qsizetype scanFields(const char* data, qsizetype start, qsizetype size, LineFields& result)
 {
     FieldCutter cutter(data, start, result);
     const auto endAt = [&](qsizetype end) {
@@ -373,7 +368,8 @@ std::optional<int> placeableSlot(const RecordLine& line)
         return std::nullopt;
     // The fill's own refusals, on a slot of no one's; texts are not kept.
     InventorySlot scratch;
-    if (!fillSlotFromFieldArray(line.fields.fields, [](int, QByteArrayView) { return StoredText(); }, scratch))
+    if (!fillSlotFromFieldArray(
+            line.fields.fields, [](int, QByteArrayView) { return StoredText(); }, scratch))
         return std::nullopt;
     return number;
 }
@@ -429,11 +425,10 @@ QString namingLines(QString note, const std::vector<LineNotLoaded>& lines, int l
         return note;
     QStringList named;
     for (const LineNotLoaded& where : lines) {
-        named << (where.number > 0
-                ? inLanguage(language, "number %1 on line %2", "número %1 en la línea %2")
-                      .arg(where.number)
-                      .arg(where.line)
-                : inLanguage(language, "line %1", "línea %1").arg(where.line));
+        named << (where.number > 0 ? inLanguage(language, "number %1 on line %2", "número %1 en la línea %2")
+                                         .arg(where.number)
+                                         .arg(where.line)
+                                   : inLanguage(language, "line %1", "línea %1").arg(where.line));
     }
     note.insert(note.size() - 1, QStringLiteral(" (") + named.join(QStringLiteral(", ")) + u')');
     return note;

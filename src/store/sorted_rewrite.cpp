@@ -7,7 +7,6 @@
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 
-
 #include <algorithm>
 #include <utility>
 
@@ -165,4 +164,3 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
         append(line);
     return sorted;
 }
-

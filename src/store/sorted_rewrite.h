@@ -40,4 +40,3 @@ struct SortedInventory {
 // as read back from its new line. `pace` runs after every 100 numbers.
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
     bool refreshSlots, const std::function<void()>& pace = {});
-

@@ -52,8 +52,8 @@ ReadResult readWhole(const QString& path)
         return { std::nullopt, failed(file.fileName(), QStringLiteral("it is no ordinary file"), true) };
     if (file.size() > RecordLine::LargestFile)
         return { std::nullopt,
-            failed(file.fileName(), QStringLiteral("it is larger than any inventory (%1 bytes)").arg(file.size()),
-                true) };
+            failed(
+                file.fileName(), QStringLiteral("it is larger than any inventory (%1 bytes)").arg(file.size()), true) };
     if (!file.open(QIODevice::ReadOnly))
         return { std::nullopt, failed(file.fileName(), file.errorString(), true) };
     QByteArray bytes = file.readAll();

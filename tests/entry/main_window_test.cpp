@@ -127,8 +127,8 @@ TEST_F(MainWindowTest, DesignValuesColoursAndFonts)
         EXPECT_EQ(BackColor(lens), platform::colorFromBgr(0x00E0E0E0)) << utf8(lens->objectName());
         EXPECT_TRUE(lens->Locked());
     }
-    for (TextBox* locked : { static_cast<TextBox*>(main.Txt_Status), main.Txt_LeftSE, main.Txt_RightSE, main.Txt_RejectedNr, main.Txt_PD,
-             main.Txt_HighestNrRead })
+    for (TextBox* locked : { static_cast<TextBox*>(main.Txt_Status), main.Txt_LeftSE, main.Txt_RightSE,
+             main.Txt_RejectedNr, main.Txt_PD, main.Txt_HighestNrRead })
         EXPECT_TRUE(locked->Locked()) << utf8(locked->objectName());
     EXPECT_FALSE(main.Txt_InventoryNr->Locked());
     EXPECT_DOUBLE_EQ(FontSize(main.Lbl_TypeLensmeter), 18);

@@ -1531,9 +1531,8 @@ double processorSecondsOver(int ms)
 #ifdef Q_OS_WIN
         FILETIME created, ended, kernel, user;
         GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-        const auto seconds = [](const FILETIME& t) {
-            return double((quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
-        };
+        const auto seconds
+            = [](const FILETIME& t) { return double((quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7; };
         return seconds(kernel) + seconds(user);
 #else
         rusage usage {};

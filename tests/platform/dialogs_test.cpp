@@ -29,9 +29,9 @@ TEST(Dialogs, ScriptAnswersInOrderAndRecordsTheQuestions)
     dialogs.answer(platform::MsgAnswer::No);
     dialogs.chooseFile(std::nullopt);
     EXPECT_EQ(platform::messageBox(QStringLiteral("Write error"), platform::MsgButtons::AbortRetryIgnore),
-              platform::MsgAnswer::Retry);
+        platform::MsgAnswer::Retry);
     EXPECT_EQ(platform::messageBox(QStringLiteral("Sort?"), platform::MsgButtons::YesNo), platform::MsgAnswer::No);
-    EXPECT_FALSE(platform::chooseOpenFile({QStringLiteral("Pick"), {}, {}, {}}).has_value());
+    EXPECT_FALSE(platform::chooseOpenFile({ QStringLiteral("Pick"), {}, {}, {} }).has_value());
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Vistrel"));
     dialogs.expectAllUsed();
@@ -62,7 +62,7 @@ TEST(Dialogs, QtsOwnWordsFollowTheOperatorsLanguage)
         SCOPED_TRACE(std::string(c.language) + " " + c.text);
         platform::setDialogLanguageSource([&c] { return QString::fromLatin1(c.language); });
         std::unique_ptr<QMessageBox> box(platform::makeMessageBox({ QStringLiteral("Write error"),
-            c.button == QMessageBox::Ok ? platform::MsgButtons::Ok
+            c.button == QMessageBox::Ok          ? platform::MsgButtons::Ok
                 : c.button == QMessageBox::Retry ? platform::MsgButtons::AbortRetryIgnore
                                                  : platform::MsgButtons::YesNoCancel,
             platform::MsgIcon::None, QStringLiteral("Vistrel") }));
@@ -70,7 +70,8 @@ TEST(Dialogs, QtsOwnWordsFollowTheOperatorsLanguage)
         EXPECT_EQ(box->button(c.button)->text(), QString::fromUtf8(c.text));
         std::unique_ptr<QFileDialog> chooser(platform::makeOpenFileDialog({ QStringLiteral("Pick"), {}, {}, {} }));
         EXPECT_EQ(chooser->labelText(QFileDialog::Accept),
-            QString::fromLatin1(c.language) == QLatin1String("es") ? QStringLiteral("&Abrir") : QStringLiteral("&Open"));
+            QString::fromLatin1(c.language) == QLatin1String("es") ? QStringLiteral("&Abrir")
+                                                                   : QStringLiteral("&Open"));
     }
     platform::setDialogLanguageSource({});
 }
@@ -85,7 +86,7 @@ TEST(Dialogs, AScanTypedIntoAQuestionGivesTheAnswerThatChangesNothing)
         const char* language;
         MsgButtons buttons;
         const char* typed; // "\r" Enter, "\t" Tab
-        bool keypadEnter;  // then the numeric keypad's Enter
+        bool keypadEnter; // then the numeric keypad's Enter
         MsgAnswer answer;
     } cases[] = {
         { "en", MsgButtons::YesNo, "D-1.3/-.5/180/2./8A\r", false, MsgAnswer::No },

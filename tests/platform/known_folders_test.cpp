@@ -17,7 +17,7 @@ TEST(KnownFolders, EnvironmentNamesTheSharedFolders)
     EXPECT_EQ(platform::knownFolder(platform::KnownFolder::AllUsersData), QDir::toNativeSeparators(data.path()));
     EXPECT_EQ(platform::knownFolder(platform::KnownFolder::ProgramFiles), QDir::toNativeSeparators(programs.path()));
 
-    qputenv("ProgramFiles(x86)", data.path().toUtf8());  // the 32-bit folder comes first
+    qputenv("ProgramFiles(x86)", data.path().toUtf8()); // the 32-bit folder comes first
     EXPECT_EQ(platform::knownFolder(platform::KnownFolder::ProgramFiles), QDir::toNativeSeparators(data.path()));
     qunsetenv("ALLUSERSPROFILE");
     qunsetenv("ProgramFiles(x86)");

@@ -12,8 +12,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#include <winternl.h>
+
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <string>
 #include <vector>

@@ -35,7 +35,10 @@ protected:
 };
 
 using Fields = std::vector<std::pair<QString, bool>>;
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 TEST_F(FieldReaderTest, LastFieldComesWithTheFlagThenTheFileIsClosed)
 {
@@ -54,29 +57,29 @@ TEST_F(FieldReaderTest, LastFieldComesWithTheFlagThenTheFileIsClosed)
 
 TEST_F(FieldReaderTest, FieldRules)
 {
-    EXPECT_EQ(readAll(" 12, 345"), (Fields{{s("12"), false}, {s("345"), true}})) << "leading blanks skipped";
-    EXPECT_EQ(readAll(",,x"), (Fields{{s(""), false}, {s(""), false}, {s("x"), true}})) << "empty fields";
-    EXPECT_EQ(readAll("a\r\n\r\n"), (Fields{{s("a"), false}, {s(""), true}})) << "trailing empty line";
-    EXPECT_EQ(readAll("a\rb\nc"), (Fields{{s("a"), false}, {s("b"), false}, {s("c"), true}})) << "lone CR and LF";
-    EXPECT_EQ(readAll("\"30252 Address Label\",1"), (Fields{{s("30252 Address Label"), false}, {s("1"), true}}))
+    EXPECT_EQ(readAll(" 12, 345"), (Fields { { s("12"), false }, { s("345"), true } })) << "leading blanks skipped";
+    EXPECT_EQ(readAll(",,x"), (Fields { { s(""), false }, { s(""), false }, { s("x"), true } })) << "empty fields";
+    EXPECT_EQ(readAll("a\r\n\r\n"), (Fields { { s("a"), false }, { s(""), true } })) << "trailing empty line";
+    EXPECT_EQ(readAll("a\rb\nc"), (Fields { { s("a"), false }, { s("b"), false }, { s("c"), true } }))
+        << "lone CR and LF";
+    EXPECT_EQ(readAll("\"30252 Address Label\",1"), (Fields { { s("30252 Address Label"), false }, { s("1"), true } }))
         << "quoted field keeps its comma-free blanks";
-    EXPECT_EQ(readAll("\"a,b\" junk,c"), (Fields{{s("a,b"), false}, {s("c"), true}}))
+    EXPECT_EQ(readAll("\"a,b\" junk,c"), (Fields { { s("a,b"), false }, { s("c"), true } }))
         << "quoted field runs to the next quote; text after it is dropped";
-    EXPECT_EQ(readAll("x  ,y"), (Fields{{s("x"), false}, {s("y"), true}})) << "trailing blanks dropped";
-    EXPECT_EQ(readAll(""), (Fields{{s(""), true}})) << "empty file";
+    EXPECT_EQ(readAll("x  ,y"), (Fields { { s("x"), false }, { s("y"), true } })) << "trailing blanks dropped";
+    EXPECT_EQ(readAll(""), (Fields { { s(""), true } })) << "empty file";
 }
 
 TEST_F(FieldReaderTest, ReaderOfNineteenFieldsKeepsReadingAcrossOddLines)
 {
     // A foreign record, an empty line, a quoted field and a short line: line
     // ends carry no meaning, so the short line shifts what follows it.
-    const QByteArray file =
-        "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM\r\n"
-        "LENS,12,,,,,,,,,,,,,,,,,x\r\n"
-        "\r\n"
-        "58,\"1,5\",,,,,,,, 0,0,0,0,0,S, 1,x,1/17/2022,3:05:10 PM\r\n"
-        "59,-1.00,,,\r\n"
-        "60,-1.00,,,,,,,, 0,0,0,0,0,L, 2,y,1/17/2022,3:05:11 PM\r\n";
+    const QByteArray file = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM\r\n"
+                            "LENS,12,,,,,,,,,,,,,,,,,x\r\n"
+                            "\r\n"
+                            "58,\"1,5\",,,,,,,, 0,0,0,0,0,S, 1,x,1/17/2022,3:05:10 PM\r\n"
+                            "59,-1.00,,,\r\n"
+                            "60,-1.00,,,,,,,, 0,0,0,0,0,L, 2,y,1/17/2022,3:05:11 PM\r\n";
     SequentialInput in(write(file));
     bool eof = false;
     std::vector<QStringList> records;

@@ -210,12 +210,18 @@ TEST_F(Store, AnAppendMendsATornTailFirstAndSaysWhyItWroteNothing)
         << appended.tailNote.toStdString();
     EXPECT_EQ(bytesOf(m_path), k5 + k9);
 
-    write(m_path, QByteArray("\xFF\xFE" "5\0,\0", 6));
+    write(m_path,
+        QByteArray("\xFF\xFE"
+                   "5\0,\0",
+            6));
     appended = m_store.appendRecord(m_path, QString::fromLatin1(k9.chopped(2)), 2);
     EXPECT_FALSE(appended.written);
     EXPECT_TRUE(appended.reasonWorded);
     EXPECT_TRUE(appended.reason.contains(QStringLiteral("UTF-16"))) << appended.reason.toStdString();
-    EXPECT_EQ(bytesOf(m_path), QByteArray("\xFF\xFE" "5\0,\0", 6));
+    EXPECT_EQ(bytesOf(m_path),
+        QByteArray("\xFF\xFE"
+                   "5\0,\0",
+            6));
 }
 
 // A number holds a stored pair when the table holds it; the file is looked

@@ -4,8 +4,8 @@
 #include "store/tallyra_handover.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -79,7 +79,8 @@ TEST(NetworkBatch, TheBatchRunFromAMappedDriveCopiesTheInventoryHome)
     for (const char* name : { "Total_Inventory.txt", "JournalFile.txt", "MoveNetworkInventory.bat" })
         QFile::remove(share + QLatin1String(name));
 
-    const QByteArray inventory = "1,-1.25,-0.50,90,2.00,+0.75,-1.00,180,2.00, 0,0,0,0,0,M, 0,box 1,1/14/2022,3:05:07 PM\r\n";
+    const QByteArray inventory
+        = "1,-1.25,-0.50,90,2.00,+0.75,-1.00,180,2.00, 0,0,0,0,0,M, 0,box 1,1/14/2022,3:05:07 PM\r\n";
     const QByteArray journal = "";
     const HandOverPlaces places { dir.filePath(QStringLiteral("own/Glasses_Data/Total_Inventory.txt")),
         dir.filePath(QStringLiteral("own/Tallyra")), dir.filePath(QStringLiteral("own/Tallyra-Options.txt")) };

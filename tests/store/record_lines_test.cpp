@@ -28,9 +28,9 @@ QStringList columnsOf(const InventorySlot& s)
         columns << QString::number(std::bit_cast<quint64>(value), 16);
     for (const StoredText& text : { s.Size, s.Comment, s.Date, s.Time })
         columns << text.text();
-    for (const bool flag : { bool(s.Occupied), bool(s.ErrorFlag), bool(s.Sunglasses), bool(s.Reading),
-             bool(s.Scratched), bool(s.Progressive), bool(s.BiTrifocal), bool(s.HeldThisRun),
-             bool(s.SupersededByFile) })
+    for (const bool flag :
+        { bool(s.Occupied), bool(s.ErrorFlag), bool(s.Sunglasses), bool(s.Reading), bool(s.Scratched),
+            bool(s.Progressive), bool(s.BiTrifocal), bool(s.HeldThisRun), bool(s.SupersededByFile) })
         columns << QString::number(flag);
     columns << QString::number(s.Gender) << QString::number(s.Rejections);
     return columns;
@@ -172,8 +172,8 @@ TEST(RecordLines, ALineIsBlankForeignMalformedOrARecord)
             RecordLine::Record, {} },
         { "19 fields, a sphere beyond any number", QByteArray(whole).replace("-2.25", "1e400"), RecordLine::Record,
             {} },
-        { "19 fields, an add below any number", QByteArray(whole).replace(",,,, 0", ",,,-1e999, 0"),
-            RecordLine::Record, {} },
+        { "19 fields, an add below any number", QByteArray(whole).replace(",,,, 0", ",,,-1e999, 0"), RecordLine::Record,
+            {} },
         { "19 fields at the longest a record may be",
             QByteArray(whole).replace("Manually", QByteArray(RecordLine::LongestRecord - whole.size() + 8, 'x')),
             RecordLine::Record, 57 },

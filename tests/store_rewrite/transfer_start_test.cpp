@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QTimer>
 
-
 namespace {
 
 using testfiles::contentOf;

@@ -103,8 +103,14 @@ protected:
         m_program.start(programPath(), arguments);
     }
 
-    QString documents(const char* name) const { return m_root.filePath(QStringLiteral("Documents/") + name); }
-    QString inventory() const { return documents("Glasses_Data/Total_Inventory.txt"); }
+    QString documents(const char* name) const
+    {
+        return m_root.filePath(QStringLiteral("Documents/") + name);
+    }
+    QString inventory() const
+    {
+        return documents("Glasses_Data/Total_Inventory.txt");
+    }
 
 #ifdef Q_OS_WIN
     std::unique_ptr<ShellFolders> m_shellFolders;

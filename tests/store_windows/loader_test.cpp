@@ -130,17 +130,21 @@ TEST_F(LoaderTest, EachLineIsOneRecordAndTheRewriteLosesNoLine)
         QList<QByteArray> replaced; // old lines a later record of their number replaced
     };
     const Case cases[] = {
-        { "short line", r(10) + "\r\n11,-1.25\r\n" + r(12) + "\r\n" + r(13) + "\r\n", { 10, 12, 13 }, 1, "number 11 on line 2", {} },
-        { "long line", r(10) + "\r\n" + r(11) + ",extra\r\n" + r(12) + "\r\n", { 10, 12 }, 1, "number 11 on line 2", {} },
+        { "short line", r(10) + "\r\n11,-1.25\r\n" + r(12) + "\r\n" + r(13) + "\r\n", { 10, 12, 13 }, 1,
+            "number 11 on line 2", {} },
+        { "long line", r(10) + "\r\n" + r(11) + ",extra\r\n" + r(12) + "\r\n", { 10, 12 }, 1, "number 11 on line 2",
+            {} },
         { "empty and blank lines", r(10) + "\r\n\r\n   \r\n" + r(11) + "\r\n", { 10, 11 }, 0, "", {} },
-        { "a line of NUL bytes", r(10) + "\r\n" + QByteArray(12, '\0') + "\r\n" + r(11) + "\r\n", { 10, 11 }, 1, "line 2", {} },
+        { "a line of NUL bytes", r(10) + "\r\n" + QByteArray(12, '\0') + "\r\n" + r(11) + "\r\n", { 10, 11 }, 1,
+            "line 2", {} },
         { "lines ended by a lone CR", r(10) + "\r11,-1\r" + r(12) + "\r13,x\r", { 10, 12 }, 2,
             "number 11 on line 2, number 13 on line 4", {} },
         { "two files joined without a final line end", r(10) + "\r\n" + r(11) + r(20) + "\r\n" + r(21) + "\r\n",
             { 10, 21 }, 1, "number 11 on line 2", {} },
         { "a short line replaced by a later record", "11,-1.25\r\n" + r(11) + "\r\n", { 11 }, 1, "number 11 on line 1",
             { "11,-1.25" } },
-        { "a short line after the record of its number", r(11) + "\r\n11,-9\r\n", { 11 }, 1, "number 11 on line 2", {} },
+        { "a short line after the record of its number", r(11) + "\r\n11,-9\r\n", { 11 }, 1, "number 11 on line 2",
+            {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -72,7 +72,8 @@ std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& env
 {
     auto child = std::make_unique<QProcess>();
     child->setProcessEnvironment(environment);
-    child->start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child=%1").arg(QString::fromLatin1(name)) });
+    child->start(
+        QCoreApplication::applicationFilePath(), { QStringLiteral("--child=%1").arg(QString::fromLatin1(name)) });
     return child;
 }
 

@@ -26,11 +26,11 @@ std::unique_ptr<QProcess> start(const char* name, const QProcessEnvironment& env
 
 } // namespace childhelper
 
-#define VISTREL_CHILD_HELPER(Fixture, Name)                                                                          \
-    class Fixture##_##Name##_Helper final : public Fixture {                                                         \
-    public:                                                                                                          \
-        void TestBody() override;                                                                                    \
-    };                                                                                                               \
-    [[maybe_unused]] const bool Fixture##_##Name##_added                                                             \
-        = childhelper::add(#Name, []() -> ::testing::Test* { return new Fixture##_##Name##_Helper; });               \
+#define VISTREL_CHILD_HELPER(Fixture, Name)                                                                            \
+    class Fixture##_##Name##_Helper final : public Fixture {                                                           \
+    public:                                                                                                            \
+        void TestBody() override;                                                                                      \
+    };                                                                                                                 \
+    [[maybe_unused]] const bool Fixture##_##Name##_added                                                               \
+        = childhelper::add(#Name, []() -> ::testing::Test* { return new Fixture##_##Name##_Helper; });                 \
     void Fixture##_##Name##_Helper::TestBody()

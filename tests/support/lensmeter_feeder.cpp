@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     }
     const QDir folder(unixPathOf(QString::fromLocal8Bit(argv[2]), prefix));
     PtySimulator lensmeter(port, QStringLiteral("%1/dosdevices/com%2").arg(prefix).arg(port));
-    if (!lensmeter.isOpen() || !writeWhole(folder.filePath(QStringLiteral("ready")), lensmeter.device().toLocal8Bit())) {
+    if (!lensmeter.isOpen()
+        || !writeWhole(folder.filePath(QStringLiteral("ready")), lensmeter.device().toLocal8Bit())) {
         std::fprintf(stderr, "lensmeter_feeder: no terminal for COM%d in %s\n", port, qPrintable(folder.path()));
         return 1;
     }

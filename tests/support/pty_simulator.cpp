@@ -81,7 +81,9 @@ bool PtySimulator::openTerminal()
     return false;
 }
 
-void PtySimulator::unplug() { }
+void PtySimulator::unplug()
+{
+}
 #endif
 
 bool PtySimulator::plugIn()

@@ -38,8 +38,8 @@ QStringList literalRuns(const QString& code, qsizetype from, int wanted)
     QString run;
     bool inRun = false;
     while (runs.size() < wanted) {
-        const auto match = literal.match(code, from, QRegularExpression::NormalMatch,
-            QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto match
+            = literal.match(code, from, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!match.hasMatch())
             break;
         if (!match.captured(1).isEmpty() && inRun) {
@@ -148,8 +148,8 @@ std::string wrappedFault(const QString& text, const QFont& font, const QRect& ro
     if (font.pointSizeF() < 7.0 - 0.01)
         return "drawn at " + std::to_string(font.pointSizeF()) + " pt";
     if (height > room.height() || widest > room.width())
-        return "needs " + std::to_string(widest) + "x" + std::to_string(height) + " in "
-            + std::to_string(room.width()) + "x" + std::to_string(room.height());
+        return "needs " + std::to_string(widest) + "x" + std::to_string(height) + " in " + std::to_string(room.width())
+            + "x" + std::to_string(room.height());
     return {};
 }
 

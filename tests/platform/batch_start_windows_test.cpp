@@ -29,8 +29,8 @@ TEST(BatchStart, TheCommandInterpreterRunsTheBatchInItsFolder)
     ASSERT_TRUE(platform::startBatchFileDetached(batch));
     const QString marker = folder + QStringLiteral("/marker.txt");
     const auto written = [&marker] {
-        QFile file(marker);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QFile markerFile(marker);
+        return markerFile.open(QIODevice::ReadOnly) ? markerFile.readAll() : QByteArray();
     };
     QDeadlineTimer giveUp(20000);
     while (written() != "moved\r\n" && !giveUp.hasExpired())

@@ -1,11 +1,10 @@
 #include "store/deleted_list.h"
+#include "support/test_files.h"
 
 #include "platform/text_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -207,7 +206,8 @@ TEST(DeletedListFile, MissingFileOrPipeFailsAndChangesNothing)
     QTemporaryDir dir;
     // Opened, the pipe would wait for ever for a program to write to it.
     const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (!testfiles::makeNamedPipe(pipe))
+        GTEST_SKIP() << "no named pipe can be made in this file system";
     for (const QString& path : { dir.filePath(QStringLiteral("none.txt")), pipe }) {
         SCOPED_TRACE(path.toStdString());
         InventoryTable table;

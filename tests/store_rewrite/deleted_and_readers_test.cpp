@@ -1,4 +1,5 @@
 #include "rewrite_window_test.h"
+#include "support/test_files.h"
 
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
@@ -8,8 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -212,7 +211,8 @@ TEST_F(DeletedAndReaders, AListThatCannotBeReadIsNamedInTheOperatorsLanguage)
     writeFile(utf16, utf16Bytes);
     // Opened, a pipe would wait for ever for a program to write to it.
     const QString pipe = path(QStringLiteral("pipe.txt"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (!testfiles::makeNamedPipe(pipe))
+        GTEST_SKIP() << "no named pipe can be made in this file system";
     const struct {
         const char* name;
         int language;

@@ -1,4 +1,5 @@
 #include "store_fixture.h"
+#include "support/test_files.h"
 
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
-#include <sys/stat.h>
 #endif
 
 #include <functional>
@@ -1355,6 +1355,9 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
 // is read from it, written to it or copied beside it.
 TEST_F(SaveTest, WhatIsNoInventoryIsNeitherReadNorWrittenNorCopied)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "pipes, devices and link loops in the file system are Linux's";
+#endif
     const QString path = inventoryPath();
     const QString shown = QDir::toNativeSeparators(path);
     const struct {
@@ -1362,7 +1365,7 @@ TEST_F(SaveTest, WhatIsNoInventoryIsNeitherReadNorWrittenNorCopied)
         std::function<void()> make;
         QString reason;
     } cases[] = {
-        { "a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        { "a named pipe", [&] { ASSERT_TRUE(testfiles::makeNamedPipe(path)); },
             QStringLiteral("%1 is no ordinary file (a device or a pipe); nothing was read from it").arg(shown) },
         { "a link to a device", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
             QStringLiteral("%1 is no ordinary file (a device or a pipe); nothing was read from it").arg(shown) },

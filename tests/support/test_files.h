@@ -17,4 +17,8 @@ QByteArray contentOf(const QString& path);
 // system does not list them.
 int openDescriptorCount();
 
+// Makes a named pipe at the path; false where the file system has none
+// (Windows), and the calling test skips.
+bool makeNamedPipe(const QString& path);
+
 } // namespace testfiles

@@ -34,7 +34,7 @@ QString underAllUsersData(const QString& program)
 
 } // namespace
 
-void Frm_Vistrel::Form_Load()
+void Frm_Vistrel::setStateDefaults()
 {
     SuppressAddCheck = false;
     MultiplyTimer = 5;
@@ -68,6 +68,28 @@ void Frm_Vistrel::Form_Load()
     move(x(), y() + platform::twips(kMoveDown));
     MaxEntriesPub = ::InventoryTable::MaxEntries;
     MaxCommPortsPub = 18;
+}
+
+void Frm_Vistrel::openSerialLine()
+{
+    // Without a port the program runs on, with keypad and bar-code entry
+    // only; with a lensmeter chosen it says so and keeps trying.
+    MSComm1->setInBufferSize(kReceiveBufferSize);
+    if (!MSComm1->setPortOpen(true))
+        openLensmeterPort();
+    MSComm1->setDTREnable(true);
+    MSComm1->setRThreshold(1);
+    MSComm1->setRTSEnable(true);
+    ParseTicks = 0;
+    IncompleteReadingTicks = 0;
+    SaveAsLast();
+    // The lensmeter line is served from here on, for the whole run.
+    Timer1->start();
+}
+
+void Frm_Vistrel::Form_Load()
+{
+    setStateDefaults();
 
     const QString separator = platform::folderSeparator();
     InventoryLocation = GetMyDocumentsDirectory() + separator + QStringLiteral("Glasses_Data");
@@ -113,19 +135,7 @@ void Frm_Vistrel::Form_Load()
     if (fileOutputOff(Filepath))
         options.Chk_NOPATH->setValue(1);
 
-    // Without a port the program runs on, with keypad and bar-code entry
-    // only; with a lensmeter chosen it says so and keeps trying.
-    MSComm1->setInBufferSize(kReceiveBufferSize);
-    if (!MSComm1->setPortOpen(true))
-        openLensmeterPort();
-    MSComm1->setDTREnable(true);
-    MSComm1->setRThreshold(1);
-    MSComm1->setRTSEnable(true);
-    ParseTicks = 0;
-    IncompleteReadingTicks = 0;
-    SaveAsLast();
-    // The lensmeter line is served from here on, for the whole run.
-    Timer1->start();
+    openSerialLine();
 
     show();
     LowestNr = 1;

@@ -336,6 +336,9 @@ public:
     // The start-up: shared state, folders, the options (or a first set-up
     // when there are none yet), the serial line; then shows the window.
     void Form_Load();
+    // Form_Load's first step, and its opening of the lensmeter line.
+    void setStateDefaults();
+    void openSerialLine();
     // Reads Vistrel-Options.txt into the options dialog, this window and the
     // serial line, and applies the instrument it names. False when the file
     // cannot be read. Ends the program on a port field it cannot use and when

@@ -31,7 +31,7 @@ QString nextNumberToKeep(const QString& current, const QString& stored)
 
 bool Frm_Vistrel::commandRunning() const
 {
-    return StoreBusy.isSet() || m_saveRunning.isSet() || PrintBusy.isSet() || analysisCounting();
+    return StoreBusy.isSet() || saveRunning() || PrintBusy.isSet() || analysisCounting();
 }
 
 void Frm_Vistrel::Cmd_Exit_Click()

@@ -732,7 +732,7 @@ public:
     // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
     SaveOutcome saveDuringRewrite();
     // A save is under way, perhaps asking the operator about the pair.
-    bool saveRunning() const { return m_saveRunning.isSet(); }
+    bool saveRunning() const { return m_store.isSaving(); }
 
     // The store's busy state (InventoryStore::busy()).
     platform::BusyFlag& StoreBusy = m_store.busy();
@@ -807,7 +807,6 @@ private:
     void showRewriteEnd(const QString& failure, const SortedInventory& sorted, const QString& notes, bool keptTrouble);
     [[nodiscard]] QString keepStoredUpdateNumber();
 
-    platform::BusyFlag m_saveRunning;
     qint16 RecordNr = 0;
     qint16 UpdateNr = 0;
     qint32 LoadedCount = 0;

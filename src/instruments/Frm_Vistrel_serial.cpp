@@ -74,7 +74,7 @@ void Frm_Vistrel::sayReadingDropped()
     const QString text = ownText(LanguageNumber, OwnText::ReadingWhilePairWaits);
     showStatusRefusal(text);
     m_droppedBanner = text;
-    m_droppedDuringSave = m_saveRunning.isSet();
+    m_droppedDuringSave = saveRunning();
     Lbl_ReadingInvalid->setText(text);
     Lbl_ReadingInvalid->show();
 }
@@ -90,7 +90,7 @@ void Frm_Vistrel::forgetDroppedReading()
 
 void Frm_Vistrel::pairLeftScreen()
 {
-    if (!(m_droppedDuringSave && m_saveRunning.isSet()))
+    if (!(m_droppedDuringSave && saveRunning()))
         forgetDroppedReading();
 }
 
@@ -137,7 +137,7 @@ void Frm_Vistrel::Timer1_Timer()
     // pair asked about. While a load, rewrite or hand-over to Tallyra yields,
     // a hand-over's save would be refused as busy and hold the pair, its
     // refusal soon covered by the store's own news: readings wait for it.
-    if (m_saveRunning.isSet() || StoreBusy.isSet())
+    if (saveRunning() || StoreBusy.isSet())
         return;
     m_droppedDuringSave = false;
     platform::BusyGuard guard(InstrumentInputBusy);

@@ -83,7 +83,7 @@ bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
     if (bytes && isUtf16Text(*bytes))
         refusal = utf16FileReason(languageInForce(), inventory);
     if (!refusal.isEmpty()) {
-        showStatusRefusal(refusal + inLanguage(languageInForce(), "; nothing was loaded.", "; no se cargó nada."));
+        showStatusRefusal(refusal + ownText(languageInForce(), OwnText::NothingLoaded));
         return true;
     }
     if (!bytes || from > to)

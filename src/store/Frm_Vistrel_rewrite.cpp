@@ -84,17 +84,13 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
 QString Frm_Vistrel::rewriteProblem(const QString& reason) const
 {
-    return inLanguage(LanguageNumber, "The inventory was not rewritten: %1. Total_Inventory.txt is unchanged.",
-        "El inventario no fue reescrito: %1. Total_Inventory.txt no cambió.")
-        .arg(reason);
+    return ownText(LanguageNumber, OwnText::InventoryNotRewritten).arg(reason);
 }
 
 bool Frm_Vistrel::retryRewrite(const QString& text)
 {
     // One box for the run: the operator may free space or a lock and retry.
-    return platform::messageBox(text + CRLF + CRLF
-                   + inLanguage(LanguageNumber, "Click Retry to try again.",
-                       "Haga clic en Reintentar para intentarlo de nuevo."),
+    return platform::messageBox(text + CRLF + CRLF + ownText(LanguageNumber, OwnText::ClickRetry),
                platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
                Translate(LanguageNumber, TextNr::ReplaceWarningTitle))
         == platform::MsgAnswer::Retry;
@@ -123,11 +119,7 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
             path, folder + QStringLiteral("total_Inventory.txt"), old, bytes, stamp, backupDone, LanguageNumber);
         backupDone = replaced.backupDone;
         if (replaced.changed) {
-            const QString failure = rewriteProblem(inLanguage(LanguageNumber,
-                "it changed after the rewrite had read it (another program or station wrote to it); run the "
-                "rewrite again",
-                "cambió después de que la reescritura lo leyera (otro programa o puesto lo escribió); vuelva a "
-                "ejecutar la reescritura"));
+            const QString failure = rewriteProblem(ownText(LanguageNumber, OwnText::ChangedSinceRead));
             // The exit runs it too, and ends before the status line is seen.
             platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                 Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
@@ -144,8 +136,7 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
     QString reason;
     const QString marker = folder + QStringLiteral("Need_sort.flg");
     if (!deleteSortMarker(marker, &reason))
-        notes = inLanguage(LanguageNumber, " The marker Need_sort.flg could not be deleted (%1).",
-            " No se pudo borrar el marcador Need_sort.flg (%1).")
+        notes = ownText(LanguageNumber, OwnText::SortMarkerNotDeleted)
                     .arg(fileFailureReason(LanguageNumber, marker, reason));
     if (!kept.isEmpty()) {
         keptTrouble = true;

@@ -87,9 +87,7 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
 
 SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
 {
-    // Its boxes let the timer and the bar-code window ask again meanwhile;
-    // a second run would save the same pair twice.
-    platform::BusyGuard running(m_saveRunning);
+    platform::BusyGuard running(m_store.saving());
     if (!running)
         return SaveOutcome::Busy;
 

@@ -51,14 +51,12 @@ bool Frm_Vistrel::refuseHandOver(const QString& folder, const HandOverPlaces& pl
         return true;
     }
     case HandOverRefusal::SameFile:
-        reportHandOverProblem(inLanguage(LanguageNumber,
-            "Error: Tallyra's inventory is this program's own inventory file. Nothing was copied.",
-            "Error: el inventario del Tallyra es el propio archivo de inventario de este programa. No se copió nada."));
+        reportHandOverProblem(ownText(LanguageNumber, OwnText::HandOverToOwnInventory));
         return true;
     case HandOverRefusal::Utf16Inventory:
         // Copied as it is, Tallyra would read no record of it.
         reportHandOverProblem(QStringLiteral("Error: ") + utf16FileReason(LanguageNumber, places.ownInventory)
-            + inLanguage(LanguageNumber, ". Nothing was copied.", ". No se copió nada."));
+            + ownText(LanguageNumber, OwnText::NothingCopied));
         return true;
     }
     return false;

@@ -63,22 +63,15 @@ QString inventoryFileRefusal(int language, const QString& path)
         // A link in a loop, or to nothing: opening it names which.
         QFile link(path);
         const QString why = link.open(QIODevice::ReadOnly) ? QString() : link.errorString();
-        return inLanguage(
-            language, "%1 is a link that leads to no file (%2)", "%1 es un enlace que no lleva a ningún archivo (%2)")
-            .arg(shown, why);
+        return ownText(language, OwnText::LinkLeadsNowhere).arg(shown, why);
     }
     if (file.isDir())
-        return inLanguage(language, "%1 is a folder, not a file", "%1 es una carpeta, no un archivo").arg(shown);
+        return ownText(language, OwnText::PathIsFolder).arg(shown);
     // A pipe would wait for ever for a writer, a device give bytes without end.
     if (!file.isFile())
-        return inLanguage(language, "%1 is no ordinary file (a device or a pipe); nothing was read from it",
-            "%1 no es un archivo común (es un dispositivo o una tubería); no se leyó nada de él")
-            .arg(shown);
+        return ownText(language, OwnText::NotOrdinaryFile).arg(shown);
     if (file.size() > RecordLine::LargestFile)
-        return inLanguage(language, "%1 is larger than any inventory (%2 bytes)",
-            "%1 es más grande que cualquier inventario (%2 bytes)")
-            .arg(shown)
-            .arg(file.size());
+        return ownText(language, OwnText::LargerThanAnyInventory).arg(shown).arg(file.size());
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
+#include "texts/own_texts.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -18,7 +19,7 @@ namespace {
 
 QString noRecordLoaded(int language)
 {
-    return inLanguage(language, "; no record was loaded.", "; no se cargó ningún registro.");
+    return ownText(language, OwnText::NoRecordLoaded);
 }
 
 } // namespace
@@ -88,10 +89,7 @@ InventoryStore::Read InventoryStore::readForLoad(
     const QFileInfo file(path);
     // Nothing is read from, mended in or copied from a file refused here.
     if (file.isFile() && file.size() > RecordLine::LargestFile) {
-        addNote(inLanguage(language, "The file is larger than any inventory (%1 bytes)",
-                    "El archivo es más grande que cualquier inventario (%1 bytes)")
-                    .arg(file.size())
-            + noRecordLoaded(language));
+        addNote(ownText(language, OwnText::FileLargerThanInventory).arg(file.size()));
         return read;
     }
     if (!refusal.isEmpty()) {
@@ -109,11 +107,7 @@ InventoryStore::Read InventoryStore::readForLoad(
     // A NUL from a damaged or hand-edited options file does not show in the
     // folder box, and no system opens a folder whose name holds one.
     if (!read.bytes && !chosen && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
-        addNote(inLanguage(language,
-            "The inventory folder in the options holds a NUL or other control character, which no folder name can "
-            "hold; set the folder again in the options.",
-            "La carpeta del inventario en las opciones contiene un carácter NUL u otro carácter de control, que "
-            "ningún nombre de carpeta puede tener; vuelva a indicar la carpeta en las opciones."));
+        addNote(ownText(language, OwnText::FolderHoldsControlCharacter));
     // Read as Windows-1252 its records would all be skipped, unexplained.
     if (read.bytes && isUtf16Text(*read.bytes)) {
         read.bytes.reset();

@@ -25,6 +25,10 @@ public:
     // every command that reads or writes the inventory file or the table is
     // refused while it is set.
     platform::BusyFlag& busy() { return m_busy; }
+    // Held by the record save: its boxes let the timer and the bar-code
+    // window ask again meanwhile, and a second run would save the pair twice.
+    platform::BusyFlag& saving() { return m_saving; }
+    bool isSaving() const { return m_saving.isSet(); }
 
     // The inventory file in `folder`, through the one resolver.
     static QString fileIn(const QString& folder);
@@ -105,6 +109,7 @@ public:
 private:
     InventoryTable m_table;
     platform::BusyFlag m_busy;
+    platform::BusyFlag m_saving;
     // This run loaded the whole inventory file into the table: a number it
     // shows vacant holds no pair in the file.
     bool m_loadedWhole = false;

@@ -425,10 +425,8 @@ QString namingLines(QString note, const std::vector<LineNotLoaded>& lines, int l
         return note;
     QStringList named;
     for (const LineNotLoaded& where : lines) {
-        named << (where.number > 0 ? inLanguage(language, "number %1 on line %2", "número %1 en la línea %2")
-                                         .arg(where.number)
-                                         .arg(where.line)
-                                   : inLanguage(language, "line %1", "línea %1").arg(where.line));
+        named << (where.number > 0 ? ownText(language, OwnText::NumberOnLine).arg(where.number).arg(where.line)
+                                   : ownText(language, OwnText::OnLine).arg(where.line));
     }
     note.insert(note.size() - 1, QStringLiteral(" (") + named.join(QStringLiteral(", ")) + u')');
     return note;

@@ -72,11 +72,6 @@ QString charactersOutsideCodePage(QStringView text)
     return outside.join(u' ');
 }
 
-QString inLanguage(int language, const char* english, const char* spanish)
-{
-    return QString::fromUtf8(language == 2 ? spanish : english);
-}
-
 QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected)
 {
     if (language != 2)

@@ -28,11 +28,6 @@ QString cleanLensText(const QString& text);
 // in the order they first stand, joined by blanks; empty when it holds all.
 QString charactersOutsideCodePage(QStringView text);
 
-// A message written in place: the Spanish text for language 2, the English
-// one for any other, both UTF-8. The program's own texts stand in
-// texts/own_texts.h; this serves the few left beside code on its way out.
-QString inLanguage(int language, const char* english, const char* spanish);
-
 // Why `path` could not be written, in the operator's language. The writers
 // word their reasons in English; in Spanish the state of the folder and file
 // says why, or the kind of failure the system named (a full disk, an access

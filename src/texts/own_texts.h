@@ -26,6 +26,9 @@ enum class OwnText {
     ArrivingReadingDiscarded,
     LensmeterLinkBack,
     PathIsFolder,
+    LinkLeadsNowhere, // %1 the file, %2 the system's reason
+    NotOrdinaryFile,
+    LargerThanAnyInventory, // %1 the file, %2 its size
     PathMissing,
     PathNotReadWhole,
     InventoryNotRewritten,
@@ -77,6 +80,8 @@ enum class OwnText {
     VacancyListIncomplete,
     StoreBusy,
     MalformedLinesNotLoaded,
+    NumberOnLine, // %1 inventory number, %2 line
+    OnLine, // %1 line
     OverlongLinesNotLoaded,
     NoVacancyLeft,
     MalformedLinesNotApplied,

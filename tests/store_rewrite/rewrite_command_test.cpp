@@ -242,12 +242,10 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
         { "replaced by an older copy", true, kOld.left(kOld.indexOf('\n') + 1), 1 },
         { "made where there was none, in Spanish", false, appended, 2 },
     };
-    const QString english
-        = QStringLiteral("The inventory was not rewritten: it changed after the rewrite had read it (another program "
-                         "or station wrote to it); run the rewrite again. Total_Inventory.txt is unchanged.");
-    const QString spanish = QStringLiteral(
-        "El inventario no fue reescrito: cambió después de que la reescritura lo leyera (otro programa o puesto lo "
-        "escribió); vuelva a ejecutar la reescritura. Total_Inventory.txt no cambió.");
+    const QString english = QStringLiteral("The inventory was not rewritten: it changed after the rewrite had read "
+                                           "it; run the rewrite again. Total_Inventory.txt is unchanged.");
+    const QString spanish = QStringLiteral("El inventario no fue reescrito: cambió después de que la reescritura lo "
+                                           "leyera; vuelva a ejecutar la reescritura. Total_Inventory.txt no cambió.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         if (!c.fileBefore)

@@ -36,7 +36,6 @@ class QTimer;
 struct SerialProfile;
 struct UnreadableValue;
 class PrinterSink;
-struct StepResult;
 struct DeletedListFile;
 
 namespace platform {
@@ -505,7 +504,7 @@ private:
     // The hand-over's refusals, told the operator: true when it must not run.
     bool refuseHandOver(const QString& folder, const HandOverPlaces& places);
     QString GetNetworkInventoryFolder();
-    StepResult WriteNullJournalFile(const QString& stamp);
+    InventoryStore::HandOverStep WriteNullJournalFile(const QString& stamp);
     // Start-up: InventoryChanged from the marker; the unattended hand-over and
     // the end for the command line "TRANSFER". True when the program ended.
     bool takeSortMarkerAndTransferRequest();

@@ -29,14 +29,6 @@ namespace {
 const QString kAllFiles = QStringLiteral("All Files (*.*)");
 const QString kUpdatePlaceholder = QStringLiteral("Browse-to-your-file-to-replace-this");
 
-// What the loader will read rather than refuse.
-bool loadableFile(const QString& path)
-{
-    QFile file(platform::resolvePath(path));
-    return QFileInfo(file.fileName()).isFile() && file.size() <= RecordLine::LargestFile
-        && file.open(QIODevice::ReadOnly) && !isUtf16Text(file.read(256));
-}
-
 } // namespace
 
 bool Frm_Vistrel::refuseWhileStoreBusy()
@@ -76,23 +68,10 @@ QString Frm_Vistrel::inventoryFileWithFileInput()
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()
 {
     const auto [from, to] = updateSearchRange();
-    const QString inventory = inventoryFileWithFileInput();
-    QString refusal;
-    const auto bytes = readInventoryBytes(languageInForce(), inventory, &refusal);
-    // Which numbers it holds cannot be told: any vacant number may be one.
-    if (bytes && isUtf16Text(*bytes))
-        refusal = utf16FileReason(languageInForce(), inventory);
-    if (!refusal.isEmpty()) {
-        showStatusRefusal(refusal + ownText(languageInForce(), OwnText::NothingLoaded));
-        return true;
-    }
-    if (!bytes || from > to)
-        return false;
-    const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, InventoryTable, int(from), int(to));
-    if (stored.empty())
-        return false;
-    showStatusRefusal(ownText(languageInForce(), OwnText::UnloadedPairsInFile).arg(stored.size()).arg(stored.front()));
-    return true;
+    const QString refusal = m_store.updateRefusal(inventoryFileWithFileInput(), int(from), int(to), languageInForce());
+    if (!refusal.isEmpty())
+        showStatusRefusal(refusal);
+    return !refusal.isEmpty();
 }
 
 void Frm_Vistrel::LoadInventoryFile_Click()
@@ -168,7 +147,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     // stays is reported at the end of the load. A file the load refuses
     // leaves the last update's list, whose labels may not be printed yet.
     const QString vacancyList = resolveVacancyList(Settings::current().filePath());
-    if (loadableFile(*chosen))
+    if (InventoryStore::loadable(*chosen))
         QFile::remove(vacancyList);
     m_store.vacancyListIncomplete = QFileInfo::exists(vacancyList);
     InventoryChanged = true;

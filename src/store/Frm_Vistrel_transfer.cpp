@@ -88,18 +88,16 @@ bool Frm_Vistrel::handOverToTallyra()
     }
 
     const QString stamp = fixedBackupStamp(platform::now());
-    const StepResult inventory = replaceTallyraInventory(places, stamp);
+    const InventoryStore::HandOverStep inventory = m_store.copyToTallyra(places, stamp, LanguageNumber);
     if (!inventory.ok) {
-        reportHandOverProblem(
-            ownText(LanguageNumber, OwnText::HandOverNotReplaced).arg(stepFailureText(inventory, LanguageNumber)));
+        reportHandOverProblem(ownText(LanguageNumber, OwnText::HandOverNotReplaced).arg(inventory.reason));
         return false;
     }
     QString status = Translate(LanguageNumber, TextNr::InventoryCopied);
     // The journal is emptied only once the inventory it belongs to is in place.
-    const StepResult journal = WriteNullJournalFile(stamp);
+    const InventoryStore::HandOverStep journal = WriteNullJournalFile(stamp);
     if (!journal.ok) {
-        reportHandOverProblem(
-            status + ownText(LanguageNumber, OwnText::JournalNotEmptied).arg(stepFailureText(journal, LanguageNumber)));
+        reportHandOverProblem(status + ownText(LanguageNumber, OwnText::JournalNotEmptied).arg(journal.reason));
         return false;
     }
     status += Translate(LanguageNumber, TextNr::JournalWritten);
@@ -121,11 +119,10 @@ bool Frm_Vistrel::handOverToTallyra()
         return false;
     }
     if (!network.isEmpty()) {
-        const NetworkCopyResult copied = copyToNetworkFolder(places, network);
-        if (!copied.step.ok) {
-            reportHandOverProblem(status
-                + ownText(LanguageNumber, OwnText::NetworkCopyFailed)
-                      .arg(network, stepFailureText(copied.step, LanguageNumber)));
+        const InventoryStore::HandOverStep copied = m_store.copyToNetwork(places, network, LanguageNumber);
+        if (!copied.ok) {
+            reportHandOverProblem(
+                status + ownText(LanguageNumber, OwnText::NetworkCopyFailed).arg(network, copied.reason));
             return false;
         }
         // The other PCs find the inventory there, but no journal or batch file.
@@ -149,9 +146,9 @@ QString Frm_Vistrel::GetNetworkInventoryFolder()
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt"));
 }
 
-StepResult Frm_Vistrel::WriteNullJournalFile(const QString& stamp)
+InventoryStore::HandOverStep Frm_Vistrel::WriteNullJournalFile(const QString& stamp)
 {
-    return writeNullJournal(InventoryDataFileLocation, stamp);
+    return m_store.emptyTallyraJournal(InventoryDataFileLocation, stamp, LanguageNumber);
 }
 
 void Frm_Vistrel::reportHandOverProblem(const QString& text)

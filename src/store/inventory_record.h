@@ -63,8 +63,7 @@ inline bool flagOf(const QString& field)
 // into `s`; `text(index, field)` makes the kept text of the size, comment,
 // date and time. False, with `s` untouched, when the gender code does not
 // fit a 16-bit integer or a lens value is no finite number: a slot changes
-// whole or not at all. Occupied is set,
-// ErrorFlag kept.
+// whole or not at all. Occupied is set, ErrorFlag kept.
 template <typename Field, typename Text>
 bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text, InventorySlot& s)
 {
@@ -72,8 +71,6 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     if (!code)
         return false;
     const GenderCode gender = splitGenderCode(*code);
-    // Loops, not a copy of the reading per field: on a core shared with
-    // other work the copies' code no longer stays decoded.
     bool flags[5];
     for (int i = 0; i < 5; ++i)
         flags[i] = flagOf(f[9 + i]);
@@ -97,7 +94,6 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     s.Time = text(18, f[18]);
     s.Gender = gender.Gender;
     s.Rejections = gender.Rejections;
-    // The flags one after the other, so that they are written together.
     s.Occupied = true;
     // Only a slot about to be stored is made from a record.
     s.HeldThisRun = true;

@@ -6,10 +6,12 @@
 #include "store/inventory_file.h"
 #include "store/merge_replacements.h"
 #include "store/record_lines.h"
+#include "store/tallyra_handover.h"
 #include "store/text_helpers.h"
 #include "store/torn_tail.h"
 #include "texts/own_texts.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -20,6 +22,17 @@ namespace {
 QString noRecordLoaded(int language)
 {
     return ownText(language, OwnText::NoRecordLoaded);
+}
+
+InventoryStore::HandOverStep handOverStep(const StepResult& step, int language)
+{
+    if (step.ok)
+        return { true, false, {} };
+    // Unread, the file and the writers' words in English; in Spanish, what
+    // the file's state says.
+    if (step.notRead)
+        return { false, false, language == 2 ? fileNotReadReason(language, step.failedPath) : step.errorText };
+    return { false, false, withFileNamed(step.failedPath, fileFailureReason(language, step.failedPath, step.reason)) };
 }
 
 } // namespace
@@ -116,6 +129,30 @@ InventoryStore::Read InventoryStore::readForLoad(
     return read;
 }
 
+bool InventoryStore::loadable(const QString& path)
+{
+    QFile file(platform::resolvePath(path));
+    return QFileInfo(file.fileName()).isFile() && file.size() <= RecordLine::LargestFile
+        && file.open(QIODevice::ReadOnly) && !isUtf16Text(file.read(256));
+}
+
+QString InventoryStore::updateRefusal(const QString& path, int from, int to, int language) const
+{
+    QString refusal;
+    const auto bytes = readInventoryBytes(language, path, &refusal);
+    // Which numbers it holds cannot be told: any vacant number may be one.
+    if (bytes && isUtf16Text(*bytes))
+        refusal = utf16FileReason(language, path);
+    if (!refusal.isEmpty())
+        return refusal + ownText(language, OwnText::NothingLoaded);
+    if (!bytes || from > to)
+        return {};
+    const std::vector<int> stored = numbersStoredOnlyInFile(*bytes, m_table, from, to);
+    if (stored.empty())
+        return {};
+    return ownText(language, OwnText::UnloadedPairsInFile).arg(stored.size()).arg(stored.front());
+}
+
 InventoryStore::OldRead InventoryStore::readForRewrite(const QString& path, int language) const
 {
     OldRead read;
@@ -169,4 +206,25 @@ void InventoryStore::removeReaders(std::span<const qint16> numbers)
         slot.RightSphere = slot.RightCylinder = slot.RightAxis = slot.RightAdd = 0;
         slot.Occupied = false;
     }
+}
+
+InventoryStore::HandOverStep InventoryStore::copyToTallyra(
+    const HandOverPlaces& places, const QString& stamp, int language) const
+{
+    return handOverStep(replaceTallyraInventory(places, stamp), language);
+}
+
+InventoryStore::HandOverStep InventoryStore::emptyTallyraJournal(
+    const QString& tallyraFolder, const QString& stamp, int language) const
+{
+    return handOverStep(writeNullJournal(tallyraFolder, stamp), language);
+}
+
+InventoryStore::HandOverStep InventoryStore::copyToNetwork(
+    const HandOverPlaces& places, const QString& network, int language) const
+{
+    const NetworkCopyResult copied = copyToNetworkFolder(places, network);
+    HandOverStep step = handOverStep(copied.step, language);
+    step.skipped = copied.skipped;
+    return step;
 }

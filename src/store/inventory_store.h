@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 
+struct HandOverPlaces;
+
 // The inventory of one station: the table, the file it is kept in, and the
 // work on that file. The window asks the operator and shows; the store reads,
 // mends, appends and replaces, and says why in the operator's words when it
@@ -61,6 +63,12 @@ public:
     // `chosen` by the operator that is not there is named, the default one is
     // what the date box says. `folder` is the options' inventory folder.
     Read readForLoad(const QString& path, bool ownFile, bool chosen, const QString& folder, int language);
+    // Whether the loader reads the file at `path` rather than refuse it.
+    static bool loadable(const QString& path);
+    // Why an update may not place its records on the numbers `from` to
+    // `to`: the inventory at `path` holds pairs under numbers the table
+    // shows vacant, or cannot be read to tell. Empty when it may.
+    QString updateRefusal(const QString& path, int from, int to, int language) const;
     // A load that placed the file's records: `whole` when it was the store's
     // own file over every number.
     void loaded(bool whole) { m_loadedWhole = m_loadedWhole || whole; }
@@ -105,6 +113,21 @@ public:
     // Frees the slots of the reading glasses the search found: their eight
     // lens values become 0; flags, size, gender, comment, date and time stay.
     void removeReaders(std::span<const qint16> numbers);
+
+    // ---- The hand-over to Tallyra -------------------------------------------
+    struct HandOverStep {
+        bool ok = false;
+        bool skipped = false; // the network folder holds this inventory itself: nothing was put there
+        QString reason; // the file that failed and why
+    };
+    // Tallyra's inventory backed up and replaced by a copy of ours; on
+    // failure it stays as it was.
+    HandOverStep copyToTallyra(const HandOverPlaces& places, const QString& stamp, int language) const;
+    // Tallyra's journal backed up and emptied: no pair was removed.
+    HandOverStep emptyTallyraJournal(const QString& tallyraFolder, const QString& stamp, int language) const;
+    // Our inventory, Tallyra's journal and the batch file another PC runs,
+    // into `network`, the batch last.
+    HandOverStep copyToNetwork(const HandOverPlaces& places, const QString& network, int language) const;
 
 private:
     InventoryTable m_table;

@@ -8,12 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QtEndian>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -70,17 +68,14 @@ bool LineSplitter::next(QByteArrayView& line)
 
 namespace {
 
-// The marks a scan stops at in a block of bytes, one bit per byte (or its
-// high bit, eight bytes a word): the commas, and the quotes and line ends
-// that end a scan. Found for the whole block without a branch on any byte.
-struct BlockMarks {
-    quint64 commas = 0;
-    quint64 enders = 0;
-};
-
 #if defined(__SSE2__)
+// The marks a scan stops at in 16 bytes, one bit per byte: the commas, and
+// the quotes and line ends that end a scan.
+struct BlockMarks {
+    quint32 commas = 0;
+    quint32 enders = 0;
+};
 constexpr qsizetype kBlockSize = 16;
-constexpr int kBitsPerByte = 1;
 
 template <bool lineEnds> BlockMarks blockMarks(const char* data)
 {
@@ -89,31 +84,7 @@ template <bool lineEnds> BlockMarks blockMarks(const char* data)
     __m128i enders = is('"');
     if constexpr (lineEnds)
         enders = _mm_or_si128(enders, _mm_or_si128(is('\r'), is('\n')));
-    return { quint64(quint32(_mm_movemask_epi8(is(',')))), quint64(quint32(_mm_movemask_epi8(enders))) };
-}
-#else
-constexpr qsizetype kBlockSize = 8;
-constexpr int kBitsPerByte = 8;
-
-// The high bit of each byte of `word` that is one of `marks`, and of no
-// other byte.
-template <char... marks> quint64 marksIn(quint64 word)
-{
-    constexpr quint64 kOnes = 0x0101010101010101ULL;
-    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr quint64 kHigh = 0x8080808080808080ULL;
-    // The high bit of each byte that is not zero.
-    const auto nonZero = [](quint64 x) { return ((x & kLow7) + kLow7) | x; };
-    return ~(nonZero(word ^ (kOnes * static_cast<unsigned char>(marks))) & ...) & kHigh;
-}
-
-template <bool lineEnds> BlockMarks blockMarks(const char* data)
-{
-    // The first byte in the lowest bits, as the marks' order needs.
-    const quint64 word = qFromLittleEndian<quint64>(data);
-    if constexpr (lineEnds)
-        return { marksIn<','>(word), marksIn<'"', '\r', '\n'>(word) };
-    return { marksIn<','>(word), marksIn<'"'>(word) };
+    return { quint32(_mm_movemask_epi8(is(','))), quint32(_mm_movemask_epi8(enders)) };
 }
 #endif
 
@@ -191,20 +162,20 @@ template <bool lineEnds> qsizetype scanFields(const char* data, qsizetype start,
         return end;
     };
     qsizetype pos = start;
+#if defined(__SSE2__)
     for (; pos + kBlockSize <= size; pos += kBlockSize) {
         const BlockMarks marks = blockMarks<lineEnds>(data + pos);
-        quint64 commas = marks.commas;
-        if (marks.enders != 0) {
-            // Only the commas before the first of them.
-            const int first = std::countr_zero(marks.enders);
-            commas &= (quint64(1) << first) - 1;
-            for (; commas != 0; commas &= commas - 1)
-                cutter.cut(pos + std::countr_zero(commas) / kBitsPerByte);
-            return endAt(pos + first / kBitsPerByte);
-        }
+        quint32 commas = marks.commas;
+        // Only the commas before the first ender.
+        const int first = std::countr_zero(marks.enders);
+        if (marks.enders != 0)
+            commas &= (1u << first) - 1;
         for (; commas != 0; commas &= commas - 1)
-            cutter.cut(pos + std::countr_zero(commas) / kBitsPerByte);
+            cutter.cut(pos + std::countr_zero(commas));
+        if (marks.enders != 0)
+            return endAt(pos + first);
     }
+#endif
     for (; pos < size; ++pos) {
         const char c = data[pos];
         if (c == ',')

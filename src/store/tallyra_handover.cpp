@@ -85,13 +85,6 @@ StepResult backUpAndReplace(const QString& path, const QByteArray& bytes, const 
 
 } // namespace
 
-QString stepFailureText(const StepResult& step, int language)
-{
-    if (step.notRead)
-        return language == 2 ? fileNotReadReason(language, step.failedPath) : step.errorText;
-    return withFileNamed(step.failedPath, fileFailureReason(language, step.failedPath, step.reason));
-}
-
 bool isTransferCommandLine(const QStringList& arguments)
 {
     return arguments.size() == 1 && arguments.front().toUpper() == u"TRANSFER";

@@ -38,11 +38,6 @@ struct StepResult {
     bool notRead = false; // failedPath could not be read; else it could not be written
 };
 
-// What a failed step tells the operator in `language` (1 English, 2
-// Spanish): the file and why, the system's reason in Spanish words where one
-// is known.
-QString stepFailureText(const StepResult& step, int language);
-
 // Backs Tallyra's inventory up (when there is one) and puts a copy of the own
 // inventory in its place. When the backup or the copy fails, Tallyra's
 // inventory stays as it was.

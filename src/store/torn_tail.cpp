@@ -3,13 +3,14 @@
 #include "platform/clock.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
+#include "store/dated_backup.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -35,20 +36,6 @@ bool tornTailIsWhole(QByteArrayView tail)
 }
 
 } // namespace
-
-QString datedBackupPath(const QString& path)
-{
-    const QFileInfo info(path);
-    const QDateTime now = platform::now();
-    const QString stamp = now.date().toString(QStringLiteral("M-d-yyyy")) + u'-'
-        + QLocale::c().toString(now.time(), QStringLiteral("h-mm-ss-AP"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    const QString base = info.dir().filePath(info.completeBaseName() + u'-' + stamp);
-    QString candidate = base + suffix;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = base + u'-' + QString::number(n) + suffix;
-    return candidate;
-}
 
 TailRepair repairTornTail(const QString& path)
 {
@@ -98,33 +85,27 @@ TailRepair repairTornTail(const QString& path)
     if (content.size() != size)
         return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
-    const QString backup = datedBackupPath(path);
-    if (const auto copied = platform::replaceFile(backup, content); !copied.ok)
-        return { TailRepair::Failed, {}, copied.errorText, backup };
+    const BackupResult backup = makeDatedBackup(path, fixedBackupStamp(platform::now()));
+    if (!backup.ok)
+        return { TailRepair::Failed, {}, backup.errorText, backup.failedPath };
     if (const auto cut = platform::replaceFile(path, content.left(tailStart)); !cut.ok)
-        return { TailRepair::Failed, backup, cut.errorText, path };
-    return { TailRepair::Cut, backup, {} };
+        return { TailRepair::Failed, backup.backupPath, cut.errorText, path };
+    return { TailRepair::Cut, backup.backupPath, {} };
 }
 
 QString tailRepairText(const TailRepair& repair, int language)
 {
-    const bool spanish = language == 2;
     switch (repair.kind) {
     case TailRepair::Whole:
     case TailRepair::Utf16:
         return {};
     case TailRepair::Completed:
-        return spanish ? QStringLiteral("La última línea del inventario no tenía fin de línea; se completó.")
-                       : QStringLiteral("The inventory's last line had no line end; it was completed.");
+        return ownText(language, OwnText::LastLineCompleted);
     case TailRepair::Cut:
-        return spanish
-            ? QStringLiteral("Se quitó una última línea rota del inventario; copia en %1").arg(shown(repair.backupPath))
-            : QStringLiteral("A broken last line was cut off the inventory; copy in %1").arg(shown(repair.backupPath));
+        return ownText(language, OwnText::BrokenLastLineCut).arg(shown(repair.backupPath));
     case TailRepair::Failed:
-        return spanish
-            ? QStringLiteral("No se pudo reparar la última línea del inventario: %1")
-                  .arg(fileFailureReason(language, repair.failedPath, repair.errorText))
-            : QStringLiteral("The inventory's broken last line could not be mended: %1").arg(repair.errorText);
+        return ownText(language, OwnText::BrokenLastLineNotMended)
+            .arg(fileFailureReason(language, repair.failedPath, repair.errorText));
     }
     return {};
 }

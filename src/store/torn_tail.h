@@ -25,9 +25,3 @@ TailRepair repairTornTail(const QString& path);
 // What the status line says of a repair (1 English, 2 Spanish); empty for
 // Whole, and for Utf16, which its reader refuses with the reason.
 QString tailRepairText(const TailRepair& repair, int language);
-
-// `path` with "-" date "-" time before its extension, from the clock, in a
-// form that does not depend on the regional settings:
-// "Total_Inventory-1-17-2022-3-05-09-PM.txt". An existing copy is never
-// overwritten: a second one in the same second gets "-2" and so on.
-QString datedBackupPath(const QString& path);

@@ -78,6 +78,9 @@ enum class OwnText {
     InventoryIsNoUpdateFile,
     FileLargerThanInventory,
     VacancyListIncomplete,
+    LastLineCompleted,
+    BrokenLastLineCut, // %1 the copy
+    BrokenLastLineNotMended, // %1 the reason
     StoreBusy,
     MalformedLinesNotLoaded,
     NumberOnLine, // %1 inventory number, %2 line

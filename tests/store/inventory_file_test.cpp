@@ -250,6 +250,30 @@ TEST_F(Store, APairOnlyTheFileHoldsIsFoundUntilTheWholeFileIsLoaded)
     EXPECT_EQ(m_store.storedPairStamp(0, m_path, false), std::nullopt);
 }
 
+// An update may not renumber onto numbers the table shows vacant while the
+// file holds pairs there, nor go ahead while the file cannot tell.
+TEST_F(Store, AnUpdateIsRefusedOverPairsOnlyTheFileHolds)
+{
+    write(m_path, k5 + k9);
+    EXPECT_TRUE(InventoryStore::loadable(m_path));
+    EXPECT_EQ(m_store.updateRefusal(m_path, 6, 8, 1), QString());
+    EXPECT_EQ(m_store.updateRefusal(m_path, 1, 9, 1),
+        QStringLiteral("Total_Inventory.txt holds pairs under numbers the table shows vacant: 2 (the first: 5); load "
+                       "it from the default location first. Nothing was loaded."));
+    m_store.table()[5].Occupied = true;
+    EXPECT_TRUE(m_store.updateRefusal(m_path, 1, 9, 2).contains(QStringLiteral(": 1 (el primero: 9)")));
+
+    write(m_path,
+        QByteArray("\xFF\xFE"
+                   "5\0,\0",
+            6));
+    EXPECT_FALSE(InventoryStore::loadable(m_path));
+    const QString refusal = m_store.updateRefusal(m_path, 6, 8, 1);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("UTF-16")) && refusal.endsWith(QStringLiteral("; nothing was loaded.")))
+        << refusal.toStdString();
+    EXPECT_FALSE(InventoryStore::loadable(m_dir.path()));
+}
+
 // The rewrite's new file replaces the old one only while that still holds
 // what was read; the backup is made once over retries.
 TEST_F(Store, TheRewriteReplacesOnlyTheFileItRead)

@@ -2,6 +2,7 @@
 
 #include "platform/file_attributes.h"
 #include "platform/text_file.h"
+#include "store/inventory_store.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -116,6 +117,43 @@ TEST_F(HandOver, FailedReplacementKeepsTallyrasFile)
     missing.tallyraFolder = path(QStringLiteral("NoSuchFolder"));
     EXPECT_FALSE(replaceTallyraInventory(missing, kStamp).ok);
     EXPECT_FALSE(writeNullJournal(missing.tallyraFolder, kStamp).ok);
+}
+
+TEST_F(HandOver, StoreStepsSayWhyInTheOperatorsLanguage)
+{
+    ASSERT_TRUE(writeNullJournal(m_places.tallyraFolder, kStamp).ok);
+    InventoryStore store;
+    const QString noFolder = path(QStringLiteral("NoSuchFolder"));
+    const QString noFolderShown = QDir::toNativeSeparators(noFolder);
+    HandOverPlaces noTallyra = m_places;
+    noTallyra.tallyraFolder = noFolder;
+    HandOverPlaces noOwn = m_places;
+    noOwn.ownInventory = path(QStringLiteral("Glasses_Data/Gone.txt"));
+    struct Case {
+        const char* behaviour;
+        InventoryStore::HandOverStep step;
+        QString says;
+    };
+    const Case cases[] = {
+        { "Tallyra's folder missing, in Spanish", store.copyToTallyra(noTallyra, kStamp, 2),
+            QStringLiteral("la carpeta %1 no existe").arg(noFolderShown) },
+        { "Tallyra's folder missing, in English", store.copyToTallyra(noTallyra, kStamp, 1),
+            QDir::toNativeSeparators(QDir(noFolder).filePath(QStringLiteral("Total_Inventory.txt"))) },
+        { "journal's folder missing, in Spanish", store.emptyTallyraJournal(noFolder, kStamp, 2),
+            QStringLiteral("la carpeta %1 no existe").arg(noFolderShown) },
+        { "own inventory gone, in Spanish", store.copyToTallyra(noOwn, kStamp, 2),
+            QStringLiteral("%1 no existe").arg(QDir::toNativeSeparators(noOwn.ownInventory)) },
+        { "network folder missing, in Spanish", store.copyToNetwork(m_places, noFolder, 2),
+            QStringLiteral("la carpeta %1 no existe").arg(noFolderShown) },
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.step.ok) << c.behaviour;
+        EXPECT_TRUE(c.step.reason.contains(c.says)) << c.behaviour << ": " << c.step.reason.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(noFolder));
+
+    const InventoryStore::HandOverStep skipped = store.copyToNetwork(m_places, path(QStringLiteral("Glasses_Data")), 2);
+    EXPECT_TRUE(skipped.ok && skipped.skipped && skipped.reason.isEmpty());
 }
 
 TEST_F(HandOver, NetworkFolderComesFromFields45And46)

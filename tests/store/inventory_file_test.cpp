@@ -257,9 +257,9 @@ TEST_F(Store, AnUpdateIsRefusedOverPairsOnlyTheFileHolds)
     write(m_path, k5 + k9);
     EXPECT_TRUE(InventoryStore::loadable(m_path));
     EXPECT_EQ(m_store.updateRefusal(m_path, 6, 8, 1), QString());
-    EXPECT_EQ(m_store.updateRefusal(m_path, 1, 9, 1),
-        QStringLiteral("Total_Inventory.txt holds pairs under numbers the table shows vacant: 2 (the first: 5); load "
-                       "it from the default location first. Nothing was loaded."));
+    EXPECT_EQ(m_store.updateRefusal(m_path, 1, 9, 1).toStdString(),
+        "Total_Inventory.txt holds pairs under numbers the table shows as vacant: 2 (the first: 5); load it from the "
+        "default location first. Nothing was loaded.");
     m_store.table()[5].Occupied = true;
     EXPECT_TRUE(m_store.updateRefusal(m_path, 1, 9, 2).contains(QStringLiteral(": 1 (el primero: 9)")));
 

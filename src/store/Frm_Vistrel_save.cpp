@@ -267,19 +267,8 @@ InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optiona
 void Frm_Vistrel::keepSavedInTable(const InventoryRecord& record, bool lineWritten)
 {
     const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-    if (!slotNumber || !::InventoryTable::isSlot(*slotNumber))
-        return;
-    if (Settings::current().readFileIntoMemory()) {
-        if (auto slot = slotFromRecord(record)) {
-            InventorySlot& stored = InventoryTable[*slotNumber];
-            slot->ErrorFlag = RewriteMode ? stored.ErrorFlag : false;
-            stored = std::move(*slot);
-        }
-    } else if (lineWritten) {
-        // The slot keeps an older record, or none: the sorted rewrite must
-        // take this number's line from the file.
-        InventoryTable[*slotNumber].SupersededByFile = true;
-    }
+    if (slotNumber)
+        m_store.keepSaved(*slotNumber, record, Settings::current().readFileIntoMemory(), RewriteMode, lineWritten);
 }
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)

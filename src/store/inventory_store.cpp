@@ -4,6 +4,7 @@
 #include "platform/line_append.h"
 #include "platform/text_file.h"
 #include "store/inventory_file.h"
+#include "store/inventory_record.h"
 #include "store/merge_replacements.h"
 #include "store/record_lines.h"
 #include "store/tallyra_handover.h"
@@ -69,6 +70,23 @@ InventoryStore::Appended InventoryStore::appendRecord(const QString& path, const
     result.written = appended.ok;
     result.reason = appended.errorText;
     return result;
+}
+
+void InventoryStore::keepSaved(
+    int number, const InventoryRecord& record, bool tableKept, bool rewriting, bool lineWritten)
+{
+    if (!InventoryTable::isSlot(number))
+        return;
+    if (tableKept) {
+        if (auto slot = slotFromRecord(record)) {
+            InventorySlot& stored = m_table[number];
+            slot->ErrorFlag = rewriting && stored.ErrorFlag;
+            stored = std::move(*slot);
+        }
+    } else if (lineWritten) {
+        // The slot keeps an older record, or none.
+        m_table[number].SupersededByFile = true;
+    }
 }
 
 std::optional<QString> InventoryStore::storedPairStamp(int number, const QString& path, bool tableKept) const

@@ -13,6 +13,7 @@
 #include <span>
 
 struct HandOverPlaces;
+struct InventoryRecord;
 
 // The inventory of one station: the table, the file it is kept in, and the
 // work on that file. The window asks the operator and shows; the store reads,
@@ -45,6 +46,12 @@ public:
     // `line` at the end of the inventory at `path`, after a last line torn by
     // an earlier crash is mended. Nothing is written to what is no inventory.
     Appended appendRecord(const QString& path, const QString& line, int language);
+
+    // The table after the save of `record` under `number`: the slot holds it
+    // while the table is kept (`tableKept`), with its error mark kept during
+    // the rewrite (`rewriting`); else, once its line is written, the rewrite
+    // takes the number's line from the file.
+    void keepSaved(int number, const InventoryRecord& record, bool tableKept, bool rewriting, bool lineWritten);
 
     // Whether `number` holds a stored pair: its date and time, empty when
     // only the inventory file at `path` holds it, none when it is vacant.

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "store/inventory_file.h"
+#include "store/inventory_record.h"
 #include "store/inventory_store.h"
 #include "store/record_lines.h"
 #include "store/torn_tail.h"
@@ -248,6 +249,34 @@ TEST_F(Store, APairOnlyTheFileHoldsIsFoundUntilTheWholeFileIsLoaded)
     slot.Time = QStringLiteral("3:05:09 PM");
     EXPECT_EQ(m_store.storedPairStamp(9, QString(), true), QStringLiteral("1/17/2022 3:05:09 PM"));
     EXPECT_EQ(m_store.storedPairStamp(0, m_path, false), std::nullopt);
+}
+
+// A saved pair takes its slot while the table is kept, its error mark kept
+// only by the rewrite; else the rewrite must take the file's line for it.
+TEST_F(Store, ASavedPairTakesItsSlotOnlyWhileTheTableIsKept)
+{
+    RecordValues values;
+    values.InventoryNr = QStringLiteral("9");
+    values.LeftSphere = QStringLiteral("-2.25");
+    values.Date = QStringLiteral("1/17/2022");
+    values.Time = QStringLiteral("3:05:09 PM");
+    const InventoryRecord record = buildInventoryRecord(values);
+    InventorySlot& slot = m_store.table()[9];
+    for (const bool rewriting : { false, true }) {
+        slot.ErrorFlag = true;
+        m_store.keepSaved(9, record, true, rewriting, true);
+        EXPECT_TRUE(slot.Occupied);
+        EXPECT_EQ(slot.LeftSphere, -2.25);
+        EXPECT_EQ(slot.ErrorFlag, rewriting);
+    }
+    EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), QStringLiteral("1/17/2022 3:05:09 PM"));
+
+    m_store.keepSaved(7, record, false, false, false);
+    EXPECT_FALSE(m_store.table()[7].SupersededByFile);
+    m_store.keepSaved(7, record, false, false, true);
+    EXPECT_FALSE(m_store.table()[7].Occupied);
+    EXPECT_EQ(m_store.storedPairStamp(7, m_path, true), QString());
+    m_store.keepSaved(0, record, true, false, true); // no slot: nothing happens
 }
 
 // An update may not renumber onto numbers the table shows vacant while the

@@ -527,6 +527,7 @@ private:
 
     void buildTopBand(QWidget* form);
     void buildLensFrames(QWidget* form);
+    void buildLensTipsAndWarnings(QWidget* form);
     void buildKeypad(QWidget* form);
     void buildKeypadColumn(QWidget* form);
     void buildDescription(QWidget* form);

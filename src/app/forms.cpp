@@ -97,10 +97,6 @@ bool isBarReaderLoaded()
 {
     return loaded().barReader != nullptr;
 }
-bool isGetOptionsLoaded()
-{
-    return loaded().getOptions != nullptr;
-}
 bool isAboutLoaded()
 {
     return loaded().about != nullptr;

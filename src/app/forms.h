@@ -28,7 +28,6 @@ Frm_MaximumEntries& MaximumEntries();
 Frm_PrintVacancyLabels& PrintVacancyLabels();
 
 bool isBarReaderLoaded();
-bool isGetOptionsLoaded();
 bool isAboutLoaded();
 
 // Sorted rewrite and hand-over: their replacement notices.

@@ -261,20 +261,24 @@ void Frm_Vistrel::buildLensFrames(QWidget* form)
         lens.transpose->hide();
     }
 
+    buildLensTipsAndWarnings(form);
+}
+
+void Frm_Vistrel::buildLensTipsAndWarnings(QWidget* form)
+{
     Lbl_SphereL->setToolTip(QStringLiteral("Double click here to reverse Left Sphere sign +- or -+"));
     Lbl_SphereR->setToolTip(QStringLiteral("Double click here to reverse Right Sphere sign +- or -+"));
-    const std::pair<CommandButton*, const char*> bothTips[] = {
-        { Cmd_BothSphereLeft, "Click here to copy Input value to both Left and Right Sphere" },
-        { Cmd_BothSphereRight, "Click here to copy Input value to both Left and Right Sphere" },
-        { Cmd_BothCylinderLeft, "Click here to copy Input value to both Left and Right Cylinder" },
-        { Cmd_BothCylinderRight, "Click here to copy Input value to both Left and Right Cylinder" },
-        { Cmd_BothAxisLeft, "Click here to copy Input value to both Left and Right Axis" },
-        { Cmd_BothAxisRight, "Click here to copy Input value to both Left and Right Axis" },
-        { Cmd_BothAddLeft, "Click here to copy Input value to both Left and Right Add" },
-        { Cmd_BothAddRight, "Click here to copy Input value to both Left and Right Add" },
+    const std::pair<std::array<CommandButton*, 2>, const char*> bothTips[] = {
+        { { Cmd_BothSphereLeft, Cmd_BothSphereRight }, "Sphere" },
+        { { Cmd_BothCylinderLeft, Cmd_BothCylinderRight }, "Cylinder" },
+        { { Cmd_BothAxisLeft, Cmd_BothAxisRight }, "Axis" },
+        { { Cmd_BothAddLeft, Cmd_BothAddRight }, "Add" },
     };
-    for (const auto& [button, tip] : bothTips)
-        button->setToolTip(QString::fromLatin1(tip));
+    for (const auto& [buttons, field] : bothTips) {
+        for (CommandButton* button : buttons)
+            button->setToolTip(
+                QStringLiteral("Click here to copy Input value to both Left and Right ") + QString::fromLatin1(field));
+    }
 
     // The warnings stand outside the frames, their arrows pointing at the row.
     Lbl_PlusCylL = placed<Label>(form, "Lbl_PlusCylL", 60, 2640, 1800, 330, QStringLiteral("PLUS!  -->"));

@@ -3,7 +3,9 @@
 #include "entry/check_rules.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
+#include "entry/shown_pair.h"
 #include "instruments/lensmeter_parsers.h"
+#include "instruments/line_notices.h"
 #include "instruments/reading_buffers.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
@@ -141,7 +143,6 @@ public:
     bool RewriteMode = false;
     QString GenderCode; // field 16 of the record being saved
     QString CurrentFilePath;
-    qint16 FileNr = 0;
 
     // Keypad.
     QString KeypadUndoValue;
@@ -325,6 +326,8 @@ public:
     bool GetValidRecord(int Numb) const;
     // A refusal or failed check: the text on the status line in light yellow.
     void showStatusRefusal(const QString& text);
+    // A lens box grey for a value of 0 or more, light yellow below 0.
+    static void colourLensBox(TextBox* box);
     // The entry screen at its design size, which every control is placed on;
     // the window shows it through a scroll area (platform/screen_fit.h).
     QWidget* clientArea() const { return m_clientArea; }
@@ -490,11 +493,9 @@ private:
     bool mayEndWithPairMeasuredMeanwhile();
     bool m_exitPending = false;
     platform::BusyFlag m_exitBusy;
-    std::array<QString, 8> lensTexts() const;
-    std::array<QString, 8> m_pairShown;
-    // The flag, gender and size boxes, as noted with the lens texts.
-    std::array<int, 12> pairBoxValues() const;
-    std::array<int, 12> m_pairBoxesShown {};
+    entry::ShownPair::LensTexts lensTexts() const;
+    entry::ShownPair::BoxValues pairBoxValues() const;
+    entry::ShownPair m_shownPair;
 
 private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
@@ -526,6 +527,7 @@ private:
 
     void buildTopBand(QWidget* form);
     void buildLensFrames(QWidget* form);
+    void buildLensTipsAndWarnings(QWidget* form);
     void buildKeypad(QWidget* form);
     void buildKeypadColumn(QWidget* form);
     void buildDescription(QWidget* form);
@@ -552,6 +554,8 @@ public:
     void RecallLast();
     // Text 144 in the current language: the right lens's LensSide.
     QString rightLensSide();
+    // "LEFT", or rightLensSide().
+    QString lensSideOf(bool left);
     // A new pair starts with an empty keypad value and no sign marks left
     // over from the pair saved before.
     void resetKeypadForNewPair();
@@ -594,9 +598,6 @@ private:
     TextBox* lensBox(entry::LensBox box) const;
     QString& lensVariable(entry::LensBox box);
     Label* starOf(entry::LensBox box) const;
-    QString lensSideOf(bool left);
-    // Grey for a value of 0 or more, light yellow below 0.
-    void colourLensBox(TextBox* box);
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
     // Text 34 on white, or the fault of the first star still shown.
     void showNoErrorsUnlessStarred();
@@ -827,7 +828,6 @@ public:
     // a port that does not open is reported and tried again on every tick
     // whose deadline has passed, until it opens.
     void openLensmeterPort();
-    static constexpr qint64 PortRetryMs = 3000;
 
     bool LeftFound = false, RightFound = false;
     // A buffer whose refused pair stays on screen while the newer one waits.
@@ -863,26 +863,17 @@ private:
     void retryLensmeterPort();
     void lensmeterLinkBack();
     QString lensmeterPortName() const;
-    std::optional<platform::Deadline> m_portRetryDue;
-    QString m_linkBanner; // shown while the link is down
-    bool m_linkLostWhileOpen = false; // the outage began with a loss, not a failed open
-    bool m_readingCutByLoss = false; // the outage cut a reading short
     // The line does not fall silent: said on the banner while it lasts.
     void sayLineFlooded(bool flooded);
-    bool m_lineFlooded = false;
     // A reading came with no buffer free for it: said until the next reading,
     // or until the pair it asks to save or clear leaves the screen.
     void sayReadingDropped();
     void forgetDroppedReading();
     // The pair on screen has left it, saved or cleared.
     void pairLeftScreen();
-    QString m_droppedBanner;
-    // Said while a save asked: that save's own end of the pair leaves the
-    // news for the next reading.
-    bool m_droppedDuringSave = false;
-    // The parse buffer and its reading when a damaged reading, or one of
-    // several messages, was discarded.
-    std::optional<std::pair<int, QString>> m_damagedBefore;
+    void showReadingBanner(const QString& text);
+    void hideReadingBanner();
+    LineNotices m_lineNotices;
     // The log discarded the reading during this parse: no automatic print.
     bool m_readingDiscarded = false;
 

@@ -8,9 +8,8 @@
 
 // Building blocks that the main window and the bar-code window lay out alike.
 
-// A step button's arrow, drawn here: the style's standard arrows are looked
-// up in the desktop's icon themes, which costs a start-up tens of
-// milliseconds on some desktops.
+// A step button's arrow, drawn here: the style's own are looked up in the
+// desktop's icon themes, which slows the start.
 QIcon stepArrow(Qt::ArrowType direction);
 
 inline void setForeColor(QWidget* control, const QColor& color)

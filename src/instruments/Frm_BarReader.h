@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instruments/bar_data_parser.h"
+#include "instruments/waiting_scans.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
 
@@ -124,15 +125,7 @@ private:
 
     int m_widthTwips = 17745;
     int m_heightTwips = 2700;
-    // The data box as the parser left it, so that what the reader typed
-    // while the parse waited stays for a later tick.
-    QString m_parsedText;
-    // The data box at the last parse step, so a scan still arriving restarts
-    // the count.
-    QString m_seenText;
-    // Where the reader ended a scan (its Enter or Tab) in the data box's text:
-    // scans typed before the first was parsed are parsed one by one.
-    QList<qsizetype> m_scanEnds;
+    WaitingScans m_scans;
     platform::BusyFlag m_parsing;
     // No parse runs inside another, a reading's hand-over or a save.
     bool mayParseNow();

@@ -15,15 +15,6 @@
 
 #include <QTimer>
 
-namespace {
-
-bool ticked(const CheckBox* box)
-{
-    return box->value() == 1;
-}
-
-} // namespace
-
 void Frm_Vistrel::connectInstrumentInput()
 {
     // Ticks count time: a coarse timer would let them drift.
@@ -73,24 +64,31 @@ void Frm_Vistrel::sayReadingDropped()
     // message (a save's refusal, a print's warning) before the operator looks.
     const QString text = ownText(LanguageNumber, OwnText::ReadingWhilePairWaits);
     showStatusRefusal(text);
-    m_droppedBanner = text;
-    m_droppedDuringSave = saveRunning();
-    Lbl_ReadingInvalid->setText(text);
-    Lbl_ReadingInvalid->show();
+    m_lineNotices.readingDropped(text, saveRunning());
+    showReadingBanner(text);
 }
 
 void Frm_Vistrel::forgetDroppedReading()
 {
-    if (!m_droppedBanner.isEmpty() && Lbl_ReadingInvalid->text() == m_droppedBanner) {
-        Lbl_ReadingInvalid->hide();
-        Lbl_ReadingInvalid->setText(QString());
-    }
-    m_droppedBanner.clear();
+    if (m_lineNotices.forgetDropped(Lbl_ReadingInvalid->text()))
+        hideReadingBanner();
+}
+
+void Frm_Vistrel::showReadingBanner(const QString& text)
+{
+    Lbl_ReadingInvalid->setText(text);
+    Lbl_ReadingInvalid->show();
+}
+
+void Frm_Vistrel::hideReadingBanner()
+{
+    Lbl_ReadingInvalid->hide();
+    Lbl_ReadingInvalid->setText(QString());
 }
 
 void Frm_Vistrel::pairLeftScreen()
 {
-    if (!(m_droppedDuringSave && saveRunning()))
+    if (!m_lineNotices.droppedOutlivesPair(saveRunning()))
         forgetDroppedReading();
 }
 
@@ -128,7 +126,7 @@ void Frm_Vistrel::Timer1_Timer()
     RightFound = false;
     ::setVisible(Lbl_PlusCylL, leadingNumber(LeftCylinder) > 0);
     ::setVisible(Lbl_PlusCylR, leadingNumber(RightCylinder) > 0);
-    if (m_portRetryDue && m_portRetryDue->expired())
+    if (m_lineNotices.retryDue())
         retryLensmeterPort();
 
     // The save's questions and the checks' boxes let events run: a scan
@@ -139,7 +137,7 @@ void Frm_Vistrel::Timer1_Timer()
     // refusal soon covered by the store's own news: readings wait for it.
     if (saveRunning() || StoreBusy.isSet())
         return;
-    m_droppedDuringSave = false;
+    m_lineNotices.saveOver();
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
         return;
@@ -168,22 +166,17 @@ void Frm_Vistrel::Timer1_Timer()
 
 void Frm_Vistrel::sayLineFlooded(bool flooded)
 {
-    if (flooded == m_lineFlooded)
+    if (!m_lineNotices.setFlooded(flooded))
         return;
-    m_lineFlooded = flooded;
     const QString text = ownText(LanguageNumber, OwnText::LineNeverSilent);
     if (!flooded) {
         // What ended it (a discarded reading, a reading shown) says its own.
-        if (Lbl_ReadingInvalid->text() == text) {
-            Lbl_ReadingInvalid->hide();
-            Lbl_ReadingInvalid->setText(QString());
-        }
+        if (Lbl_ReadingInvalid->text() == text)
+            hideReadingBanner();
         return;
     }
-    Txt_Status->setText(text);
-    setBackColor(Txt_Status, LightYellow());
-    Lbl_ReadingInvalid->setText(text);
-    Lbl_ReadingInvalid->show();
+    showStatusRefusal(text);
+    showReadingBanner(text);
 }
 
 LensmeterState Frm_Vistrel::lensmeterState() const
@@ -193,8 +186,8 @@ LensmeterState Frm_Vistrel::lensmeterState() const
     s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
     s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
     s.pd = pd;
-    s.Progressive = ticked(Chk_Progressive);
-    s.BiTrifocal = ticked(Chk_Bi_Trifocal);
+    s.Progressive = Chk_Progressive->value() == 1;
+    s.BiTrifocal = Chk_Bi_Trifocal->value() == 1;
     s.ProgressiveLatched = ProgressiveLatched;
     s.Txt_AddL = Txt_AddL->text();
     s.Txt_AddR = Txt_AddR->text();
@@ -298,7 +291,7 @@ void Frm_Vistrel::parseReading()
     if (settings.addSE())
         ReCalcSE();
     ReadingFinder();
-    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !ticked(Chk_Progressive))
+    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && Chk_Progressive->value() != 1)
         Chk_Bi_Trifocal->setValue(1);
 }
 
@@ -323,20 +316,14 @@ void Frm_Vistrel::CheckBothReadings()
         LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
         readingBuffers().discardCurrentReading();
         Txt_Reading->setText(QString());
-        Lbl_ReadingInvalid->setText(QString::fromUtf16(ReadingInvalidCaption));
-        Lbl_ReadingInvalid->show();
+        showReadingBanner(QString::fromUtf16(ReadingInvalidCaption));
     }
     // A lost link or a flooded line is news until it is over, a dropped
     // reading until the next one comes; a damaged reading until another
     // reading than the pair it left on screen is shown.
-    const bool linkNews = !m_linkBanner.isEmpty() || m_lineFlooded
-        || (!m_droppedBanner.isEmpty() && Lbl_ReadingInvalid->text() == m_droppedBanner);
-    const bool damageNews
-        = m_damagedBefore && *m_damagedBefore == std::pair<int, QString>(ParseIndex, RawReading[ParseIndex]);
-    if (both && !linkNews && !damageNews) {
-        Lbl_ReadingInvalid->hide();
-        Lbl_ReadingInvalid->setText(QString());
-        m_damagedBefore.reset();
+    if (both && m_lineNotices.bannerMayClear(Lbl_ReadingInvalid->text(), ParseIndex, RawReading[ParseIndex])) {
+        hideReadingBanner();
+        m_lineNotices.pairReadWhole();
     }
 }
 
@@ -373,9 +360,8 @@ void Frm_Vistrel::discardSeveralMessages(const QString& reading)
 
 void Frm_Vistrel::discardReceivedReading(const QString& reading, const QString& banner, const QString& logText)
 {
-    Lbl_ReadingInvalid->setText(banner);
-    Lbl_ReadingInvalid->show();
-    m_damagedBefore.emplace(ParseIndex, RawReading[ParseIndex]);
+    showReadingBanner(banner);
+    m_lineNotices.damagedDiscarded(ParseIndex, RawReading[ParseIndex]);
     DateTime = CombineDateTime(QString());
     logDiagnosticLine(diagnosticLine(logText, Txt_Initials->text(), DateTime, logExcerpt(reading)));
 }
@@ -387,8 +373,7 @@ void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)
         diagnosticLine(unreadableValueLog(value), Txt_Initials->text(), DateTime, logExcerpt(RawReading[ParseIndex])));
     readingBuffers().discardCurrentReading();
     IncompleteReadingTicks = 0;
-    Lbl_ReadingInvalid->setText(unreadableValueBanner(LanguageNumber, value));
-    Lbl_ReadingInvalid->show();
+    showReadingBanner(unreadableValueBanner(LanguageNumber, value));
 }
 
 QString Frm_Vistrel::lensmeterPortName() const
@@ -404,11 +389,11 @@ void Frm_Vistrel::openLensmeterPort()
     if (!findDispatchRow(TypeLensmeter))
         return;
     if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
-        if (m_portRetryDue)
+        if (m_lineNotices.retryPending())
             lensmeterLinkBack();
         return;
     }
-    lensmeterLinkDown(m_portRetryDue && m_linkLostWhileOpen);
+    lensmeterLinkDown(m_lineNotices.lostWhileOpen());
 }
 
 void Frm_Vistrel::MSComm1_LinkLost()
@@ -421,7 +406,7 @@ void Frm_Vistrel::MSComm1_LinkLost()
     if (const QString cut = readingBuffers().takeCutReading(); !cut.isEmpty()) {
         DateTime = CombineDateTime(QString());
         cutLine = diagnosticLine(QString::fromUtf16(CutReadingLog), Txt_Initials->text(), DateTime, logExcerpt(cut));
-        m_readingCutByLoss = true;
+        m_lineNotices.readingCut();
     }
     lensmeterLinkDown(true);
     // After the banner's text, which a line the log lost is added to.
@@ -433,86 +418,62 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
 {
     const platform::SerialFailure& failure = MSComm1->failure();
     const int language = LanguageNumber;
-    QString reason;
-    switch (failure.kind) {
-    case platform::SerialFailure::Kind::NoDevice:
-        reason = ownText(language, OwnText::PortNoSuchDevice);
-        break;
-    case platform::SerialFailure::Kind::NoAccess:
-        reason = ownText(language, OwnText::PortNoAccess);
-        break;
-    case platform::SerialFailure::Kind::NotSerial:
-        reason = ownText(language, OwnText::PortNotSerial);
-        break;
-    case platform::SerialFailure::Kind::Gone:
-        reason = ownText(language, OwnText::PortGone);
-        break;
-    default:
-        reason = failure.systemText;
-        break;
+    using Kind = platform::SerialFailure::Kind;
+    const std::pair<Kind, OwnText> ownReasons[]
+        = { { Kind::NoDevice, OwnText::PortNoSuchDevice }, { Kind::NoAccess, OwnText::PortNoAccess },
+              { Kind::NotSerial, OwnText::PortNotSerial }, { Kind::Gone, OwnText::PortGone } };
+    QString reason = failure.systemText;
+    for (const auto& [kind, text] : ownReasons) {
+        if (kind == failure.kind)
+            reason = ownText(language, text);
     }
     // One line of the banner.
     const QString lead
         = wasOpen ? ownText(language, OwnText::LensmeterLinkLost) : ownText(language, OwnText::LensmeterPortNotOpened);
-    const QString retry = ownText(language, OwnText::PortRetrying).arg(PortRetryMs / 1000);
-    const QString cut = m_readingCutByLoss ? ownText(language, OwnText::ArrivingReadingDiscarded) : QString();
+    const QString retry = ownText(language, OwnText::PortRetrying).arg(LineNotices::PortRetryMs / 1000);
+    const QString cut
+        = m_lineNotices.readingWasCut() ? ownText(language, OwnText::ArrivingReadingDiscarded) : QString();
     return lead.arg(lensmeterPortName(), reason) + retry + cut;
 }
 
 void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
 {
     const QString message = lensmeterLinkDownText(wasOpen);
-    m_portRetryDue.emplace(PortRetryMs);
-    m_linkLostWhileOpen = wasOpen;
     // The status line says it once; the banner keeps saying it.
-    if (message != m_linkBanner) {
-        Txt_Status->setText(message);
-        setBackColor(Txt_Status, LightYellow());
-    }
-    m_linkBanner = message;
-    Lbl_ReadingInvalid->setText(message);
-    Lbl_ReadingInvalid->show();
+    if (m_lineNotices.linkDown(message, wasOpen))
+        showStatusRefusal(message);
+    showReadingBanner(message);
 }
 
 void Frm_Vistrel::retryLensmeterPort()
 {
     if (!findDispatchRow(TypeLensmeter)) {
         // Keypad or bar-code entry now: the line is not wanted.
-        m_portRetryDue.reset();
-        m_linkLostWhileOpen = false;
-        m_readingCutByLoss = false;
-        Lbl_ReadingInvalid->hide();
-        Lbl_ReadingInvalid->setText(QString());
-        m_linkBanner.clear();
+        m_lineNotices.linkOver();
+        hideReadingBanner();
         return;
     }
     if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
         lensmeterLinkBack();
         return;
     }
-    lensmeterLinkDown(m_linkLostWhileOpen);
+    lensmeterLinkDown(m_lineNotices.lostWhileOpen());
 }
 
 void Frm_Vistrel::lensmeterLinkBack()
 {
-    m_portRetryDue.reset();
-    m_linkLostWhileOpen = false;
-    m_readingCutByLoss = false;
     // Also when a re-captioning has put the banner's own caption over it.
-    if (!m_linkBanner.isEmpty()) {
-        Lbl_ReadingInvalid->hide();
-        Lbl_ReadingInvalid->setText(QString());
-    }
-    m_linkBanner.clear();
+    if (m_lineNotices.linkOver())
+        hideReadingBanner();
     Txt_Status->setText(ownText(LanguageNumber, OwnText::LensmeterLinkBack).arg(lensmeterPortName()));
     setBackColor(Txt_Status, White());
 }
 
 void Frm_Vistrel::Chk_Enter_Click()
 {
-    const bool readingControlsShown = ticked(Chk_Lensmeter);
+    const bool readingControlsShown = Chk_Lensmeter->value() == 1;
     QWidget* const readingControls[] = { Lbl_Reading, Txt_Reading, Lbl_Last_Reading, Txt_Prior_Reading };
-    if (ticked(Chk_Enter)) {
+    if (Chk_Enter->value() == 1) {
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::ManualEntryBanner));
         Lbl_ReadingInvalid->setText(QString());

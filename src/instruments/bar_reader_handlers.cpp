@@ -92,11 +92,8 @@ bool Frm_BarReader::eventFilter(QObject* watched, QEvent* event)
         // no name for: only its text tells.
         const bool lineEnd
             = key == Qt::Key_Return || key == Qt::Key_Enter || keyEvent->text() == u"\r" || keyEvent->text() == u"\n";
-        if (tab || lineEnd) {
-            const qsizetype end = Txt_BarData->text().size();
-            if (end > 0 && (m_scanEnds.isEmpty() || m_scanEnds.back() < end))
-                m_scanEnds.append(end);
-        }
+        if (tab || lineEnd)
+            m_scans.scanEnded(Txt_BarData->text().size());
         if (tab)
             return true;
     }
@@ -165,15 +162,11 @@ void Frm_BarReader::Tim_BarCode_Timer()
         return;
     const QString waiting = Txt_BarData->text();
     if (waiting.isEmpty()) {
-        m_seenText.clear();
-        m_scanEnds.clear();
+        m_scans.clear();
         return;
     }
-    // A scan still arriving, or a new one after erased text, counts afresh.
-    if (waiting != m_seenText) {
-        m_seenText = waiting;
+    if (m_scans.changedSinceLastTick(waiting))
         BarDataTicks = 0;
-    }
     if (++BarDataTicks <= ParseAfterTicks)
         return;
     parseFirstWaitingScan();
@@ -188,41 +181,16 @@ bool Frm_BarReader::mayParseNow()
 void Frm_BarReader::parseFirstWaitingScan()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    QString waiting = Txt_BarData->text();
-    // Scans that came one after the other before the first was parsed: the
-    // first alone now, the others on later ticks, so none is read as the
-    // tail of another.
-    QString later;
-    QList<qsizetype> laterEnds;
-    for (const qsizetype end : std::as_const(m_scanEnds)) {
-        if (end > 0 && end < waiting.size() && later.isEmpty()) {
-            later = waiting.mid(end);
-            waiting.truncate(end);
-        } else if (!later.isEmpty() && end > waiting.size()) {
-            laterEnds.append(end - waiting.size());
-        }
-    }
-    m_scanEnds.clear();
-    if (!later.isEmpty())
-        Txt_BarData->setText(waiting);
+    const QString box = Txt_BarData->text();
+    if (const QString first = m_scans.takeFirst(box); first != box)
+        Txt_BarData->setText(first);
     {
         platform::BusyGuard guard(m_parsing);
         platform::BusyGuard instrumentInput(main.InstrumentInputBusy);
-        m_parsedText = waiting;
         ProcessBarData();
     }
     BarDataTicks = 0;
-    m_seenText.clear();
-    // Only what was parsed leaves the box; keys typed while the parse waited
-    // wait for a later tick.
-    const QString now = Txt_BarData->text();
-    const QString typedMeanwhile = now.startsWith(m_parsedText) ? now.mid(m_parsedText.size()) : QString();
-    for (const qsizetype end : std::as_const(m_scanEnds)) {
-        if (end > m_parsedText.size())
-            laterEnds.append(later.size() + end - m_parsedText.size());
-    }
-    m_scanEnds = laterEnds;
-    Txt_BarData->setText(later + typedMeanwhile);
+    Txt_BarData->setText(m_scans.afterParse(Txt_BarData->text()));
 }
 
 void Frm_BarReader::Txt_BarData_Change()

@@ -89,7 +89,7 @@ QString trimBlanks(const QString& text)
 // A blank between a sign and its digits is the layout's; one between two
 // digits, or a digit and the point, is a line end or noise that split the
 // number, and stays for the reading check to refuse.
-QString noBlanks(QString text)
+QString noBlanks(const QString& text)
 {
     QString kept;
     kept.reserve(text.size());
@@ -240,16 +240,6 @@ bool parseBracketLayout(LensmeterParse& p, bool left, const BracketLayout& layou
     return true;
 }
 
-QString trimmed(const QString& text)
-{
-    return trimBlanks(text);
-}
-
-QString unblanked(const QString& text)
-{
-    return noBlanks(text);
-}
-
 } // namespace
 
 bool unreadableValue(const QString& text)
@@ -334,8 +324,8 @@ bool ParseAL200(LensmeterParse& p, bool left)
 
 namespace {
 
-const BracketLayout lensChekPlus { 63, 12, 27, 45, 5, unblanked };
-const BracketLayout al500 { 72, 13, 29, 48, 5, trimmed };
+const BracketLayout lensChekPlus { 63, 12, 27, 45, 5, noBlanks };
+const BracketLayout al500 { 72, 13, 29, 48, 5, trimBlanks };
 
 } // namespace
 

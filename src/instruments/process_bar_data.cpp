@@ -14,10 +14,6 @@ using namespace bardata;
 
 namespace {
 
-// Texts of the string table the parser shows.
-
-const QString LeftSide = QStringLiteral("LEFT");
-
 // The main window's boxes and variables of one lens.
 struct LensFields {
     TextBox *sphereBox, *cylinderBox, *axisBox, *addBox;
@@ -40,11 +36,6 @@ LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
 Lens otherLens(Lens lens)
 {
     return lens == Lens::Right ? Lens::Left : Lens::Right;
-}
-
-void colourByValue(TextBox* box)
-{
-    setBackColor(box, leadingNumber(box->text()) < 0 ? LightYellow() : LightGrey());
 }
 
 void tickSize(Frm_Vistrel& main, FrameSize size)
@@ -71,7 +62,7 @@ void Frm_BarReader::ProcessBarData()
     Frm_Vistrel& main = Forms::Vistrel();
     const PreparedScan scan = prepareScan(Txt_BarData->text(), main.Txt_SphereR->text().isEmpty());
     Txt_BarData->setText(scan.text);
-    m_parsedText = scan.text;
+    m_scans.parsedAs(scan.text);
     const ScanKind kind = classifyScan(scan.text);
     if (kind == ScanKind::LensCode)
         applyLensCode(scan);
@@ -84,6 +75,20 @@ void Frm_BarReader::ProcessBarData()
 void Frm_BarReader::applyCommand(ScanKind kind)
 {
     Frm_Vistrel& main = Forms::Vistrel();
+    // The scans that tick a box of the main window.
+    const std::pair<ScanKind, CheckBox * Frm_Vistrel::*> ticks[] = { { ScanKind::Male, &Frm_Vistrel::Chk_Male },
+        { ScanKind::Female, &Frm_Vistrel::Chk_Female }, { ScanKind::Either, &Frm_Vistrel::Chk_Either },
+        { ScanKind::Child, &Frm_Vistrel::Chk_Child }, { ScanKind::ReadingGlasses, &Frm_Vistrel::Chk_Reading },
+        { ScanKind::Progressive, &Frm_Vistrel::Chk_Progressive }, { ScanKind::Bifocal, &Frm_Vistrel::Chk_Bi_Trifocal },
+        { ScanKind::Small, &Frm_Vistrel::Chk_Small }, { ScanKind::Medium, &Frm_Vistrel::Chk_Medium },
+        { ScanKind::Large, &Frm_Vistrel::Chk_Large }, { ScanKind::Sunglasses, &Frm_Vistrel::Chk_Sunglasses },
+        { ScanKind::Scratched, &Frm_Vistrel::Chk_Scratched } };
+    for (const auto& [scan, box] : ticks) {
+        if (scan == kind) {
+            (main.*box)->setValue(1);
+            return;
+        }
+    }
     switch (kind) {
     case ScanKind::Last:
         Cmd_LastBlank_Click();
@@ -94,18 +99,6 @@ void Frm_BarReader::applyCommand(ScanKind kind)
     case ScanKind::Next:
         Cmd_NextBlank_Click();
         break;
-    case ScanKind::Male:
-        main.Chk_Male->setValue(1);
-        break;
-    case ScanKind::Female:
-        main.Chk_Female->setValue(1);
-        break;
-    case ScanKind::Either:
-        main.Chk_Either->setValue(1);
-        break;
-    case ScanKind::Child:
-        main.Chk_Child->setValue(1);
-        break;
     case ScanKind::Clear:
         Cmd_ClearRecord_Click();
         break;
@@ -115,21 +108,6 @@ void Frm_BarReader::applyCommand(ScanKind kind)
     case ScanKind::LeftClear:
         clearLens(Lens::Left);
         break;
-    case ScanKind::ReadingGlasses:
-        main.Chk_Reading->setValue(1);
-        break;
-    case ScanKind::Progressive:
-        main.Chk_Progressive->setValue(1);
-        break;
-    case ScanKind::Bifocal:
-        main.Chk_Bi_Trifocal->setValue(1);
-        break;
-    case ScanKind::Medium:
-        main.Chk_Medium->setValue(1);
-        break;
-    case ScanKind::Large:
-        main.Chk_Large->setValue(1);
-        break;
     case ScanKind::Reset:
         for (CheckBox* box : { main.Chk_Sunglasses, main.Chk_Reading, main.Chk_Scratched, main.Chk_Progressive })
             box->setValue(0);
@@ -137,17 +115,7 @@ void Frm_BarReader::applyCommand(ScanKind kind)
     case ScanKind::Save:
         Cmd_Save_Click();
         break;
-    case ScanKind::Sunglasses:
-        main.Chk_Sunglasses->setValue(1);
-        break;
-    case ScanKind::Scratched:
-        main.Chk_Scratched->setValue(1);
-        break;
-    case ScanKind::Small:
-        main.Chk_Small->setValue(1);
-        break;
-    case ScanKind::LensCode:
-    case ScanKind::OcrLine:
+    default:
         break;
     }
 }
@@ -193,7 +161,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         return;
 
     RemainingBarText = code.tail;
-    const QString side = right ? main.rightLensSide() : LeftSide;
+    const QString side = main.lensSideOf(!right);
     const LensFields fields = fieldsOf(main, code.lens);
     const LensFields other = fieldsOf(main, otherLens(code.lens));
     main.Txt_comment->setText(text(TextNr::Barcoded));
@@ -201,12 +169,12 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     *fields.sphere = code.sphere;
     fields.sphereBox->setText(*fields.sphere);
     main.CheckSphere(side);
-    colourByValue(fields.sphereBox);
+    Frm_Vistrel::colourLensBox(fields.sphereBox);
 
     *fields.cylinder = code.cylinder;
     fields.cylinderBox->setText(*fields.cylinder);
     main.CheckCylinder(side);
-    colourByValue(fields.cylinderBox);
+    Frm_Vistrel::colourLensBox(fields.cylinderBox);
 
     *fields.axis = code.axis;
     fields.axisBox->setText(*fields.axis);
@@ -291,7 +259,7 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     Frm_Vistrel& main = Forms::Vistrel();
     const QString cleaned = cleanOcrLine(prepared);
     Txt_BarData->setText(cleaned);
-    m_parsedText = cleaned;
+    m_scans.parsedAs(cleaned);
     const Lens lens = ocrLineSide(cleaned);
     if (lens == Lens::None) {
         // A product code or any other text the reader met: nothing is taken,
@@ -307,7 +275,7 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     const LensFields fields = fieldsOf(main, lens);
     TextBox* boxes[] = { fields.sphereBox, fields.cylinderBox, fields.axisBox, fields.addBox };
     QString* values[] = { fields.sphere, fields.cylinder, fields.axis, fields.add };
-    const QString side = lens == Lens::Right ? main.rightLensSide() : LeftSide;
+    const QString side = main.lensSideOf(lens == Lens::Left);
     void (Frm_Vistrel::*checks[])(const QString&)
         = { &Frm_Vistrel::CheckSphere, &Frm_Vistrel::CheckCylinder, &Frm_Vistrel::CheckAxis, &Frm_Vistrel::CheckAdd };
     for (qsizetype index = 0; index < reading.words.size() && index < 4; ++index) {

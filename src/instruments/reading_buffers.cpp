@@ -194,12 +194,6 @@ int ReadingBuffers::chosenParseBuffer() const
     return chosen;
 }
 
-void ReadingBuffers::chooseParseBuffer()
-{
-    if (const int chosen = chosenParseBuffer(); chosen != 0)
-        setParse(chosen);
-}
-
 int ReadingBuffers::handOverDue() const
 {
     if (held() || !complete(1) || !complete(2))

@@ -117,7 +117,6 @@ public:
     bool countTick();
     // The buffer that should become the parse buffer this tick, 0 for none.
     int chosenParseBuffer() const;
-    void chooseParseBuffer();
 
     // When both buffers hold complete readings, the older one, to be saved
     // before the newer one is parsed; 0 when none is due.
@@ -140,9 +139,6 @@ public:
     const QString& prepareParse();
     void parsed() { m_parseTicks = 0; }
 
-    int parseIndex() const { return m_parse; }
-    int receiveIndex() const { return m_receive; }
-
 private:
     void setParse(int index);
     // No character on more than 15 ticks nor for SilenceMs.
@@ -161,6 +157,4 @@ private:
     qint16& m_parseTicks;
     qint16& m_held;
     Activity& m_activity;
-    // A printed pair whose reading the log discarded was refused by the save:
-    // the newer reading waits until the pair is saved or cleared.
 };

@@ -94,9 +94,9 @@ void Frm_Vistrel::TranslateMainWindow()
     setCaption(Lbl_SaveData, text(65));
     setCaption(Lbl_ReadingInvalid, text(66));
     // A lensmeter link that is down stays the banner's news, in the new words.
-    if (!m_linkBanner.isEmpty()) {
-        m_linkBanner = lensmeterLinkDownText(m_linkLostWhileOpen);
-        setCaption(Lbl_ReadingInvalid, m_linkBanner);
+    if (m_lineNotices.linkIsDown()) {
+        m_lineNotices.setLinkBanner(lensmeterLinkDownText(m_lineNotices.lostWhileOpen()));
+        setCaption(Lbl_ReadingInvalid, m_lineNotices.linkBanner());
     }
     setCaption(Lbl_Last_Reading, text(67));
     setCaption(Lnl_HighestNrRead, text(68));

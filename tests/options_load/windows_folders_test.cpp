@@ -69,7 +69,8 @@ std::string freePort()
 {
     for (int port = 1; port <= 18; ++port) {
         const std::wstring name = QStringLiteral("\\\\.\\COM%1").arg(port).toStdWString();
-        const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE handle
+            = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             return QStringLiteral("%1").arg(port, 2).toStdString();
         CloseHandle(handle);

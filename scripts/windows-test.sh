@@ -54,10 +54,19 @@ DISPLAY= wine regedit /S "$(winepath -w "$ports")" >/dev/null 2>&1 || fail "coul
 wineserver -w
 for n in $(seq 18); do rm -f "$WINEPREFIX/dosdevices/com$n"; done
 
+# The files outside Wine's own folders, to tell what the installer added.
+prefix_files() {
+  (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune -o \
+    \( -type f -o -type l \) -print | sort)
+}
+
 # The silent install, into "Vistrel" under the 32-bit program-files folder.
 program_dir="$WINEPREFIX/drive_c/Program Files (x86)/Vistrel"
+before_install="$(prefix_files)"
 DISPLAY= wine "$setup" /S >/dev/null 2>&1 || fail "the installer ended with an error"
 wineserver -w
+installed="$(comm -13 <(echo "$before_install") <(prefix_files))"
+grep -q "Start Menu/Programs/.*Vistrel" <<<"$installed" || fail "the installer made no Start-menu entry"
 [ -f "$program_dir/vistrel.exe" ] || fail "the installer put no vistrel.exe in Program Files (x86)\\Vistrel"
 pdfs=("$program_dir"/*.pdf)
 [ "${#pdfs[@]}" -eq 18 ] || fail "the installer put ${#pdfs[@]} help documents in place of 18"
@@ -108,12 +117,13 @@ program_failed=0
 # The silent uninstall removes what the install put there.
 DISPLAY= wine "$program_dir/Uninstall.exe" /S >/dev/null 2>&1 || true
 wineserver -w
-if [ -e "$program_dir/vistrel.exe" ] || [ -n "$(find "$program_dir" -type f 2>/dev/null)" ]; then
-  echo "windows.sh test: the uninstaller left files in Program Files (x86)\\Vistrel:" >&2
-  find "$program_dir" -type f >&2
+left="$(comm -12 <(echo "$installed") <(prefix_files))"
+if [ -n "$left" ] || [ -d "$program_dir" ]; then
+  echo "windows.sh test: the uninstaller left what the installer put there:" >&2
+  echo "${left:-the folder Program Files (x86)\\Vistrel}" >&2
   program_failed=1
 else
-  echo "Uninstalled: Program Files (x86)\\Vistrel is gone"
+  echo "Uninstalled: the $(wc -l <<<"$installed") files the installer put there are gone, the Start-menu entry too"
 fi
 
 ((tests_failed == 0)) || fail "tests failed under Wine"

@@ -62,20 +62,24 @@ protected:
 
 #ifdef Q_OS_WIN
 
-// The first of the program's ports that does not open here, as the options
-// line writes it. Wine lists a device for every port, mapped or not, so the
-// port is opened, not looked up.
+// The first of the program's ports with no serial line behind it here, as
+// the options line writes it. Wine lists a device for every port and opens
+// one that is mapped to nothing, so the line's settings are asked for.
 std::string freePort()
 {
     for (int port = 1; port <= 18; ++port) {
         const std::wstring name = QStringLiteral("\\\\.\\COM%1").arg(port).toStdWString();
         const HANDLE handle
             = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (handle == INVALID_HANDLE_VALUE)
+        DCB line {};
+        line.DCBlength = sizeof line;
+        const bool serial = handle != INVALID_HANDLE_VALUE && GetCommState(handle, &line);
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        if (!serial)
             return QStringLiteral("%1").arg(port, 2).toStdString();
-        CloseHandle(handle);
     }
-    ADD_FAILURE() << "every COM port from 1 to 18 opens";
+    ADD_FAILURE() << "every COM port from 1 to 18 is a serial line";
     return " 1";
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed program's first run under Wine on a virtual X display, as a
 # volunteer meets it: the options dialog comes, "Save to File and continue"
-# is clicked, the main window shows, and closing it ends the program with
+# is clicked, the main window shows, and its "Exit" ends the program with
 # code 0. Screenshots of both go to the folder given.
 #   windows-first-run.sh PROGRAM_FOLDER SCREENSHOT_FOLDER   (WINEPREFIX set)
 set -euo pipefail
@@ -15,22 +15,15 @@ fail() {
   exit 1
 }
 
-display=""
-for n in $(seq 91 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb-display.sh"
+start_xvfb || fail "no X display could be started"
 program=""
 cleanup() {
   [ -z "$program" ] || kill "$program" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.2; done
 
 # The window named `title`, waited for up to `seconds`.
 window_named() {
@@ -67,7 +60,10 @@ sleep 2
 import -window root "$shots/2-main-window.png"
 echo "First run: the main window showed ($shots/2-main-window.png)"
 
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 || true
+# "Exit", bottom right: 1137,609 in the main window on this screen (there is
+# no window manager to ask for a close).
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --sync $((X + 1137)) $((Y + 609)) click 1
 code=""
 for _ in $(seq 300); do
   if ! kill -0 "$program" 2>/dev/null; then

@@ -32,14 +32,65 @@ if ! DISPLAY= timeout 300 wineboot -i >/dev/null 2>&1 || ! wineserver -w || [ ! 
   fail "the Wine prefix $WINEPREFIX could not be made: check the Debian packages wine and wine64"
 fi
 
+# Wine links the prefix's Documents, Desktop and the like to the Linux
+# user's own folders; the program and its tests must not write there.
+for link in "$WINEPREFIX/drive_c/users/$(id -un)"/*; do
+  [ -L "$link" ] || continue
+  rm -f "$link"
+  mkdir -p "$link"
+done
+
+# Wine maps COM ports to the machine's serial devices, and on a real one its
+# wait for a character blocks the caller, though the port was opened for
+# overlapped reading: every test that starts the program would hang there.
+# COM1 to COM18, the ports the program offers, name nothing; the lensmeter
+# test maps its own to a pseudo-terminal.
+ports="$build/wine-ports.reg"
+{
+  printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
+  for n in $(seq 18); do printf '"COM%d"=""\r\n' "$n"; done
+} >"$ports"
+DISPLAY= wine regedit /S "$(winepath -w "$ports")" >/dev/null 2>&1 || fail "could not set the prefix's COM ports"
+wineserver -w
+for n in $(seq 18); do rm -f "$WINEPREFIX/dosdevices/com$n"; done
+
+# The files outside Wine's own folders, to tell what the installer added.
+prefix_files() {
+  (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune -o \
+    \( -type f -o -type l \) -print | sort)
+}
+
 # The silent install, into "Vistrel" under the 32-bit program-files folder.
 program_dir="$WINEPREFIX/drive_c/Program Files (x86)/Vistrel"
+before_install="$(prefix_files)"
 DISPLAY= wine "$setup" /S >/dev/null 2>&1 || fail "the installer ended with an error"
 wineserver -w
+installed="$(comm -13 <(echo "$before_install") <(prefix_files))"
+grep -q "Start Menu/Programs/.*Vistrel" <<<"$installed" || fail "the installer made no Start-menu entry"
 [ -f "$program_dir/vistrel.exe" ] || fail "the installer put no vistrel.exe in Program Files (x86)\\Vistrel"
 pdfs=("$program_dir"/*.pdf)
 [ "${#pdfs[@]}" -eq 18 ] || fail "the installer put ${#pdfs[@]} help documents in place of 18"
 echo "Installed: C:\\Program Files (x86)\\Vistrel, $(find "$program_dir" -type f | wc -l) files"
+
+# The Linux end of the lensmeter's COM port, from the Linux build.
+linux_build="$root/build"
+if [ ! -f "$linux_build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+    || fail "could not configure the Linux build for the lensmeter feeder"
+fi
+cmake --build "$linux_build" --target lensmeter_feeder >/dev/null || fail "could not build the lensmeter feeder"
+
+# A network folder for the hand-over's batch file: drive N: of the prefix.
+share="$build/wine-share"
+rm -rf "$share"
+mkdir -p "$share"
+ln -sfn "$share" "$WINEPREFIX/dosdevices/n:"
+
+# Notepad, a window of Wine's own, needs a display; the tests' windows stay
+# offscreen.
+source "$root/scripts/xvfb-display.sh"
+trap stop_xvfb EXIT
+start_xvfb || fail "no X display could be started: check the Debian package xvfb"
 
 # Every test executable once as a whole, offscreen, with the prebuilt DLLs.
 rm -rf "$build/test-results"
@@ -47,11 +98,14 @@ mkdir -p "$build/test-results"
 tests_failed=0
 (
   export WINEPATH="$(winepath -w "$deps/bin")" QT_PLUGIN_PATH="$(winepath -w "$deps/plugins")"
-  export QT_QPA_PLATFORM=offscreen DISPLAY=
+  export QT_QPA_PLATFORM=offscreen
+  export VISTREL_LENSMETER_FEEDER="$(winepath -w "$linux_build/tests/support/lensmeter_feeder")"
+  export VISTREL_NETWORK_DRIVE=N: VISTREL_PROGRAM_EXE='C:\Program Files (x86)\Vistrel\vistrel.exe'
   cd "$build"
   ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 ) || tests_failed=1
 wineserver -k || true
+stop_xvfb
 
 # GoogleTest's own counts over every executable, and each skipped test's reason.
 mapfile -t executables < <(cd "$build" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')
@@ -63,12 +117,13 @@ program_failed=0
 # The silent uninstall removes what the install put there.
 DISPLAY= wine "$program_dir/Uninstall.exe" /S >/dev/null 2>&1 || true
 wineserver -w
-if [ -e "$program_dir/vistrel.exe" ] || [ -n "$(find "$program_dir" -type f 2>/dev/null)" ]; then
-  echo "windows.sh test: the uninstaller left files in Program Files (x86)\\Vistrel:" >&2
-  find "$program_dir" -type f >&2
+left="$(comm -12 <(echo "$installed") <(prefix_files))"
+if [ -n "$left" ] || [ -d "$program_dir" ]; then
+  echo "windows.sh test: the uninstaller left what the installer put there:" >&2
+  echo "${left:-the folder Program Files (x86)\\Vistrel}" >&2
   program_failed=1
 else
-  echo "Uninstalled: Program Files (x86)\\Vistrel is gone"
+  echo "Uninstalled: the $(wc -l <<<"$installed") files the installer put there are gone, the Start-menu entry too"
 fi
 
 ((tests_failed == 0)) || fail "tests failed under Wine"

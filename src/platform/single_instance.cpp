@@ -1,9 +1,12 @@
 #include "platform/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -41,6 +44,40 @@ bool ownerlessLockIsOld(const QString& path)
     return std::abs(age) > kOwnerlessGraceMs;
 }
 
+// The locks this process holds. After a crash or a power cut the system
+// may give the next run the number of the one that died, so a lock naming
+// this process that it does not hold was left by an earlier run.
+QMutex heldLocksMutex;
+QSet<QString>& heldLocks()
+{
+    static QSet<QString> held;
+    return held;
+}
+
+bool heldHere(const QString& path)
+{
+    const QMutexLocker locker(&heldLocksMutex);
+    return heldLocks().contains(path);
+}
+
+void noteHeld(const QString& path, bool held)
+{
+    const QMutexLocker locker(&heldLocksMutex);
+    if (held)
+        heldLocks().insert(path);
+    else
+        heldLocks().remove(path);
+}
+
+bool leftByAnEarlierRun(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) && pid == QCoreApplication::applicationPid()
+        && !heldHere(lock.fileName());
+}
+
 // The lock is made on a thread of its own: QLockFile syncs the new file to
 // the disk, which on a busy disk held the start-up for up to a tenth of a
 // second. Only the main thread starts it, waits for it or asks it.
@@ -72,17 +109,18 @@ SingleInstanceLock::SingleInstanceLock(const QString& title, const QString& fold
     m_lock = std::make_unique<QLockFile>(QDir(where).filePath(title + QStringLiteral(".lock")));
     // A running copy may hold the lock for days; only a dead holder frees it.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
+    if (tryLock())
         return;
     if (m_lock->error() == QLockFile::LockFailedError) {
         // QLockFile already took over a lock whose owner died; what stops it
-        // now names a live owner, or names none at all.
-        if (namesAnOwner(*m_lock) || !ownerlessLockIsOld(m_lock->fileName())) {
+        // now names a live owner, this process under an earlier run's
+        // number, or no owner at all.
+        if (!leftByAnEarlierRun(*m_lock) && (namesAnOwner(*m_lock) || !ownerlessLockIsOld(m_lock->fileName()))) {
             m_anotherRunning = true;
             return;
         }
         m_lock->removeStaleLockFile();
-        if (m_lock->tryLock(0))
+        if (tryLock())
             return;
         // Another copy made its lock between the two attempts.
         m_anotherRunning = m_lock->error() == QLockFile::LockFailedError && namesAnOwner(*m_lock);
@@ -91,11 +129,25 @@ SingleInstanceLock::SingleInstanceLock(const QString& title, const QString& fold
     // beats never running at all.
 }
 
-SingleInstanceLock::~SingleInstanceLock() = default;
+SingleInstanceLock::~SingleInstanceLock()
+{
+    release();
+}
+
+bool SingleInstanceLock::tryLock()
+{
+    const bool locked = m_lock->tryLock(0);
+    if (locked)
+        noteHeld(m_lock->fileName(), true);
+    return locked;
+}
 
 void SingleInstanceLock::release()
 {
+    if (!m_lock->isLocked())
+        return;
     m_lock->unlock();
+    noteHeld(m_lock->fileName(), false);
 }
 
 void takeSingleInstanceLock(const QString& applicationTitle)

@@ -21,13 +21,16 @@ public:
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
     // True only when a live process held the lock when this one was made. A
-    // lock left by a copy that died, or one naming no owner (empty or
+    // lock left by a copy that died (also one naming this process, whose
+    // number the system gave again), or one naming no owner (empty or
     // unreadable, and not just being written), is taken over; where no lock
     // can be made at all this is false and the program runs without one.
     bool anotherInstanceRunning() const { return m_anotherRunning; }
     void release();
 
 private:
+    bool tryLock();
+
     std::unique_ptr<QLockFile> m_lock;
     bool m_anotherRunning = false;
 };

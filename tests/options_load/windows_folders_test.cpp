@@ -3,10 +3,9 @@
 // under the program-files folder, none of them pointed elsewhere by the test.
 // Runs under Wine (WINEPREFIX set) or on Windows; elsewhere it is skipped.
 //
-// The options name a COM port that is not mapped to a device: Wine maps COM1
-// to the build machine's /dev/ttyS0, and on such a port its WaitCommEvent,
-// asked without an event, waits in the caller until a character comes, so
-// the program's start would never return.
+// The options name a COM port that does not open: where Wine maps a port to
+// a real serial device, its WaitCommEvent waits in the caller until a
+// character comes, so the program's start would never return.
 #include "options_start.h"
 
 #include "entry/Frm_Vistrel.h"
@@ -63,17 +62,24 @@ protected:
 
 #ifdef Q_OS_WIN
 
-// The first of the program's ports that names no device here, as the
-// options line writes it.
+// The first of the program's ports with no serial line behind it here, as
+// the options line writes it. Wine lists a device for every port and opens
+// one that is mapped to nothing, so the line's settings are asked for.
 std::string freePort()
 {
     for (int port = 1; port <= 18; ++port) {
-        wchar_t target[512];
-        const std::wstring name = QStringLiteral("COM%1").arg(port).toStdWString();
-        if (QueryDosDeviceW(name.c_str(), target, DWORD(std::size(target))) == 0)
+        const std::wstring name = QStringLiteral("\\\\.\\COM%1").arg(port).toStdWString();
+        const HANDLE handle
+            = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        DCB line {};
+        line.DCBlength = sizeof line;
+        const bool serial = handle != INVALID_HANDLE_VALUE && GetCommState(handle, &line);
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        if (!serial)
             return QStringLiteral("%1").arg(port, 2).toStdString();
     }
-    ADD_FAILURE() << "every COM port from 1 to 18 is mapped to a device";
+    ADD_FAILURE() << "every COM port from 1 to 18 is a serial line";
     return " 1";
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,24 @@ TEST_F(SingleInstance, LockOfACopyThatDiedIsTakenOver)
     ASSERT_EQ(inChild(kTitle, m_folder.path(), true), 0);
     platform::SingleInstanceLock next(kTitle, m_folder.path());
     EXPECT_FALSE(next.anotherInstanceRunning());
+}
+
+// After a crash or a power cut the system may give the next run the number
+// of the one that died: its lock then names a live process of the right
+// name, this one, and must not keep it out.
+TEST_F(SingleInstance, LockOfAnEarlierRunUnderThisProcesssNumberIsTakenOver)
+{
+    QFile file(m_folder.filePath(kTitle + QStringLiteral(".lock")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+    file.close();
+
+    platform::SingleInstanceLock next(kTitle, m_folder.path());
+    EXPECT_FALSE(next.anotherInstanceRunning());
+    EXPECT_EQ(anotherSeenByChild(), 1) << "the lock taken over holds this copy now";
+    platform::SingleInstanceLock sameProcess(kTitle, m_folder.path());
+    EXPECT_TRUE(sameProcess.anotherInstanceRunning()) << "a lock this process holds still counts";
 }
 
 struct LockFileCase {

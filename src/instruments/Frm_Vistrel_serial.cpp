@@ -15,15 +15,6 @@
 
 #include <QTimer>
 
-namespace {
-
-bool ticked(const CheckBox* box)
-{
-    return box->value() == 1;
-}
-
-} // namespace
-
 void Frm_Vistrel::connectInstrumentInput()
 {
     // Ticks count time: a coarse timer would let them drift.
@@ -193,8 +184,8 @@ LensmeterState Frm_Vistrel::lensmeterState() const
     s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
     s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
     s.pd = pd;
-    s.Progressive = ticked(Chk_Progressive);
-    s.BiTrifocal = ticked(Chk_Bi_Trifocal);
+    s.Progressive = Chk_Progressive->isChecked();
+    s.BiTrifocal = Chk_Bi_Trifocal->isChecked();
     s.ProgressiveLatched = ProgressiveLatched;
     s.Txt_AddL = Txt_AddL->text();
     s.Txt_AddR = Txt_AddR->text();
@@ -298,7 +289,7 @@ void Frm_Vistrel::parseReading()
     if (settings.addSE())
         ReCalcSE();
     ReadingFinder();
-    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !ticked(Chk_Progressive))
+    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !Chk_Progressive->isChecked())
         Chk_Bi_Trifocal->setValue(1);
 }
 
@@ -510,9 +501,9 @@ void Frm_Vistrel::lensmeterLinkBack()
 
 void Frm_Vistrel::Chk_Enter_Click()
 {
-    const bool readingControlsShown = ticked(Chk_Lensmeter);
+    const bool readingControlsShown = Chk_Lensmeter->isChecked();
     QWidget* const readingControls[] = { Lbl_Reading, Txt_Reading, Lbl_Last_Reading, Txt_Prior_Reading };
-    if (ticked(Chk_Enter)) {
+    if (Chk_Enter->isChecked()) {
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::ManualEntryBanner));
         Lbl_ReadingInvalid->setText(QString());

@@ -16,7 +16,7 @@ void Frm_Vistrel::SaveAsLast()
     const CheckBox* flags[] = { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal, Chk_Male,
         Chk_Female, Chk_Either, Chk_Child };
     for (std::size_t i = 0; i < LastEntry.Flags.size(); ++i)
-        LastEntry.Flags[i] = flags[i]->value() == 1;
+        LastEntry.Flags[i] = flags[i]->isChecked();
     LastEntry.PD = Txt_PD->text();
     LastEntry.Comment = Txt_comment->text();
 }

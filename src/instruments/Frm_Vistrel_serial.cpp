@@ -186,8 +186,8 @@ LensmeterState Frm_Vistrel::lensmeterState() const
     s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
     s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
     s.pd = pd;
-    s.Progressive = Chk_Progressive->value() == 1;
-    s.BiTrifocal = Chk_Bi_Trifocal->value() == 1;
+    s.Progressive = Chk_Progressive->isChecked();
+    s.BiTrifocal = Chk_Bi_Trifocal->isChecked();
     s.ProgressiveLatched = ProgressiveLatched;
     s.Txt_AddL = Txt_AddL->text();
     s.Txt_AddR = Txt_AddR->text();
@@ -291,7 +291,7 @@ void Frm_Vistrel::parseReading()
     if (settings.addSE())
         ReCalcSE();
     ReadingFinder();
-    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && Chk_Progressive->value() != 1)
+    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !Chk_Progressive->isChecked())
         Chk_Bi_Trifocal->setValue(1);
 }
 
@@ -471,9 +471,9 @@ void Frm_Vistrel::lensmeterLinkBack()
 
 void Frm_Vistrel::Chk_Enter_Click()
 {
-    const bool readingControlsShown = Chk_Lensmeter->value() == 1;
+    const bool readingControlsShown = Chk_Lensmeter->isChecked();
     QWidget* const readingControls[] = { Lbl_Reading, Txt_Reading, Lbl_Last_Reading, Txt_Prior_Reading };
-    if (Chk_Enter->value() == 1) {
+    if (Chk_Enter->isChecked()) {
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::ManualEntryBanner));
         Lbl_ReadingInvalid->setText(QString());

@@ -10,8 +10,6 @@
 
 namespace {
 
-// Light grey of a protected number box.
-
 // A box whose value is there to be read, not typed over.
 void makeGrey(TextBox* box, bool locked)
 {

@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct OptionsLine;
+
 // The options dialog. Its controls are the program's settings at run time:
 // every part of the program reads them live. It stays loaded, hidden when not
 // in use.
@@ -192,27 +194,28 @@ private:
     void Chk_UnprotectUpdate_Click();
 
     // Choosing a model sets the instrument language back to English.
-    void Opt_ReichertLensChek_Click();
-    void Opt_ReichertAL200_Click();
-    void Opt_ReichertAL500_Click();
-    void Opt_ReichertLensChekPlus_Click();
-    void Opt_BarReader_Click();
-    void Opt_HumphreyLA340_Click();
-    void Opt_HumphreyLA360_Click();
-    void Opt_MarcoVL3000_Click();
-    void Opt_Topcon_CL100_Click();
-    void Opt_Nikon_NL2_Click();
-    void Opt_SLM_5000_Click();
-    void Opt_LM_1000_Click();
-    void Opt_TomeyTL900_Click();
-    void Opt_TomeyTL3000_Click();
-    void Opt_Justice_JS700_Click();
-    void Opt_Essilor_CLE_060_Click();
-    void Opt_Seiko_SL7000_Click();
-    void Opt_VisionX_VX40_Click();
-    void Opt_Huvitz_3100P_Click();
-    void Opt_Huvitz_7000_Click();
-    void Opt_Huvitz_7000P_Click();
+    void Opt_ReichertLensChek_Click() { Chk_English->setValue(1); }
+    void Opt_ReichertAL200_Click() { Chk_English->setValue(1); }
+    void Opt_ReichertAL500_Click() { Chk_English->setValue(1); }
+    void Opt_ReichertLensChekPlus_Click() { Chk_English->setValue(1); }
+    void Opt_BarReader_Click() { Chk_English->setValue(1); }
+    void Opt_HumphreyLA340_Click() { Chk_English->setValue(1); }
+    // The French-printing model too: French is ticked after the model is chosen.
+    void Opt_HumphreyLA360_Click() { Chk_English->setValue(1); }
+    void Opt_MarcoVL3000_Click() { Chk_English->setValue(1); }
+    void Opt_Topcon_CL100_Click() { Chk_English->setValue(1); }
+    void Opt_Nikon_NL2_Click() { Chk_English->setValue(1); }
+    void Opt_SLM_5000_Click() { Chk_English->setValue(1); }
+    void Opt_LM_1000_Click() { Chk_English->setValue(1); }
+    void Opt_TomeyTL900_Click() { Chk_English->setValue(1); }
+    void Opt_TomeyTL3000_Click() { Chk_English->setValue(1); }
+    void Opt_Justice_JS700_Click() { Chk_English->setValue(1); }
+    void Opt_Essilor_CLE_060_Click() { Chk_English->setValue(1); }
+    void Opt_Seiko_SL7000_Click() { Chk_English->setValue(1); }
+    void Opt_VisionX_VX40_Click() { Chk_English->setValue(1); }
+    void Opt_Huvitz_3100P_Click() { Chk_English->setValue(1); }
+    void Opt_Huvitz_7000_Click() { Chk_English->setValue(1); }
+    void Opt_Huvitz_7000P_Click() { Chk_English->setValue(1); }
 
     void Opt_PrintDetailed_Click();
     void Opt_PrintBrief_Click();
@@ -226,6 +229,7 @@ private:
     void Txt_MaxReader_Change();
 
     void cmd_ClickAndRebuild_Click();
+    void applyInputChoice(OptionsLine& line);
 
     // Asks Continue to write the options file, for the rest of the run.
     bool SaveOptionsFlag = false;
@@ -238,7 +242,6 @@ private:
     void buildLimitsFrame();
     void buildHistoryFrame();
 
-private:
     // The printer box's design text: the system's default printer.
     static inline const QString DefaultPrinterText = QStringLiteral("Default");
     // The printer box's text as last applied: what a refused name gives way to.

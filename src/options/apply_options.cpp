@@ -86,20 +86,11 @@ bool Frm_GetOptions::limitsAreNumbers()
     return true;
 }
 
-void Frm_GetOptions::Cmd_Continue_Click()
+// The chosen instrument's input layout and the chosen port, into the main
+// window and `line`.
+void Frm_GetOptions::applyInputChoice(OptionsLine& line)
 {
-    // Read by its leading number, a limit without one would count as 0 and
-    // refuse every pair as "too high" without naming the limit: nothing is
-    // applied until each limit is a number.
-    if (!limitsAreNumbers())
-        return;
-    // A typed printer name that is refused keeps the dialog open.
-    if (!takeTypedPrinter())
-        return;
     Frm_Vistrel& main = Forms::Vistrel();
-    OptionsLine line;
-    QString instrumentLanguage = QStringLiteral("ENGLISH");
-
     for (const LensmeterProfile& row : lensmeterProfiles()) {
         const auto* button = findChild<OptionButton*>(row.optionButton);
         if (row.fileKey.isEmpty() || !button || !button->value())
@@ -143,6 +134,21 @@ void Frm_GetOptions::Cmd_Continue_Click()
         if (!main.MSComm1->PortOpen())
             main.MSComm1->setCommPort(port);
     }
+}
+
+void Frm_GetOptions::Cmd_Continue_Click()
+{
+    // Read by its leading number, a limit without one would count as 0 and
+    // refuse every pair as "too high" without naming the limit: nothing is
+    // applied until each limit is a number.
+    if (!limitsAreNumbers())
+        return;
+    // A typed printer name that is refused keeps the dialog open.
+    if (!takeTypedPrinter())
+        return;
+    Frm_Vistrel& main = Forms::Vistrel();
+    OptionsLine line;
+    applyInputChoice(line);
 
     const QString separator = platform::folderSeparator();
     main.Filepath = Txt_FilePath->text();
@@ -204,11 +210,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
     line.maxLocations = Txt_MaxNrLocations->text();
     line.lastUpdateNumber = main.lastUpdateNumberToKeep();
     line.minAdd = Txt_MinAdd->text();
-    if (Chk_English->value() == 1)
-        instrumentLanguage = QStringLiteral("ENGLISH");
-    if (Chk_French->value() == 1)
-        instrumentLanguage = QStringLiteral("FRENCH");
-    line.instrumentLanguage = instrumentLanguage;
+    line.instrumentLanguage = Chk_French->value() == 1 ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH");
     line.initials = main.Txt_Initials->text();
 
     checkNumberRange();
@@ -228,9 +230,8 @@ void Frm_GetOptions::Cmd_Continue_Click()
         const OptionsWriteResult written = writeOptionsFile(path, line);
         LastSaveReason = written.reason;
         LastSaveError = written.ok ? QString() : optionsNotSavedText(main.languageInForce(), path, written.reason);
-        if (!written.ok) {
+        if (!written.ok)
             main.showStatusRefusal(LastSaveError);
-        }
     }
 
     main.TranslateMainWindow();

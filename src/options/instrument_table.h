@@ -32,7 +32,6 @@ struct SerialProfile {
 struct LensmeterProfile {
     QString key; // upper case, compared exactly with TypeLensmeter
     QString optionButton; // the options dialog's button for the row
-    QString buttonCaption;
     SerialProfile serial; // applied by loading the options
     int bannerText = 0; // string-table number of the "USING:" banner
     QString boxCaption; // the lensmeter box's short caption; serial rows only

@@ -9,16 +9,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-bool Visible(const QWidget* control)
-{
-    return !control->isHidden();
-}
-
-void setVisible(QWidget* control, bool visible)
-{
-    control->setVisible(visible);
-}
-
 namespace {
 
 // What the code placed a control at, in twips, and the point size it gave
@@ -144,6 +134,16 @@ void fitCaptionAtScale(QWidget* control)
     }
 }
 
+void setCaption(QWidget* control, const QString& caption)
+{
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        frame->setTitle(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(caption);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(caption);
+}
+
 void setBackColor(QWidget* control, const QColor& color)
 {
     // Applying a palette is costly, and the entry screen sets the same colours
@@ -259,11 +259,6 @@ double FontSize(const QWidget* control)
     if (!control->testAttribute(Qt::WA_SetFont) && !control->isWindow() && control->parentWidget())
         return FontSize(control->parentWidget());
     return control->font().pointSizeF() / platform::layoutScale(control);
-}
-
-bool FontBold(const QWidget* control)
-{
-    return control->font().bold();
 }
 
 TextBox::TextBox(QWidget* parent)
@@ -411,16 +406,6 @@ void TextArea::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
-Label::Label(QWidget* parent)
-    : QLabel(parent)
-{
-}
-
-Label::Label(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
-{
-}
-
 void Label::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
@@ -438,16 +423,6 @@ PictureBox::PictureBox(QWidget* parent)
     : Label(parent)
 {
     setScaledContents(true);
-}
-
-CheckBox::CheckBox(QWidget* parent)
-    : QCheckBox(parent)
-{
-}
-
-CheckBox::CheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent)
-{
 }
 
 OptionButton::OptionButton(QWidget* parent)
@@ -489,16 +464,6 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     setAutoDefault(false);
 }
 
-Frame::Frame(QWidget* parent)
-    : QGroupBox(parent)
-{
-}
-
-Frame::Frame(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent)
-{
-}
-
 namespace {
 
 // A completer without a list completes nothing, so the boxes of one window
@@ -537,11 +502,6 @@ void ComboBox::setText(const QString& text)
         setCurrentIndex(index);
     if (isEditable())
         setEditText(text);
-}
-
-ListBox::ListBox(QWidget* parent)
-    : QListWidget(parent)
-{
 }
 
 LineControl::LineControl(QWidget* parent)

@@ -25,8 +25,14 @@
 // Positions and sizes are given in twips, as window layouts are.
 
 // The control's own visibility flag.
-bool Visible(const QWidget* control);
-void setVisible(QWidget* control, bool visible);
+inline bool Visible(const QWidget* control)
+{
+    return !control->isHidden();
+}
+inline void setVisible(QWidget* control, bool visible)
+{
+    control->setVisible(visible);
+}
 
 // Position and size in twips.
 void place(QWidget* control, int left, int top, int width, int height);
@@ -38,6 +44,9 @@ int Left(const QWidget* control);
 int Top(const QWidget* control);
 int Height(const QWidget* control);
 
+// A label's or button's text, or a frame's title.
+void setCaption(QWidget* control, const QString& caption);
+
 void setBackColor(QWidget* control, const QColor& color);
 QColor BackColor(const QWidget* control);
 void setFontSize(QWidget* control, double points);
@@ -45,7 +54,10 @@ void setFontBold(QWidget* control, bool bold);
 // Both at once: each change of font lays the control's text out anew.
 void setFontSizeAndBold(QWidget* control, double points, bool bold);
 double FontSize(const QWidget* control);
-bool FontBold(const QWidget* control);
+inline bool FontBold(const QWidget* control)
+{
+    return control->font().bold();
+}
 // A wrapped label laid out for a narrow design font: its font is `points`,
 // or a quarter point smaller at a time down to `smallest`, until its text
 // takes no more lines than the label is high.
@@ -150,8 +162,7 @@ protected:
 class Label : public QLabel {
     Q_OBJECT
 public:
-    explicit Label(QWidget* parent = nullptr);
-    explicit Label(const QString& caption, QWidget* parent = nullptr);
+    using QLabel::QLabel;
 
 signals:
     void clicked();
@@ -186,8 +197,7 @@ public:
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    explicit CheckBox(QWidget* parent = nullptr);
-    explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
+    using QCheckBox::QCheckBox;
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int value) { setChecked(value != 0); }
 };
@@ -219,8 +229,7 @@ public:
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
-    explicit Frame(QWidget* parent = nullptr);
-    explicit Frame(const QString& caption, QWidget* parent = nullptr);
+    using QGroupBox::QGroupBox;
 };
 
 // A combo box whose text can be typed as well as chosen from its list.
@@ -235,7 +244,7 @@ public:
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit ListBox(QWidget* parent = nullptr);
+    using QListWidget::QListWidget;
 };
 
 // A drawn line.

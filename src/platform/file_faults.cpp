@@ -18,12 +18,7 @@ struct Armed {
 };
 
 // Constant-initialised, so it is ready before any other static needs it.
-constinit Armed armedState;
-
-Armed& armed()
-{
-    return armedState;
-}
+constinit Armed armed;
 
 QString reasonFor(FileStep step)
 {
@@ -48,7 +43,7 @@ QString reasonFor(FileStep step)
 // `reached` accepts.
 std::optional<FileFault> take(FileStep step, const QString& path, const std::function<bool(const FileFault&)>& reached)
 {
-    Armed& state = armed();
+    Armed& state = armed;
     if (!state.any.load())
         return std::nullopt;
     const QString name = QFileInfo(path).fileName();
@@ -73,7 +68,7 @@ void armFileFaultForTest(const FileFault& fault)
 {
     if (fault.times == 0)
         return;
-    Armed& state = armed();
+    Armed& state = armed;
     QMutexLocker lock(&state.mutex);
     state.faults.push_back(fault);
     state.any = true;
@@ -81,7 +76,7 @@ void armFileFaultForTest(const FileFault& fault)
 
 void clearFileFaultsForTest()
 {
-    Armed& state = armed();
+    Armed& state = armed;
     QMutexLocker lock(&state.mutex);
     state.faults.clear();
     state.any = false;

@@ -30,13 +30,7 @@ struct PrintLine {
 inline PrintLine makeLine(const QString& text, double points, const QString& font = kCourier, bool bold = false,
     std::optional<int> offsetTwips = std::nullopt)
 {
-    PrintLine line;
-    line.text = text;
-    line.font = font;
-    line.points = points;
-    line.bold = bold;
-    line.offsetTwips = offsetTwips;
-    return line;
+    return PrintLine { text, font, points, bold, false, offsetTwips };
 }
 
 } // namespace platform

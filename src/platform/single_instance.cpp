@@ -79,8 +79,8 @@ bool leftByAnEarlierRun(const QLockFile& lock)
 }
 
 // The lock is made on a thread of its own: QLockFile syncs the new file to
-// the disk, which on a busy disk held the start-up for up to a tenth of a
-// second. Only the main thread starts it, waits for it or asks it.
+// the disk, which the start-up need not wait for. Only the main thread
+// starts it, waits for it or asks it.
 struct ProgramLock {
     std::future<std::unique_ptr<SingleInstanceLock>> taking;
     std::unique_ptr<SingleInstanceLock> taken;

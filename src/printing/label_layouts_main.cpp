@@ -21,15 +21,14 @@ PrinterSink& Frm_Vistrel::labelSink()
 
 LabelFlags Frm_Vistrel::labelFlags() const
 {
-    const auto ticked = [](const CheckBox* box) { return box->value() == 1; };
     // A gender box the instrument's layout hides says nothing of the pair.
-    const auto shownTicked = [&ticked](const CheckBox* box) { return ticked(box) && Visible(box); };
+    const auto shownTicked = [](const CheckBox* box) { return box->isChecked() && Visible(box); };
     LabelFlags flags;
-    flags.sunglasses = ticked(Chk_Sunglasses);
-    flags.reading = ticked(Chk_Reading);
-    flags.progressive = ticked(Chk_Progressive);
-    flags.biTrifocal = ticked(Chk_Bi_Trifocal);
-    flags.scratched = ticked(Chk_Scratched);
+    flags.sunglasses = Chk_Sunglasses->isChecked();
+    flags.reading = Chk_Reading->isChecked();
+    flags.progressive = Chk_Progressive->isChecked();
+    flags.biTrifocal = Chk_Bi_Trifocal->isChecked();
+    flags.scratched = Chk_Scratched->isChecked();
     flags.male = shownTicked(Chk_Male);
     flags.female = shownTicked(Chk_Female);
     flags.child = shownTicked(Chk_Child);

@@ -33,16 +33,6 @@ QPixmap stoplight(const QSize& size)
     return picture;
 }
 
-void setCaption(QWidget* control, const QString& caption)
-{
-    if (auto* frame = qobject_cast<QGroupBox*>(control))
-        frame->setTitle(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(caption);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(caption);
-}
-
 void setNoticeFont(QWidget* control, double points, bool bold, bool underline = false)
 {
     QFont font = control->font();

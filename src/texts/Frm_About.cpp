@@ -19,8 +19,7 @@ LineControl* rule(QWidget* parent, const char* name, int fromX, int toX, int y, 
 
 Label* textLabel(QWidget* parent, const char* name, QRect twipsPlace, double points, bool bold)
 {
-    auto* label = makeControl<Label>(parent, name);
-    place(label, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
+    auto* label = placed<Label>(parent, name, twipsPlace);
     label->setWordWrap(true);
     setFontSizeAndBold(label, points, bold);
     return label;
@@ -53,10 +52,8 @@ Frm_About::Frm_About(QWidget* parent)
     condense(Lbl_About0, QFont::Condensed);
     condense(Lbl_ClickPictures, QFont::SemiCondensed);
 
-    Img_Lady = makeControl<PictureBox>(this, "Img_Lady");
-    place(Img_Lady, 105, 1095, 6570, 6660);
-    Img_Man = makeControl<PictureBox>(this, "Img_Man");
-    place(Img_Man, 6105, 1095, 6225, 5820);
+    Img_Lady = placed<PictureBox>(this, "Img_Lady", 105, 1095, 6570, 6660);
+    Img_Man = placed<PictureBox>(this, "Img_Man", 6105, 1095, 6225, 5820);
     Img_Lady->setCursor(Qt::PointingHandCursor);
     Img_Man->setCursor(Qt::PointingHandCursor);
 
@@ -67,8 +64,7 @@ Frm_About::Frm_About(QWidget* parent)
     Label4->setAlignment(Qt::AlignCenter);
     Line1 = rule(this, "Line1", 30, 11580, 8235, 5);
 
-    Cmd_AboutClose = makeControl<CommandButton>(this, "Cmd_AboutClose", QStringLiteral("C L O S E"));
-    place(Cmd_AboutClose, 4980, 8280, 1710, 450);
+    Cmd_AboutClose = placed<CommandButton>(this, "Cmd_AboutClose", 4980, 8280, 1710, 450, QStringLiteral("C L O S E"));
     setFontSizeAndBold(Cmd_AboutClose, 13.5, true);
     const QColor lightOrange(255, 192, 128);
     setBackColor(Cmd_AboutClose, lightOrange);
@@ -76,15 +72,13 @@ Frm_About::Frm_About(QWidget* parent)
     buttonFace.setColor(QPalette::Button, lightOrange);
     Cmd_AboutClose->setPalette(buttonFace);
 
-    Frm_Lady = makeControl<Frame>(this, "Frm_Lady");
-    place(Frm_Lady, 0, 8520, 5145, 1215);
+    Frm_Lady = placed<Frame>(this, "Frm_Lady", 0, 8520, 5145, 1215);
     setFontSizeAndBold(Frm_Lady, 12, true);
     // The testimonies keep the window's plain text, not their frame's caption font.
     Lbl_Lady = textLabel(Frm_Lady, "Lbl_Lady", QRect(60, 270, 5040, 825), 8.25, false);
     Frm_Lady->hide();
 
-    Frm_Man = makeControl<Frame>(this, "Frm_Man");
-    place(Frm_Man, 6660, 8265, 5145, 1470);
+    Frm_Man = placed<Frame>(this, "Frm_Man", 6660, 8265, 5145, 1470);
     setFontSizeAndBold(Frm_Man, 9.75, true);
     Lbl_Man = textLabel(Frm_Man, "Lbl_Man", QRect(105, 195, 4965, 1200), 8.25, false);
     Frm_Man->hide();

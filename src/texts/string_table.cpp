@@ -1,9 +1,9 @@
 #include "texts/string_table.h"
 
-#include <atomic>
+#include <QStringList>
+
 #include <initializer_list>
 #include <iterator>
-#include <mutex>
 
 // The Spanish texts are written in UTF-8; a compiler that reads this file in
 // another encoding would garble every accented letter.
@@ -11,43 +11,9 @@ static_assert(sizeof(u8"ó") == 3, "string_table.cpp must be compiled as UTF-8")
 
 namespace {
 
-// A text of the table, decoded from its UTF-8 when first asked for: a start
-// asks for some two hundred of the nine hundred and forty.
-class Text {
-public:
-    Text() = default;
-    Text(const char8_t* utf8)
-        : m_utf8(utf8)
-    {
-    }
-    Text(const QString& text)
-        : m_text(text)
-        , m_decoded(true)
-    {
-    }
-
-    QString text() const
-    {
-        if (!m_decoded.load(std::memory_order_acquire)) {
-            static std::mutex decoding;
-            const std::lock_guard lock(decoding);
-            if (!m_decoded.load(std::memory_order_relaxed)) {
-                m_text = QString::fromUtf8(m_utf8);
-                m_decoded.store(true, std::memory_order_release);
-            }
-        }
-        return m_text;
-    }
-
-private:
-    const char8_t* m_utf8 = nullptr;
-    mutable QString m_text;
-    mutable std::atomic<bool> m_decoded = false;
-};
-
 struct Entry {
-    Text english;
-    Text spanish;
+    QString english;
+    QString spanish;
 };
 
 // Layout blanks, counted, for the runs of four or more that push part of a
@@ -59,22 +25,13 @@ QString blanks(int count)
 
 QString concat(std::initializer_list<QString> parts)
 {
-    QString result;
-    for (const QString& part : parts)
-        result += part;
-    return result;
+    return QStringList(parts).join(QString());
 }
 
 // Message-box texts of several lines break with CR LF.
 QString lines(std::initializer_list<QString> parts)
 {
-    QString result;
-    for (const QString& part : parts) {
-        if (&part != parts.begin())
-            result += QStringLiteral("\r\n");
-        result += part;
-    }
-    return result;
+    return QStringList(parts).join(QStringLiteral("\r\n"));
 }
 
 const Entry* entries()
@@ -1207,9 +1164,9 @@ QString Translate(int Number, int StringNumber)
     const Entry& entry = entries()[StringNumber];
     switch (Number) {
     case 1:
-        return entry.english.text();
+        return entry.english;
     case 2:
-        return entry.spanish.text();
+        return entry.spanish;
     default:
         return {};
     }

@@ -3,26 +3,9 @@
 #include "app/forms.h"
 #include "instruments/Frm_BarReader.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
+#include <utility>
 
 namespace {
-
-void setCaption(QLabel* control, const QString& text)
-{
-    control->setText(text);
-}
-
-void setCaption(QAbstractButton* control, const QString& text)
-{
-    control->setText(text);
-}
-
-void setCaption(QGroupBox* control, const QString& text)
-{
-    control->setTitle(text);
-}
 
 // The right sphere label's tip has no entry in the string table.
 QString rightSphereTip(int language)
@@ -46,117 +29,48 @@ void Frm_Vistrel::TranslateMainWindow()
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
 
     setWindowTitle(text(1));
-    setCaption(Lbl_Status, text(25));
-    setCaption(Lbl_NOFILE, text(26));
-    setCaption(Lbl_Number, text(27));
-    setCaption(Cmd_LastBlank, text(28));
-    setCaption(Cmd_NextBlank, text(29));
-    setCaption(Lbl_HelpLensmeter, text(30));
-    setCaption(Lbl_HelpManual, text(31));
-    setCaption(Lbl_PrinterHelp, text(32));
-    setCaption(Cmd_PrintSelection, text(33));
-    setCaption(Frm_Left, text(36));
-    setCaption(Frm_Right, text(37));
-    setCaption(Lbl_RejectedNr, text(38));
-    setCaption(Cmd_ClearL, text(39));
-    setCaption(Cmd_ClearR, text(40));
-    setCaption(Lbl_SphereL, text(41));
-    setCaption(Lbl_SphereR, text(41));
-    setCaption(lbl_CylinderL, text(42));
-    setCaption(Lbl_CylinderR, text(42));
-    setCaption(Lbl_AxisL, text(43));
-    setCaption(Lbl_AxisR, text(43));
-    setCaption(Lbl_AddL, text(44));
-    setCaption(Lbl_AddR, text(44));
-    for (CommandButton* both : { Cmd_BothSphereLeft, Cmd_BothSphereRight, Cmd_BothCylinderLeft, Cmd_BothCylinderRight,
-             Cmd_BothAxisLeft, Cmd_BothAxisRight, Cmd_BothAddLeft, Cmd_BothAddRight })
-        setCaption(both, text(45));
-    setCaption(Cmd_ClearRecord, text(46));
-    setCaption(Cmd_TransposeL, text(47));
-    setCaption(Cmd_TransposeR, text(47));
-    setCaption(Frm_Flags, text(48));
-    setCaption(Chk_Sunglasses, text(49));
-    setCaption(Chk_Reading, text(50));
-    setCaption(Chk_Progressive, text(51));
-    setCaption(Chk_Bi_Trifocal, text(52));
-    setCaption(Chk_Scratched, text(53));
-    setCaption(Chk_Male, text(54));
-    setCaption(Chk_Female, text(55));
-    setCaption(Chk_Either, text(56));
-    setCaption(Chk_Child, text(57));
-    setCaption(Chk_Small, text(58));
-    setCaption(Chk_Medium, text(59));
-    setCaption(Chk_Large, text(60));
-    setCaption(Cmd_SaveClear, text(61));
-    setCaption(Cmd_Exit, text(62));
-    setCaption(Lbl_Reading, text(63));
-    setCaption(Lbl_comment, text(64));
-    setCaption(Lbl_SaveData, text(65));
-    setCaption(Lbl_ReadingInvalid, text(66));
+    const std::pair<QWidget*, int> captions[] = { { Lbl_Status, 25 }, { Lbl_NOFILE, 26 }, { Lbl_Number, 27 },
+        { Cmd_LastBlank, 28 }, { Cmd_NextBlank, 29 }, { Lbl_HelpLensmeter, 30 }, { Lbl_HelpManual, 31 },
+        { Lbl_PrinterHelp, 32 }, { Cmd_PrintSelection, 33 }, { Frm_Left, 36 }, { Frm_Right, 37 },
+        { Lbl_RejectedNr, 38 }, { Cmd_ClearL, 39 }, { Cmd_ClearR, 40 }, { Lbl_SphereL, 41 }, { Lbl_SphereR, 41 },
+        { lbl_CylinderL, 42 }, { Lbl_CylinderR, 42 }, { Lbl_AxisL, 43 }, { Lbl_AxisR, 43 }, { Lbl_AddL, 44 },
+        { Lbl_AddR, 44 }, { Cmd_BothSphereLeft, 45 }, { Cmd_BothSphereRight, 45 }, { Cmd_BothCylinderLeft, 45 },
+        { Cmd_BothCylinderRight, 45 }, { Cmd_BothAxisLeft, 45 }, { Cmd_BothAxisRight, 45 }, { Cmd_BothAddLeft, 45 },
+        { Cmd_BothAddRight, 45 }, { Cmd_ClearRecord, 46 }, { Cmd_TransposeL, 47 }, { Cmd_TransposeR, 47 },
+        { Frm_Flags, 48 }, { Chk_Sunglasses, 49 }, { Chk_Reading, 50 }, { Chk_Progressive, 51 },
+        { Chk_Bi_Trifocal, 52 }, { Chk_Scratched, 53 }, { Chk_Male, 54 }, { Chk_Female, 55 }, { Chk_Either, 56 },
+        { Chk_Child, 57 }, { Chk_Small, 58 }, { Chk_Medium, 59 }, { Chk_Large, 60 }, { Cmd_SaveClear, 61 },
+        { Cmd_Exit, 62 }, { Lbl_Reading, 63 }, { Lbl_comment, 64 }, { Lbl_SaveData, 65 }, { Lbl_ReadingInvalid, 66 },
+        { Lbl_Last_Reading, 67 }, { Lnl_HighestNrRead, 68 }, { Cmd_ReWriteInventory, 69 }, { Cmd_BarCapture, 70 },
+        { Frm_ManualOrBarcode, 71 }, { Chk_Enter, 72 }, { Chk_BarcodeDataEntry, 73 }, { Chk_Lensmeter, 74 },
+        { Lbl_BarcodeHelp, 75 }, { Cmd_BothSame, 79 }, { Cmd_Undo, 80 }, { Frm_Size, 81 }, { Lbl_Initials, 84 } };
+    for (const auto& [control, number] : captions)
+        setCaption(control, text(number));
     // A lensmeter link that is down stays the banner's news, in the new words.
     if (m_lineNotices.linkIsDown()) {
         m_lineNotices.setLinkBanner(lensmeterLinkDownText(m_lineNotices.lostWhileOpen()));
         setCaption(Lbl_ReadingInvalid, m_lineNotices.linkBanner());
     }
-    setCaption(Lbl_Last_Reading, text(67));
-    setCaption(Lnl_HighestNrRead, text(68));
-    setCaption(Cmd_ReWriteInventory, text(69));
-    setCaption(Cmd_BarCapture, text(70));
-    setCaption(Frm_ManualOrBarcode, text(71));
-    setCaption(Chk_Enter, text(72));
-    setCaption(Chk_BarcodeDataEntry, text(73));
-    setCaption(Chk_Lensmeter, text(74));
-    setCaption(Lbl_BarcodeHelp, text(75));
-    setCaption(Cmd_BothSame, text(79));
-    setCaption(Cmd_Undo, text(80));
-    setCaption(Frm_Size, text(81));
-    Cmd_ReWriteInventory->setToolTip(text(82));
-    setCaption(Lbl_Initials, text(84));
 
     // The first fetch for the bar-code window loads it, hidden.
     Frm_BarReader& bar = Forms::BarReader();
     bar.setWindowTitle(text(85));
-    setCaption(bar.Lbl_BarData, text(86));
-    setCaption(bar.Lbl_LeftOK, text(89));
-    setCaption(bar.Lbl_RightOK, text(90));
-    setCaption(bar.Cmd_Save, text(91));
-    setCaption(bar.Cmd_BarReaderHide, text(92));
-    setCaption(bar.Cmd_ClearRecord, text(93));
-    setCaption(bar.Cmd_Print, text(94));
-    setCaption(bar.Cmd_SwitchKeyboard, text(95));
-    setCaption(bar.Cmd_LastBlank, text(96));
-    setCaption(bar.Cmd_NextBlank, text(97));
-    setCaption(bar.Frm_InvNr, text(98));
-    setCaption(bar.Frm_Flags, text(99));
-    setCaption(bar.Chk_Sunglasses, text(100));
-    setCaption(bar.Chk_Progressive, text(101));
-    setCaption(bar.Chk_Reading, text(102));
-    setCaption(bar.Chk_Bi_Trifocal, text(103));
-    setCaption(bar.Chk_Scratched, text(104));
-    setCaption(bar.Chk_Male, text(105));
-    setCaption(bar.Chk_Either, text(106));
-    setCaption(bar.Chk_Female, text(107));
-    setCaption(bar.Chk_Child, text(108));
-    setCaption(bar.Frm_Size, text(109));
-    setCaption(bar.Chk_Small, text(110));
-    setCaption(bar.Chk_Medium, text(111));
-    setCaption(bar.Chk_Large, text(112));
-    setCaption(bar.Lbl_EntryError, text(113));
-    bar.Cmd_Save->setToolTip(text(116));
-    bar.Cmd_BarReaderHide->setToolTip(text(117));
-    bar.Cmd_ClearRecord->setToolTip(text(118));
-    bar.Cmd_SwitchKeyboard->setToolTip(text(119));
-    bar.Cmd_Print->setToolTip(text(120));
+    const std::pair<QWidget*, int> barCaptions[] = { { bar.Lbl_BarData, 86 }, { bar.Lbl_LeftOK, 89 },
+        { bar.Lbl_RightOK, 90 }, { bar.Cmd_Save, 91 }, { bar.Cmd_BarReaderHide, 92 }, { bar.Cmd_ClearRecord, 93 },
+        { bar.Cmd_Print, 94 }, { bar.Cmd_SwitchKeyboard, 95 }, { bar.Cmd_LastBlank, 96 }, { bar.Cmd_NextBlank, 97 },
+        { bar.Frm_InvNr, 98 }, { bar.Frm_Flags, 99 }, { bar.Chk_Sunglasses, 100 }, { bar.Chk_Progressive, 101 },
+        { bar.Chk_Reading, 102 }, { bar.Chk_Bi_Trifocal, 103 }, { bar.Chk_Scratched, 104 }, { bar.Chk_Male, 105 },
+        { bar.Chk_Either, 106 }, { bar.Chk_Female, 107 }, { bar.Chk_Child, 108 }, { bar.Frm_Size, 109 },
+        { bar.Chk_Small, 110 }, { bar.Chk_Medium, 111 }, { bar.Chk_Large, 112 }, { bar.Lbl_EntryError, 113 } };
+    for (const auto& [control, number] : barCaptions)
+        setCaption(control, text(number));
 
-    Lbl_SphereL->setToolTip(text(373));
+    const std::pair<QWidget*, int> tips[] = { { Cmd_ReWriteInventory, 82 }, { bar.Cmd_Save, 116 },
+        { bar.Cmd_BarReaderHide, 117 }, { bar.Cmd_ClearRecord, 118 }, { bar.Cmd_SwitchKeyboard, 119 },
+        { bar.Cmd_Print, 120 }, { Lbl_SphereL, 373 }, { Cmd_BothSphereLeft, 374 }, { Cmd_BothSphereRight, 374 },
+        { Cmd_BothCylinderLeft, 375 }, { Cmd_BothCylinderRight, 375 }, { Cmd_BothAxisLeft, 376 },
+        { Cmd_BothAxisRight, 376 }, { Cmd_BothAddLeft, 377 }, { Cmd_BothAddRight, 377 }, { Txt_Initials, 378 } };
+    for (const auto& [control, number] : tips)
+        control->setToolTip(text(number));
     Lbl_SphereR->setToolTip(rightSphereTip(LanguageNumber));
-    Cmd_BothSphereLeft->setToolTip(text(374));
-    Cmd_BothSphereRight->setToolTip(text(374));
-    Cmd_BothCylinderLeft->setToolTip(text(375));
-    Cmd_BothCylinderRight->setToolTip(text(375));
-    Cmd_BothAxisLeft->setToolTip(text(376));
-    Cmd_BothAxisRight->setToolTip(text(376));
-    Cmd_BothAddLeft->setToolTip(text(377));
-    Cmd_BothAddRight->setToolTip(text(377));
-    Txt_Initials->setToolTip(text(378));
 }

@@ -22,11 +22,6 @@ PrintLine courier(double points, const QString& text, bool bold = false, std::op
     return platform::makeLine(text, points, platform::kCourier, bold, offset);
 }
 
-QString numberText(qint64 n)
-{
-    return QString::number(n);
-}
-
 QString rightJustified(const QString& text, int width)
 {
     return text.size() < width ? QString(width - text.size(), u' ') + text : text;
@@ -92,7 +87,7 @@ LabelRunEnd printVacancyLabels(const VacancyRun& run, LabelSink& sink, const Bat
                 return LabelRunEnd::Finished;
             if (n >= run.first) {
                 ++jobs;
-                const QString label = PadLabelNumber(numberText(n));
+                const QString label = PadLabelNumber(QString::number(n));
                 sink.printLine(courier(5, QStringLiteral(" ")));
                 sink.printLine(courier(19, label));
                 sink.printLine(courier(11, QStringLiteral(" ")));
@@ -119,7 +114,7 @@ LabelRunEnd printUpdNumberLabels(const UpdNumberRun& run, LabelSink& sink, const
     qint64 jobs = 0;
     for (qint64 n = run.first; n <= run.last; ++n) {
         ++jobs;
-        const QString number = numberText(n);
+        const QString number = QString::number(n);
         const QString numberLine = u' ' + number + u' ';
         const QString updLine = QString(number.size(), u' ') + QStringLiteral("(UPD)");
         if (n == run.first) {

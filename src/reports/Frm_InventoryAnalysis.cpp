@@ -94,15 +94,18 @@ const EyeNames RightNames {
     "Total:====>",
 };
 
-// Every pointer of one eye's table, filled as the frame is built.
-struct EyeBuilt {
-    Frame* frame = nullptr;
-    Frm_InventoryAnalysis::EyeControls controls;
-    Label *cylinder = nullptr, *axis = nullptr, *explain = nullptr;
-    std::array<Label*, 5> heads {};
-    Label *bifocals = nullptr, *axisRanges = nullptr, *obliqueHead = nullptr;
-    Label *a = nullptr, *b = nullptr, *atr = nullptr, *wtr = nullptr, *totalsLabel = nullptr;
-    LineControl* line = nullptr;
+// Where the building of one eye's table puts each of its controls.
+struct EyeSlots {
+    Frame*& frame;
+    ListBox *&low, *&high;
+    std::array<ListBox**, ColumnCount> lists;
+    std::array<TextBox**, ColumnCount> totals;
+    TextBox*& notBiFocals;
+    Label *&cylinder, *&axis, *&explain;
+    std::array<Label**, 5> heads;
+    Label *&bifocals, *&axisRanges, *&obliqueHead;
+    Label *&a, *&b, *&atr, *&wtr, *&totalsLabel;
+    LineControl*& line;
 };
 
 ListBox* countList(QWidget* frame, const char* name, int left, int width)
@@ -154,9 +157,8 @@ Label* head(QWidget* frame, const char* name, int left, int top, int width, int 
     return label;
 }
 
-EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
+void buildEye(QWidget* form, const EyeNames& names, int top, const EyeSlots& eye)
 {
-    EyeBuilt eye;
     eye.frame = placed<Frame>(form, names.frame, 120, top, 12705, 4755);
     QWidget* f = eye.frame;
     setBackColor(f, Cyan);
@@ -168,20 +170,20 @@ EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
     eye.b = head(f, names.b, ColumnLeft[1], 735, RangeWidth, 255, QStringLiteral("B"));
     constexpr int HeadTop = 540, HeadHeight = 450;
     for (int c = 0; c < 5; ++c)
-        eye.heads[c] = head(f, names.heads[c], ColumnLeft[2 + c], HeadTop, CountWidth, HeadHeight);
+        *eye.heads[c] = head(f, names.heads[c], ColumnLeft[2 + c], HeadTop, CountWidth, HeadHeight);
     eye.atr = head(f, names.atr, ColumnLeft[7], HeadTop, CountWidth, HeadHeight, QStringLiteral("ATR"));
     eye.wtr = head(f, names.wtr, ColumnLeft[8], HeadTop, CountWidth, HeadHeight, QStringLiteral("WTR"));
     eye.obliqueHead = head(f, names.obliqueHead, ColumnLeft[9], HeadTop, CountWidth, HeadHeight);
 
-    eye.controls.low = rangeList(f, names.low, ColumnLeft[0], false);
-    eye.controls.high = rangeList(f, names.high, ColumnLeft[1], true);
+    eye.low = rangeList(f, names.low, ColumnLeft[0], false);
+    eye.high = rangeList(f, names.high, ColumnLeft[1], true);
     for (int c = 0; c < ColumnCount; ++c)
-        eye.controls.lists[c] = countList(f, names.lists[c], ColumnLeft[2 + c], CountWidth);
+        *eye.lists[c] = countList(f, names.lists[c], ColumnLeft[2 + c], CountWidth);
 
     // Beside row 6, the only row that can hold clear lenses.
     const int row6 = ListTop + 30 + 6 * RowHeight;
     eye.bifocals = head(f, names.bifocals, 3150, row6 - 480, 1140, 450);
-    eye.controls.notBiFocals = countBox(f, names.notBiFocals, 3270, row6, 900);
+    eye.notBiFocals = countBox(f, names.notBiFocals, 3270, row6, 900);
     eye.line
         = placed<LineControl>(f, names.line, ColumnLeft[0], row6 + RowHeight, ColumnLeft[2] + CountWidth - 120, 15);
     eye.line->setFrameShape(QFrame::HLine);
@@ -189,11 +191,10 @@ EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
     eye.totalsLabel
         = head(f, names.totalsLabel, ColumnLeft[0], TotalsTop, 1830, 300, QString::fromLatin1(names.totalsCaption));
     for (int c = 0; c < ColumnCount; ++c)
-        eye.controls.totals[c] = countBox(f, names.totals[c], ColumnLeft[2 + c], TotalsTop, CountWidth);
+        *eye.totals[c] = countBox(f, names.totals[c], ColumnLeft[2 + c], TotalsTop, CountWidth);
 
     eye.axisRanges = head(f, names.axisRanges, 120, TotalsTop + 360, 12465, 255);
     eye.axisRanges->setToolTip(QString::fromLatin1(AxisTip));
-    return eye;
 }
 
 void fillColumn(ListBox* list, const std::array<int, SphereRows>& counts)
@@ -247,56 +248,24 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     setFixedSize(platform::twips(12945), platform::twips(10830));
     setBackColor(this, Cyan);
 
-    const EyeBuilt left = buildEye(this, LeftNames, 60);
-    Frm_LeftEye = left.frame;
-    Lst_LowRange = left.controls.low;
-    Lst_HighRange = left.controls.high;
-    std::tie(
-        Lst_NOCylinder, Lst_LowCylinder, Lst_MediumCylinder, Lst_HighCylinder, Lst_Total, Lst_ATR, Lst_WTR, Lst_Oblique)
-        = std::tuple_cat(left.controls.lists);
-    std::tie(
-        Txt_TotalNO, Txt_TotalLow, Txt_TotalMed, Txt_TotalHigh, Txt_Total, Txt_TotalATR, Txt_TotalWTR, Txt_TotalOblique)
-        = std::tuple_cat(left.controls.totals);
-    Txt_BiFocals = left.controls.notBiFocals;
-    Lbl_Cylinder = left.cylinder;
-    Lbl_Axis = left.axis;
-    Lbl_ExplainSphere = left.explain;
-    std::tie(Lbl_NOCylinder, Lbl_LowCylinder, Lbl_MediumCylinder, Lbl_HighCylinder, Lbl_Total)
-        = std::tuple_cat(left.heads);
-    Lbl_Bifocals = left.bifocals;
-    Lbl_AxisRanges = left.axisRanges;
-    Label3 = left.obliqueHead;
-    Lbl_A = left.a;
-    Lbl_B = left.b;
-    Lbl_ATR = left.atr;
-    Lbl_WTR = left.wtr;
-    Lbl_Totals = left.totalsLabel;
-    Line_Row6 = left.line;
-
-    const EyeBuilt right = buildEye(this, RightNames, 5790);
-    Frm_RightEye = right.frame;
-    Lst_LowRangeRight = right.controls.low;
-    Lst_HighRangeRight = right.controls.high;
-    std::tie(Lst_NOCylinderRight, Lst_LowCylinderRight, Lst_MediumCylinderRight, Lst_HighCylinderRight, Lst_TotalRight,
-        Lst_ATRRight, Lst_WTRRight, Lst_ObliqueRight)
-        = std::tuple_cat(right.controls.lists);
-    std::tie(Txt_TotalNORight, Txt_TotalLowRight, Txt_TotalMedRight, Txt_TotalHighRight, Txt_TotalRight,
-        Txt_TotalATRRight, Txt_TotalWTRRight, Txt_TotalObliqueRight)
-        = std::tuple_cat(right.controls.totals);
-    Txt_BiFocalsRight = right.controls.notBiFocals;
-    Label13 = right.cylinder;
-    Label9 = right.axis;
-    Lbl_ExplainSphere_Right = right.explain;
-    std::tie(Label18, Label19, Label20, Label21, Label14) = std::tuple_cat(right.heads);
-    Lbl_BifocalsRight = right.bifocals;
-    Label8 = right.axisRanges;
-    Label10 = right.obliqueHead;
-    Lbl_ARight = right.a;
-    Lbl_BRight = right.b;
-    Lbl_ATRRight = right.atr;
-    Lbl_WTRRight = right.wtr;
-    Lbl_TotalsRight = right.totalsLabel;
-    Line_Row6Right = right.line;
+    buildEye(this, LeftNames, 60,
+        { Frm_LeftEye, Lst_LowRange, Lst_HighRange,
+            { &Lst_NOCylinder, &Lst_LowCylinder, &Lst_MediumCylinder, &Lst_HighCylinder, &Lst_Total, &Lst_ATR, &Lst_WTR,
+                &Lst_Oblique },
+            { &Txt_TotalNO, &Txt_TotalLow, &Txt_TotalMed, &Txt_TotalHigh, &Txt_Total, &Txt_TotalATR, &Txt_TotalWTR,
+                &Txt_TotalOblique },
+            Txt_BiFocals, Lbl_Cylinder, Lbl_Axis, Lbl_ExplainSphere,
+            { &Lbl_NOCylinder, &Lbl_LowCylinder, &Lbl_MediumCylinder, &Lbl_HighCylinder, &Lbl_Total }, Lbl_Bifocals,
+            Lbl_AxisRanges, Label3, Lbl_A, Lbl_B, Lbl_ATR, Lbl_WTR, Lbl_Totals, Line_Row6 });
+    buildEye(this, RightNames, 5790,
+        { Frm_RightEye, Lst_LowRangeRight, Lst_HighRangeRight,
+            { &Lst_NOCylinderRight, &Lst_LowCylinderRight, &Lst_MediumCylinderRight, &Lst_HighCylinderRight,
+                &Lst_TotalRight, &Lst_ATRRight, &Lst_WTRRight, &Lst_ObliqueRight },
+            { &Txt_TotalNORight, &Txt_TotalLowRight, &Txt_TotalMedRight, &Txt_TotalHighRight, &Txt_TotalRight,
+                &Txt_TotalATRRight, &Txt_TotalWTRRight, &Txt_TotalObliqueRight },
+            Txt_BiFocalsRight, Label13, Label9, Lbl_ExplainSphere_Right,
+            { &Label18, &Label19, &Label20, &Label21, &Label14 }, Lbl_BifocalsRight, Label8, Label10, Lbl_ARight,
+            Lbl_BRight, Lbl_ATRRight, Lbl_WTRRight, Lbl_TotalsRight, Line_Row6Right });
 
     Lbl_ClearGlassFound = placed<Label>(this, "Lbl_ClearGlassFound", 1200, 4875, 10545, 420);
     Lbl_ClearGlassFound->setAlignment(Qt::AlignCenter);

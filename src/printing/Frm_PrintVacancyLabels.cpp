@@ -216,40 +216,15 @@ void Frm_PrintVacancyLabels::buildLabelTypes()
 
 void Frm_PrintVacancyLabels::setCaptions()
 {
-    const std::pair<QWidget*, int> captions[] = {
-        { Text_HelpTitle, 389 },
-        { Frm_PrintDevice, 390 },
-        { Lbl_SelectPrinter, 391 },
-        { Opt_InkjetPrinter, 392 },
-        { Opt_DymoLabelwriter, 393 },
-        { Lbl_Avery8168, 394 },
-        { Lbl_Dymo30333, 395 },
-        { Frm_Label_Types, 396 },
-        { Opt_UPDLabels, 397 },
-        { Opt_UpdateLabels, 398 },
-        { Opt_VacancyLabels, 399 },
-        { Label1, 400 },
-        { Lbl_UpdateLabels, 401 },
-        { Chk_PrintAll, 402 },
-        { Lbl_VacancyLabels, 403 },
-        { Lbl_UPDLabelsPrior, 404 },
-        { Lbl_UpdateLabelsPrior, 405 },
-        { Lbl_VacancyLabelsPrior, 406 },
-        { Lbl_Update2, 407 },
-        { Lbl_SkipUPD, 408 },
-        { Lbl_SkipVacancies, 409 },
-        { Lbl_FirstUPD, 410 },
-        { Lbl_LastUPD, 411 },
-        { Lbl_TooLow, 412 },
-        { Cmd_Cancel, 413 },
-        { Cmd_DoLabelPrint, 414 },
-        { Lbl_HowMany, 415 },
-        { Frm_Label_Range, 419 },
-        { Lbl_First, 416 },
-        { Lbl_Last, 417 },
-        { Label5, 418 },
-    };
-    for (const auto& [control, number] : captions) {
+    // The string table holds their captions in this order, from 389 on.
+    QWidget* const captioned[]
+        = { Text_HelpTitle, Frm_PrintDevice, Lbl_SelectPrinter, Opt_InkjetPrinter, Opt_DymoLabelwriter, Lbl_Avery8168,
+              Lbl_Dymo30333, Frm_Label_Types, Opt_UPDLabels, Opt_UpdateLabels, Opt_VacancyLabels, Label1,
+              Lbl_UpdateLabels, Chk_PrintAll, Lbl_VacancyLabels, Lbl_UPDLabelsPrior, Lbl_UpdateLabelsPrior,
+              Lbl_VacancyLabelsPrior, Lbl_Update2, Lbl_SkipUPD, Lbl_SkipVacancies, Lbl_FirstUPD, Lbl_LastUPD,
+              Lbl_TooLow, Cmd_Cancel, Cmd_DoLabelPrint, Lbl_HowMany, Lbl_First, Lbl_Last, Label5, Frm_Label_Range };
+    int number = 389;
+    for (QWidget* control : captioned) {
         if (auto* frame = qobject_cast<QGroupBox*>(control))
             frame->setTitle(text(number));
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -259,6 +234,7 @@ void Frm_PrintVacancyLabels::setCaptions()
         // The Spanish captions run longer than the boxes laid out for English.
         if (!qobject_cast<QGroupBox*>(control))
             fitCaptionToControl(control, 6);
+        ++number;
     }
     const std::pair<QWidget*, int> tips[] = {
         { Cmd_Cancel, 420 },
@@ -280,8 +256,8 @@ void Frm_PrintVacancyLabels::setCaptions()
         { Txt_SkipVacancies, 433 },
         { Opt_DymoLabelwriter, 434 },
     };
-    for (const auto& [control, number] : tips)
-        control->setToolTip(text(number));
+    for (const auto& [control, tip] : tips)
+        control->setToolTip(text(tip));
 }
 
 void Frm_PrintVacancyLabels::Cmd_Cancel_Click()

@@ -51,12 +51,12 @@ void Frm_Vistrel::PrintFlags()
 
 void Frm_Vistrel::PrintRightBarCode(const QString& Code)
 {
-    printRightBarCode(m_labelPrinter.sink(), Code, LabelValues.R, GetFlagsCode());
+    printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.R, GetFlagsCode()));
 }
 
 void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
 {
-    printLeftBarCode(m_labelPrinter.sink(), Code, LabelValues.L, LabelSizeTag);
+    printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.L, LabelSizeTag));
 }
 
 Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintDetailed()

@@ -15,6 +15,10 @@
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 using entry::LensBox;
 
 namespace {
@@ -29,49 +33,41 @@ double valueOf(const TextBox* box)
     return leadingNumber(box->text());
 }
 
+// The entry of the last printed label, and the boxes it was read from.
+std::array<std::pair<QString*, const TextBox*>, 10> keptTexts(Frm_Vistrel& w)
+{
+    return { { { &w.SaveTxt_InventoryNr, w.Txt_InventoryNr }, { &w.SaveTxt_SphereL, w.Txt_SphereL },
+        { &w.SaveTxt_CylinderL, w.Txt_CylinderL }, { &w.SaveTxt_AxisL, w.Txt_AxisL }, { &w.SaveTxt_AddL, w.Txt_AddL },
+        { &w.SaveTxt_SphereR, w.Txt_SphereR }, { &w.SaveTxt_CylinderR, w.Txt_CylinderR },
+        { &w.SaveTxt_AxisR, w.Txt_AxisR }, { &w.SaveTxt_AddR, w.Txt_AddR }, { &w.SaveTxt_PD, w.Txt_PD } } };
+}
+
+std::array<std::pair<qint16*, const CheckBox*>, 12> keptTicks(Frm_Vistrel& w)
+{
+    return { { { &w.SaveChk_Sunglasses, w.Chk_Sunglasses }, { &w.SaveChk_Reading, w.Chk_Reading },
+        { &w.SaveChk_Progressive, w.Chk_Progressive }, { &w.SaveChk_Bi_Trifocal, w.Chk_Bi_Trifocal },
+        { &w.SaveChk_Scratched, w.Chk_Scratched }, { &w.SaveChk_Male, w.Chk_Male }, { &w.SaveChk_Female, w.Chk_Female },
+        { &w.SaveChk_Either, w.Chk_Either }, { &w.SaveChk_Child, w.Chk_Child }, { &w.SaveChk_Small, w.Chk_Small },
+        { &w.SaveChk_Medium, w.Chk_Medium }, { &w.SaveChk_Large, w.Chk_Large } } };
+}
+
 } // namespace
 
 void Frm_Vistrel::SaveLastReading()
 {
     if (Txt_SphereL->text().isEmpty() && Txt_SphereR->text().isEmpty())
         return;
-    SaveTxt_InventoryNr = Txt_InventoryNr->text();
-    SaveTxt_SphereL = Txt_SphereL->text();
-    SaveTxt_CylinderL = Txt_CylinderL->text();
-    SaveTxt_AxisL = Txt_AxisL->text();
-    SaveTxt_AddL = Txt_AddL->text();
-    SaveTxt_SphereR = Txt_SphereR->text();
-    SaveTxt_CylinderR = Txt_CylinderR->text();
-    SaveTxt_AxisR = Txt_AxisR->text();
-    SaveTxt_AddR = Txt_AddR->text();
-    SaveChk_Sunglasses = qint16(Chk_Sunglasses->value());
-    SaveChk_Reading = qint16(Chk_Reading->value());
-    SaveChk_Progressive = qint16(Chk_Progressive->value());
-    SaveChk_Bi_Trifocal = qint16(Chk_Bi_Trifocal->value());
-    SaveChk_Scratched = qint16(Chk_Scratched->value());
-    SaveChk_Male = qint16(Chk_Male->value());
-    SaveChk_Female = qint16(Chk_Female->value());
-    SaveChk_Either = qint16(Chk_Either->value());
-    SaveChk_Child = qint16(Chk_Child->value());
-    SaveChk_Small = qint16(Chk_Small->value());
-    SaveChk_Medium = qint16(Chk_Medium->value());
-    SaveChk_Large = qint16(Chk_Large->value());
-    SaveTxt_PD = Txt_PD->text();
+    for (const auto& [saved, box] : keptTexts(*this))
+        *saved = box->text();
+    for (const auto& [saved, box] : keptTicks(*this))
+        *saved = qint16(box->value());
 }
 
 bool Frm_Vistrel::MatchLastReading()
 {
-    return SaveTxt_InventoryNr == Txt_InventoryNr->text() && SaveTxt_SphereL == Txt_SphereL->text()
-        && SaveTxt_CylinderL == Txt_CylinderL->text() && SaveTxt_AxisL == Txt_AxisL->text()
-        && SaveTxt_AddL == Txt_AddL->text() && SaveTxt_SphereR == Txt_SphereR->text()
-        && SaveTxt_CylinderR == Txt_CylinderR->text() && SaveTxt_AxisR == Txt_AxisR->text()
-        && SaveTxt_AddR == Txt_AddR->text() && SaveChk_Sunglasses == Chk_Sunglasses->value()
-        && SaveChk_Reading == Chk_Reading->value() && SaveChk_Progressive == Chk_Progressive->value()
-        && SaveChk_Bi_Trifocal == Chk_Bi_Trifocal->value() && SaveChk_Scratched == Chk_Scratched->value()
-        && SaveChk_Male == Chk_Male->value() && SaveChk_Female == Chk_Female->value()
-        && SaveChk_Either == Chk_Either->value() && SaveChk_Child == Chk_Child->value()
-        && SaveChk_Small == Chk_Small->value() && SaveChk_Medium == Chk_Medium->value()
-        && SaveChk_Large == Chk_Large->value() && SaveTxt_PD == Txt_PD->text();
+    const auto sameText = [](const auto& kept) { return *kept.first == kept.second->text(); };
+    const auto sameTick = [](const auto& kept) { return *kept.first == kept.second->value(); };
+    return std::ranges::all_of(keptTexts(*this), sameText) && std::ranges::all_of(keptTicks(*this), sameTick);
 }
 
 bool Frm_Vistrel::stillOnNumber(const QString& number)

@@ -53,22 +53,14 @@ int labelNumberUnits(const QString& Text)
 
 QString PadLabelNumber(const QString& Text)
 {
-    switch (labelNumberUnits(Text)) {
-    case 1:
-        return QStringLiteral("   ") + Text + QStringLiteral("  ");
-    case 2:
-        return QStringLiteral("   ") + Text + u' ';
-    case 3:
-        return QStringLiteral("  ") + Text + u' ';
-    case 4:
-        return u' ' + Text + u' ';
-    case 5:
-        return u' ' + Text;
-    case 6:
-        return Text;
-    default:
-        return labelNumberUnits(Text) > 6 ? QStringLiteral("XXXXXX") : QString();
-    }
+    // The blanks before and after a number of 1 to 6 units.
+    constexpr int before[] = { 3, 3, 2, 1, 1, 0 }, after[] = { 2, 1, 1, 1, 0, 0 };
+    const int units = labelNumberUnits(Text);
+    if (units > 6)
+        return QStringLiteral("XXXXXX");
+    if (units < 1)
+        return {};
+    return QString(before[units - 1], u' ') + Text + QString(after[units - 1], u' ');
 }
 
 LabelRunEnd printVacancyLabels(const VacancyRun& run, LabelSink& sink, const BatchQuestion& goOn)

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
+#include "printing/label_printer.h"
+#include "reports/report_runs.h"
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
 #include "store/inventory_store.h"
@@ -37,7 +39,7 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 struct UnreadableValue;
-class PrinterSink;
+class Settings;
 struct DeletedListFile;
 
 namespace platform {
@@ -706,20 +708,28 @@ public:
     QString LabelSizeTag;
     PairLabelValues LabelValues;
     Label* Lbl_PrintSuccess = nullptr;
-    // Held while a print runs, waits included.
-    platform::BusyFlag PrintBusy;
+
+private:
+    LabelPrinter m_labelPrinter;
+
+public:
+    platform::BusyFlag& PrintBusy = m_labelPrinter.busy();
 
 private:
     QString GetFlagsCode();
     QString GetHexDigit(int value) { return ::GetHexDigit(value); }
     LabelFlags labelFlags() const;
     LabelOutcome printLayout(LabelStyle style);
-    PrinterSink& labelSink();
+    // Cmd_PrintSelection_Click's steps; false ends the print unprinted.
+    bool awaitLabelReading();
+    bool lensValuesPrintable(const QString& number);
+    bool askProgressive(const Settings& settings, const QString& number);
+    bool confirmMeasurement(const Settings& settings, const QString& number);
+    void showLabelOutcome(LabelOutcome outcome, const QString& number);
     // Ends the print unprinted when the screen moved on to another number.
     bool stillOnNumber(const QString& number);
     // Lbl_PrintSuccess and the handlers of the print button and menu items.
     void setUpPrinting();
-    std::unique_ptr<PrinterSink> m_labelSink;
 
     // ---- Inventory store (src/store/) -------------------------------------
 public:
@@ -895,7 +905,7 @@ public:
     // Counts the stock into the analysis window and sets the clear marks.
     void InventoryAnalysis();
     // True while InventoryAnalysis runs; its window's Print and notice wait.
-    bool analysisCounting() const { return m_analysisCounting.isSet(); }
+    bool analysisCounting() const { return m_reportRuns.analysisCounting.isSet(); }
     void writeAnalysisPrintout(const Frm_InventoryAnalysis& window);
 
     std::vector<qint16> ReaderList; // entries 1 to ReaderCount; element 0 unused
@@ -913,9 +923,7 @@ private:
     // Where the error and rejected-item reports go: the inventory folder, or
     // the data folder when file output is off.
     QString inventoryReportFolder() const;
-    platform::BusyFlag m_analysisCounting;
-    platform::BusyFlag m_analysisOpening;
-    platform::BusyFlag m_readersListing;
+    ReportRuns m_reportRuns;
     // ---- Help labels and the Spanish menu -------------------------------------
     void Lbl_HelpManual_Click();
     void Lbl_BarcodeHelp_Click();

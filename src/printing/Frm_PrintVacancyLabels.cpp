@@ -35,6 +35,35 @@ TextBox* numberBox(QWidget* parent, const char* name, QRect twipsPlace, const QS
     return box;
 }
 
+QString text(int number)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    return main.Translate(main.LanguageNumber, number);
+}
+
+QString own(OwnText name)
+{
+    return ownText(Forms::Vistrel().LanguageNumber, name);
+}
+
+// A box that holds no plain whole number in reach would start a run nobody
+// meant: letters read as 0, a first number past the last slot prints
+// nothing, and a batch of 0 number labels never stops to ask.
+bool refused(TextBox* box, OwnText name, qint64 lowest, std::optional<qint64> highest)
+{
+    const std::optional<qint64> number = wholeLabelNumber(box->text());
+    if (number && *number >= lowest && (!highest || *number <= *highest))
+        return false;
+    const QString message = highest
+        ? own(OwnText::LabelNumberOutOfRange)
+              .arg(own(name), box->text(), QString::number(lowest), QString::number(*highest))
+        : own(OwnText::LabelNumberTooLow).arg(own(name), box->text(), QString::number(lowest));
+    platform::messageBox(
+        message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
+    box->setFocus();
+    return true;
+}
+
 // A sample label as it prints: large, and not for typing into.
 TextBox* sample(QWidget* parent, const char* name, QRect twipsPlace, const QString& text, double points)
 {
@@ -185,6 +214,52 @@ void Frm_PrintVacancyLabels::buildLabelTypes()
         = numberBox(types, "Txt_SkipVacancies", QRect(vacancy + 1440, fields, 900, 360), QStringLiteral("0"));
 }
 
+void Frm_PrintVacancyLabels::setCaptions()
+{
+    // The string table holds their captions in this order, from 389 on.
+    QWidget* const captioned[]
+        = { Text_HelpTitle, Frm_PrintDevice, Lbl_SelectPrinter, Opt_InkjetPrinter, Opt_DymoLabelwriter, Lbl_Avery8168,
+              Lbl_Dymo30333, Frm_Label_Types, Opt_UPDLabels, Opt_UpdateLabels, Opt_VacancyLabels, Label1,
+              Lbl_UpdateLabels, Chk_PrintAll, Lbl_VacancyLabels, Lbl_UPDLabelsPrior, Lbl_UpdateLabelsPrior,
+              Lbl_VacancyLabelsPrior, Lbl_Update2, Lbl_SkipUPD, Lbl_SkipVacancies, Lbl_FirstUPD, Lbl_LastUPD,
+              Lbl_TooLow, Cmd_Cancel, Cmd_DoLabelPrint, Lbl_HowMany, Lbl_First, Lbl_Last, Label5, Frm_Label_Range };
+    int number = 389;
+    for (QWidget* control : captioned) {
+        if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frame->setTitle(text(number));
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text(number));
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text(number));
+        // The Spanish captions run longer than the boxes laid out for English.
+        if (!qobject_cast<QGroupBox*>(control))
+            fitCaptionToControl(control, 6);
+        ++number;
+    }
+    const std::pair<QWidget*, int> tips[] = {
+        { Cmd_Cancel, 420 },
+        { Cmd_DoLabelPrint, 421 },
+        { Frm_Label_Range, 422 },
+        { Txt_First, 423 },
+        { Txt_Last, 424 },
+        { Txt_FirstUPD, 425 },
+        { Txt_LastUPD, 426 },
+        { Txt_HowMany, 427 },
+        { Opt_UPDLabels, 428 },
+        { Opt_UpdateLabels, 429 },
+        { Opt_VacancyLabels, 430 },
+        { Chk_PrintAll, 431 },
+        { Txt_UPDLabels, 432 },
+        { Txt_UpdateLabels, 432 },
+        { Txt_VacancyLabels, 432 },
+        { Txt_SkipUPD, 433 },
+        { Txt_SkipVacancies, 433 },
+        { Opt_DymoLabelwriter, 434 },
+    };
+    for (const auto& [control, tip] : tips)
+        control->setToolTip(text(tip));
+}
+
 void Frm_PrintVacancyLabels::Cmd_Cancel_Click()
 {
     Forms::Vistrel().PrintLabelsContinue = false;
@@ -235,108 +310,22 @@ void Frm_PrintVacancyLabels::Txt_UPDRange_Change()
 
 void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
 {
-    Frm_Vistrel& main = Forms::Vistrel();
     // A label of the main window asked for during a batch question would
     // change the paper under the run.
-    platform::BusyGuard guard(main.PrintBusy);
+    platform::BusyGuard guard(Forms::Vistrel().PrintBusy);
     if (!guard) {
         // The main window's status line is behind this dialog.
-        platform::messageBox(ownText(main.LanguageNumber, OwnText::LabelPrintBusy), platform::MsgButtons::Ok,
-            platform::MsgIcon::Exclamation);
+        platform::messageBox(own(OwnText::LabelPrintBusy), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return;
     }
-    const auto text = [&main](int number) { return main.Translate(main.LanguageNumber, number); };
-    const BatchQuestion goOn = [&text](const QString& pairs) {
-        return platform::messageBox(pairs + text(TextNr::PairsPrintedContinue), platform::MsgButtons::YesNo,
-                   platform::MsgIcon::None, text(TextNr::ContinueTitle))
-            == platform::MsgAnswer::Yes;
-    };
-
-    // A box that holds no plain whole number in reach would start a run
-    // nobody meant: letters read as 0, a first number past the last slot
-    // prints nothing, and a batch of 0 number labels never stops to ask.
-    const auto refused = [&main, &text](TextBox* box, OwnText name, qint64 lowest, std::optional<qint64> highest) {
-        const std::optional<qint64> number = wholeLabelNumber(box->text());
-        if (number && *number >= lowest && (!highest || *number <= *highest))
-            return false;
-        const int language = main.LanguageNumber;
-        const QString shownName = ownText(language, name);
-        const QString message = highest
-            ? ownText(language, OwnText::LabelNumberOutOfRange)
-                  .arg(shownName, box->text(), QString::number(lowest), QString::number(*highest))
-            : ownText(language, OwnText::LabelNumberTooLow).arg(shownName, box->text(), QString::number(lowest));
-        platform::messageBox(
-            message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
-        box->setFocus();
-        return true;
-    };
-    constexpr qint64 lastSlot = InventoryTable::MaxEntries;
-    if (Opt_VacancyLabels->value()) {
-        // The last number follows the first by 79 and may pass the last slot.
-        if (refused(Txt_First, OwnText::FirstLabelNumber, 1, lastSlot)
-            || refused(Txt_Last, OwnText::LastLabelNumber, 1, std::nullopt)
-            || refused(Txt_SkipVacancies, OwnText::NumbersToSkip, 0, std::nullopt))
-            return;
-    } else if (Opt_UPDLabels->value()) {
-        // An update load takes the numbers of 16 bits.
-        constexpr qint64 lastUpdateNumber = 32767;
-        if (refused(Txt_FirstUPD, OwnText::FirstUpdNumber, 1, lastUpdateNumber)
-            || refused(Txt_LastUPD, OwnText::LastUpdNumber, 1, lastUpdateNumber))
-            return;
-    } else if (Opt_UpdateLabels->value()) {
-        if (refused(Txt_SkipUPD, OwnText::PairsToSkip, 0, std::nullopt))
-            return;
-    }
-    if (refused(Txt_HowMany, OwnText::PairsAtATime, 1, std::nullopt))
+    if (numbersRefused())
         return;
-
     platform::setCurrentPaperSize(GetPaperID(kNumberLabelPaper));
     PrinterSink sink;
-    const Settings settings = Settings::current();
-    LabelRunEnd end = LabelRunEnd::Finished;
-    if (Opt_VacancyLabels->value()) {
-        VacancyRun run;
-        run.lowestAllowed = labelRunNumber(settings.lowestAllowedNumberText());
-        run.highest = labelRunNumber(main.Txt_HighestNrRead->text());
-        run.first = labelRunNumber(Txt_First->text());
-        run.last = labelRunNumber(Txt_Last->text());
-        run.skip = labelRunNumber(Txt_SkipVacancies->text());
-        run.howMany = labelRunNumber(Txt_HowMany->text());
-        run.howManyText = Txt_HowMany->text();
-        run.printAll = Chk_PrintAll->value() == 1;
-        run.occupied = [&main](qint64 n) { return main.GetValidRecord(int(n)); };
-        end = printVacancyLabels(run, sink, goOn);
-    } else if (Opt_UPDLabels->value()) {
-        UpdNumberRun run;
-        run.first = labelRunNumber(Txt_FirstUPD->text());
-        run.last = labelRunNumber(Txt_LastUPD->text());
-        run.howMany = labelRunNumber(Txt_HowMany->text());
-        run.howManyText = Txt_HowMany->text();
-        end = printUpdNumberLabels(run, sink, goOn);
-    } else if (Opt_UpdateLabels->value()) {
-        UpdateListRun run;
-        // Where the update load writes it.
-        run.listPath = resolveVacancyList(settings.filePath());
-        if (!platform::fileExistsAnyCase(run.listPath)) {
-            // Without the list there is nothing to print yet, not nothing more:
-            // "No update list file present!", "Load update inventory.",
-            // titled "Missing Update file.".
-            platform::messageBox(text(354) + QStringLiteral("\r\n") + text(355), platform::MsgButtons::Ok,
-                platform::MsgIcon::Exclamation, text(356));
-            return;
-        }
-        if (const std::optional<DamagedListLine> damaged = firstDamagedListLine(run.listPath)) {
-            platform::messageBox(ownText(main.LanguageNumber, OwnText::UpdateListLineDamaged)
-                                     .arg(QString::number(damaged->lineNumber), damaged->text),
-                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
-            return;
-        }
-        run.skip = labelRunNumber(Txt_SkipUPD->text());
-        run.howMany = labelRunNumber(Txt_HowMany->text());
-        end = printUpdateInventoryLabels(run, sink, goOn);
-    }
-
-    switch (end) {
+    const std::optional<LabelRunEnd> end = runChosenLabels(sink);
+    if (!end)
+        return;
+    switch (*end) {
     case LabelRunEnd::Finished:
         break;
     case LabelRunEnd::RangeError:
@@ -349,12 +338,87 @@ void Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click()
         break;
     case LabelRunEnd::PrinterRefused: {
         const QString printer = sink.printerName();
-        platform::messageBox(printer.isEmpty() ? ownText(main.LanguageNumber, OwnText::LabelRunNoPrinter)
-                : platform::currentPrinterInstalled()
-                ? ownText(main.LanguageNumber, OwnText::LabelRunStopped).arg(printer)
-                : ownText(main.LanguageNumber, OwnText::LabelRunPrinterNotInstalled).arg(printer),
+        platform::messageBox(printer.isEmpty()        ? own(OwnText::LabelRunNoPrinter)
+                : platform::currentPrinterInstalled() ? own(OwnText::LabelRunStopped).arg(printer)
+                                                      : own(OwnText::LabelRunPrinterNotInstalled).arg(printer),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         break;
     }
     }
+}
+
+bool Frm_PrintVacancyLabels::numbersRefused()
+{
+    constexpr qint64 lastSlot = InventoryTable::MaxEntries;
+    if (Opt_VacancyLabels->value()) {
+        // The last number follows the first by 79 and may pass the last slot.
+        if (refused(Txt_First, OwnText::FirstLabelNumber, 1, lastSlot)
+            || refused(Txt_Last, OwnText::LastLabelNumber, 1, std::nullopt)
+            || refused(Txt_SkipVacancies, OwnText::NumbersToSkip, 0, std::nullopt))
+            return true;
+    } else if (Opt_UPDLabels->value()) {
+        // An update load takes the numbers of 16 bits.
+        constexpr qint64 lastUpdateNumber = 32767;
+        if (refused(Txt_FirstUPD, OwnText::FirstUpdNumber, 1, lastUpdateNumber)
+            || refused(Txt_LastUPD, OwnText::LastUpdNumber, 1, lastUpdateNumber))
+            return true;
+    } else if (Opt_UpdateLabels->value()) {
+        if (refused(Txt_SkipUPD, OwnText::PairsToSkip, 0, std::nullopt))
+            return true;
+    }
+    return refused(Txt_HowMany, OwnText::PairsAtATime, 1, std::nullopt);
+}
+
+std::optional<LabelRunEnd> Frm_PrintVacancyLabels::runChosenLabels(LabelSink& sink)
+{
+    const BatchQuestion goOn = [](const QString& pairs) {
+        return platform::messageBox(pairs + text(TextNr::PairsPrintedContinue), platform::MsgButtons::YesNo,
+                   platform::MsgIcon::None, text(TextNr::ContinueTitle))
+            == platform::MsgAnswer::Yes;
+    };
+    const Settings settings = Settings::current();
+    if (Opt_VacancyLabels->value()) {
+        Frm_Vistrel& main = Forms::Vistrel();
+        VacancyRun run;
+        run.lowestAllowed = labelRunNumber(settings.lowestAllowedNumberText());
+        run.highest = labelRunNumber(main.Txt_HighestNrRead->text());
+        run.first = labelRunNumber(Txt_First->text());
+        run.last = labelRunNumber(Txt_Last->text());
+        run.skip = labelRunNumber(Txt_SkipVacancies->text());
+        run.howMany = labelRunNumber(Txt_HowMany->text());
+        run.howManyText = Txt_HowMany->text();
+        run.printAll = Chk_PrintAll->value() == 1;
+        run.occupied = [&main](qint64 n) { return main.GetValidRecord(int(n)); };
+        return printVacancyLabels(run, sink, goOn);
+    }
+    if (Opt_UPDLabels->value()) {
+        UpdNumberRun run;
+        run.first = labelRunNumber(Txt_FirstUPD->text());
+        run.last = labelRunNumber(Txt_LastUPD->text());
+        run.howMany = labelRunNumber(Txt_HowMany->text());
+        run.howManyText = Txt_HowMany->text();
+        return printUpdNumberLabels(run, sink, goOn);
+    }
+    if (!Opt_UpdateLabels->value())
+        return LabelRunEnd::Finished;
+    UpdateListRun run;
+    // Where the update load writes it.
+    run.listPath = resolveVacancyList(settings.filePath());
+    if (!platform::fileExistsAnyCase(run.listPath)) {
+        // Without the list there is nothing to print yet, not nothing more:
+        // "No update list file present!", "Load update inventory.",
+        // titled "Missing Update file.".
+        platform::messageBox(text(354) + QStringLiteral("\r\n") + text(355), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation, text(356));
+        return std::nullopt;
+    }
+    if (const std::optional<DamagedListLine> damaged = firstDamagedListLine(run.listPath)) {
+        platform::messageBox(
+            own(OwnText::UpdateListLineDamaged).arg(QString::number(damaged->lineNumber), damaged->text),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
+        return std::nullopt;
+    }
+    run.skip = labelRunNumber(Txt_SkipUPD->text());
+    run.howMany = labelRunNumber(Txt_HowMany->text());
+    return printUpdateInventoryLabels(run, sink, goOn);
 }

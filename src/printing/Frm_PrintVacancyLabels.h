@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "printing/vacancy_labels.h"
 
 #include <QDialog>
 
@@ -16,6 +17,8 @@ public:
 
     // Escape and the window manager's close act as Cancel.
     void reject() override { Cmd_Cancel_Click(); }
+    // The captions and tips in the operator's language.
+    void setCaptions();
 
     Label* Text_HelpTitle = nullptr;
     Frame* Frm_PrintDevice = nullptr;
@@ -77,4 +80,9 @@ private:
     void Txt_UPDRange_Change();
 
     void buildLabelTypes();
+    // Cmd_DoLabelPrint_Click's steps: a box that holds no number in reach is
+    // said and refused; the run of the label type chosen, nullopt when it
+    // could not start and has said why.
+    bool numbersRefused();
+    std::optional<LabelRunEnd> runChosenLabels(LabelSink& sink);
 };

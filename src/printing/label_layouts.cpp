@@ -20,12 +20,6 @@ PrintLine barCodeSpacer(double points)
     return platform::makeLine(QStringLiteral(" "), points, platform::kCode39FontF);
 }
 
-void printBarCode(LabelSink& sink, const QString& text)
-{
-    sink.printLine(platform::makeLine(text, 15, platform::kCode39FontD));
-    sink.printLine(platform::makeLine(text, 15, platform::kCode39FontF));
-}
-
 QString blanks(int count)
 {
     return QString(count, u' ');
@@ -58,11 +52,11 @@ bool printDetailed(LabelSink& sink, const LabelInput& input, const PairLabelValu
             + blanks(4) + v.L.SphereText + blanks(2) + v.L.CylinderText + blanks(2) + v.L.AxisText + blanks(2)
             + v.L.AddText + blanks(2) + input.sizeTag));
     sink.printLine(courier(10, flagLineText(input.flags, input.anAddBoxFilled, input.date)));
-    printRightBarCode(sink, QStringLiteral("D"), v.R, flagsCode(input.flags));
+    printBarCode(sink, LabelBarCode(QStringLiteral("D"), v.R, flagsCode(input.flags)));
     sink.printLine(courier(10,
         QStringLiteral("       OD:   ") + v.R.SphereText + blanks(3) + v.R.CylinderText + blanks(2) + v.R.AxisText
             + blanks(2) + v.R.AddText + blanks(2) + QStringLiteral("FLAGS   ") + input.date));
-    printLeftBarCode(sink, QStringLiteral("S"), v.L, input.sizeTag);
+    printBarCode(sink, LabelBarCode(QStringLiteral("S"), v.L, input.sizeTag));
     QString left = QStringLiteral("       OS:   ") + v.L.SphereText + blanks(3) + v.L.CylinderText + blanks(3)
         + v.L.AxisText + blanks(3) + v.L.AddText + blanks(3) + input.sizeTag;
     if (input.printInventoryNr)
@@ -86,9 +80,9 @@ bool printBrief(LabelSink& sink, const LabelInput& input, const PairLabelValues&
             + lensLineSE(input, input.leftSE, true) + v.L.AddText + blanks(9) + QStringLiteral("PD:") + input.sizeTag));
     sink.printLine(courier(10, flagLineText(input.flags, input.anAddBoxFilled, input.date)));
     sink.printLine(courier(4, blanks(1)));
-    printRightBarCode(sink, QStringLiteral("D"), v.R, flagsCode(input.flags));
+    printBarCode(sink, LabelBarCode(QStringLiteral("D"), v.R, flagsCode(input.flags)));
     sink.printLine(barCodeSpacer(2));
-    printLeftBarCode(sink, QStringLiteral("S"), v.L, input.sizeTag);
+    printBarCode(sink, LabelBarCode(QStringLiteral("S"), v.L, input.sizeTag));
     sink.printLine(barCodeSpacer(4));
     printComment(sink, input, 10);
     return sink.endJob();
@@ -123,10 +117,7 @@ bool printLens(LabelSink& sink, const LabelInput& input, const PairLabelValues& 
         sink.printLine(courier(14,
             QStringLiteral(" SPH: ") + lens.SphereText + QStringLiteral("  CYL:") + lens.CylinderText
                 + QStringLiteral("  [") + number + (right ? QStringLiteral("] - R") : QStringLiteral("] - L"))));
-        if (right)
-            printRightBarCode(sink, QStringLiteral("L"), lens, flagsCode(input.flags));
-        else
-            printLeftBarCode(sink, QStringLiteral("L"), lens, input.sizeTag);
+        printBarCode(sink, LabelBarCode(QStringLiteral("L"), lens, right ? flagsCode(input.flags) : input.sizeTag));
         sink.printLine(barCodeSpacer(2));
         printComment(sink, input, 8);
         if (!sink.endJob())
@@ -176,14 +167,10 @@ std::optional<QString> commentLineText(LabelStyle style, const QString& comment,
     return line + u')';
 }
 
-void printRightBarCode(LabelSink& sink, const QString& Code, const LensLabelValues& right, const QString& flagCode)
+void printBarCode(LabelSink& sink, const QString& labelBarCode)
 {
-    printBarCode(sink, LabelBarCode(Code, right, flagCode));
-}
-
-void printLeftBarCode(LabelSink& sink, const QString& Code, const LensLabelValues& left, const QString& sizeTag)
-{
-    printBarCode(sink, LabelBarCode(Code, left, sizeTag));
+    sink.printLine(platform::makeLine(labelBarCode, 15, platform::kCode39FontD));
+    sink.printLine(platform::makeLine(labelBarCode, 15, platform::kCode39FontF));
 }
 
 bool printLabel(LabelSink& sink, const LabelInput& input)

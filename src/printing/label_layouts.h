@@ -34,9 +34,8 @@ QString flagLineText(const LabelFlags& flags, bool anAddBoxFilled, const QString
 // The comment line of the style; nullopt when the style prints none for it.
 std::optional<QString> commentLineText(LabelStyle style, const QString& comment, const QString& initials);
 
-// A bar code twice, in the two bar-code fonts at 15 points.
-void printRightBarCode(LabelSink& sink, const QString& Code, const LensLabelValues& right, const QString& flagCode);
-void printLeftBarCode(LabelSink& sink, const QString& Code, const LensLabelValues& left, const QString& sizeTag);
+// A lens's bar-code text twice, in the two bar-code fonts at 15 points.
+void printBarCode(LabelSink& sink, const QString& labelBarCode);
 
 // Prints the label of the style, one job, two for the uncut lenses. False as
 // soon as the printer refuses a job; the rest is not printed.

@@ -3,7 +3,6 @@
 #include "app/forms.h"
 #include "options/settings.h"
 #include "platform/clock.h"
-#include "printing/printer_sink.h"
 #include "texts/own_texts.h"
 
 namespace {
@@ -11,13 +10,6 @@ namespace {
 const QString kShortAddressStock = QStringLiteral("30336 Short Address Label");
 
 } // namespace
-
-PrinterSink& Frm_Vistrel::labelSink()
-{
-    if (!m_labelSink)
-        m_labelSink = std::make_unique<PrinterSink>();
-    return *m_labelSink;
-}
 
 LabelFlags Frm_Vistrel::labelFlags() const
 {
@@ -52,18 +44,18 @@ void Frm_Vistrel::PrintFlags()
     const Settings settings = Settings::current();
     const bool small = settings.printBriefOnly() && settings.printBriefOnlyStock() == kShortAddressStock;
     const bool addFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
-    labelSink().printLine(platform::makeLine(
+    m_labelPrinter.sink().printLine(platform::makeLine(
         flagLineText(labelFlags(), addFilled, platform::regionalShortDate(platform::now().date())), small ? 6 : 10));
 }
 
 void Frm_Vistrel::PrintRightBarCode(const QString& Code)
 {
-    printRightBarCode(labelSink(), Code, LabelValues.R, GetFlagsCode());
+    printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.R, GetFlagsCode()));
 }
 
 void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
 {
-    printLeftBarCode(labelSink(), Code, LabelValues.L, LabelSizeTag);
+    printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.L, LabelSizeTag));
 }
 
 Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintDetailed()
@@ -133,9 +125,8 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.rightSE = Txt_RightSE->text();
     input.shortAddressStock = style == LabelStyle::BriefOnly && settings.printBriefOnlyStock() == kShortAddressStock;
     LabelValues = labelValues(input);
-    // A label starts a job of its own, whatever was left unsent before it.
-    m_labelSink.reset();
-    if (printLabel(labelSink(), input))
+    PrinterSink& sink = m_labelPrinter.startLabel();
+    if (printLabel(sink, input))
         return LabelOutcome::Printed;
-    return labelSink().barCodeOffPage() ? LabelOutcome::BarCodeOffPage : LabelOutcome::NotTaken;
+    return sink.barCodeOffPage() ? LabelOutcome::BarCodeOffPage : LabelOutcome::NotTaken;
 }

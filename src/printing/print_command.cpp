@@ -8,13 +8,16 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
+#include "printing/measurement_warning.h"
 #include "printing/paper_lookup.h"
 #include "printing/printer_sink.h"
 #include "store/number_forms.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 using entry::LensBox;
 
@@ -25,17 +28,27 @@ namespace {
 constexpr qint64 kReadingWaitMs = 1000;
 constexpr qint64 kChangeWaitMs = 5000;
 
-QString warningBlock(std::initializer_list<QString> lines)
-{
-    QString block;
-    for (const QString& line : lines)
-        block += line + u'\r';
-    return block + QString(36, u'=') + u'\r';
-}
-
 double valueOf(const TextBox* box)
 {
     return leadingNumber(box->text());
+}
+
+// The entry of the last printed label, and the boxes it was read from.
+std::array<std::pair<QString*, const TextBox*>, 10> keptTexts(Frm_Vistrel& w)
+{
+    return { { { &w.SaveTxt_InventoryNr, w.Txt_InventoryNr }, { &w.SaveTxt_SphereL, w.Txt_SphereL },
+        { &w.SaveTxt_CylinderL, w.Txt_CylinderL }, { &w.SaveTxt_AxisL, w.Txt_AxisL }, { &w.SaveTxt_AddL, w.Txt_AddL },
+        { &w.SaveTxt_SphereR, w.Txt_SphereR }, { &w.SaveTxt_CylinderR, w.Txt_CylinderR },
+        { &w.SaveTxt_AxisR, w.Txt_AxisR }, { &w.SaveTxt_AddR, w.Txt_AddR }, { &w.SaveTxt_PD, w.Txt_PD } } };
+}
+
+std::array<std::pair<qint16*, const CheckBox*>, 12> keptTicks(Frm_Vistrel& w)
+{
+    return { { { &w.SaveChk_Sunglasses, w.Chk_Sunglasses }, { &w.SaveChk_Reading, w.Chk_Reading },
+        { &w.SaveChk_Progressive, w.Chk_Progressive }, { &w.SaveChk_Bi_Trifocal, w.Chk_Bi_Trifocal },
+        { &w.SaveChk_Scratched, w.Chk_Scratched }, { &w.SaveChk_Male, w.Chk_Male }, { &w.SaveChk_Female, w.Chk_Female },
+        { &w.SaveChk_Either, w.Chk_Either }, { &w.SaveChk_Child, w.Chk_Child }, { &w.SaveChk_Small, w.Chk_Small },
+        { &w.SaveChk_Medium, w.Chk_Medium }, { &w.SaveChk_Large, w.Chk_Large } } };
 }
 
 } // namespace
@@ -44,43 +57,17 @@ void Frm_Vistrel::SaveLastReading()
 {
     if (Txt_SphereL->text().isEmpty() && Txt_SphereR->text().isEmpty())
         return;
-    SaveTxt_InventoryNr = Txt_InventoryNr->text();
-    SaveTxt_SphereL = Txt_SphereL->text();
-    SaveTxt_CylinderL = Txt_CylinderL->text();
-    SaveTxt_AxisL = Txt_AxisL->text();
-    SaveTxt_AddL = Txt_AddL->text();
-    SaveTxt_SphereR = Txt_SphereR->text();
-    SaveTxt_CylinderR = Txt_CylinderR->text();
-    SaveTxt_AxisR = Txt_AxisR->text();
-    SaveTxt_AddR = Txt_AddR->text();
-    SaveChk_Sunglasses = qint16(Chk_Sunglasses->value());
-    SaveChk_Reading = qint16(Chk_Reading->value());
-    SaveChk_Progressive = qint16(Chk_Progressive->value());
-    SaveChk_Bi_Trifocal = qint16(Chk_Bi_Trifocal->value());
-    SaveChk_Scratched = qint16(Chk_Scratched->value());
-    SaveChk_Male = qint16(Chk_Male->value());
-    SaveChk_Female = qint16(Chk_Female->value());
-    SaveChk_Either = qint16(Chk_Either->value());
-    SaveChk_Child = qint16(Chk_Child->value());
-    SaveChk_Small = qint16(Chk_Small->value());
-    SaveChk_Medium = qint16(Chk_Medium->value());
-    SaveChk_Large = qint16(Chk_Large->value());
-    SaveTxt_PD = Txt_PD->text();
+    for (const auto& [saved, box] : keptTexts(*this))
+        *saved = box->text();
+    for (const auto& [saved, box] : keptTicks(*this))
+        *saved = qint16(box->value());
 }
 
 bool Frm_Vistrel::MatchLastReading()
 {
-    return SaveTxt_InventoryNr == Txt_InventoryNr->text() && SaveTxt_SphereL == Txt_SphereL->text()
-        && SaveTxt_CylinderL == Txt_CylinderL->text() && SaveTxt_AxisL == Txt_AxisL->text()
-        && SaveTxt_AddL == Txt_AddL->text() && SaveTxt_SphereR == Txt_SphereR->text()
-        && SaveTxt_CylinderR == Txt_CylinderR->text() && SaveTxt_AxisR == Txt_AxisR->text()
-        && SaveTxt_AddR == Txt_AddR->text() && SaveChk_Sunglasses == Chk_Sunglasses->value()
-        && SaveChk_Reading == Chk_Reading->value() && SaveChk_Progressive == Chk_Progressive->value()
-        && SaveChk_Bi_Trifocal == Chk_Bi_Trifocal->value() && SaveChk_Scratched == Chk_Scratched->value()
-        && SaveChk_Male == Chk_Male->value() && SaveChk_Female == Chk_Female->value()
-        && SaveChk_Either == Chk_Either->value() && SaveChk_Child == Chk_Child->value()
-        && SaveChk_Small == Chk_Small->value() && SaveChk_Medium == Chk_Medium->value()
-        && SaveChk_Large == Chk_Large->value() && SaveTxt_PD == Txt_PD->text();
+    const auto sameText = [](const auto& kept) { return *kept.first == kept.second->text(); };
+    const auto sameTick = [](const auto& kept) { return *kept.first == kept.second->value(); };
+    return std::ranges::all_of(keptTexts(*this), sameText) && std::ranges::all_of(keptTicks(*this), sameTick);
 }
 
 bool Frm_Vistrel::stillOnNumber(const QString& number)
@@ -101,100 +88,19 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         showStatusRefusal(ownText(LanguageNumber, OwnText::LabelPrintBusy));
         return;
     }
-    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
     const QString number = Txt_InventoryNr->text();
-    const auto sphereShown = [this] { return !Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty(); };
-
-    PrintTimer = 5;
-    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
-        platform::messageBox(text(TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-            text(TextNr::ZeroLabelTitle));
+    if (!awaitLabelReading() || !stillOnNumber(number) || !lensValuesPrintable(number))
         return;
-    }
-
-    PrintTimer = 25;
-    if (!FirstTimePrint && MatchLastReading()
-        && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [this] { return !MatchLastReading(); })) {
-        if (platform::messageBox(text(TextNr::PrintAnywayQuestion), platform::MsgButtons::YesNo,
-                platform::MsgIcon::None, text(TextNr::DuplicateLabelTitle))
-            != platform::MsgAnswer::Yes)
-            return;
-    }
-
-    if (!sphereShown()) {
-        Txt_Status->setText(QStringLiteral("===> Too Soon. Try Printing Again <==="));
-        setBackColor(Txt_Status, QColor(255, 255, 0));
-        return;
-    }
-    if (!stillOnNumber(number))
-        return;
-    // Read by its leading number such a box would print as 0, as a plus
-    // cylinder the minus rule made "-+0.50" does: a label of a lens nobody
-    // measured. Its star keeps the pair from the save as well.
-    for (const LensBox box : { LensBox::SphereR, LensBox::CylinderR, LensBox::AxisR, LensBox::AddR, LensBox::SphereL,
-             LensBox::CylinderL, LensBox::AxisL, LensBox::AddL }) {
-        const QString value = lensBox(box)->text();
-        if (value.trimmed().isEmpty() || entry::isNumber(value))
-            continue;
-        const int reasons[]
-            = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric, TextNr::AddNotNumeric };
-        const QString fault = Translate(LanguageNumber, entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix)
-            + Translate(LanguageNumber, reasons[static_cast<int>(entry::fieldOf(box))]).trimmed();
-        showStatusRefusal(ownText(LanguageNumber, OwnText::LensValueNotNumber).arg(number, fault));
-        return;
-    }
     Txt_Status->clear();
     setBackColor(Txt_Status, QColor(255, 255, 255));
 
     const Settings settings = Settings::current();
-    QString warning;
     if (valueOf(Txt_AddR) != 0 || valueOf(Txt_AddL) != 0) {
-        if (TypeLensmeter == u"VISIONX VX40" && settings.afterMeasurementPrintOff() && !Txt_Reading->text().isEmpty()
-            && Chk_Progressive->value() == 0) {
-            if (LtypPosition == 5) {
-                if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
-                        platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, text(TextNr::TakeNoticeTitle))
-                    == platform::MsgAnswer::Yes)
-                    Chk_Progressive->setValue(1);
-                if (!stillOnNumber(number))
-                    return;
-            } else if (LtypPosition >= 1) {
-                Ltyp = RawReading[ParseIndex].mid(LtypPosition - 1, 3);
-                if (Ltyp == u"PRO")
-                    Chk_Progressive->setValue(1);
-            }
-        }
-        if (std::fabs(valueOf(Txt_AddL) - valueOf(Txt_AddR)) >= 1) {
-            warning = warningBlock({ QStringLiteral("Left & right add difference should not be greater than .75"),
-                QStringLiteral(" Ideally the difference should be .25 or no greater than .50"),
-                QStringLiteral("  You should remeasure these glasses to verify.") });
-            LogErrorValue(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
-        }
-        const double minimum = settings.minAdd();
-        if (minimum >= valueOf(Txt_AddL) || minimum >= valueOf(Txt_AddR)) {
-            warning += warningBlock({ QStringLiteral("Left or right add should not be less than or equal to ")
-                    + settings.minAddText() + u'.',
-                QStringLiteral(" Optometrists never prescribe glasses with this low an add."),
-                QStringLiteral("  These may not be Progressive or BiFocal glasses."),
-                QStringLiteral("   You should remeasure these glasses to verify.") });
-        }
-    }
-    const bool clearGlass = std::fabs(valueOf(Txt_SphereR)) <= 0.25 && std::fabs(valueOf(Txt_CylinderR)) <= 0.25
-        && std::fabs(valueOf(Txt_SphereL)) <= 0.25 && std::fabs(valueOf(Txt_CylinderL)) <= 0.25
-        && Chk_Bi_Trifocal->value() == 0;
-    if (clearGlass) {
-        warning = warningBlock({ QStringLiteral("Glasses are clear glass and cannot be useful in an optical clinic."),
-            QStringLiteral(" Set these glasses aside to be evaluated.") });
-        LogErrorValue(QStringLiteral("Glasses were measured as clear glass.  "));
-    }
-    if (!warning.isEmpty()) {
-        if (platform::messageBox(warning + text(TextNr::PrintAnywayOrRemeasure), platform::MsgButtons::OkCancel,
-                platform::MsgIcon::Exclamation, text(TextNr::WarningTitle) + text(TextNr::MeasuredImproperly))
-            != platform::MsgAnswer::Ok)
-            return;
-        if (!stillOnNumber(number))
+        if (!askProgressive(settings, number))
             return;
     }
+    if (!confirmMeasurement(settings, number))
+        return;
 
     PaperID = GetPaperID(PrinterFormName);
     // A paper the printer lacks leaves its paper as it was.
@@ -213,34 +119,123 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     // Whatever happened, the automatic print does not try this number again
     // at every parse; the operator prints it again by hand.
     LastPrinted = toInteger16(leadingNumber(number)).value_or(-1);
+    showLabelOutcome(outcome, number);
+}
+
+bool Frm_Vistrel::awaitLabelReading()
+{
+    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
+    const auto sphereShown = [this] { return !Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty(); };
+    PrintTimer = 5;
+    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
+        platform::messageBox(text(TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            text(TextNr::ZeroLabelTitle));
+        return false;
+    }
+    PrintTimer = 25;
+    if (!FirstTimePrint && MatchLastReading()
+        && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [this] { return !MatchLastReading(); })) {
+        if (platform::messageBox(text(TextNr::PrintAnywayQuestion), platform::MsgButtons::YesNo,
+                platform::MsgIcon::None, text(TextNr::DuplicateLabelTitle))
+            != platform::MsgAnswer::Yes)
+            return false;
+    }
+    if (!sphereShown()) {
+        Txt_Status->setText(QStringLiteral("===> Too Soon. Try Printing Again <==="));
+        setBackColor(Txt_Status, QColor(255, 255, 0));
+        return false;
+    }
+    return true;
+}
+
+bool Frm_Vistrel::lensValuesPrintable(const QString& number)
+{
+    // Read by its leading number such a box would print as 0, as a plus
+    // cylinder the minus rule made "-+0.50" does: a label of a lens nobody
+    // measured. Its star keeps the pair from the save as well.
+    for (const LensBox box : { LensBox::SphereR, LensBox::CylinderR, LensBox::AxisR, LensBox::AddR, LensBox::SphereL,
+             LensBox::CylinderL, LensBox::AxisL, LensBox::AddL }) {
+        const QString value = lensBox(box)->text();
+        if (value.trimmed().isEmpty() || entry::isNumber(value))
+            continue;
+        const int reasons[]
+            = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric, TextNr::AddNotNumeric };
+        const QString fault = Translate(LanguageNumber, entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix)
+            + Translate(LanguageNumber, reasons[static_cast<int>(entry::fieldOf(box))]).trimmed();
+        showStatusRefusal(ownText(LanguageNumber, OwnText::LensValueNotNumber).arg(number, fault));
+        return false;
+    }
+    return true;
+}
+
+bool Frm_Vistrel::askProgressive(const Settings& settings, const QString& number)
+{
+    if (TypeLensmeter != u"VISIONX VX40" || !settings.afterMeasurementPrintOff() || Txt_Reading->text().isEmpty()
+        || Chk_Progressive->value() != 0)
+        return true;
+    if (LtypPosition == 5) {
+        const auto text = [this](int n) { return Translate(LanguageNumber, n); };
+        if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
+                platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, text(TextNr::TakeNoticeTitle))
+            == platform::MsgAnswer::Yes)
+            Chk_Progressive->setValue(1);
+        return stillOnNumber(number);
+    }
+    if (LtypPosition >= 1) {
+        Ltyp = RawReading[ParseIndex].mid(LtypPosition - 1, 3);
+        if (Ltyp == u"PRO")
+            Chk_Progressive->setValue(1);
+    }
+    return true;
+}
+
+bool Frm_Vistrel::confirmMeasurement(const Settings& settings, const QString& number)
+{
+    const MeasuredPair pair { valueOf(Txt_SphereR), valueOf(Txt_CylinderR), valueOf(Txt_AddR), valueOf(Txt_SphereL),
+        valueOf(Txt_CylinderL), valueOf(Txt_AddL), Chk_Bi_Trifocal->value() != 0 };
+    const MeasurementWarning warning = measurementWarning(pair, settings.minAdd(), settings.minAddText());
+    for (const QString& note : warning.logNotes)
+        LogErrorValue(note);
+    if (warning.text.isEmpty())
+        return true;
+    if (platform::messageBox(warning.text + Translate(LanguageNumber, TextNr::PrintAnywayOrRemeasure),
+            platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation,
+            Translate(LanguageNumber, TextNr::WarningTitle) + Translate(LanguageNumber, TextNr::MeasuredImproperly))
+        != platform::MsgAnswer::Ok)
+        return false;
+    return stillOnNumber(number);
+}
+
+void Frm_Vistrel::showLabelOutcome(LabelOutcome outcome, const QString& number)
+{
+    // The uncut lenses' right label may be out while the left one is not.
+    const bool rightTaken = m_labelPrinter.sink().jobsTaken() > 0;
+    QString failure;
     switch (outcome) {
     case LabelOutcome::Printed:
         Lbl_PrintSuccess->setText(number + QStringLiteral(" printed successfully..."));
         SaveLastReading();
         FirstTimePrint = false;
-        break;
+        return;
+    case LabelOutcome::BarFieldNotCarried:
+        Lbl_PrintSuccess->clear();
+        return;
     case LabelOutcome::NotTaken: {
         const QString printer = platform::currentPrinterName();
-        // The uncut lenses' right label may be out while the left one is not.
-        const QString failure = printer.isEmpty() ? ownText(LanguageNumber, OwnText::NoPrinter).arg(number)
-            : labelSink().jobsTaken() > 0 ? ownText(LanguageNumber, OwnText::LeftLensNotTaken).arg(number, printer)
+        failure = printer.isEmpty() ? ownText(LanguageNumber, OwnText::NoPrinter).arg(number)
+            : rightTaken            ? ownText(LanguageNumber, OwnText::LeftLensNotTaken).arg(number, printer)
             : platform::currentPrinterInstalled()
             ? ownText(LanguageNumber, OwnText::LabelNotTaken).arg(number, printer)
             : ownText(LanguageNumber, OwnText::PrinterNotInstalled).arg(number, printer);
-        Lbl_PrintSuccess->setText(failure);
-        showStatusRefusal(failure);
         break;
     }
     case LabelOutcome::BarCodeOffPage: {
         const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        const OwnText offPage = labelSink().jobsTaken() > 0 ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage;
-        const QString failure = ownText(LanguageNumber, offPage).arg(number, paper ? paper->name : QString());
-        Lbl_PrintSuccess->setText(failure);
-        showStatusRefusal(failure);
+        failure = ownText(LanguageNumber, rightTaken ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage)
+                      .arg(number, paper ? paper->name : QString());
         break;
     }
-    case LabelOutcome::BarFieldNotCarried:
-        Lbl_PrintSuccess->clear();
-        break;
     }
+    Lbl_PrintSuccess->setText(failure);
+    showStatusRefusal(failure);
 }

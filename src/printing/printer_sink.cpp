@@ -25,16 +25,6 @@ bool PrinterSink::endJob()
     return taken;
 }
 
-bool PrinterSink::barCodeOffPage() const
-{
-    return m_barCodeOffPage;
-}
-
-int PrinterSink::jobsTaken() const
-{
-    return m_jobsTaken;
-}
-
 QString PrinterSink::printerName() const
 {
     return platform::currentPrinterName();

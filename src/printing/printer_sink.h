@@ -17,10 +17,10 @@ public:
     void printLine(const platform::PrintLine& line) override;
     bool endJob() override;
     QString printerName() const override;
-    bool barCodeOffPage() const override;
+    bool barCodeOffPage() const override { return m_barCodeOffPage; }
     // Jobs the printer took: the right lens's label of a pair whose left
     // one it refused.
-    int jobsTaken() const;
+    int jobsTaken() const { return m_jobsTaken; }
 
 private:
     std::unique_ptr<platform::PrintJob> m_job;

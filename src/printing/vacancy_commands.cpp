@@ -78,75 +78,8 @@ void Frm_Vistrel::PrintUpdateAndOrdinaryVacancyLabels_Click()
         return;
     }
     Frm_PrintVacancyLabels& dialog = Forms::PrintVacancyLabels();
-    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
-    dialog.setWindowTitle(text(TextNr::PrintVacancyTitle));
-    const std::pair<QWidget*, int> captions[] = {
-        { dialog.Text_HelpTitle, 389 },
-        { dialog.Frm_PrintDevice, 390 },
-        { dialog.Lbl_SelectPrinter, 391 },
-        { dialog.Opt_InkjetPrinter, 392 },
-        { dialog.Opt_DymoLabelwriter, 393 },
-        { dialog.Lbl_Avery8168, 394 },
-        { dialog.Lbl_Dymo30333, 395 },
-        { dialog.Frm_Label_Types, 396 },
-        { dialog.Opt_UPDLabels, 397 },
-        { dialog.Opt_UpdateLabels, 398 },
-        { dialog.Opt_VacancyLabels, 399 },
-        { dialog.Label1, 400 },
-        { dialog.Lbl_UpdateLabels, 401 },
-        { dialog.Chk_PrintAll, 402 },
-        { dialog.Lbl_VacancyLabels, 403 },
-        { dialog.Lbl_UPDLabelsPrior, 404 },
-        { dialog.Lbl_UpdateLabelsPrior, 405 },
-        { dialog.Lbl_VacancyLabelsPrior, 406 },
-        { dialog.Lbl_Update2, 407 },
-        { dialog.Lbl_SkipUPD, 408 },
-        { dialog.Lbl_SkipVacancies, 409 },
-        { dialog.Lbl_FirstUPD, 410 },
-        { dialog.Lbl_LastUPD, 411 },
-        { dialog.Lbl_TooLow, 412 },
-        { dialog.Cmd_Cancel, 413 },
-        { dialog.Cmd_DoLabelPrint, 414 },
-        { dialog.Lbl_HowMany, 415 },
-        { dialog.Frm_Label_Range, 419 },
-        { dialog.Lbl_First, 416 },
-        { dialog.Lbl_Last, 417 },
-        { dialog.Label5, 418 },
-    };
-    for (const auto& [control, number] : captions) {
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
-            frame->setTitle(text(number));
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(text(number));
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text(number));
-        // The Spanish captions run longer than the boxes laid out for English.
-        if (!qobject_cast<QGroupBox*>(control))
-            fitCaptionToControl(control, 6);
-    }
-    const std::pair<QWidget*, int> tips[] = {
-        { dialog.Cmd_Cancel, 420 },
-        { dialog.Cmd_DoLabelPrint, 421 },
-        { dialog.Frm_Label_Range, 422 },
-        { dialog.Txt_First, 423 },
-        { dialog.Txt_Last, 424 },
-        { dialog.Txt_FirstUPD, 425 },
-        { dialog.Txt_LastUPD, 426 },
-        { dialog.Txt_HowMany, 427 },
-        { dialog.Opt_UPDLabels, 428 },
-        { dialog.Opt_UpdateLabels, 429 },
-        { dialog.Opt_VacancyLabels, 430 },
-        { dialog.Chk_PrintAll, 431 },
-        { dialog.Txt_UPDLabels, 432 },
-        { dialog.Txt_UpdateLabels, 432 },
-        { dialog.Txt_VacancyLabels, 432 },
-        { dialog.Txt_SkipUPD, 433 },
-        { dialog.Txt_SkipVacancies, 433 },
-        { dialog.Opt_DymoLabelwriter, 434 },
-    };
-    for (const auto& [control, number] : tips)
-        control->setToolTip(text(number));
-
+    dialog.setWindowTitle(Translate(LanguageNumber, TextNr::PrintVacancyTitle));
+    dialog.setCaptions();
     PrintLabelsContinue = true;
     dialog.exec();
 }

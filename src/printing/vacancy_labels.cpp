@@ -22,11 +22,6 @@ PrintLine courier(double points, const QString& text, bool bold = false, std::op
     return platform::makeLine(text, points, platform::kCourier, bold, offset);
 }
 
-QString numberText(qint64 n)
-{
-    return QString::number(n);
-}
-
 QString rightJustified(const QString& text, int width)
 {
     return text.size() < width ? QString(width - text.size(), u' ') + text : text;
@@ -58,22 +53,14 @@ int labelNumberUnits(const QString& Text)
 
 QString PadLabelNumber(const QString& Text)
 {
-    switch (labelNumberUnits(Text)) {
-    case 1:
-        return QStringLiteral("   ") + Text + QStringLiteral("  ");
-    case 2:
-        return QStringLiteral("   ") + Text + u' ';
-    case 3:
-        return QStringLiteral("  ") + Text + u' ';
-    case 4:
-        return u' ' + Text + u' ';
-    case 5:
-        return u' ' + Text;
-    case 6:
-        return Text;
-    default:
-        return labelNumberUnits(Text) > 6 ? QStringLiteral("XXXXXX") : QString();
-    }
+    // The blanks before and after a number of 1 to 6 units.
+    constexpr int before[] = { 3, 3, 2, 1, 1, 0 }, after[] = { 2, 1, 1, 1, 0, 0 };
+    const int units = labelNumberUnits(Text);
+    if (units > 6)
+        return QStringLiteral("XXXXXX");
+    if (units < 1)
+        return {};
+    return QString(before[units - 1], u' ') + Text + QString(after[units - 1], u' ');
 }
 
 LabelRunEnd printVacancyLabels(const VacancyRun& run, LabelSink& sink, const BatchQuestion& goOn)
@@ -92,7 +79,7 @@ LabelRunEnd printVacancyLabels(const VacancyRun& run, LabelSink& sink, const Bat
                 return LabelRunEnd::Finished;
             if (n >= run.first) {
                 ++jobs;
-                const QString label = PadLabelNumber(numberText(n));
+                const QString label = PadLabelNumber(QString::number(n));
                 sink.printLine(courier(5, QStringLiteral(" ")));
                 sink.printLine(courier(19, label));
                 sink.printLine(courier(11, QStringLiteral(" ")));
@@ -119,7 +106,7 @@ LabelRunEnd printUpdNumberLabels(const UpdNumberRun& run, LabelSink& sink, const
     qint64 jobs = 0;
     for (qint64 n = run.first; n <= run.last; ++n) {
         ++jobs;
-        const QString number = numberText(n);
+        const QString number = QString::number(n);
         const QString numberLine = u' ' + number + u' ';
         const QString updLine = QString(number.size(), u' ') + QStringLiteral("(UPD)");
         if (n == run.first) {

@@ -31,78 +31,23 @@ constexpr int CountWidth = 1080;
 
 const char* const AxisTip = "ATR = Against The Rule.  WTR = With The Rule.  Oblique = All the rest.";
 
-struct EyeNames {
-    const char* frame;
-    const char *low, *high;
-    std::array<const char*, ColumnCount> lists;
-    std::array<const char*, ColumnCount> totals;
-    const char* notBiFocals;
-    const char *cylinder, *axis, *explain;
-    std::array<const char*, 5> heads; // NO, Low, Med, High, Total
-    const char *bifocals, *axisRanges, *obliqueHead;
-    const char *a, *b, *atr, *wtr, *totalsLabel, *line;
+// A control of one eye's table, with the name it carries.
+template <typename T> struct Slot {
+    T*& control;
+    const char* name;
+};
+
+struct EyeSlots {
+    Slot<Frame> frame;
+    Slot<ListBox> low, high;
+    std::array<Slot<ListBox>, ColumnCount> lists;
+    std::array<Slot<TextBox>, ColumnCount> totals;
+    Slot<TextBox> notBiFocals;
+    Slot<Label> cylinder, axis, explain;
+    std::array<Slot<Label>, 5> heads; // NO, Low, Med, High, Total
+    Slot<Label> bifocals, axisRanges, obliqueHead, a, b, atr, wtr, totalsLabel;
+    Slot<LineControl> line;
     const char* totalsCaption;
-};
-
-const EyeNames LeftNames {
-    "Frm_LeftEye",
-    "Lst_LowRange",
-    "Lst_HighRange",
-    { "Lst_NOCylinder", "Lst_LowCylinder", "Lst_MediumCylinder", "Lst_HighCylinder", "Lst_Total", "Lst_ATR", "Lst_WTR",
-        "Lst_Oblique" },
-    { "Txt_TotalNO", "Txt_TotalLow", "Txt_TotalMed", "Txt_TotalHigh", "Txt_Total", "Txt_TotalATR", "Txt_TotalWTR",
-        "Txt_TotalOblique" },
-    "Txt_BiFocals",
-    "Lbl_Cylinder",
-    "Lbl_Axis",
-    "Lbl_ExplainSphere",
-    { "Lbl_NOCylinder", "Lbl_LowCylinder", "Lbl_MediumCylinder", "Lbl_HighCylinder", "Lbl_Total" },
-    "Lbl_Bifocals",
-    "Lbl_AxisRanges",
-    "Label3",
-    "Lbl_A",
-    "Lbl_B",
-    "Lbl_ATR",
-    "Lbl_WTR",
-    "Lbl_Totals",
-    "Line_Row6",
-    "Totals: ====>",
-};
-
-const EyeNames RightNames {
-    "Frm_RightEye",
-    "Lst_LowRangeRight",
-    "Lst_HighRangeRight",
-    { "Lst_NOCylinderRight", "Lst_LowCylinderRight", "Lst_MediumCylinderRight", "Lst_HighCylinderRight",
-        "Lst_TotalRight", "Lst_ATRRight", "Lst_WTRRight", "Lst_ObliqueRight" },
-    { "Txt_TotalNORight", "Txt_TotalLowRight", "Txt_TotalMedRight", "Txt_TotalHighRight", "Txt_TotalRight",
-        "Txt_TotalATRRight", "Txt_TotalWTRRight", "Txt_TotalObliqueRight" },
-    "Txt_BiFocalsRight",
-    "Label13",
-    "Label9",
-    "Lbl_ExplainSphere_Right",
-    { "Label18", "Label19", "Label20", "Label21", "Label14" },
-    "Lbl_BifocalsRight",
-    "Label8",
-    "Label10",
-    "Lbl_ARight",
-    "Lbl_BRight",
-    "Lbl_ATRRight",
-    "Lbl_WTRRight",
-    "Lbl_TotalsRight",
-    "Line_Row6Right",
-    "Total:====>",
-};
-
-// Every pointer of one eye's table, filled as the frame is built.
-struct EyeBuilt {
-    Frame* frame = nullptr;
-    Frm_InventoryAnalysis::EyeControls controls;
-    Label *cylinder = nullptr, *axis = nullptr, *explain = nullptr;
-    std::array<Label*, 5> heads {};
-    Label *bifocals = nullptr, *axisRanges = nullptr, *obliqueHead = nullptr;
-    Label *a = nullptr, *b = nullptr, *atr = nullptr, *wtr = nullptr, *totalsLabel = nullptr;
-    LineControl* line = nullptr;
 };
 
 ListBox* countList(QWidget* frame, const char* name, int left, int width)
@@ -154,46 +99,45 @@ Label* head(QWidget* frame, const char* name, int left, int top, int width, int 
     return label;
 }
 
-EyeBuilt buildEye(QWidget* form, const EyeNames& names, int top)
+void buildEye(QWidget* form, int top, const EyeSlots& eye)
 {
-    EyeBuilt eye;
-    eye.frame = placed<Frame>(form, names.frame, 120, top, 12705, 4755);
-    QWidget* f = eye.frame;
+    QWidget* f = eye.frame.control = placed<Frame>(form, eye.frame.name, 120, top, 12705, 4755);
     setBackColor(f, Cyan);
 
-    eye.explain = head(f, names.explain, ColumnLeft[0], 270, 1860, 450);
-    eye.cylinder = head(f, names.cylinder, ColumnLeft[2], 270, 5760, 255);
-    eye.axis = head(f, names.axis, ColumnLeft[7], 270, 3360, 255);
-    eye.a = head(f, names.a, ColumnLeft[0], 735, RangeWidth, 255, QStringLiteral("A"));
-    eye.b = head(f, names.b, ColumnLeft[1], 735, RangeWidth, 255, QStringLiteral("B"));
+    const auto put = [f](const Slot<Label>& slot, int x, int y, int width, int height, const QString& caption = {}) {
+        slot.control = head(f, slot.name, x, y, width, height, caption);
+    };
+    put(eye.explain, ColumnLeft[0], 270, 1860, 450);
+    put(eye.cylinder, ColumnLeft[2], 270, 5760, 255);
+    put(eye.axis, ColumnLeft[7], 270, 3360, 255);
+    put(eye.a, ColumnLeft[0], 735, RangeWidth, 255, QStringLiteral("A"));
+    put(eye.b, ColumnLeft[1], 735, RangeWidth, 255, QStringLiteral("B"));
     constexpr int HeadTop = 540, HeadHeight = 450;
     for (int c = 0; c < 5; ++c)
-        eye.heads[c] = head(f, names.heads[c], ColumnLeft[2 + c], HeadTop, CountWidth, HeadHeight);
-    eye.atr = head(f, names.atr, ColumnLeft[7], HeadTop, CountWidth, HeadHeight, QStringLiteral("ATR"));
-    eye.wtr = head(f, names.wtr, ColumnLeft[8], HeadTop, CountWidth, HeadHeight, QStringLiteral("WTR"));
-    eye.obliqueHead = head(f, names.obliqueHead, ColumnLeft[9], HeadTop, CountWidth, HeadHeight);
+        put(eye.heads[c], ColumnLeft[2 + c], HeadTop, CountWidth, HeadHeight);
+    put(eye.atr, ColumnLeft[7], HeadTop, CountWidth, HeadHeight, QStringLiteral("ATR"));
+    put(eye.wtr, ColumnLeft[8], HeadTop, CountWidth, HeadHeight, QStringLiteral("WTR"));
+    put(eye.obliqueHead, ColumnLeft[9], HeadTop, CountWidth, HeadHeight);
 
-    eye.controls.low = rangeList(f, names.low, ColumnLeft[0], false);
-    eye.controls.high = rangeList(f, names.high, ColumnLeft[1], true);
+    eye.low.control = rangeList(f, eye.low.name, ColumnLeft[0], false);
+    eye.high.control = rangeList(f, eye.high.name, ColumnLeft[1], true);
     for (int c = 0; c < ColumnCount; ++c)
-        eye.controls.lists[c] = countList(f, names.lists[c], ColumnLeft[2 + c], CountWidth);
+        eye.lists[c].control = countList(f, eye.lists[c].name, ColumnLeft[2 + c], CountWidth);
 
     // Beside row 6, the only row that can hold clear lenses.
     const int row6 = ListTop + 30 + 6 * RowHeight;
-    eye.bifocals = head(f, names.bifocals, 3150, row6 - 480, 1140, 450);
-    eye.controls.notBiFocals = countBox(f, names.notBiFocals, 3270, row6, 900);
-    eye.line
-        = placed<LineControl>(f, names.line, ColumnLeft[0], row6 + RowHeight, ColumnLeft[2] + CountWidth - 120, 15);
-    eye.line->setFrameShape(QFrame::HLine);
+    put(eye.bifocals, 3150, row6 - 480, 1140, 450);
+    eye.notBiFocals.control = countBox(f, eye.notBiFocals.name, 3270, row6, 900);
+    eye.line.control
+        = placed<LineControl>(f, eye.line.name, ColumnLeft[0], row6 + RowHeight, ColumnLeft[2] + CountWidth - 120, 15);
+    eye.line.control->setFrameShape(QFrame::HLine);
 
-    eye.totalsLabel
-        = head(f, names.totalsLabel, ColumnLeft[0], TotalsTop, 1830, 300, QString::fromLatin1(names.totalsCaption));
+    put(eye.totalsLabel, ColumnLeft[0], TotalsTop, 1830, 300, QString::fromLatin1(eye.totalsCaption));
     for (int c = 0; c < ColumnCount; ++c)
-        eye.controls.totals[c] = countBox(f, names.totals[c], ColumnLeft[2 + c], TotalsTop, CountWidth);
+        eye.totals[c].control = countBox(f, eye.totals[c].name, ColumnLeft[2 + c], TotalsTop, CountWidth);
 
-    eye.axisRanges = head(f, names.axisRanges, 120, TotalsTop + 360, 12465, 255);
-    eye.axisRanges->setToolTip(QString::fromLatin1(AxisTip));
-    return eye;
+    put(eye.axisRanges, 120, TotalsTop + 360, 12465, 255);
+    eye.axisRanges.control->setToolTip(QString::fromLatin1(AxisTip));
 }
 
 void fillColumn(ListBox* list, const std::array<int, SphereRows>& counts)
@@ -247,56 +191,43 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     setFixedSize(platform::twips(12945), platform::twips(10830));
     setBackColor(this, Cyan);
 
-    const EyeBuilt left = buildEye(this, LeftNames, 60);
-    Frm_LeftEye = left.frame;
-    Lst_LowRange = left.controls.low;
-    Lst_HighRange = left.controls.high;
-    std::tie(
-        Lst_NOCylinder, Lst_LowCylinder, Lst_MediumCylinder, Lst_HighCylinder, Lst_Total, Lst_ATR, Lst_WTR, Lst_Oblique)
-        = std::tuple_cat(left.controls.lists);
-    std::tie(
-        Txt_TotalNO, Txt_TotalLow, Txt_TotalMed, Txt_TotalHigh, Txt_Total, Txt_TotalATR, Txt_TotalWTR, Txt_TotalOblique)
-        = std::tuple_cat(left.controls.totals);
-    Txt_BiFocals = left.controls.notBiFocals;
-    Lbl_Cylinder = left.cylinder;
-    Lbl_Axis = left.axis;
-    Lbl_ExplainSphere = left.explain;
-    std::tie(Lbl_NOCylinder, Lbl_LowCylinder, Lbl_MediumCylinder, Lbl_HighCylinder, Lbl_Total)
-        = std::tuple_cat(left.heads);
-    Lbl_Bifocals = left.bifocals;
-    Lbl_AxisRanges = left.axisRanges;
-    Label3 = left.obliqueHead;
-    Lbl_A = left.a;
-    Lbl_B = left.b;
-    Lbl_ATR = left.atr;
-    Lbl_WTR = left.wtr;
-    Lbl_Totals = left.totalsLabel;
-    Line_Row6 = left.line;
-
-    const EyeBuilt right = buildEye(this, RightNames, 5790);
-    Frm_RightEye = right.frame;
-    Lst_LowRangeRight = right.controls.low;
-    Lst_HighRangeRight = right.controls.high;
-    std::tie(Lst_NOCylinderRight, Lst_LowCylinderRight, Lst_MediumCylinderRight, Lst_HighCylinderRight, Lst_TotalRight,
-        Lst_ATRRight, Lst_WTRRight, Lst_ObliqueRight)
-        = std::tuple_cat(right.controls.lists);
-    std::tie(Txt_TotalNORight, Txt_TotalLowRight, Txt_TotalMedRight, Txt_TotalHighRight, Txt_TotalRight,
-        Txt_TotalATRRight, Txt_TotalWTRRight, Txt_TotalObliqueRight)
-        = std::tuple_cat(right.controls.totals);
-    Txt_BiFocalsRight = right.controls.notBiFocals;
-    Label13 = right.cylinder;
-    Label9 = right.axis;
-    Lbl_ExplainSphere_Right = right.explain;
-    std::tie(Label18, Label19, Label20, Label21, Label14) = std::tuple_cat(right.heads);
-    Lbl_BifocalsRight = right.bifocals;
-    Label8 = right.axisRanges;
-    Label10 = right.obliqueHead;
-    Lbl_ARight = right.a;
-    Lbl_BRight = right.b;
-    Lbl_ATRRight = right.atr;
-    Lbl_WTRRight = right.wtr;
-    Lbl_TotalsRight = right.totalsLabel;
-    Line_Row6Right = right.line;
+    buildEye(this, 60,
+        { { Frm_LeftEye, "Frm_LeftEye" }, { Lst_LowRange, "Lst_LowRange" }, { Lst_HighRange, "Lst_HighRange" },
+            { { { Lst_NOCylinder, "Lst_NOCylinder" }, { Lst_LowCylinder, "Lst_LowCylinder" },
+                { Lst_MediumCylinder, "Lst_MediumCylinder" }, { Lst_HighCylinder, "Lst_HighCylinder" },
+                { Lst_Total, "Lst_Total" }, { Lst_ATR, "Lst_ATR" }, { Lst_WTR, "Lst_WTR" },
+                { Lst_Oblique, "Lst_Oblique" } } },
+            { { { Txt_TotalNO, "Txt_TotalNO" }, { Txt_TotalLow, "Txt_TotalLow" }, { Txt_TotalMed, "Txt_TotalMed" },
+                { Txt_TotalHigh, "Txt_TotalHigh" }, { Txt_Total, "Txt_Total" }, { Txt_TotalATR, "Txt_TotalATR" },
+                { Txt_TotalWTR, "Txt_TotalWTR" }, { Txt_TotalOblique, "Txt_TotalOblique" } } },
+            { Txt_BiFocals, "Txt_BiFocals" }, { Lbl_Cylinder, "Lbl_Cylinder" }, { Lbl_Axis, "Lbl_Axis" },
+            { Lbl_ExplainSphere, "Lbl_ExplainSphere" },
+            { { { Lbl_NOCylinder, "Lbl_NOCylinder" }, { Lbl_LowCylinder, "Lbl_LowCylinder" },
+                { Lbl_MediumCylinder, "Lbl_MediumCylinder" }, { Lbl_HighCylinder, "Lbl_HighCylinder" },
+                { Lbl_Total, "Lbl_Total" } } },
+            { Lbl_Bifocals, "Lbl_Bifocals" }, { Lbl_AxisRanges, "Lbl_AxisRanges" }, { Label3, "Label3" },
+            { Lbl_A, "Lbl_A" }, { Lbl_B, "Lbl_B" }, { Lbl_ATR, "Lbl_ATR" }, { Lbl_WTR, "Lbl_WTR" },
+            { Lbl_Totals, "Lbl_Totals" }, { Line_Row6, "Line_Row6" }, "Totals: ====>" });
+    buildEye(this, 5790,
+        { { Frm_RightEye, "Frm_RightEye" }, { Lst_LowRangeRight, "Lst_LowRangeRight" },
+            { Lst_HighRangeRight, "Lst_HighRangeRight" },
+            { { { Lst_NOCylinderRight, "Lst_NOCylinderRight" }, { Lst_LowCylinderRight, "Lst_LowCylinderRight" },
+                { Lst_MediumCylinderRight, "Lst_MediumCylinderRight" },
+                { Lst_HighCylinderRight, "Lst_HighCylinderRight" }, { Lst_TotalRight, "Lst_TotalRight" },
+                { Lst_ATRRight, "Lst_ATRRight" }, { Lst_WTRRight, "Lst_WTRRight" },
+                { Lst_ObliqueRight, "Lst_ObliqueRight" } } },
+            { { { Txt_TotalNORight, "Txt_TotalNORight" }, { Txt_TotalLowRight, "Txt_TotalLowRight" },
+                { Txt_TotalMedRight, "Txt_TotalMedRight" }, { Txt_TotalHighRight, "Txt_TotalHighRight" },
+                { Txt_TotalRight, "Txt_TotalRight" }, { Txt_TotalATRRight, "Txt_TotalATRRight" },
+                { Txt_TotalWTRRight, "Txt_TotalWTRRight" }, { Txt_TotalObliqueRight, "Txt_TotalObliqueRight" } } },
+            { Txt_BiFocalsRight, "Txt_BiFocalsRight" }, { Label13, "Label13" }, { Label9, "Label9" },
+            { Lbl_ExplainSphere_Right, "Lbl_ExplainSphere_Right" },
+            { { { Label18, "Label18" }, { Label19, "Label19" }, { Label20, "Label20" }, { Label21, "Label21" },
+                { Label14, "Label14" } } },
+            { Lbl_BifocalsRight, "Lbl_BifocalsRight" }, { Label8, "Label8" }, { Label10, "Label10" },
+            { Lbl_ARight, "Lbl_ARight" }, { Lbl_BRight, "Lbl_BRight" }, { Lbl_ATRRight, "Lbl_ATRRight" },
+            { Lbl_WTRRight, "Lbl_WTRRight" }, { Lbl_TotalsRight, "Lbl_TotalsRight" },
+            { Line_Row6Right, "Line_Row6Right" }, "Total:====>" });
 
     Lbl_ClearGlassFound = placed<Label>(this, "Lbl_ClearGlassFound", 1200, 4875, 10545, 420);
     Lbl_ClearGlassFound->setAlignment(Qt::AlignCenter);

@@ -26,7 +26,7 @@ void Frm_Vistrel::InventoryAnalysisReport_Click()
     // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
-    const platform::BusyGuard guard(m_analysisOpening);
+    const platform::BusyGuard guard(m_reportRuns.analysisOpening);
     if (!guard || analysisCounting())
         return;
     const int language = languageInForce();
@@ -58,7 +58,7 @@ void Frm_Vistrel::InventoryAnalysis()
     }
     Frm_InventoryAnalysis& window = Forms::InventoryAnalysis();
     {
-        const platform::BusyGuard guard(m_analysisCounting);
+        const platform::BusyGuard guard(m_reportRuns.analysisCounting);
         if (!guard)
             return;
         countInto(window);

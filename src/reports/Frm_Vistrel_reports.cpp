@@ -1,5 +1,6 @@
 // The main window's Reports menu: each report written whole from the table
-// and opened in the text viewer.
+// and opened in the text viewer. A load or rewrite under way leaves the table
+// half made, so none runs meanwhile.
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
@@ -93,7 +94,6 @@ bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
 
 void Frm_Vistrel::ErrorReport_Click()
 {
-    // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
@@ -103,7 +103,6 @@ void Frm_Vistrel::ErrorReport_Click()
 
 void Frm_Vistrel::RejectedItemReport_Click()
 {
-    // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
@@ -113,7 +112,6 @@ void Frm_Vistrel::RejectedItemReport_Click()
 
 void Frm_Vistrel::VacancyReport_Click()
 {
-    // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
@@ -125,7 +123,6 @@ void Frm_Vistrel::VacancyReport_Click()
 
 void Frm_Vistrel::GenderReport_Click()
 {
-    // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
@@ -137,7 +134,6 @@ void Frm_Vistrel::GenderReport_Click()
 
 void Frm_Vistrel::ClearGlassReport_Click()
 {
-    // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
     if (!AnalysisDone) {
@@ -172,10 +168,9 @@ void Frm_Vistrel::WriteReaderInventoryReport()
 
 void Frm_Vistrel::DisplayListOfReadersInInventory_Click()
 {
-    // A load or rewrite under way leaves the table half made.
     if (refuseWhileStoreBusy())
         return;
-    const platform::BusyGuard guard(m_readersListing);
+    const platform::BusyGuard guard(m_reportRuns.readersListing);
     if (!guard)
         return;
     FindReadersInInventory();

@@ -19,7 +19,6 @@ public:
     void add(const QString& item);
     // Ends the current line when it already holds a full line of items.
     void breakIfFull();
-    int count() const { return m_count; }
 
     // The footer most reports share: a blank that ends the last item line (a
     // line of its own when nothing was listed), a line of one blank, then
@@ -27,9 +26,6 @@ public:
     void appendBlankFooter(QStringList& lines, const QString& text);
     // The footer written straight after the last item.
     void appendInlineFooter(QStringList& lines, const QString& text);
-
-    // The lines ended so far.
-    const QStringList& lines() const { return m_lines; }
 
 private:
     int m_perLine;

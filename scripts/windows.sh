@@ -19,12 +19,13 @@ fail() {
 
 # What the Windows leg needs beyond the Linux build, installed when missing:
 # the cross compiler (posix threads, as the prebuilt Qt), the host's moc, rcc
-# and uic of the same Qt, NSIS for the installer, Wine to run the tests,
-# Xvfb, xdotool and ImageMagick's import to start, drive and photograph the
-# installed program on a virtual display.
+# and uic of the same Qt and its Spanish translations, NSIS for the installer,
+# Wine to run the tests and fonts for them to draw with, Xvfb, xdotool and
+# ImageMagick's import to start, drive and photograph the installed program on
+# a virtual display.
 packages=(
-  cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools
-  nsis wine wine64 xvfb xdotool imagemagick xz-utils
+  cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-translations-l10n
+  nsis wine wine64 fonts-dejavu-core xvfb xdotool imagemagick xz-utils
 )
 
 install_missing() {

@@ -117,8 +117,14 @@ void followDialogLanguage()
         return;
     }
     auto* translator = new QTranslator;
+#ifdef Q_OS_WIN
+    // No Qt is installed on Windows: the program carries Qt's Spanish words.
+    const QString folder = QStringLiteral(":/qt/translations");
+#else
     // Without the translations installed the words stay English.
-    if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (!translator->load(QStringLiteral("qtbase_es"), folder)) {
         delete translator;
         return;
     }

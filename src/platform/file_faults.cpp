@@ -8,6 +8,10 @@
 #include <functional>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -28,7 +32,12 @@ QString reasonFor(FileStep step)
     case FileStep::Write:
     case FileStep::Flush:
     case FileStep::Sync:
+#ifdef Q_OS_WIN
+        // The system's own words, as a real full disk gives them.
+        return qt_error_string(ERROR_DISK_FULL);
+#else
         return QStringLiteral("no space left on device");
+#endif
     case FileStep::Rename:
         return QStringLiteral("the new file could not take the place of the old one");
     case FileStep::Truncate:

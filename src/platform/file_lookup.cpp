@@ -11,8 +11,11 @@ QString resolveInFolder(const QString& folder, const QString& fileName)
 {
     const QDir dir(folder);
     const QString given = dir.filePath(fileName);
+#ifndef Q_OS_WIN
+    // Windows finds any spelling, so there the listing names it as it is on disk.
     if (QFileInfo::exists(given))
         return given;
+#endif
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0)

@@ -9,6 +9,7 @@
 #include "texts/help_documents.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 
 void Frm_Vistrel::openHelpDocument(int StringNumber)
@@ -20,8 +21,10 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
         logViewerFailure(path, result);
         platform::messageBox(helpNotShownText(language, documentName, path, result), platform::MsgButtons::Ok);
     };
-    // The path goes to the viewer as it is: no shell ever reads it.
-    const QString path = QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath();
+    // The path goes to the viewer as it is: no shell ever reads it. In the
+    // system's own form, as the box and the log name it.
+    const QString path
+        = QDir::toNativeSeparators(QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath());
     const platform::OpenResult opened = platform::openDocument(path, notShown);
     if (opened.ok)
         return;

@@ -71,11 +71,16 @@ TEST_F(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
 
         const QByteArray found = bytesOf(path);
         ASSERT_TRUE(found == whole[0] || found == whole[1]) << found.constData();
+#ifndef Q_OS_WIN
+        // Windows moves nothing onto a read-only file: a kill between taking
+        // the mark off and the move leaves it off until the next save or start.
         EXPECT_TRUE(platform::isReadOnly(path));
+#endif
         const QStringList all = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         roundsWithLeftovers += all.size() > 1 ? 1 : 0;
 
         ASSERT_TRUE(writeOptionsFile(path, lines[round % 2]).ok);
+        EXPECT_TRUE(platform::isReadOnly(path));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("Vistrel-Options.txt") });
     }

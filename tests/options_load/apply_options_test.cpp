@@ -20,6 +20,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 using enum In;
@@ -298,8 +302,7 @@ TEST_F(ApplyOptionsTest, AFailedWriteNamesTheOptionsFileInEitherLanguage)
     } cases[] = {
         { "refused access, in English", platform::FileStep::Open, 1,
             "Options file not saved: {file}: the file could not be created (permission denied)" },
-        { "a full disk, in English", platform::FileStep::Write, 1,
-            "Options file not saved: {file}: no space left on device" },
+        { "a full disk, in English", platform::FileStep::Write, 1, "Options file not saved: {file}: {full disk}" },
         { "refused access, in Spanish", platform::FileStep::Open, 2,
             "No se guardó el archivo de opciones: {file}: el sistema no lo permitió: the file could not be created "
             "(permission denied)" },
@@ -308,6 +311,11 @@ TEST_F(ApplyOptionsTest, AFailedWriteNamesTheOptionsFileInEitherLanguage)
     };
     const QString file = QDir::toNativeSeparators(optionsFile());
     const QString folder = QDir::toNativeSeparators(optionsFolder());
+#ifdef Q_OS_WIN
+    const QString fullDisk = qt_error_string(ERROR_DISK_FULL); // the system's words, as the seam gives them
+#else
+    const QString fullDisk = QStringLiteral("no space left on device");
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
         options().show();
@@ -320,7 +328,8 @@ TEST_F(ApplyOptionsTest, AFailedWriteNamesTheOptionsFileInEitherLanguage)
         }
         const QString expected = QString::fromUtf8(c.status)
                                      .replace(QStringLiteral("{file}"), file)
-                                     .replace(QStringLiteral("{folder}"), folder);
+                                     .replace(QStringLiteral("{folder}"), folder)
+                                     .replace(QStringLiteral("{full disk}"), fullDisk);
         EXPECT_EQ(main().Txt_Status->text().toStdString(), expected.toStdString());
         EXPECT_EQ(optionsOnDisk(), written(firstSetUpLine()));
     }

@@ -40,7 +40,12 @@ struct RecordedViewer {
 TEST(DesktopOpen, ThePathReachesTheViewerUnchanged)
 {
     QTemporaryDir dir;
+#ifdef Q_OS_WIN
+    // Windows allows no quote in a name; these are what its command interpreter acts on.
+    const QString path = dir.filePath(QStringLiteral("a $(b) ;c %d% ^ & e.txt"));
+#else
     const QString path = dir.filePath(QStringLiteral("a $(b) ;c \"d\" & e.txt"));
+#endif
     QFile(path).open(QIODevice::WriteOnly);
     RecordedViewer viewer;
     EXPECT_TRUE(platform::openTextFile(path).ok);
@@ -68,6 +73,10 @@ protected:
     {
         ASSERT_TRUE(m_tools.isValid());
         m_savedPath = qgetenv("PATH");
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "xdg-open and xdg-mime are the Linux desktop's; on Windows Notepad shows a text file "
+                        "(Notepad.TheReportOpensInNotepadWithItsPath) and the shell a document";
+#endif
         write(QStringLiteral("xdg-open"),
             "#!/bin/sh\n"
             "printf 'argc %s\\n' \"$#\" >> \"$FAKE_LOG\"\n"

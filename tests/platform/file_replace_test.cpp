@@ -178,6 +178,10 @@ TEST_F(Replace, MarksComeWithTheNewFile)
 // puts the new content where the link leads and leaves the link a link.
 TEST_F(Replace, ALinkStaysALinkAndItsFileTakesTheContent)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a symbolic link to a file needs administrator rights on Windows (QFile::link makes a "
+                    "shortcut file, which no path leads through)";
+#endif
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("kept")));
     const QString kept = inFolder("kept/Total_Inventory.txt");
     const QString between = inFolder("between.txt");

@@ -64,8 +64,13 @@ TEST(SameFile, KnowsOneFileByAnyPath)
     ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("sub")));
 
     EXPECT_TRUE(platform::isSameFile(file, root.filePath(QStringLiteral("sub/../Total_Inventory.txt"))));
+#ifdef Q_OS_WIN
+    // Windows' file names ignore letter case (its links are shortcut files, no path leads through them).
+    EXPECT_TRUE(platform::isSameFile(file, root.filePath(QStringLiteral("TOTAL_inventory.TXT"))));
+#else
     ASSERT_TRUE(QFile::link(root.path(), root.filePath(QStringLiteral("link"))));
     EXPECT_TRUE(platform::isSameFile(file, root.filePath(QStringLiteral("link/Total_Inventory.txt"))));
+#endif
     EXPECT_FALSE(platform::isSameFile(file, other));
     EXPECT_FALSE(platform::isSameFile(file, root.filePath(QStringLiteral("missing.txt"))));
 }

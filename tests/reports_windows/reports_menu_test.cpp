@@ -173,7 +173,12 @@ TEST_F(ReportsMenu, RerunWithinTheSameSecondKeepsTheReportBefore)
 
 TEST_F(ReportsMenu, ViewerGetsThePathAsItIs)
 {
+#ifdef Q_OS_WIN
+    // Windows allows no quote in a name; these are what its command interpreter acts on.
+    const QString folder = m_root.filePath("Glasses 'data' %PATH% ^& (rm y)");
+#else
     const QString folder = m_root.filePath("Glasses \"data\" $(touch x); rm y");
+#endif
     QDir().mkpath(folder);
     m_main->DataFileLocation = folder;
     m_main->VacancyReport->trigger();
@@ -350,7 +355,12 @@ TEST_F(ReportsMenu, WhyAReportWasNotWrittenIsSaidInTheOperatorsLanguage)
                 platform::armFileFaultForTest(FileFault { FileStep::Write, 10 });
                 return QDir(m_inventory).filePath(stamped("Total_Inventory_Errors_Report.txt"));
             },
-            "no space left on device", "no queda espacio en el disco de %2" },
+#ifdef Q_OS_WIN
+            nullptr, // Windows' own words for a full disk
+#else
+            "no space left on device",
+#endif
+            "no queda espacio en el disco de %2" },
         { "the new file cannot take the old one's place", "RejectedItemReport",
             [&] {
                 platform::armFileFaultForTest(FileFault { FileStep::Rename });

@@ -40,9 +40,11 @@ TEST(InventoryFile, EverySpellingLeadsToTheSameFile)
     const Case cases[] = {
         { "none yet: the save's spelling", {}, "Total_inventory.txt", false },
         { "one in another case", { "TOTAL_INVENTORY.TXT" }, "TOTAL_INVENTORY.TXT", false },
+#ifndef Q_OS_WIN // Windows keeps one file whatever the letter case
         { "the exact spelling wins", { "total_inventory.txt", "Total_Inventory.txt" }, "Total_Inventory.txt", true },
         { "else the first in byte order", { "total_inventory.txt", "Total_inventory.txt" }, "Total_inventory.txt",
             true },
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,8 +70,13 @@ TEST_F(HandOver, OwnFolderAsTallyrasIsRefusedBySpellingOrLink)
     HandOverPlaces same = m_places;
     same.tallyraFolder = path(QStringLiteral("Glasses_Data"));
     EXPECT_EQ(handOverRefusal({}, false, same), HandOverRefusal::SameFile);
+#ifdef Q_OS_WIN
+    // Windows' file names ignore letter case (its links are shortcut files, no path leads through them).
+    same.tallyraFolder = path(QStringLiteral("GLASSES_data"));
+#else
     ASSERT_TRUE(QFile::link(path(QStringLiteral("Glasses_Data")), path(QStringLiteral("Link"))));
     same.tallyraFolder = path(QStringLiteral("Link"));
+#endif
     EXPECT_EQ(handOverRefusal({}, false, same), HandOverRefusal::SameFile);
     same.ownInventory = path(QStringLiteral("Glasses_Data/total_inventory.TXT"));
     EXPECT_EQ(handOverRefusal({}, false, same), HandOverRefusal::SameFile);

@@ -9,6 +9,10 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 TEST(TextHelpers, FixLength)
@@ -51,17 +55,24 @@ TEST(TextHelpers, FileFailureReasonTellsTheSystemsKnownReasonsInSpanish)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Total_Inventory.txt"));
     const QString folder = QDir::toNativeSeparators(dir.path());
+    // The system's codes: Windows' own there, errno's elsewhere.
+#ifdef Q_OS_WIN
+    const int diskFull = ERROR_DISK_FULL, refused = ERROR_ACCESS_DENIED, inUse = ERROR_SHARING_VIOLATION,
+              unreachable = ERROR_BAD_NETPATH;
+#else
+    const int diskFull = ENOSPC, refused = EACCES, inUse = EBUSY, unreachable = EHOSTUNREACH;
+#endif
     const struct {
         const char* behaviour;
         QString reason;
         QString spanish;
     } cases[] = {
-        { "disk full", qt_error_string(ENOSPC), QStringLiteral("no queda espacio en el disco de ") + folder },
-        { "access refused", qt_error_string(EACCES),
+        { "disk full", qt_error_string(diskFull), QStringLiteral("no queda espacio en el disco de ") + folder },
+        { "access refused", qt_error_string(refused),
             QStringLiteral("el sistema denegó el acceso a ") + QDir::toNativeSeparators(path) },
-        { "file in use", qt_error_string(EBUSY),
+        { "file in use", qt_error_string(inUse),
             QStringLiteral("otro programa está usando ") + QDir::toNativeSeparators(path) },
-        { "network out of reach", qt_error_string(EHOSTUNREACH),
+        { "network out of reach", qt_error_string(unreachable),
             QStringLiteral("no se puede llegar a la carpeta de red ") + folder },
         { "another reason keeps its words", QStringLiteral("odd"), QStringLiteral("el sistema no lo permitió: odd") },
     };

@@ -41,6 +41,14 @@ int main(int argc, char* argv[])
 {
     // Before the application object exists, or Qt looks for a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    // Qt's messages (a qFatal a death test awaits) go to stderr, not the
+    // debugger, though no console window is open.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    // Offscreen takes its fonts from one folder, by default none: the system's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
+#endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -61,6 +61,10 @@ TEST(ViewerMissingReason, EachFailureIsSaidAsTheComputerLacksIt)
 // as a PDF viewer's text layer gives it back.
 TEST(HelpDocuments, EveryDocumentHoldsItsTitle)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the documents are the build machine's own, read back by the Linux tests: pdftotext is a "
+                    "Linux program, and Wine starts one without handing back its end or its exit code";
+#endif
     struct Document {
         int text;
         const char* english;

@@ -33,7 +33,12 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+#ifdef Q_OS_WIN
+        // Windows allows no quote in a name; these are what its command interpreter acts on.
+        m_programs = m_root.filePath(QStringLiteral("Program & 'Files' %PATH% ^x"));
+#else
         m_programs = m_root.filePath(QStringLiteral("Program & \"Files\" 'x' $HOME"));
+#endif
         ASSERT_TRUE(QDir().mkpath(m_programs + QStringLiteral("/Vistrel")));
         for (const char* topic : kTopics) {
             for (const char* ending : { "-1.pdf", "-2.pdf" })
@@ -47,7 +52,10 @@ protected:
         });
     }
 
-    static Frm_Vistrel& main() { return Forms::Vistrel(); }
+    static Frm_Vistrel& main()
+    {
+        return Forms::Vistrel();
+    }
     QString document(const QString& name) const
     {
         return QDir::toNativeSeparators(m_programs + QStringLiteral("/Vistrel/") + name);

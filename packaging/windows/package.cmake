@@ -1,5 +1,6 @@
 # What the Windows package holds: the program, the Qt DLLs and plugins it
-# loads, zint, the MinGW runtime, Qt's licence notice (the help documents are
+# loads, zint, the MinGW runtime, the DejaVu Sans faces the windows were laid
+# out for, Qt's and DejaVu's licence notices (the help documents are
 # installed by help/). The installer puts it all in "Vistrel" under the
 # 32-bit program-files folder: %ProgramFiles(x86)% is where the program looks
 # for its help documents when that variable is set, as on every 64-bit
@@ -16,6 +17,8 @@ endforeach()
 install(FILES ${deps}/plugins/platforms/qwindows.dll ${deps}/plugins/platforms/qoffscreen.dll
   DESTINATION platforms)
 install(FILES ${deps}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+install(DIRECTORY $<TARGET_FILE_DIR:vistrel>/fonts DESTINATION .)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licences RENAME DejaVu-fonts.txt)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/Qt-notice.txt /usr/share/common-licenses/LGPL-3
   /usr/share/common-licenses/GPL-3 DESTINATION licences)
 

@@ -23,6 +23,7 @@ void startProgram()
     platform::beginImagePluginLoad();
     platform::connectAccessibility();
     platform::awaitFontSetUp();
+    platform::useProgramFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     // Qt's buttons and chooser words follow the operator's language.
     platform::setDialogLanguageSource(
         [] { return Forms::Vistrel().LanguageNumber == 2 ? QStringLiteral("es") : QStringLiteral("en"); });

@@ -1,8 +1,10 @@
 #include "platform/early_loads.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QThread>
@@ -84,6 +86,25 @@ void awaitFontSetUp()
 {
     if (fontSetUp().valid())
         fontSetUp().get();
+}
+
+void useProgramFonts(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    const QDir faces(folder);
+    bool added = false;
+    for (const QString& name : faces.entryList({ QStringLiteral("*.ttf") }, QDir::Files))
+        added = QFontDatabase::addApplicationFont(faces.filePath(name)) >= 0 || added;
+    // Without them the system's faces stay rather than none.
+    if (!added)
+        return;
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    // Hinted only up and down, as fontconfig has it: widths as designed.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(font);
+#else
+    Q_UNUSED(folder);
+#endif
 }
 
 void connectAccessibility()

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // Set-ups the first frame waits for, begun on threads of their own beside
 // the work that comes before their first use. Each is begun once, by the
 // main thread; a wait for one never begun returns at once.
@@ -12,6 +14,14 @@ namespace platform {
 void beginFontSetUp();
 // Before the first control with text is made.
 void awaitFontSetUp();
+
+// After the application object is made, before the first control with
+// text: on Windows the faces the windows were laid out for, shipped in
+// `folder`, are added and the application draws with them, DejaVu Sans at
+// 9 points, as fontconfig gives it on Linux: the captions have no room for
+// Windows' own faces, which stand taller at their size. Elsewhere nothing
+// is done.
+void useProgramFonts(const QString& folder);
 
 // On the main thread while the fonts are set up: the accessibility
 // bridge's connection to the session's message bus, which the first

@@ -1,6 +1,7 @@
 #include "pdf_read_back.h"
 
-#include <QProcess>
+#include "support/linux_tool.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,16 +11,8 @@ namespace {
 
 QString run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        ADD_FAILURE() << program.toStdString() << " is missing";
-        return {};
-    }
-    process.waitForFinished(-1);
     // The tools write UTF-8: a label's words in the code page's own letters.
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(runLinuxTool(program, arguments).output);
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/desktop_open.h"
+#include "platform/early_loads.h"
 #include "platform/file_faults.h"
 #include "platform/printers.h"
 #include "platform/process.h"
 #include "platform/screen_fit.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,13 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
+    platform::useProgramFonts(QStringLiteral(VISTREL_FONT_FOLDER));
+#ifdef VISTREL_COURIER_STAND_IN
+    // Offscreen, a Windows program sees no face but those it adds itself:
+    // the labels' Courier is one of the same widths.
+    QFontDatabase::addApplicationFont(QStringLiteral(VISTREL_COURIER_STAND_IN));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("DejaVu Sans Mono"));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     platform::setScreenAreaForTest(DesignScreen);
     childhelper::selectFromArguments(argc, argv);

@@ -1,6 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
+#include "support/linux_tool.h"
 #include "support/window_test.h"
 #include "texts/Frm_SpanishMenu.h"
 #include "texts/help_documents.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -72,12 +72,11 @@ const HelpDocument kDocuments[] = {
 // between words so that a caption wrapped onto the next line reads whole.
 QString documentText(const QString& path)
 {
-    QProcess pdftotext;
-    pdftotext.start(
+    const ToolRun pdftotext = runLinuxTool(
         QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0)
+    if (pdftotext.exitCode != 0)
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    return QString::fromUtf8(pdftotext.output).simplified();
 }
 
 // What the document quotes: "..." in English, «...» in Spanish.

@@ -31,9 +31,6 @@ rm -rf "$WINEPREFIX"
 if ! DISPLAY= timeout 300 wineboot -i >/dev/null 2>&1 || ! wineserver -w || [ ! -d "$WINEPREFIX/drive_c/windows" ]; then
   fail "the Wine prefix $WINEPREFIX could not be made: check the Debian packages wine and wine64"
 fi
-# Wine's Fonts folder is empty, and the tests' offscreen platform draws with
-# the fonts found there: the build machine's stand in.
-ln -sf /usr/share/fonts/truetype/dejavu/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 # Wine links the prefix's Documents, Desktop and the like to the Linux
 # user's own folders; the program and its tests must not write there.

@@ -47,9 +47,6 @@ int main(int argc, char* argv[])
     // Qt's messages (a qFatal a death test awaits) go to stderr, not the
     // debugger, though no console window is open.
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
-    // Offscreen takes its fonts from one folder, by default none: the system's.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
-        qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
 #endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));

@@ -27,7 +27,9 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# -O2 without debug information, as the Windows build: the debug information
+# took a third of the compile time and nobody here runs a debugger on it.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 read -r -a targets <<<"${VISTREL_BUILD_TARGETS:-all}"
 cmake --build "$root/build" --target "${targets[@]}"

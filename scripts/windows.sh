@@ -82,8 +82,7 @@ do_build() {
   if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_TOOLCHAIN_FILE:[A-Z]*=$deps/mingw.cmake\$" "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
   fi
-  # Release at -O2 as the Linux build, without its debug information: the
-  # tests' executables are what takes the build's time.
+  # Release at -O2 without debug information, as the Linux build.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE="$deps/mingw.cmake" -DVISTREL_WINDOWS_DEPS="$deps" -DVISTREL_BENCH=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine || echo wine)" "${launcher[@]}" >/dev/null

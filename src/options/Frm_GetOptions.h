@@ -230,6 +230,8 @@ private:
 
     void cmd_ClickAndRebuild_Click();
     void applyInputChoice(OptionsLine& line);
+    // The printing choices and the label stock, into the main window and the line.
+    void applyPrintingChoice(OptionsLine& line);
 
     // Asks Continue to write the options file, for the rest of the run.
     bool SaveOptionsFlag = false;

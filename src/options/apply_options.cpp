@@ -136,6 +136,34 @@ void Frm_GetOptions::applyInputChoice(OptionsLine& line)
     }
 }
 
+void Frm_GetOptions::applyPrintingChoice(OptionsLine& line)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    const bool printing = Opt_PrintON->value();
+    main.Printing = yesNo(printing);
+    main.showPrintingControls(printing);
+    line.printing = main.Printing;
+    main.Autoprint = yesNo(printing && Opt_AfterON->value());
+    line.printAfterMeasurement = main.Autoprint;
+    main.PrintInventoryNr = yesNo(printing && Opt_ShowYES->value());
+    line.printInventoryNumber = main.PrintInventoryNr;
+    const std::pair<OptionButton*, ComboBox*> styles[]
+        = { { Opt_PrintDetailed, Cmb_PrintDetailed }, { Opt_PrintBrief, Cmb_PrintBrief },
+              { Opt_PrintBriefOnly, Cmb_PrintBriefOnly }, { Opt_PrintLens, Cmb_PrintLens } };
+    for (int style = 0; style < int(std::size(styles)); ++style) {
+        if (styles[style].first->value()) {
+            line.labelStyle = QString::number(style + 1);
+            line.labelStock = styles[style].second->text();
+            break;
+        }
+    }
+    if (const std::optional<QString> paper = paperOfStock(line.labelStock))
+        main.PrinterFormName = *paper;
+    main.PaperID = GetPaperID(main.PrinterFormName);
+    // A paper the printer does not offer leaves its paper as it was.
+    platform::setCurrentPaperSize(main.PaperID);
+}
+
 void Frm_GetOptions::Cmd_Continue_Click()
 {
     // Read by its leading number, a limit without one would count as 0 and
@@ -161,31 +189,8 @@ void Frm_GetOptions::Cmd_Continue_Click()
     }
     line.dataFolder = Txt_FilePath->text();
 
-    const bool printing = Opt_PrintON->value();
-    main.Printing = yesNo(printing);
-    main.showPrintingControls(printing);
-    line.printing = main.Printing;
-    main.Autoprint = yesNo(printing && Opt_AfterON->value());
-    line.printAfterMeasurement = main.Autoprint;
-    main.PrintInventoryNr = yesNo(printing && Opt_ShowYES->value());
-    line.printInventoryNumber = main.PrintInventoryNr;
+    applyPrintingChoice(line);
     line.makeAddsEqual = yesNo(Chk_AddEqual->value() == 1);
-
-    const std::pair<OptionButton*, ComboBox*> styles[]
-        = { { Opt_PrintDetailed, Cmb_PrintDetailed }, { Opt_PrintBrief, Cmb_PrintBrief },
-              { Opt_PrintBriefOnly, Cmb_PrintBriefOnly }, { Opt_PrintLens, Cmb_PrintLens } };
-    for (int style = 0; style < int(std::size(styles)); ++style) {
-        if (styles[style].first->value()) {
-            line.labelStyle = QString::number(style + 1);
-            line.labelStock = styles[style].second->text();
-            break;
-        }
-    }
-    if (const std::optional<QString> paper = paperOfStock(line.labelStock))
-        main.PrinterFormName = *paper;
-    main.PaperID = GetPaperID(main.PrinterFormName);
-    // A paper the printer does not offer leaves its paper as it was.
-    platform::setCurrentPaperSize(main.PaperID);
 
     line.maxSphere = Txt_MaxSphere->text();
     line.maxCylinder = Txt_MaxCylinder->text();

@@ -276,7 +276,7 @@ TEST_F(ApplyOptionsTest, AFailedWriteIsToldInTheLanguageJustChosen)
 TEST_F(ApplyOptionsTest, AFailedWriteGivesItsReasonInSpanishToo)
 {
     // A folder where the file belongs: the rename fails even for root.
-    QFile::remove(optionsFile());
+    ASSERT_TRUE(removeOptions());
     ASSERT_TRUE(QDir().mkpath(optionsFile() + QStringLiteral("/kept")));
     options().show();
     QTest::mouseClick(options().Chk_SelectSpanish, Qt::LeftButton, {},

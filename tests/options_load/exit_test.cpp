@@ -441,7 +441,7 @@ TEST_F(ExitTest, YesToTheUnsavedPairSavesItAndEndsOnlyWhenItWasWritten)
         ScriptedDialogs::instance().expectAllUsed();
         ScriptedDialogs::instance().reset();
         Forms::unloadAll();
-        QFile::remove(inventory.fileName());
+        inventory.remove(); // closed first: Windows deletes no open file
     }
 }
 

@@ -474,7 +474,7 @@ TEST_F(LoadOptionsTest, LaterLoadWithoutAFileChangesNothing)
     Frm_Vistrel& window = start();
     options().Txt_MaxSphere->setText(QStringLiteral("20"));
     const QString banner = window.Lbl_TypeLensmeter->text();
-    ASSERT_TRUE(QFile::remove(platform::resolvePath(optionsFile())));
+    ASSERT_TRUE(removeOptions());
 
     EXPECT_FALSE(window.LoadOptions());
     EXPECT_EQ(window.TypeLensmeter, QStringLiteral("REICHERT AL200"));

@@ -38,7 +38,7 @@ protected:
 // there is found.
 TEST_F(OptionsFileTextTest, AFolderAndInitialsBeyondTheCodePageSurviveARestart)
 {
-    const QString documents = m_root.filePath(QString::fromUtf8("Έγγραφα Γιώργου"));
+    const QString documents = QDir::toNativeSeparators(m_root.filePath(QString::fromUtf8("Έγγραφα Γιώργου")));
     const QString separator = platform::folderSeparator();
     const QString dataFolder = documents + separator + QStringLiteral("Glasses_Data") + separator;
     ASSERT_TRUE(QDir().mkpath(dataFolder));

@@ -159,6 +159,13 @@ void OptionsStartTest::writeOptions(const QString& line)
     file.write(platform::encodeLines({ line }));
 }
 
+bool OptionsStartTest::removeOptions() const
+{
+    const QString path = platform::resolvePath(optionsFile());
+    platform::clearReadOnly(path);
+    return QFile::remove(path);
+}
+
 QByteArray OptionsStartTest::optionsOnDisk() const
 {
     QFile file(platform::resolvePath(optionsFile()));

@@ -35,6 +35,8 @@ protected:
     QString optionsFile() const;
 
     void writeOptions(const QString& line);
+    // The program leaves the file read-only, which Windows will not delete.
+    bool removeOptions() const;
     QByteArray optionsOnDisk() const;
 
     // Form_Load, as the program's start runs it.

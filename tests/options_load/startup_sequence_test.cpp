@@ -99,7 +99,7 @@ TEST_F(StartUpSequenceTest, StartUpRunsItsStepsUpToWhereTheLoadLetsIt)
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        QFile::remove(optionsFile());
+        removeOptions();
         QFile::remove(dataFolder() + QStringLiteral("Total_Inventory.txt"));
         QFile::remove(dataFolder() + QStringLiteral("Need_sort.flg"));
         if (c.optionsFile)

@@ -6,11 +6,18 @@
 #include "store/Frm_NoticeCopy.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
+#include "unstartable_batch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include "support/shell_folders.h"
+#endif
 
 namespace {
 
@@ -38,12 +45,11 @@ protected:
     }
 
     // An executable stand-in for Tallyra's batch file in `tallyraFolder`.
-    static void fakeBatch(const QString& tallyraFolder, bool executable = true)
+    static void fakeBatch(const QString& tallyraFolder)
     {
         const QString batch = QDir(tallyraFolder).filePath(QStringLiteral("MoveInventory.bat"));
         writeFile(batch, "#!/bin/sh\nexit 0\n");
-        if (executable)
-            QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::ExeOwner);
+        QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::ExeOwner);
     }
 
     // Start-up; a notice that comes is cancelled and noted.
@@ -113,9 +119,11 @@ TEST_F(TransferStart, TransferWhoseBatchFileDidNotStartEndsWithItsOwnCode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Forms::unloadAll();
-        QFile::remove(QDir(folder).filePath(QStringLiteral("MoveInventory.bat")));
+        const QString batch = QDir(folder).filePath(QStringLiteral("MoveInventory.bat"));
+        QFile::remove(batch);
+        std::optional<UnstartableBatch> unstartable;
         if (c.present)
-            fakeBatch(folder, false);
+            unstartable.emplace(batch, "#!/bin/sh\nexit 0\n");
         m_exitCode.reset();
         startWith({ QStringLiteral("TRANSFER") });
         EXPECT_EQ(m_exitCode, 2);
@@ -149,7 +157,14 @@ TEST_F(TransferStart, ProgramStartedWithTransferEndsOnItsOwnWithCodeZero)
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("ALLUSERSPROFILE"), home.filePath(QStringLiteral("AllUsers")));
+    environment.insert(
+        QStringLiteral("ALLUSERSPROFILE"), QDir::toNativeSeparators(home.filePath(QStringLiteral("AllUsers"))));
+#ifdef Q_OS_WIN
+    // Windows' program finds My Documents through the registry, not the home folder.
+    ShellFolders shellFolders;
+    ASSERT_TRUE(shellFolders.isOpen());
+    shellFolders.set(REG_SZ, QDir::toNativeSeparators(home.filePath(QStringLiteral("Documents"))));
+#endif
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
     program.setProcessEnvironment(environment);

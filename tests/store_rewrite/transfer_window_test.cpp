@@ -7,6 +7,7 @@
 #include "store/Frm_NoticeCopy.h"
 #include "store/tallyra_handover.h"
 #include "support/scripted_dialogs.h"
+#include "unstartable_batch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -395,8 +398,9 @@ TEST_F(TransferTest, ABatchFileNotStartedIsNamedAndTheFilesStayHandedOver)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(batch);
+        std::optional<UnstartableBatch> unstartable;
         if (c.present)
-            writeFile(batch, "#!/bin/sh\necho ran > started.txt\n");
+            unstartable.emplace(batch, "#!/bin/sh\necho ran > started.txt\n");
         writeFile(tallyra(QStringLiteral("JournalFile.txt")), "removed 12");
         main().LanguageNumber = qint16(c.language);
         main().TransferRun = c.unattended;

@@ -349,6 +349,9 @@ TEST_F(LoaderTest, AChosenFileThatCannotBeReadIsNamedAndChangesNothing)
 // link.
 TEST_F(LoaderTest, ALinkedInventoryStaysLinkedThroughTheMendAndTheRewrite)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a link on Windows is a shortcut file, which no path leads through";
+#endif
     const QString kept = m_root.filePath(QStringLiteral("kept/Total_Inventory.txt"));
     writeFile(kept, crlf({ record("2", "-2.00"), record("1", "-1.00") }) + "3,-3.00,,");
     ASSERT_TRUE(QDir().mkpath(inventoryFolder()));
@@ -434,6 +437,9 @@ TEST_F(LoaderTest, TornTailIsMendedBeforeTheLoadAndTheStatusNamesTheCopy)
 
 TEST_F(LoaderTest, SeveralSpellingsAreAllReadFromOneAndSaid)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' file names ignore letter case: two spellings are one file";
+#endif
     writeFile(inventoryFolder() + QStringLiteral("Total_Inventory.txt"), crlf({ record("5", "-1.00") }));
     writeFile(inventoryFolder() + QStringLiteral("total_inventory.txt"), crlf({ record("6", "-1.00") }));
     Frm_Vistrel& window = startWith();

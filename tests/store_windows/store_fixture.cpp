@@ -85,9 +85,11 @@ QStringList StoreTest::saidByKilledChild(
         ADD_FAILURE() << helper << " did not run to its end";
         return {};
     }
-    const QStringList said = QString::fromLocal8Bit(child->readAllStandardOutput()).split(u'\n');
+    // Windows' C library ends each line the child prints with CR LF.
+    const QStringList said = QString::fromLocal8Bit(child->readAllStandardOutput()).remove(u'\r').split(u'\n');
     if (!said.contains(QStringLiteral("stopped")) || child->exitStatus() != QProcess::CrashExit) {
-        ADD_FAILURE() << helper << " was not killed where it said so:\n"
+        ADD_FAILURE() << helper << " was not killed where it said so (it ended with code " << child->exitCode()
+                      << "):\n"
                       << said.join(u'\n').toStdString() << child->readAllStandardError().toStdString();
         return {};
     }

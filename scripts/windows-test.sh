@@ -108,7 +108,7 @@ wineserver -k || true
 stop_xvfb
 
 # GoogleTest's own counts over every executable, and each skipped test's reason.
-mapfile -t executables < <(cd "$build" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')
+mapfile -t executables < <(cd "$build" && ctest -N -L googletest | sed -n 's/^ *Test *#[0-9]*: //p')
 "$root/scripts/gtest-summary.sh" "$build/test-results" "${executables[@]}" || tests_failed=1
 
 program_failed=0

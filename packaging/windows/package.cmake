@@ -38,10 +38,10 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
   ReadEnvStr $0 'ProgramFiles(x86)'
   StrCmp $0 '' vistrel_folder_chosen
-  StrCmp $INSTDIR '$PROGRAMFILES64\\Vistrel' 0 vistrel_folder_chosen
-  StrCpy $INSTDIR '$0\\Vistrel'
+  StrCmp $INSTDIR '$PROGRAMFILES64\\\\Vistrel' 0 vistrel_folder_chosen
+  StrCpy $INSTDIR '$0\\\\Vistrel'
   SetOutPath $INSTDIR
-  RMDir '$PROGRAMFILES64\\Vistrel'
+  RMDir '$PROGRAMFILES64\\\\Vistrel'
   vistrel_folder_chosen:")
 # A 64-bit installer for the 64-bit program (and for a Wine without 32-bit support).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")

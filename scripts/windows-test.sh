@@ -43,8 +43,8 @@ done
 # Wine maps COM ports to the machine's serial devices, and on a real one its
 # wait for a character blocks the caller, though the port was opened for
 # overlapped reading: every test that starts the program would hang there.
-# COM1 to COM18, the ports the program offers, name nothing; the lensmeter
-# test maps its own to a pseudo-terminal.
+# COM1 to COM18, the ports the program offers, name nothing; the serial
+# tests' feeder maps COM19 and up to pseudo-terminals, one for each test.
 ports="$build/wine-ports.reg"
 {
   printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
@@ -72,7 +72,7 @@ pdfs=("$program_dir"/*.pdf)
 [ "${#pdfs[@]}" -eq 18 ] || fail "the installer put ${#pdfs[@]} help documents in place of 18"
 echo "Installed: C:\\Program Files (x86)\\Vistrel, $(find "$program_dir" -type f | wc -l) files"
 
-# The Linux end of the lensmeter's COM port, from the Linux build.
+# The Linux end of the serial tests' COM ports, from the Linux build.
 linux_build="$root/build"
 if [ ! -f "$linux_build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
@@ -95,6 +95,10 @@ start_xvfb || fail "no X display could be started: check the Debian package xvfb
 # Every test executable once as a whole, offscreen, with the prebuilt DLLs.
 rm -rf "$build/test-results"
 mkdir -p "$build/test-results"
+# The Wine server takes a feeder's terminal as its controlling one; each
+# unplug hangs it up, and the server then lists all its objects on its
+# error output: into a log of its own, not among the tests' results.
+wineserver -p 2>"$build/wineserver.log" >&2
 tests_failed=0
 (
   export WINEPATH="$(winepath -w "$deps/bin")" QT_PLUGIN_PATH="$(winepath -w "$deps/plugins")"

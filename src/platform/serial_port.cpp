@@ -11,7 +11,9 @@
 #include <optional>
 #include <utility>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -20,12 +22,12 @@ namespace platform {
 
 QString serialDeviceName(int portNumber)
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(portNumber);
-#else
     const QString named = qEnvironmentVariable(qPrintable(QStringLiteral("VISTREL_COM%1").arg(portNumber)));
     if (!named.isEmpty())
         return named;
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(portNumber);
+#else
     return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
 #endif
 }
@@ -326,17 +328,35 @@ bool SerialPort::setPortOpen(bool open)
 QString SerialPort::Input()
 {
     QByteArray bytes = std::exchange(m_leftOver, {});
-    if (m_port->isOpen())
+    if (m_port->isOpen()) {
         bytes += takeHeld(*m_port, m_inBufferSize);
+        // On Windows what the port holds beyond the buffer's size raises no
+        // event of its own: without this it waits for the next character,
+        // which after a burst of noise may never come.
+        if (m_readPending && m_rThreshold > 0 && m_port->bytesAvailable() >= m_rThreshold)
+            QMetaObject::invokeMethod(this, &SerialPort::dataArrived, Qt::QueuedConnection);
+    }
     return decodeWindows1252(bytes);
 }
 
 void SerialPort::keepReadPending()
 {
+    if (!m_port->isOpen() || m_closing)
+        return;
+#ifdef Q_OS_WIN
+    // A device pulled out under the open port: Windows fails the pending
+    // read, but Wine leaves it pending on a terminal that hung up. Asking the
+    // line's settings fails on both.
+    DCB line {};
+    line.DCBlength = sizeof(line);
+    if (!GetCommState(m_port->handle(), &line)) {
+        loseLink(qt_error_string(int(GetLastError())));
+        return;
+    }
+#endif
     // Asking for one character more than the port holds makes it start a
     // read when none is pending; what it holds stays for Input().
-    if (m_port->isOpen() && !m_closing)
-        m_port->peek(m_port->bytesAvailable() + 1);
+    m_port->peek(m_port->bytesAvailable() + 1);
 }
 
 void SerialPort::dataArrived()
@@ -354,8 +374,13 @@ void SerialPort::errorOccurred(int error)
     // port's own signal, which close() would re-enter.
     if (m_closing || !m_port->isOpen() || (error != QSerialPort::ReadError && error != QSerialPort::ResourceError))
         return;
+    loseLink(m_port->errorString());
+}
+
+void SerialPort::loseLink(const QString& systemText)
+{
     m_closing = true;
-    const SerialFailure lost { SerialFailure::Kind::Gone, m_device, m_port->errorString() };
+    const SerialFailure lost { SerialFailure::Kind::Gone, m_device, systemText };
     QMetaObject::invokeMethod(
         this,
         [this, lost] {

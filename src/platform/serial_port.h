@@ -8,9 +8,9 @@ class QTimer;
 
 namespace platform {
 
-// The device of serial port `portNumber` (1 and up): "COM3" on Windows;
-// elsewhere the device named by the environment variable VISTREL_COM3, else
-// "/dev/ttyS2".
+// The device of serial port `portNumber` (1 and up): the one named by the
+// environment variable VISTREL_COM3, else "COM3" on Windows, "/dev/ttyS2"
+// elsewhere.
 QString serialDeviceName(int portNumber);
 
 // Why the port could not be opened or stopped working.
@@ -96,6 +96,7 @@ signals:
 private:
     void dataArrived();
     void errorOccurred(int error);
+    void loseLink(const QString& systemText);
     void closeLostPort();
     void keepReadPending();
 

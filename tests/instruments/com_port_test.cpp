@@ -1,7 +1,7 @@
 // The lensmeter on a COM port of the Windows program. Under Wine the port is
 // mapped in the prefix to a pseudo-terminal of the Linux side, which the
-// feeder (tests/support/lensmeter_feeder, built by the Linux build and named
-// by VISTREL_LENSMETER_FEEDER) writes the instrument's message to.
+// simulator's feeder (tests/support/lensmeter_feeder) writes the instrument's
+// message to.
 #include "../store_windows/store_fixture.h"
 
 #include "entry/Frm_Vistrel.h"
@@ -9,83 +9,15 @@
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
+#include "pty_simulator.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QSaveFile>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-
-#include <functional>
 
 namespace {
 
 constexpr int kPort = 9;
-
-// Runs the event loop until `done` holds; false after a few seconds, when
-// the test has failed.
-bool waitFor(const std::function<bool()>& done)
-{
-    QDeadlineTimer giveUp(15000);
-    while (!done()) {
-        if (giveUp.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// The feeder on the far end of COM<kPort>, talking through files in a folder
-// of its own.
-class Feeder {
-public:
-    explicit Feeder(const QString& folder)
-        : m_folder(folder)
-    {
-    }
-    ~Feeder() { stop(); }
-
-    bool start(const QString& program)
-    {
-        m_started = QProcess::startDetached(program, { QString::number(kPort), m_folder.path() });
-        return m_started && waitFor([this] { return m_folder.exists(QStringLiteral("ready")); });
-    }
-
-    // True once the feeder has written `bytes` to the line.
-    bool send(const QByteArray& bytes)
-    {
-        QSaveFile file(m_folder.filePath(QStringLiteral("message")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return false;
-        const QByteArray count = QByteArray::number(++m_sent);
-        return waitFor([&] { return contentOf(QStringLiteral("sent")) == count; });
-    }
-
-    void stop()
-    {
-        if (!m_started)
-            return;
-        m_started = false;
-        QFile stopFile(m_folder.filePath(QStringLiteral("stop")));
-        stopFile.open(QIODevice::WriteOnly);
-    }
-
-private:
-    QByteArray contentOf(const QString& name) const
-    {
-        QFile file(m_folder.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QDir m_folder;
-    bool m_started = false;
-    int m_sent = 0;
-};
 
 class ComPortTest : public StoreTest {
 protected:
@@ -94,20 +26,17 @@ protected:
 #ifndef Q_OS_WIN
         GTEST_SKIP() << "a COM port of the Windows program; the serial tests on a pseudo-terminal cover this line here";
 #else
-        const QString feeder = qEnvironmentVariable("VISTREL_LENSMETER_FEEDER");
-        if (feeder.isEmpty() || qEnvironmentVariableIsEmpty("WINEPREFIX"))
-            GTEST_SKIP() << "needs Wine and VISTREL_LENSMETER_FEEDER naming the Linux build's lensmeter_feeder";
+        VISTREL_NEEDS_PSEUDO_TERMINAL();
         StoreTest::SetUp();
         m_setUp = true;
-        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("line")));
-        m_feeder = std::make_unique<Feeder>(m_root.filePath(QStringLiteral("line")));
-        ASSERT_TRUE(m_feeder->start(feeder)) << "the feeder did not map COM" << kPort;
+        m_lensmeter = std::make_unique<PtySimulator>(kPort);
+        ASSERT_TRUE(m_lensmeter->isOpen()) << "the feeder did not map a COM port";
 #endif
     }
 
     void TearDown() override
     {
-        m_feeder.reset();
+        m_lensmeter.reset();
         if (m_setUp)
             StoreTest::TearDown();
     }
@@ -125,7 +54,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 
-    std::unique_ptr<Feeder> m_feeder;
+    std::unique_ptr<PtySimulator> m_lensmeter;
     bool m_setUp = false;
 };
 
@@ -141,10 +70,11 @@ TEST_F(ComPortTest, LensmeterReadingOnTheComPortIsShownAndSaved)
     window.Txt_Initials->setText(QStringLiteral("AB"));
 
     const QByteArray reading = platform::encodeWindows1252(sampleReading(u"LM-1000"));
-    ASSERT_TRUE(m_feeder->send(reading));
-    ASSERT_TRUE(waitFor([&] { return window.RawReading[1].size() + window.RawReading[2].size() >= reading.size(); }))
-        << "the program received " << window.RawReading[1].size() + window.RawReading[2].size() << " of "
-        << reading.size() << " characters";
+    ASSERT_TRUE(m_lensmeter->write(reading));
+    ASSERT_TRUE(PtySimulator::waitFor([&] {
+        return window.RawReading[1].size() + window.RawReading[2].size() >= reading.size();
+    })) << "the program received "
+        << window.RawReading[1].size() + window.RawReading[2].size() << " of " << reading.size() << " characters";
     for (int i = 0; i < 40 && window.Txt_SphereL->text().isEmpty(); ++i)
         tick();
     EXPECT_EQ(window.Txt_SphereL->text(), u"-1.25");

@@ -1562,7 +1562,7 @@ TEST_F(SerialWindowTest, LostLinkIsSaidRetriedAndTakenBack)
 
     m_lensmeter->unplug();
     ASSERT_TRUE(PtySimulator::waitFor([&] { return !window.MSComm1->PortOpen(); }));
-    const QString lost = u"Lensmeter link lost on COM1 ("_qs + link
+    const QString lost = u"Lensmeter link lost on COM1 ("_qs + m_lensmeter->portDevice()
         + u"): the device stopped answering (unplugged?). Retrying every 3 s."_qs;
     EXPECT_EQ(window.Txt_Status->text(), lost);
     EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
@@ -1581,7 +1581,7 @@ TEST_F(SerialWindowTest, LostLinkIsSaidRetriedAndTakenBack)
     for (int i = 0; i < 14 && !window.MSComm1->PortOpen(); ++i)
         tick();
     ASSERT_TRUE(window.MSComm1->PortOpen()) << "within one retry period";
-    EXPECT_EQ(window.Txt_Status->text(), u"Lensmeter link back on COM1 ("_qs + link + u")."_qs);
+    EXPECT_EQ(window.Txt_Status->text(), u"Lensmeter link back on COM1 ("_qs + m_lensmeter->portDevice() + u")."_qs);
     EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
     play(tl900(u" -3.00", u" -2.50"));
     ASSERT_GT(ticksUntilShown(u" -3.00"_qs), 0);
@@ -1603,7 +1603,7 @@ TEST_F(SerialWindowTest, AReadingCutShortByTheLostLinkIsDiscardedAndSaid)
         ASSERT_NO_FATAL_FAILURE(unplugWithin(window, reading));
         const QString discarded = u" The reading that was arriving was discarded: redo test."_qs;
         EXPECT_EQ(window.Txt_Status->text(),
-            u"Lensmeter link lost on COM1 ("_qs + link
+            u"Lensmeter link lost on COM1 ("_qs + m_lensmeter->portDevice()
                 + u"): the device stopped answering (unplugged?). Retrying every 3 s."_qs + discarded);
         for (int i = 0; i < 30; ++i)
             tick();
@@ -1641,7 +1641,8 @@ TEST_F(SerialWindowTest, ACutReadingsLogLineThatCannotBeWrittenIsSaidLost)
     const platform::ScopedFileFault refused({ platform::FileStep::Open, 0, u"DiagnosticFile.txt"_qs, -1 });
     ASSERT_NO_FATAL_FAILURE(unplugWithin(window, sampleReading(u"TOMEY TL-900"_qs)));
     const QString status = window.Txt_Status->text();
-    EXPECT_TRUE(status.startsWith(u"Lensmeter link lost on COM1 ("_qs + link)) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(u"Lensmeter link lost on COM1 ("_qs + m_lensmeter->portDevice()))
+        << status.toStdString();
     EXPECT_TRUE(status.contains(u" The reading that was arriving was discarded: redo test.  DiagnosticFile.txt "
                                 u"could not be written ("_qs))
         << status.toStdString();
@@ -1759,12 +1760,14 @@ TEST_F(SerialWindowTest, PortThatDoesNotOpenIsSaidAndTakenWhenItAppears)
         EXPECT_FALSE(window.MSComm1->PortOpen());
         EXPECT_TRUE(Visible(window.Lbl_ReadingInvalid));
         EXPECT_EQ(window.Lbl_ReadingInvalid->text(),
-            u"Lensmeter port COM1 ("_qs + link + u") cannot be opened: no such device. Retrying every 3 s."_qs);
+            u"Lensmeter port COM1 ("_qs + m_lensmeter->portDevice()
+                + u") cannot be opened: no such device. Retrying every 3 s."_qs);
 
         ASSERT_TRUE(m_lensmeter->plugIn());
         c.fire(window);
         EXPECT_TRUE(window.MSComm1->PortOpen());
-        EXPECT_EQ(window.Txt_Status->text(), u"Lensmeter link back on COM1 ("_qs + link + u")."_qs);
+        EXPECT_EQ(
+            window.Txt_Status->text(), u"Lensmeter link back on COM1 ("_qs + m_lensmeter->portDevice() + u")."_qs);
         EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
         play(tl900(u" -1.25", u" +0.75"));
         EXPECT_GT(ticksUntilShown(u" -1.25"_qs), 0);
@@ -1776,6 +1779,9 @@ TEST_F(SerialWindowTest, PortThatDoesNotOpenIsSaidAndTakenWhenItAppears)
 // words rather than the system's.
 TEST_F(SerialWindowTest, PortNamedAfterAFileIsSaidToBeNoSerialPort)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a port on Windows is a COM name, never a file's path";
+#endif
     QTemporaryDir folder;
     const QString file = folder.filePath(u"lensmeter.txt"_qs);
     writeFile(file, "LL -1.25");
@@ -1811,7 +1817,7 @@ TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
     m_lensmeter->unplug();
     Frm_Vistrel& window = startWith({ { 1, "TOMEY TL-900" }, { 2, " 1" }, { 31, "2" } });
     window.Timer1->stop();
-    const QString spanish = u"No se puede abrir el puerto del lensómetro COM1 ("_qs + link
+    const QString spanish = u"No se puede abrir el puerto del lensómetro COM1 ("_qs + m_lensmeter->portDevice()
         + u"): no existe el dispositivo. Se reintenta cada 3 s."_qs;
     EXPECT_EQ(window.Lbl_ReadingInvalid->text(), spanish);
 
@@ -1824,7 +1830,8 @@ TEST_F(SerialWindowTest, ThePortIsSaidInTheOperatorsLanguage)
     } clicks[] = {
         { "the Spanish box, making both pairs agree", window.Chk_SelectSpanish, spanish },
         { "the English box, switching to English", window.Chk_SelectEnglish,
-            u"Lensmeter port COM1 ("_qs + link + u") cannot be opened: no such device. Retrying every 3 s."_qs },
+            u"Lensmeter port COM1 ("_qs + m_lensmeter->portDevice()
+                + u") cannot be opened: no such device. Retrying every 3 s."_qs },
     };
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.behaviour);

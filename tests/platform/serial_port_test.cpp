@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_WIN
-// Every case here plays the lensmeter on a pseudo-terminal the test opens.
+// Every case here plays the lensmeter on a pseudo-terminal the test opens
+// and reads the line's settings back from it; under Wine the serial tests
+// reach the port through the lensmeter simulator.
 TEST(SerialLine, OnAPseudoTerminal)
 {
-    GTEST_SKIP() << "needs a pseudo-terminal opened from the test (Linux only)";
+    GTEST_SKIP() << "opens a pseudo-terminal and reads its line settings back (Linux only)";
 }
 #else
 #include <fcntl.h>

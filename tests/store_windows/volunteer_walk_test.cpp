@@ -1028,14 +1028,11 @@ TEST_F(VolunteerWalkTest, RandomSessionsKeepEveryStoredPair)
         const bool barCode = draw(0, 3) == 0;
         // VISTREL_WALK_LENSMETER=0 leaves the lensmeter out, to tell its
         // departures from the keypad's.
-        // On Windows the test cannot open the pseudo-terminal the lensmeter
-        // sits on: the walks go without it there.
-#ifdef Q_OS_WIN
-        const bool lensmeterOn = false;
-#else
-        const bool lensmeterOn = !qEnvironmentVariableIsSet("VISTREL_WALK_LENSMETER")
-            || qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") != 0;
-#endif
+        // Without a pseudo-terminal (Windows without the feeder) the walks
+        // go without it.
+        const bool lensmeterOn = PtySimulator::canOpen()
+            && (!qEnvironmentVariableIsSet("VISTREL_WALK_LENSMETER")
+                || qEnvironmentVariableIntValue("VISTREL_WALK_LENSMETER") != 0);
         const bool lensmeter = !barCode && draw(0, 2) == 0 && lensmeterOn;
         std::vector<Action> actions;
         const auto failure = walk(inventory, language, barCode, actions, &random, 120, lensmeter);

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QProcess>
+#include <QTemporaryDir>
+#else
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -36,6 +39,11 @@ PtySimulator::PtySimulator(int portNumber, const QString& linkPath)
 }
 
 #ifndef Q_OS_WIN
+bool PtySimulator::canOpen()
+{
+    return true;
+}
+
 bool PtySimulator::openTerminal()
 {
     char name[256] = {};
@@ -74,15 +82,84 @@ void PtySimulator::unplug()
 }
 
 #else
-// A Windows test cannot open a pseudo-terminal itself: the simulator stays
-// closed and the tests that need one are skipped (VISTREL_NEEDS_PSEUDO_TERMINAL).
+// The feeder does what the Linux side does above, asked through files in an
+// exchange folder: request <n> ("w" and the bytes, "u" unplug, "p" plug in,
+// "s" stop) is renamed into place as `request<n>`, a name never used before;
+// `answer` then holds "<n> <ok|failed> <COM port> <device>".
+bool PtySimulator::canOpen()
+{
+    return !qEnvironmentVariableIsEmpty("VISTREL_LENSMETER_FEEDER") && !qEnvironmentVariableIsEmpty("WINEPREFIX");
+}
+
 bool PtySimulator::openTerminal()
 {
-    return false;
+    if (m_exchange)
+        return m_open = ask("p");
+    m_link.clear();
+    if (!canOpen())
+        return false;
+    m_exchange = std::make_unique<QTemporaryDir>();
+    if (!m_exchange->isValid()
+        || !QProcess::startDetached(qEnvironmentVariable("VISTREL_LENSMETER_FEEDER"), { m_exchange->path() })) {
+        m_exchange.reset();
+        return false;
+    }
+    m_open = awaitAnswer(0);
+    if (m_exchange)
+        qputenv(variableName(m_portNumber).constData(), m_link.toLocal8Bit());
+    return m_open;
 }
 
 void PtySimulator::unplug()
 {
+    if (m_open)
+        ask("u");
+    m_open = false;
+}
+
+bool PtySimulator::ask(const QByteArray& request)
+{
+    if (!m_exchange)
+        return false;
+    // Written beside and renamed: the feeder sees the whole request or none.
+    // Under Wine the rename now and then finds no file while the feeder
+    // changes the folder: it is tried again.
+    const QString name = m_exchange->filePath(QStringLiteral("request%1").arg(m_requests + 1));
+    QFile file(name + QStringLiteral(".part"));
+    QDeadlineTimer giveUp(10000);
+    while (!QFile::exists(name)) {
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(request) == request.size();
+        file.close();
+        if (written && file.rename(name))
+            break;
+        if (giveUp.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return awaitAnswer(++m_requests);
+}
+
+bool PtySimulator::awaitAnswer(int count)
+{
+    const QByteArray lead = QByteArray::number(count) + ' ';
+    QFile file(m_exchange->filePath(QStringLiteral("answer")));
+    QList<QByteArray> answer;
+    const bool answered = waitFor([&] {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = file.readAll();
+        file.close();
+        answer = text.split(' ');
+        return text.startsWith(lead) && answer.size() == 4;
+    });
+    if (!answered) {
+        // A feeder that does not answer is of no more use.
+        m_exchange.reset();
+        return false;
+    }
+    m_link = QString::fromLatin1(answer[2]);
+    m_device = QString::fromLocal8Bit(answer[3]);
+    return answer[1] == "ok";
 }
 #endif
 
@@ -99,14 +176,18 @@ PtySimulator::~PtySimulator()
         qputenv(variable.constData(), m_oldVariable);
     else
         qunsetenv(variable.constData());
+#ifdef Q_OS_WIN
+    // The COM port is free again once the feeder has stopped.
+    ask("s");
+#else
     unplug();
+#endif
 }
 
 bool PtySimulator::write(const QByteArray& bytes)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(bytes);
-    return false;
+    return m_open && ask('w' + bytes);
 #else
     qsizetype written = 0;
     QDeadlineTimer giveUp(10000);

@@ -7,11 +7,19 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
-// The pseudo-terminal is opened from the test itself, which only Linux can
-// do; on Windows the test that needs one is skipped with the reason.
+class QTemporaryDir;
+
+// A Windows test cannot open a pseudo-terminal itself: the feeder of the
+// Linux side opens it, under Wine (see lensmeter_feeder.cpp). Without one
+// (on a Windows PC) the test that needs the terminal is skipped.
 #ifdef Q_OS_WIN
-#define VISTREL_NEEDS_PSEUDO_TERMINAL() GTEST_SKIP() << "needs a pseudo-terminal opened from the test (Linux only)"
+#define VISTREL_NEEDS_PSEUDO_TERMINAL()                                                                                \
+    do {                                                                                                               \
+        if (!PtySimulator::canOpen())                                                                                  \
+            GTEST_SKIP() << "needs Wine and VISTREL_LENSMETER_FEEDER naming the Linux build's lensmeter_feeder";       \
+    } while (false)
 #else
 #define VISTREL_NEEDS_PSEUDO_TERMINAL() static_cast<void>(0)
 #endif
@@ -20,20 +28,43 @@
 // serial port opens the terminal's device, which VISTREL_COM<N> names, and
 // the simulator writes a model's message to it: whole, byte by byte, or in
 // chunks with pauses counted in timer ticks that the test runs by hand.
+// On Windows the terminal is the feeder's, mapped as a COM port of the Wine
+// prefix that no other test uses, and VISTREL_COM<N> names that COM port:
+// it stays while the terminal behind it comes and goes, as a link does.
 class PtySimulator {
 public:
     // With a `linkPath`, VISTREL_COM<N> names that path instead: a symbolic
     // link to the terminal's device, a name that stays while the device
     // behind it comes and goes (as an adapter's name under /dev/serial).
+    // On Windows `linkPath` is not used: the COM port is the lasting name.
     explicit PtySimulator(int portNumber = 1, const QString& linkPath = {});
     ~PtySimulator();
     PtySimulator(const PtySimulator&) = delete;
     PtySimulator& operator=(const PtySimulator&) = delete;
 
-    bool isOpen() const { return m_lensmeter >= 0; }
-    QString device() const { return m_device; }
+    // Whether a terminal can be opened here: always on Linux; on Windows
+    // with the feeder.
+    static bool canOpen();
+#ifdef Q_OS_WIN
+    bool isOpen() const
+    {
+        return m_open;
+    }
+#else
+    bool isOpen() const
+    {
+        return m_lensmeter >= 0;
+    }
+#endif
+    QString device() const
+    {
+        return m_device;
+    }
     // What VISTREL_COM<N> names.
-    QString portDevice() const { return m_link.isEmpty() ? m_device : m_link; }
+    QString portDevice() const
+    {
+        return m_link.isEmpty() ? m_device : m_link;
+    }
 
     // The lensmeter goes away: both ends close, so the device (and the
     // link) vanish, as when an adapter is pulled.
@@ -74,6 +105,14 @@ public:
 
 private:
     bool openTerminal();
+#ifdef Q_OS_WIN
+    bool ask(const QByteArray& request);
+    bool awaitAnswer(int count);
+
+    std::unique_ptr<QTemporaryDir> m_exchange; // the feeder's folder
+    int m_requests = 0;
+    bool m_open = false;
+#endif
 
     int m_portNumber;
     QString m_link;

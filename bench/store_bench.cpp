@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
+#include "store/inventory_store.h"
 #include "store/merge_replacements.h"
 #include "store/number_forms.h"
 #include "store/sorted_rewrite.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +28,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -270,26 +276,126 @@ void BM_HeapAtEmptyStart(benchmark::State& state)
 }
 BENCHMARK(BM_HeapAtEmptyStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// After the notice: the old file read, the dated backup, the new file in place.
+// Elapsed milliseconds of `work`.
+template <typename Work> double elapsedMs(Work&& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// What `sort`, `cp` and `sync` do for a rewrite, done plainly: the file's
+// lines ordered by their number, the old file copied aside, the new one
+// written beside it, synced and renamed over it.
+void sortCopySync(const QString& path, const QString& backup)
+{
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    in.close();
+    std::vector<std::pair<int, QByteArrayView>> lines;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        lines.emplace_back(line.first(std::max<qsizetype>(line.indexOf(','), 0)).toInt(), line);
+        start = end;
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QByteArray sorted;
+    sorted.reserve(bytes.size());
+    for (const auto& line : lines)
+        sorted += line.second;
+    QFile::copy(path, backup);
+    syncPath(backup);
+    const QString temporary = path + QStringLiteral(".new");
+    QFile out(temporary);
+    out.open(QIODevice::WriteOnly);
+    out.write(sorted);
+    out.flush();
+    ::fsync(out.handle());
+    out.close();
+    ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
+    syncPath(QFileInfo(path).absolutePath());
+}
+
+// After the notice: the old file read, the dated backup, the new file in
+// place. Each round also times the plain sort, copy and sync of the same
+// file, so that `xSortCopySync` compares the two under the same load.
 void BM_SortedRewrite(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+    const QString plainBackup = dir.filePath(QStringLiteral("plain_backup.txt"));
     QFile::copy(inventoryFile(), path);
+    QFile::copy(inventoryFile(), plain);
     InventoryTable table;
     readIntoTable(path, table);
     int round = 0;
+    std::vector<double> rewrite, baseline;
     for (auto _ : state) {
-        const auto old = readOldInventory(path);
-        const SortedInventory sorted = buildSortedInventory(table, *old, { 20, 6, 4, 0.75, true, true }, true);
-        const RewriteFileResult written
-            = replaceInventoryFile(path, path, old->exists, sorted.bytes, QString::number(++round));
+        RewriteFileResult written;
+        rewrite.push_back(elapsedMs([&] {
+            const auto old = readOldInventory(path);
+            const SortedInventory sorted = buildSortedInventory(table, *old, { 20, 6, 4, 0.75, true, true }, true);
+            written = replaceInventoryFile(path, path, old->exists, sorted.bytes, QString::number(++round));
+        }));
         state.PauseTiming();
         QFile::remove(written.backupPath);
+        baseline.push_back(elapsedMs([&] { sortCopySync(plain, plainBackup); }));
+        QFile::remove(plainBackup);
         state.ResumeTiming();
     }
+    state.counters["xSortCopySync"] = median(rewrite) / median(baseline);
 }
 BENCHMARK(BM_SortedRewrite)->Unit(benchmark::kMillisecond);
+
+// A record's save: its line appended to the full inventory through the
+// store (the file checked, a torn tail looked for, the line written and
+// synced). Each round also appends a line plainly and syncs it, so that
+// `xAppendSync` compares the two under the same load.
+void BM_AppendRecord(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+    QFile::copy(inventoryFile(), path);
+    QFile::copy(inventoryFile(), plain);
+    const QString line = buildInventoryRecord(benchmarkPair(17)).line();
+    const QByteArray lineBytes = platform::encodeWindows1252(line + QStringLiteral("\r\n"));
+    InventoryStore store;
+    std::vector<double> save, baseline;
+    for (auto _ : state) {
+        save.push_back(elapsedMs([&] { benchmark::DoNotOptimize(store.appendRecord(path, line, 1).written); }));
+        state.PauseTiming();
+        baseline.push_back(elapsedMs([&] {
+            QFile file(plain);
+            file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+            file.write(lineBytes);
+            ::fsync(file.handle());
+        }));
+        state.ResumeTiming();
+    }
+    state.counters["xAppendSync"] = median(save) / median(baseline);
+}
+BENCHMARK(BM_AppendRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

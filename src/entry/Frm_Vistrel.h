@@ -441,6 +441,8 @@ public:
     // The reading box, the prior reading box and their labels.
     std::array<QWidget*, 4> readingControls() const;
     void showReadingControls(bool shown);
+    // The lens frames' Clear and Transpose buttons, the keypad and its note.
+    void showManualEntryControls(bool shown);
     // The eight lens texts and the flag, gender and size boxes of a slot just
     // shown or a screen just cleared: a pair that differs from them is not saved.
     void notePairShown();
@@ -558,6 +560,8 @@ public:
     QString rightLensSide();
     // "LEFT", or rightLensSide().
     QString lensSideOf(bool left);
+    // Text StringNumber after the lens's "Left "/"Right " prefix.
+    QString lensText(bool left, int StringNumber);
     // A new pair starts with an empty keypad value and no sign marks left
     // over from the pair saved before.
     void resetKeypadForNewPair();
@@ -863,6 +867,8 @@ private:
     void discardReceivedReading(const QString& reading, const QString& banner, const QString& logText);
     // A reading with a value no lens carries: the banner and a log line.
     void refuseUnreadableReading(const UnreadableValue& value);
+    // A line of the diagnostic log about `reading`, stamped with the clock now.
+    QString stampedLogLine(const QString& what, const QString& reading);
     // Appends a line to the diagnostic log; a line lost is said on the status line.
     void logDiagnosticLine(const QString& line);
     // The lensmeter line's port stopped working, or would not open.

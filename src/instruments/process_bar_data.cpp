@@ -155,8 +155,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     const bool right = code.lens == Lens::Right;
     const bool refused = right
         ? refuseFilledLens(code.lens, text(TextNr::BothEnteredSaveNow), text(TextNr::RightAlreadyEntered))
-        : refuseFilledLens(
-            code.lens, text(TextNr::BothEnteredLeft), text(TextNr::LeftPrefix) + text(TextNr::AlreadyEntered));
+        : refuseFilledLens(code.lens, text(TextNr::BothEnteredLeft), main.lensText(true, TextNr::AlreadyEntered));
     if (refused)
         return;
 
@@ -267,8 +266,8 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
         main.showStatusRefusal(ownText(main.languageInForce(), OwnText::ScanNotUsed));
         return;
     }
-    const QString sideText = lens == Lens::Right ? text(TextNr::RightPrefix) : text(TextNr::LeftPrefix);
-    if (refuseFilledLens(lens, text(TextNr::BothEnteredLeft), sideText + text(TextNr::AlreadyEntered)))
+    if (refuseFilledLens(
+            lens, text(TextNr::BothEnteredLeft), main.lensText(lens == Lens::Left, TextNr::AlreadyEntered)))
         return;
 
     const OcrReading reading = readOcrLine(cleaned);

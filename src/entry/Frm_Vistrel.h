@@ -439,7 +439,6 @@ public:
     void Chk_BarcodeDataEntry_Click();
     void Cmd_BarCapture_Click();
     // The reading box, the prior reading box and their labels.
-    std::array<QWidget*, 4> readingControls() const;
     void showReadingControls(bool shown);
     // The lens frames' Clear and Transpose buttons, the keypad and its note.
     void showManualEntryControls(bool shown);
@@ -541,7 +540,7 @@ private:
     // ---- Entry screen: keypad, lens boxes, checks, flags, comment ----------
 public:
     // LensSide: exactly "LEFT" is the left lens, any other text the right one
-    // (callers pass rightLensSide()). A check reports on the status line and
+    // (callers pass lensSideOf()). A check reports on the status line and
     // on its field's star; the stars decide whether the pair may be saved.
     void CheckSphere(const QString& LensSide);
     void CheckCylinder(const QString& LensSide);
@@ -556,9 +555,7 @@ public:
     QString ExtendCommentField(const QString& Comment);
     void SaveAsLast();
     void RecallLast();
-    // Text 144 in the current language: the right lens's LensSide.
-    QString rightLensSide();
-    // "LEFT", or rightLensSide().
+    // "LEFT", or text 144 in the current language: the right lens's LensSide.
     QString lensSideOf(bool left);
     // Text StringNumber after the lens's "Left "/"Right " prefix.
     QString lensText(bool left, int StringNumber);

@@ -17,14 +17,9 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
-QString Frm_Vistrel::rightLensSide()
-{
-    return Translate(LanguageNumber, TextNr::RightSide);
-}
-
 QString Frm_Vistrel::lensSideOf(bool left)
 {
-    return left ? QStringLiteral("LEFT") : rightLensSide();
+    return left ? QStringLiteral("LEFT") : Translate(LanguageNumber, TextNr::RightSide);
 }
 
 QString Frm_Vistrel::lensText(bool left, int StringNumber)

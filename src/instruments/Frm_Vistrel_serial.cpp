@@ -358,7 +358,8 @@ void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
 
 void Frm_Vistrel::discardSeveralMessages(const QString& reading)
 {
-    discardReceivedReading(reading, severalMessagesBanner(LanguageNumber), QString::fromUtf16(SeveralMessagesLog));
+    discardReceivedReading(
+        reading, ownText(LanguageNumber, OwnText::TwoMessagesInOneReading), QString::fromUtf16(SeveralMessagesLog));
 }
 
 void Frm_Vistrel::discardReceivedReading(const QString& reading, const QString& banner, const QString& logText)

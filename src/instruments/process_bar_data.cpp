@@ -40,19 +40,10 @@ Lens otherLens(Lens lens)
 
 void tickSize(Frm_Vistrel& main, FrameSize size)
 {
-    switch (size) {
-    case FrameSize::Small:
-        main.Chk_Small->setValue(1);
-        break;
-    case FrameSize::Medium:
-        main.Chk_Medium->setValue(1);
-        break;
-    case FrameSize::Large:
-        main.Chk_Large->setValue(1);
-        break;
-    case FrameSize::None:
-        break;
-    }
+    // In FrameSize order: None, Small, Medium, Large.
+    CheckBox* const boxes[] = { nullptr, main.Chk_Small, main.Chk_Medium, main.Chk_Large };
+    if (CheckBox* box = boxes[static_cast<int>(size)])
+        box->setValue(1);
 }
 
 } // namespace

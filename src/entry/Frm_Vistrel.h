@@ -439,8 +439,9 @@ public:
     void Chk_BarcodeDataEntry_Click();
     void Cmd_BarCapture_Click();
     // The reading box, the prior reading box and their labels.
-    std::array<QWidget*, 4> readingControls() const;
     void showReadingControls(bool shown);
+    // The lens frames' Clear and Transpose buttons, the keypad and its note.
+    void showManualEntryControls(bool shown);
     // The eight lens texts and the flag, gender and size boxes of a slot just
     // shown or a screen just cleared: a pair that differs from them is not saved.
     void notePairShown();
@@ -539,7 +540,7 @@ private:
     // ---- Entry screen: keypad, lens boxes, checks, flags, comment ----------
 public:
     // LensSide: exactly "LEFT" is the left lens, any other text the right one
-    // (callers pass rightLensSide()). A check reports on the status line and
+    // (callers pass lensSideOf()). A check reports on the status line and
     // on its field's star; the stars decide whether the pair may be saved.
     void CheckSphere(const QString& LensSide);
     void CheckCylinder(const QString& LensSide);
@@ -554,10 +555,10 @@ public:
     QString ExtendCommentField(const QString& Comment);
     void SaveAsLast();
     void RecallLast();
-    // Text 144 in the current language: the right lens's LensSide.
-    QString rightLensSide();
-    // "LEFT", or rightLensSide().
+    // "LEFT", or text 144 in the current language: the right lens's LensSide.
     QString lensSideOf(bool left);
+    // Text StringNumber after the lens's "Left "/"Right " prefix.
+    QString lensText(bool left, int StringNumber);
     // A new pair starts with an empty keypad value and no sign marks left
     // over from the pair saved before.
     void resetKeypadForNewPair();
@@ -863,6 +864,8 @@ private:
     void discardReceivedReading(const QString& reading, const QString& banner, const QString& logText);
     // A reading with a value no lens carries: the banner and a log line.
     void refuseUnreadableReading(const UnreadableValue& value);
+    // A line of the diagnostic log about `reading`, stamped with the clock now.
+    QString stampedLogLine(const QString& what, const QString& reading);
     // Appends a line to the diagnostic log; a line lost is said on the status line.
     void logDiagnosticLine(const QString& line);
     // The lensmeter line's port stopped working, or would not open.

@@ -42,14 +42,10 @@ const CaptionButton kLensmeterCaptions[] = {
 
 } // namespace
 
-std::array<QWidget*, 4> Frm_Vistrel::readingControls() const
-{
-    return { Txt_Reading, Lbl_Reading, Txt_Prior_Reading, Lbl_Last_Reading };
-}
-
 void Frm_Vistrel::showReadingControls(bool shown)
 {
-    for (QWidget* control : readingControls())
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { Txt_Reading, Lbl_Reading, Txt_Prior_Reading, Lbl_Last_Reading })
         control->setVisible(shown);
 }
 

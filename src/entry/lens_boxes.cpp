@@ -192,8 +192,7 @@ void Frm_Vistrel::warnLowAdd(bool left)
         return;
     lastWarned = toInteger16(number).value_or(0);
 
-    const QString heading = Translate(LanguageNumber, left ? TextNr::LeftPrefix : TextNr::RightPrefix)
-        + Translate(LanguageNumber, TextNr::AddTooLow);
+    const QString heading = lensText(left, TextNr::AddTooLow);
     const QString lastLine
         = left ? Translate(LanguageNumber, TextNr::LowAddLeftLastLine) : QStringLiteral("Remeasure or set pair aside.");
     const QString lineBreak = QStringLiteral("\r\n");

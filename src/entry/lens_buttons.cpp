@@ -57,9 +57,7 @@ void Frm_Vistrel::transposeLens(bool left)
         return;
     if (const auto wrong = entry::notTransposable(sphere, cylinder, axis)) {
         const int reasons[] = { TextNr::SphereNotNumeric, TextNr::CylinderNotNumeric, TextNr::AxisNotNumeric };
-        const int prefix = left ? TextNr::LeftPrefix : TextNr::RightPrefix;
-        showStatusRefusal(
-            Translate(LanguageNumber, prefix) + Translate(LanguageNumber, reasons[static_cast<int>(*wrong)]));
+        showStatusRefusal(lensText(left, reasons[static_cast<int>(*wrong)]));
         return;
     }
     const auto transposed = entry::transpose(sphere, cylinder, axis);

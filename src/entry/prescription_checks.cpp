@@ -17,14 +17,15 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
-QString Frm_Vistrel::rightLensSide()
-{
-    return Translate(LanguageNumber, TextNr::RightSide);
-}
-
 QString Frm_Vistrel::lensSideOf(bool left)
 {
-    return left ? QStringLiteral("LEFT") : rightLensSide();
+    return left ? QStringLiteral("LEFT") : Translate(LanguageNumber, TextNr::RightSide);
+}
+
+QString Frm_Vistrel::lensText(bool left, int StringNumber)
+{
+    return Translate(LanguageNumber, left ? TextNr::LeftPrefix : TextNr::RightPrefix)
+        + Translate(LanguageNumber, StringNumber);
 }
 
 bool Frm_Vistrel::CheckDoubleMinus(const QString& CheckField) const
@@ -41,10 +42,8 @@ void Frm_Vistrel::showCheckOutcome(LensBox box, const entry::CheckResult& result
 {
     Label* star = starOf(box);
     if (result.fault) {
-        const int prefix = entry::isLeft(box) ? TextNr::LeftPrefix : TextNr::RightPrefix;
-        Txt_Status->setText(Translate(LanguageNumber, prefix) + Translate(LanguageNumber, result.text));
+        showStatusRefusal(lensText(entry::isLeft(box), result.text));
         star->show();
-        setBackColor(Txt_Status, LightYellow());
         return;
     }
     star->hide();
@@ -69,9 +68,7 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
         const int fault = entry::faultText(static_cast<int>(entry::fieldOf(box)), left, lensBox(box)->text(), limits);
         if (fault == 0)
             continue;
-        const int prefix = left ? TextNr::LeftPrefix : TextNr::RightPrefix;
-        Txt_Status->setText(Translate(LanguageNumber, prefix) + Translate(LanguageNumber, fault));
-        setBackColor(Txt_Status, LightYellow());
+        showStatusRefusal(lensText(left, fault));
         return;
     }
     // A star whose value passes now (limits changed since) keeps what the

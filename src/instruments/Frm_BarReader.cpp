@@ -45,41 +45,37 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     // Made on the client area at once: moved there afterwards, each control
     // would take its font and colours anew.
     platform::fitToScreen(this, size(), platform::ScreenFit::Scale);
+    QWidget* const form = platform::clientArea(this);
 
     // Centred over the data box, and as wide as the row lets it be.
-    Lbl_EntryError = makeBanner(platform::clientArea(this), "Lbl_EntryError", 2640, 30, 9360, 270,
+    Lbl_EntryError = makeBanner(form, "Lbl_EntryError", 2640, 30, 9360, 270,
         "<--------------------------------ENTRY ERROR!----------------------------->", White, Red);
-    Lbl_LeftOK = makeBanner(platform::clientArea(this), "Lbl_LeftOK", 60, 330, 1380, 405, "Left OK", Red, Yellow);
-    Lbl_BarData = placed<Label>(
-        platform::clientArea(this), "Lbl_BarData", 1500, 360, 2700, 330, QStringLiteral("BarCode Data:"));
+    Lbl_LeftOK = makeBanner(form, "Lbl_LeftOK", 60, 330, 1380, 405, "Left OK", Red, Yellow);
+    Lbl_BarData = placed<Label>(form, "Lbl_BarData", 1500, 360, 2700, 330, QStringLiteral("BarCode Data:"));
     Lbl_BarData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Txt_BarData = placed<TextBox>(platform::clientArea(this), "Txt_BarData", 4260, 330, 6120, 405);
-    Lbl_RightOK = makeBanner(platform::clientArea(this), "Lbl_RightOK", 10440, 330, 1500, 405, "Right OK", Red, Yellow);
+    Txt_BarData = placed<TextBox>(form, "Txt_BarData", 4260, 330, 6120, 405);
+    Lbl_RightOK = makeBanner(form, "Lbl_RightOK", 10440, 330, 1500, 405, "Right OK", Red, Yellow);
 
-    Cmd_ExpandWindow = placed<CommandButton>(
-        platform::clientArea(this), "Cmd_ExpandWindow", 60, 810, 1800, 600, QStringLiteral("&Expand Window"));
+    Cmd_ExpandWindow
+        = placed<CommandButton>(form, "Cmd_ExpandWindow", 60, 810, 1800, 600, QStringLiteral("&Expand Window"));
     Cmd_ExpandWindow->setPalette(QPalette(Yellow));
-    Cmd_Save
-        = placed<CommandButton>(platform::clientArea(this), "Cmd_Save", 1920, 810, 2040, 600, QStringLiteral("&Save"));
-    Cmd_BarReaderHide = placed<CommandButton>(
-        platform::clientArea(this), "Cmd_BarReaderHide", 4020, 810, 2040, 600, QStringLiteral("&HIDE"));
-    Cmd_ClearRecord = placed<CommandButton>(
-        platform::clientArea(this), "Cmd_ClearRecord", 6120, 810, 2040, 600, QStringLiteral("&Clear Record"));
-    Cmd_Print = placed<CommandButton>(
-        platform::clientArea(this), "Cmd_Print", 8220, 810, 1860, 600, QStringLiteral("&Print"));
-    Cmd_SwitchKeyboard = placed<CommandButton>(
-        platform::clientArea(this), "Cmd_SwitchKeyboard", 10140, 810, 1860, 600, QStringLiteral("&To Keyboard"));
+    Cmd_Save = placed<CommandButton>(form, "Cmd_Save", 1920, 810, 2040, 600, QStringLiteral("&Save"));
+    Cmd_BarReaderHide = placed<CommandButton>(form, "Cmd_BarReaderHide", 4020, 810, 2040, 600, QStringLiteral("&HIDE"));
+    Cmd_ClearRecord
+        = placed<CommandButton>(form, "Cmd_ClearRecord", 6120, 810, 2040, 600, QStringLiteral("&Clear Record"));
+    Cmd_Print = placed<CommandButton>(form, "Cmd_Print", 8220, 810, 1860, 600, QStringLiteral("&Print"));
+    Cmd_SwitchKeyboard
+        = placed<CommandButton>(form, "Cmd_SwitchKeyboard", 10140, 810, 1860, 600, QStringLiteral("&To Keyboard"));
 
-    Frm_InvNr = placed<Frame>(
-        platform::clientArea(this), "Frm_InvNr", 12060, 0, 5580, 1380, QStringLiteral("Inventory Number"));
+    Frm_InvNr = placed<Frame>(form, "Frm_InvNr", 12060, 0, 5580, 1380, QStringLiteral("Inventory Number"));
     makeInventorySteps(*this, Frm_InvNr);
     Cmd_LastBlank
         = placed<CommandButton>(Frm_InvNr, "Cmd_LastBlank", 3480, 240, 2040, 450, QStringLiteral("<--Last Empty    "));
     Cmd_NextBlank
         = placed<CommandButton>(Frm_InvNr, "Cmd_NextBlank", 3480, 780, 2040, 450, QStringLiteral(" Next Empty -->"));
 
-    Frm_Flags = placed<Frame>(platform::clientArea(this), "Frm_Flags", 60, 1440, 10500, 1200,
-        QStringLiteral("FLAGS? (Change to modify barcode data)"));
+    Frm_Flags = placed<Frame>(
+        form, "Frm_Flags", 60, 1440, 10500, 1200, QStringLiteral("FLAGS? (Change to modify barcode data)"));
     const auto box
         = [](QWidget* frame, CheckBox*& check, const char* name, const char* caption, int left, int top, int width) {
               check = placed<CheckBox>(frame, name, left, top, width, 300, QString::fromLatin1(caption));
@@ -98,8 +94,8 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     box(Frm_Flags, Chk_Child, "Chk_Child", "For Child?", genderLeft(3), 720, 2500);
     Chk_Either->setValue(1);
 
-    Frm_Size = placed<Frame>(platform::clientArea(this), "Frm_Size", 10620, 1440, 7020, 1200,
-        QStringLiteral("Frame Size? (Change to modify barcode data)"));
+    Frm_Size = placed<Frame>(
+        form, "Frm_Size", 10620, 1440, 7020, 1200, QStringLiteral("Frame Size? (Change to modify barcode data)"));
     box(Frm_Size, Chk_Small, "Chk_Small", "Small?", 120, 300, 1680);
     box(Frm_Size, Chk_Medium, "Chk_Medium", "Medium?", 1860, 300, 1680);
     box(Frm_Size, Chk_Large, "Chk_Large", "Large?", 3600, 300, 1680);

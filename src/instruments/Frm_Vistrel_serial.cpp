@@ -53,9 +53,7 @@ void Frm_Vistrel::MSComm1_OnComm()
         break;
     }
     Chk_Enter->setValue(0);
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Frm_Entry, Lbl_SaveData })
-        control->hide();
+    showManualEntryControls(false);
 }
 
 void Frm_Vistrel::sayReadingDropped()
@@ -331,11 +329,16 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
 {
     if (Txt_Reading->text().isEmpty())
         return;
-    DateTime = CombineDateTime(QString());
-    logDiagnosticLine(diagnosticLine(ErrorValue, Txt_Initials->text(), DateTime, Txt_Reading->text()));
+    logDiagnosticLine(stampedLogLine(ErrorValue, Txt_Reading->text()));
     Txt_Reading->setText(QString());
     readingBuffers().discardCurrentReading();
     m_readingDiscarded = true;
+}
+
+QString Frm_Vistrel::stampedLogLine(const QString& what, const QString& reading)
+{
+    DateTime = CombineDateTime(QString());
+    return diagnosticLine(what, Txt_Initials->text(), DateTime, reading);
 }
 
 void Frm_Vistrel::logDiagnosticLine(const QString& line)
@@ -355,22 +358,20 @@ void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
 
 void Frm_Vistrel::discardSeveralMessages(const QString& reading)
 {
-    discardReceivedReading(reading, severalMessagesBanner(LanguageNumber), QString::fromUtf16(SeveralMessagesLog));
+    discardReceivedReading(
+        reading, ownText(LanguageNumber, OwnText::TwoMessagesInOneReading), QString::fromUtf16(SeveralMessagesLog));
 }
 
 void Frm_Vistrel::discardReceivedReading(const QString& reading, const QString& banner, const QString& logText)
 {
     showReadingBanner(banner);
     m_lineNotices.damagedDiscarded(ParseIndex, RawReading[ParseIndex]);
-    DateTime = CombineDateTime(QString());
-    logDiagnosticLine(diagnosticLine(logText, Txt_Initials->text(), DateTime, logExcerpt(reading)));
+    logDiagnosticLine(stampedLogLine(logText, logExcerpt(reading)));
 }
 
 void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)
 {
-    DateTime = CombineDateTime(QString());
-    logDiagnosticLine(
-        diagnosticLine(unreadableValueLog(value), Txt_Initials->text(), DateTime, logExcerpt(RawReading[ParseIndex])));
+    logDiagnosticLine(stampedLogLine(unreadableValueLog(value), logExcerpt(RawReading[ParseIndex])));
     readingBuffers().discardCurrentReading();
     IncompleteReadingTicks = 0;
     showReadingBanner(unreadableValueBanner(LanguageNumber, value));
@@ -404,8 +405,7 @@ void Frm_Vistrel::MSComm1_LinkLost()
     // values it got as far as, a plausible pair that was not measured.
     QString cutLine;
     if (const QString cut = readingBuffers().takeCutReading(); !cut.isEmpty()) {
-        DateTime = CombineDateTime(QString());
-        cutLine = diagnosticLine(QString::fromUtf16(CutReadingLog), Txt_Initials->text(), DateTime, logExcerpt(cut));
+        cutLine = stampedLogLine(QString::fromUtf16(CutReadingLog), logExcerpt(cut));
         m_lineNotices.readingCut();
     }
     lensmeterLinkDown(true);
@@ -453,11 +453,7 @@ void Frm_Vistrel::retryLensmeterPort()
         hideReadingBanner();
         return;
     }
-    if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
-        lensmeterLinkBack();
-        return;
-    }
-    lensmeterLinkDown(m_lineNotices.lostWhileOpen());
+    openLensmeterPort();
 }
 
 void Frm_Vistrel::lensmeterLinkBack()
@@ -469,37 +465,37 @@ void Frm_Vistrel::lensmeterLinkBack()
     setBackColor(Txt_Status, White());
 }
 
+void Frm_Vistrel::showManualEntryControls(bool shown)
+{
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Frm_Entry, Lbl_SaveData })
+        control->setVisible(shown);
+}
+
 void Frm_Vistrel::Chk_Enter_Click()
 {
     const bool readingControlsShown = Chk_Lensmeter->isChecked();
-    QWidget* const readingControls[] = { Lbl_Reading, Txt_Reading, Lbl_Last_Reading, Txt_Prior_Reading };
     if (Chk_Enter->isChecked()) {
         SavedTypeCaption = Lbl_TypeLensmeter->text();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::ManualEntryBanner));
         Lbl_ReadingInvalid->setText(QString());
-        for (QWidget* control : std::initializer_list<QWidget*> {
-                 Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Lbl_SaveData, Frm_Entry, Chk_Male })
-            control->show();
+        showManualEntryControls(true);
+        Chk_Male->show();
         readingBuffers().emptyBoth();
         Txt_Status->show();
         Lbl_Status->show();
         Txt_Value->setText(QString());
         Lbl_HelpManual->show();
-        if (!readingControlsShown) {
-            for (QWidget* control : readingControls)
-                control->hide();
-        }
+        if (!readingControlsShown)
+            showReadingControls(false);
         Lbl_HelpLensmeter->hide();
         return;
     }
     Lbl_TypeLensmeter->setText(SavedTypeCaption);
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             Cmd_ClearL, Cmd_TransposeL, Cmd_ClearR, Cmd_TransposeR, Frm_Entry, Lbl_SaveData, Lbl_HelpManual })
-        control->hide();
-    if (readingControlsShown) {
-        for (QWidget* control : readingControls)
-            control->show();
-    }
+    showManualEntryControls(false);
+    Lbl_HelpManual->hide();
+    if (readingControlsShown)
+        showReadingControls(true);
     Lbl_HelpLensmeter->show();
 }
 

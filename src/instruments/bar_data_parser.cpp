@@ -1,5 +1,6 @@
 #include "instruments/bar_data_parser.h"
 
+#include "entry/check_rules.h"
 #include "store/number_forms.h"
 
 #include <cmath>
@@ -156,35 +157,16 @@ QString NextSlashField(QString& RemainingBarText)
     return whole + quarterStepFraction(strForm(fraction).trimmed());
 }
 
-bool isPlainNumber(QStringView text)
-{
-    text = text.trimmed();
-    if (text.startsWith(u'-') || text.startsWith(u'+'))
-        text = text.mid(1);
-    bool digits = false;
-    bool point = false;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            digits = true;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 QString dioptreForm(const QString& field)
 {
-    if (!isPlainNumber(field))
+    if (!entry::isNumber(field))
         return field;
     return formatNumber(leadingNumber(field), u"#.00");
 }
 
 QString axisForm(const QString& field)
 {
-    if (!isPlainNumber(field))
+    if (!entry::isNumber(field))
         return field;
     return formatNumber(leadingNumber(field), u"##0");
 }

@@ -59,9 +59,8 @@ ScanKind classifyScan(const QString& prepared);
 // step: -1.3 gives -1.25, 2.8 gives 2.75, 2. gives 2.00, 1.05 gives 1.00.
 QString NextSlashField(QString& RemainingBarText);
 
-// A sign, digits and at most one point, blanks around: what the value forms
-// rewrite. Anything else goes to the checks as it stands.
-bool isPlainNumber(QStringView text);
+// The value forms rewrite a number (entry::isNumber); anything else goes to
+// the checks as it stands.
 // Two decimals, no zero before the point: -1.25, .25, -.50, 2.00, .00.
 QString dioptreForm(const QString& field);
 // A whole number without leading zeros: 90, 180.

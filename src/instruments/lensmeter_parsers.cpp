@@ -70,11 +70,6 @@ QString cut(const QString& text, qint64 position, qint64 length)
     return cleanLensText(raw);
 }
 
-double value(const QString& text)
-{
-    return leadingNumber(text);
-}
-
 QString trimBlanks(const QString& text)
 {
     qsizetype first = 0;
@@ -130,7 +125,7 @@ bool isNumberText(const QString& text)
 
 QString patterned(const QString& text, QStringView pattern)
 {
-    return formatNumber(value(text), pattern);
+    return formatNumber(leadingNumber(text), pattern);
 }
 
 QString patternedIfNumber(const QString& text, QStringView pattern)
@@ -138,16 +133,11 @@ QString patternedIfNumber(const QString& text, QStringView pattern)
     return isNumberText(text) ? patterned(text, pattern) : text;
 }
 
-bool unreadable(const QString& text)
-{
-    return !trimBlanks(text).isEmpty() && !isNumberText(text);
-}
-
 // A value read by its number, unless it holds no number: then it stays as
 // cut, for the reading check to refuse rather than to become another value.
 QString patternedUnlessUnreadable(const QString& text, QStringView pattern)
 {
-    return unreadable(text) ? text : patterned(text, pattern);
+    return unreadableValue(text) ? text : patterned(text, pattern);
 }
 
 // A cut at +k from a label searched from `from`; empty when the label is
@@ -165,16 +155,24 @@ LensTexts& lens(LensmeterParse& p, bool left)
 
 void emptyZeroCylinder(LensTexts& l)
 {
-    if (value(l.Cylinder) == 0) {
+    if (leadingNumber(l.Cylinder) == 0) {
         l.Cylinder.clear();
         l.Axis.clear();
     }
 }
 
+// A lens read anew has no add until its reading gives one. Where the lens's
+// marker stands, 0 when the reading lacks it.
+int startLens(LensTexts& l, const QString& text, QStringView marker)
+{
+    l.ADD.clear();
+    return find(text, marker);
+}
+
 // An add that reads as zero is no add; one that stays ticks the box.
 void keepNonZeroAdd(LensmeterParse& p, LensTexts& l)
 {
-    if (value(l.ADD) == 0)
+    if (leadingNumber(l.ADD) == 0)
         l.ADD.clear();
     if (!l.ADD.isEmpty())
         p.tickBiTrifocal();
@@ -224,8 +222,7 @@ struct BracketLayout {
 bool parseBracketLayout(LensmeterParse& p, bool left, const BracketLayout& layout)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    const int m = startLens(l, p.text, left ? u"<L>" : u"<R>");
     if (m == 0)
         return false;
     const QString b = block(p.text, m, layout.blockLength);
@@ -244,7 +241,7 @@ bool parseBracketLayout(LensmeterParse& p, bool left, const BracketLayout& layou
 
 bool unreadableValue(const QString& text)
 {
-    return unreadable(text);
+    return !trimBlanks(text).isEmpty() && !isNumberText(text);
 }
 
 LensmeterParse::LensmeterParse(const QString& parseText, const LensmeterState& initial)
@@ -301,8 +298,7 @@ void ParseLensChekReading(LensmeterParse& p)
 bool ParseAL200(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u"Left" : u"Right");
+    const int m = startLens(l, p.text, left ? u"Left" : u"Right");
     if (m == 0)
         return false;
     const QString b = block(p.text, m, left ? 145 : 125);
@@ -354,9 +350,8 @@ namespace {
 bool parseHuvitz(LensmeterParse& p, bool left, bool& pdRead)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
     pdRead = false;
-    const int m = find(p.text, left ? u"L:" : u"R:");
+    const int m = startLens(l, p.text, left ? u"L:" : u"R:");
     if (m == 0)
         return false;
     const QString b = block(p.text, m, left ? 64 : 107);
@@ -388,7 +383,8 @@ bool ParseHuvitz(LensmeterParse& p, bool left)
         return false;
     // One eye's PD, or "MD" for both, is no frame size.
     if (p.leftPDRead && rightPDRead)
-        p.setText(ParsedBox::Txt_PD, formatNumber(value(p.state.Left.PD) + value(p.state.Right.PD), u"#0.00"));
+        p.setText(ParsedBox::Txt_PD,
+            formatNumber(leadingNumber(p.state.Left.PD) + leadingNumber(p.state.Right.PD), u"#0.00"));
     return true;
 }
 
@@ -406,8 +402,7 @@ struct MarkerLayout {
 bool parseMarkerLayout(LensmeterParse& p, bool left, QStringView marker, int shift, const MarkerLayout& f)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, marker);
+    const int m = startLens(l, p.text, marker);
     if (m == 0)
         return false;
     const int at = m + shift;
@@ -458,8 +453,7 @@ namespace {
 bool parseTomey(LensmeterParse& p, bool left, bool tl3000)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u"LL" : u"LR");
+    const int m = startLens(l, p.text, left ? u"LL" : u"LR");
     if (m == 0)
         return false;
     const QString& t = p.text;
@@ -469,12 +463,12 @@ bool parseTomey(LensmeterParse& p, bool left, bool tl3000)
     if (tl3000) {
         l.ADD = block(t, m + 21, 1) == u"+" ? cut(t, m + 22, 4) : cut(t, m + 21, 4);
         l.PD = cut(t, m + 49, 4);
-        if (value(l.ADD) != 0 && !p.state.Progressive)
+        if (leadingNumber(l.ADD) != 0 && !p.state.Progressive)
             p.tickBiTrifocal();
     } else {
         l.ADD = cut(t, m + 21, 4);
         // A blank add is no add, on either lens.
-        if (value(l.ADD) != 0)
+        if (leadingNumber(l.ADD) != 0)
             p.tickBiTrifocal();
     }
     return true;
@@ -546,8 +540,8 @@ bool ParseJS700(LensmeterParse& p, bool left)
     if (!readLabelled(p, l, left, m, js700))
         return false;
     l.PD = labelled(p.text, left ? u"LPD:" : u"RPD:", m, 9, 5);
-    const bool leftAdd = value(p.state.Left.ADD) != 0;
-    const bool rightAdd = value(p.state.Right.ADD) != 0;
+    const bool leftAdd = leadingNumber(p.state.Left.ADD) != 0;
+    const bool rightAdd = leadingNumber(p.state.Right.ADD) != 0;
     if ((left ? leftAdd : leftAdd || rightAdd) && !p.state.Progressive)
         p.tickBiTrifocal();
     return true;
@@ -558,13 +552,12 @@ namespace {
 bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    const int m = startLens(l, p.text, left ? u"<L>" : u"<R>");
     if (m == 0)
         return false;
     if (!readLabelled(p, l, left, m, f))
         return false;
-    if (value(l.ADD) != 0)
+    if (leadingNumber(l.ADD) != 0)
         p.tickBiTrifocal();
     return true;
 }
@@ -631,7 +624,7 @@ bool ParseVX40(LensmeterParse& p, bool left)
     const bool own = left ? add > v.LeftPosition : add < v.LeftPosition;
     if (add != 4 && own)
         l.ADD = patternedIfNumber(cut(t, add, 6), u"##0.00");
-    if (value(l.ADD) != 0)
+    if (leadingNumber(l.ADD) != 0)
         p.tickBiTrifocal();
     return true;
 }
@@ -698,8 +691,7 @@ bool ParseNL2(LensmeterParse& p, bool left)
 bool ParseSLM5000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u"<L>" : u"<R>");
+    const int m = startLens(l, p.text, left ? u"<L>" : u"<R>");
     if (m == 0)
         return false;
     const QString& t = p.text;
@@ -714,7 +706,7 @@ bool ParseSLM5000(LensmeterParse& p, bool left)
     l.ADD = cut(t, m + 65, 5);
     if (l.ADD == u" 0.00")
         l.ADD.clear();
-    if (!l.ADD.isEmpty() && value(l.ADD) != 0)
+    if (!l.ADD.isEmpty() && leadingNumber(l.ADD) != 0)
         p.tickBiTrifocal();
     return true;
 }
@@ -722,24 +714,25 @@ bool ParseSLM5000(LensmeterParse& p, bool left)
 bool ParseLM1000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u" L" : u" R");
+    const int m = startLens(l, p.text, left ? u" L" : u" R");
     if (m == 0)
         return false;
     const QString& t = p.text;
     l.Sphere = patternedUnlessUnreadable(cut(t, m + 2, 6), u".00");
     const QString cylinderText = cut(t, m + 8, 6);
-    const double cylinder = value(cylinderText);
-    l.Cylinder = unreadable(cylinderText) ? cylinderText : cylinder == 0 ? QString() : formatNumber(cylinder, u".00");
+    const double cylinder = leadingNumber(cylinderText);
+    l.Cylinder = unreadableValue(cylinderText) ? cylinderText
+        : cylinder == 0                        ? QString()
+                                               : formatNumber(cylinder, u".00");
     const QString axisText = cut(t, m + 14, 3);
-    const double axis = value(axisText);
-    l.Axis = unreadable(axisText) ? axisText : axis == 0 || cylinder == 0 ? QString() : formatNumber(axis, u"0");
+    const double axis = leadingNumber(axisText);
+    l.Axis = unreadableValue(axisText) ? axisText : axis == 0 || cylinder == 0 ? QString() : formatNumber(axis, u"0");
     const int a = find(t, u"AL", m + 1);
     if (a == 0)
         return true;
     const QString addText = cut(t, a + 2, 5);
-    const double add = value(addText);
-    l.ADD = unreadable(addText) ? addText : add == 0 ? QString() : formatNumber(add, u".00");
+    const double add = leadingNumber(addText);
+    l.ADD = unreadableValue(addText) ? addText : add == 0 ? QString() : formatNumber(add, u".00");
     if (!l.ADD.isEmpty())
         p.tickBiTrifocal();
     return true;
@@ -758,17 +751,16 @@ void readVL3000Add(LensmeterParse& p, LensTexts& l, int at)
 bool ParseVL3000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = find(p.text, left ? u"LSPH" : u"RSPH");
+    const int m = startLens(l, p.text, left ? u"LSPH" : u"RSPH");
     if (m == 0)
         return false;
     const QString& t = p.text;
     l.Sphere = patternedIfNumber(cut(t, m + 5, 6), u"##.00");
     l.Cylinder = patternedIfNumber(cut(t, m + 16, 6), u"##.00");
     l.Axis = patternedIfNumber(cut(t, m + 27, 3), u"##0");
-    if (value(l.Axis) == 0 || value(l.Cylinder) == 0)
+    if (leadingNumber(l.Axis) == 0 || leadingNumber(l.Cylinder) == 0)
         l.Axis.clear();
-    if (value(l.Cylinder) == 0)
+    if (leadingNumber(l.Cylinder) == 0)
         l.Cylinder.clear();
     if (find(t, u"AD1", m + 1) > 0)
         readVL3000Add(p, l, m + 35);

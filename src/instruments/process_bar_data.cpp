@@ -40,19 +40,10 @@ Lens otherLens(Lens lens)
 
 void tickSize(Frm_Vistrel& main, FrameSize size)
 {
-    switch (size) {
-    case FrameSize::Small:
-        main.Chk_Small->setValue(1);
-        break;
-    case FrameSize::Medium:
-        main.Chk_Medium->setValue(1);
-        break;
-    case FrameSize::Large:
-        main.Chk_Large->setValue(1);
-        break;
-    case FrameSize::None:
-        break;
-    }
+    // In FrameSize order: None, Small, Medium, Large.
+    CheckBox* const boxes[] = { nullptr, main.Chk_Small, main.Chk_Medium, main.Chk_Large };
+    if (CheckBox* box = boxes[static_cast<int>(size)])
+        box->setValue(1);
 }
 
 } // namespace
@@ -155,8 +146,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     const bool right = code.lens == Lens::Right;
     const bool refused = right
         ? refuseFilledLens(code.lens, text(TextNr::BothEnteredSaveNow), text(TextNr::RightAlreadyEntered))
-        : refuseFilledLens(
-            code.lens, text(TextNr::BothEnteredLeft), text(TextNr::LeftPrefix) + text(TextNr::AlreadyEntered));
+        : refuseFilledLens(code.lens, text(TextNr::BothEnteredLeft), main.lensText(true, TextNr::AlreadyEntered));
     if (refused)
         return;
 
@@ -267,8 +257,8 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
         main.showStatusRefusal(ownText(main.languageInForce(), OwnText::ScanNotUsed));
         return;
     }
-    const QString sideText = lens == Lens::Right ? text(TextNr::RightPrefix) : text(TextNr::LeftPrefix);
-    if (refuseFilledLens(lens, text(TextNr::BothEnteredLeft), sideText + text(TextNr::AlreadyEntered)))
+    if (refuseFilledLens(
+            lens, text(TextNr::BothEnteredLeft), main.lensText(lens == Lens::Left, TextNr::AlreadyEntered)))
         return;
 
     const OcrReading reading = readOcrLine(cleaned);

@@ -201,17 +201,12 @@ int ReadingBuffers::handOverDue() const
     return m_stable[2] > m_stable[1] ? 2 : 1;
 }
 
-void ReadingBuffers::beginHandOver(int older)
-{
-    setParse(older);
-}
-
 void ReadingBuffers::finishHandOver(int older)
 {
     if (!m_raw[older].isEmpty()) {
         // Refused: the pair and the refusal stay on screen.
         setParse(older);
-        hold();
+        m_held = m_parse;
         return;
     }
     m_stable[older] = 0;
@@ -266,27 +261,17 @@ ReadingBuffers::Tick ReadingBuffers::tick(const Hooks& hooks)
     if (chosen != 0)
         setParse(chosen);
     if (const int older = handOverDue(); older != 0) {
-        beginHandOver(older);
+        setParse(older);
         hooks.save();
         finishHandOver(older);
     }
-    if (!parseDue())
+    if (++m_parseTicks <= 5)
         return Tick::Counted;
-    prepareParse();
-    return Tick::Parse;
-}
-
-bool ReadingBuffers::parseDue()
-{
-    return ++m_parseTicks > 5;
-}
-
-const QString& ReadingBuffers::prepareParse()
-{
+    // From here on the parse buffer's reading is the one on screen.
     if (!m_raw[m_parse].isEmpty())
         m_activity.shown = m_parse;
     m_raw[m_parse].replace(u'\r', u' ');
-    return m_raw[m_parse];
+    return Tick::Parse;
 }
 
 void ReadingBuffers::setParse(int index)

@@ -112,34 +112,23 @@ public:
     // buffer is ready (carriage returns turned into blanks) and `parsed()`
     // ends the parse.
     Tick tick(const Hooks& hooks);
+    void parsed() { m_parseTicks = 0; }
 
+private:
     // Counts the tick; false when both buffers are empty (the tick ends).
     bool countTick();
     // The buffer that should become the parse buffer this tick, 0 for none.
     int chosenParseBuffer() const;
-
     // When both buffers hold complete readings, the older one, to be saved
     // before the newer one is parsed; 0 when none is due.
     int handOverDue() const;
-    // Makes the older reading the parse buffer for its save.
-    void beginHandOver(int older);
     // After the save: a saved pair (its buffer emptied by the save) makes way
     // for the newer reading; a refused one stays parsed and shown, and the
     // newer one waits in its buffer until the operator saves or clears.
     void finishHandOver(int older);
-    // Holds the pair on screen: no hand-over, no choice, nothing received,
-    // until the operator saves or clears it.
-    void hold() { m_held = m_parse; }
+    // A refused pair holds the line: no hand-over, no choice, nothing
+    // received, until the operator saves or clears it.
     bool held() const { return m_held != 0 || m_activity.switchRefused; }
-
-    // Counts a tick with data; true on the sixth, when the parse runs.
-    bool parseDue();
-    // The parse buffer with carriage returns turned into blanks, in place;
-    // from here on its reading is the one on screen.
-    const QString& prepareParse();
-    void parsed() { m_parseTicks = 0; }
-
-private:
     void setParse(int index);
     // No character on more than 15 ticks nor for SilenceMs.
     bool silent(int index) const;

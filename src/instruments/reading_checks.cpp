@@ -104,11 +104,6 @@ QString damagedReadingLog(qsizetype kept, qint64 lost)
     return QStringLiteral("Reading lost characters: %1 kept, %2 lost for want of room. ").arg(kept).arg(lost);
 }
 
-QString severalMessagesBanner(int language)
-{
-    return ownText(language, OwnText::TwoMessagesInOneReading);
-}
-
 QString logExcerpt(const QString& reading)
 {
     constexpr qsizetype kExcerpt = 200;

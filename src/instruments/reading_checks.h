@@ -47,12 +47,10 @@ inline constexpr auto VX40ProgressiveLog = u"PRO Received in Error. ";
 
 // The log's words for a reading that lost characters for want of room.
 QString damagedReadingLog(qsizetype kept, qint64 lost);
-// The log's words and the operator's banner for a reading that holds more
-// than one message (a message cut short and the next, or two readings sent
-// without the silence between them).
+// The log's words for a reading that holds more than one message (a message
+// cut short and the next, or two readings sent without the silence between them).
 inline constexpr auto SeveralMessagesLog
     = u"Reading holds more than one message: the lensmeter sent again before the silence that ends a reading. ";
-QString severalMessagesBanner(int language);
 // The log's words for a reading the lost link cut short.
 inline constexpr auto CutReadingLog = u"Reading cut short: the lensmeter link was lost while it arrived. ";
 // The start of a reading as one line of the log: control characters (line

@@ -89,10 +89,6 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     whole = first == std::string::npos ? std::string() : whole.substr(first);
 }
 
-} // namespace
-
-namespace {
-
 // Up to 15 digits and no exponent, the value straight from the text; nullopt
 // for anything else, which takes the general way.
 template <typename Text> std::optional<double> plainLeadingNumber(Text text)
@@ -275,51 +271,6 @@ std::optional<qint32> toInteger32(double value)
 
 namespace {
 
-QString formatAnyNumber(double value, QStringView pattern);
-
-constexpr int kQuarters = 4 * 100;
-
-} // namespace
-
-QuarterStepTexts::QuarterStepTexts(QString (*form)(double))
-{
-    m_texts.reserve(2 * kQuarters + 1);
-    for (int i = -kQuarters; i <= kQuarters; ++i)
-        m_texts.push_back(form(i / 4.0));
-}
-
-const QString* QuarterStepTexts::find(double value) const
-{
-    const double steps = value * 4;
-    if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
-        return &m_texts[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
-    return nullptr;
-}
-
-QString formatNumber(double value, QStringView pattern)
-{
-    // The axes are whole degrees: their texts in the form the screen uses
-    // are made once and shared, as the lens values' are.
-    constexpr int kDegrees = 360;
-    if (pattern == u"##.00") {
-        static const QuarterStepTexts quarters([](double step) { return formatAnyNumber(step, u"##.00"); });
-        if (const QString* text = quarters.find(value))
-            return *text;
-    } else if (pattern == u"##0") {
-        static const std::vector<QString> degrees = [] {
-            std::vector<QString> texts;
-            for (int i = 0; i <= kDegrees; ++i)
-                texts.push_back(formatAnyNumber(i, u"##0"));
-            return texts;
-        }();
-        if (value == std::trunc(value) && value >= 0 && value <= kDegrees)
-            return degrees[static_cast<std::size_t>(value)];
-    }
-    return formatAnyNumber(value, pattern);
-}
-
-namespace {
-
 QString formatAnyNumber(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(u'.');
@@ -347,3 +298,32 @@ QString formatAnyNumber(double value, QStringView pattern)
 }
 
 } // namespace
+
+QString formatNumber(double value, QStringView pattern)
+{
+    // Nearly every value shown or written is a lens value in quarter steps
+    // from -100 to 100 or a whole degree of an axis: their texts are made once
+    // and shared.
+    const auto made = [](QStringView form, double step, int from, int to) {
+        std::vector<QString> texts;
+        for (int i = from; i <= to; ++i)
+            texts.push_back(formatAnyNumber(i * step, form));
+        return texts;
+    };
+    const auto shared = [value](const std::vector<QString>& texts, double step, int from) -> const QString* {
+        const double steps = value / step;
+        if (steps == std::trunc(steps) && steps >= from && steps - from < double(texts.size()))
+            return &texts[std::size_t(steps - from)];
+        return nullptr;
+    };
+    if (pattern == u"##.00") {
+        static const std::vector<QString> quarters = made(u"##.00", 0.25, -400, 400);
+        if (const QString* text = shared(quarters, 0.25, -400))
+            return *text;
+    } else if (pattern == u"##0") {
+        static const std::vector<QString> degrees = made(u"##0", 1, 0, 360);
+        if (const QString* text = shared(degrees, 1, 0))
+            return *text;
+    }
+    return formatAnyNumber(value, pattern);
+}

@@ -35,7 +35,6 @@ public:
 private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
-    qsizetype m_nextCr = -1, m_nextLf = -1;
 };
 
 // The fields of one line by the field reader's rules: blanks before a field

@@ -4,17 +4,7 @@
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
-#include <QStringList>
-
 namespace {
-
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 // Lens values come from boxes and instruments: a line feed, comma or quote in
 // one would break the line.

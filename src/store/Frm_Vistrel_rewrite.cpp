@@ -157,8 +157,7 @@ void Frm_Vistrel::showRewriteEnd(
     // The screen as saving the last slot leaves it: on the next number.
     int last = 0;
     for (int number = ::InventoryTable::MaxEntries; number >= 1 && last == 0; --number) {
-        // Read only: a slot asked for to change is made, and these are looked at.
-        if (std::as_const(InventoryTable)[number].Occupied)
+        if (InventoryTable[number].Occupied)
             last = number;
     }
     // A pair keyed, or read while the notice was up, and not saved stays on

@@ -32,11 +32,6 @@ constexpr qint64 kYieldSliceMs = 100;
 constexpr qint64 kFirstPaintWaitMs = 250;
 constexpr int kRecordsPerClockReading = 32;
 
-void yieldToEvents()
-{
-    QCoreApplication::processEvents();
-}
-
 int wholeNumber(const QString& text)
 {
     return toInteger32(leadingNumber(text)).value_or(0);
@@ -140,7 +135,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // shown paints once the display answers (at once offscreen, a round trip
     // under X); without the wait that paint would come at the next yield.
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
-    yieldToEvents();
+    QCoreApplication::processEvents();
     platform::waitWithEvents(platform::Deadline(kFirstPaintWaitMs), [this] {
         const QWindow* shown = windowHandle();
         return !isVisible() || isMinimized() || (shown && shown->isExposed());
@@ -214,7 +209,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
                 + Translate(LanguageNumber, TextNr::TotalRecords) + noVacancyLeftNote(left, LanguageNumber)
                 + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
                 + vacancyListNote() + notes);
-            yieldToEvents();
+            QCoreApplication::processEvents();
             return;
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
             || !::InventoryTable::isSlot(RecordNr)) {
@@ -237,7 +232,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         // few of them, not for each.
         if (++records % kRecordsPerClockReading == 0 && slice.due()) {
             showProgress();
-            yieldToEvents();
+            QCoreApplication::processEvents();
         }
     }
 
@@ -251,7 +246,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         + Translate(LanguageNumber, TextNr::Records) + malformedLinesNote(malformed, LanguageNumber)
         + overlongLinesNote(overlong, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
     Txt_Status->setText(summary);
-    yieldToEvents();
+    QCoreApplication::processEvents();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
     Txt_Status->setText(summary);
 }

@@ -372,11 +372,6 @@ QString malformedLinesNote(int count, int language)
     return countedLinesNote(count, language, OwnText::MalformedLinesNotLoaded);
 }
 
-QString overlongLinesNote(int count, int language)
-{
-    return countedLinesNote(count, language, OwnText::OverlongLinesNotLoaded);
-}
-
 namespace {
 
 // `note` with the lines named before its final stop.
@@ -402,7 +397,7 @@ QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language
 
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language)
 {
-    return namingLines(overlongLinesNote(int(lines.size()), language), lines, language);
+    return namingLines(countedLinesNote(int(lines.size()), language, OwnText::OverlongLinesNotLoaded), lines, language);
 }
 
 QString noVacancyLeftNote(int count, int language)

@@ -168,8 +168,6 @@ QString countedLinesNote(int count, int language, OwnText lead);
 // What the load's status line adds for malformed lines (1 English, 2
 // Spanish); empty when there were none.
 QString malformedLinesNote(int count, int language);
-// The same for overlong lines.
-QString overlongLinesNote(int count, int language);
 
 // A line the load passed over that may have held a pair: where it is in the
 // file (1 for the first line) and the inventory number it starts with (0 for
@@ -178,7 +176,8 @@ struct LineNotLoaded {
     int line = 0;
     int number = 0;
 };
-// The notes above naming each such line, "(number 7 on line 9, line 12)".
+// The notes of malformed and of overlong lines naming each such line,
+// "(number 7 on line 9, line 12)".
 QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 // The same for an update's records left when no vacant number remained.

@@ -54,9 +54,8 @@ struct RecordLine {
         Record, // 19 fields; its first may still be empty or no number
         Overlong, // 19 fields in a line longer than LongestRecord: no record
     };
-    // A pair's line is some hundred bytes. The comment box freezes for minutes
-    // on a text of a few hundred thousand characters without a blank, so a
-    // line far longer than any the program writes is no record to show.
+    // Far longer than any line the program writes; the comment box would
+    // freeze on such a text.
     static constexpr qsizetype LongestRecord = 32767;
     // Far more than every slot's pair takes: a larger file is no inventory,
     // and read whole it could take all the memory there is.
@@ -102,8 +101,7 @@ QString utf16FileReason(int language, const QString& path);
 inline std::optional<int> recordNumber(QByteArrayView field)
 {
     // Nearly every one is one to five digits. Unsigned, so that a byte that
-    // is no digit wraps the sum harmlessly before the field is sent the
-    // general way.
+    // is no digit wraps the sum harmlessly.
     if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
         unsigned number = 0;
         bool digits = true;
@@ -115,8 +113,6 @@ inline std::optional<int> recordNumber(QByteArrayView field)
         if (digits && number <= unsigned(std::numeric_limits<qint16>::max()))
             return int(number);
     }
-    // The general reading gives what leadingNumber() gives, without its
-    // fast way repeated here.
     const auto number = toInteger16(generalLeadingNumber(field));
     if (!number)
         return std::nullopt;
@@ -125,8 +121,7 @@ inline std::optional<int> recordNumber(QByteArrayView field)
 
 // The four text columns of the record line read before: a field equal to
 // the one above it is the same stored text, with no look-up in the store.
-// Records saved on one day carry one date, most carry "S", "M" or "L". The
-// views must stay valid while the object is used.
+// The views must stay valid while the object is used.
 class FieldTexts {
 public:
     enum Column { Size, Comment, Date, Time, ColumnCount };

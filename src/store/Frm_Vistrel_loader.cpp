@@ -1,7 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "options/settings.h"
 #include "platform/clock.h"
@@ -12,17 +11,13 @@
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
-#include "store/torn_tail.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

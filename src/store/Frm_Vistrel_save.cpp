@@ -11,7 +11,6 @@
 #include "store/record_lines.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
-#include "store/torn_tail.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 

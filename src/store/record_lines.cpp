@@ -1,8 +1,6 @@
 #include "store/record_lines.h"
 
-#include "platform/text_file.h"
 #include "store/number_forms.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 
 #include <QDir>

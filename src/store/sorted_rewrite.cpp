@@ -7,7 +7,6 @@
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 
-#include <algorithm>
 #include <utility>
 
 using entry::LensField;

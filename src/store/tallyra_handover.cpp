@@ -8,7 +8,6 @@
 #include "store/field_reader.h"
 #include "store/file_output.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -100,20 +99,7 @@ QString utf16FileReason(int language, const QString& path);
 // The inventory number of field 1, as recordNumber() reads it.
 inline std::optional<int> recordNumber(QByteArrayView field)
 {
-    // Nearly every one is one to five digits. Unsigned, so that a byte that
-    // is no digit wraps the sum harmlessly.
-    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
-        unsigned number = 0;
-        bool digits = true;
-        for (const char c : field) {
-            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
-            digits = digits && digit <= 9;
-            number = number * 10 + digit;
-        }
-        if (digits && number <= unsigned(std::numeric_limits<qint16>::max()))
-            return int(number);
-    }
-    const auto number = toInteger16(generalLeadingNumber(field));
+    const auto number = toInteger16(leadingNumber(field));
     if (!number)
         return std::nullopt;
     return *number;

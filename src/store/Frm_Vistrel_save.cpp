@@ -56,7 +56,6 @@ std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
 
 double Frm_Vistrel::highestLoaded() const
 {
-    // As the start-up sets the loader's range.
     const double highest = std::min(Settings::current().maxNrLocations(), double(::InventoryTable::MaxEntries));
     return toInteger32(highest).value_or(0);
 }

@@ -17,8 +17,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kReceiveBufferSize = 1024;
@@ -139,9 +137,7 @@ void Frm_Vistrel::Form_Load()
 
     show();
     LowestNr = 1;
-    const double highest = std::min(settings.maxNrLocations(), double(::InventoryTable::MaxEntries));
-    if (const auto whole = toInteger32(highest))
-        HighestNr = *whole;
+    HighestNr = qint32(highestLoaded());
 
     const bool loading = settings.readFileIntoMemory();
     if (loading) {

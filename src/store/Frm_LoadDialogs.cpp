@@ -7,6 +7,7 @@
 #include "options/settings.h"
 #include "platform/geometry.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
 #include <QKeyEvent>
@@ -19,14 +20,6 @@ const QColor Cyan(0, 255, 255);
 const QColor LightOrange(255, 192, 128);
 const QColor Green(0, 255, 0);
 const QColor Red(255, 0, 0);
-
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 // Both dialogs: cyan, a title bar without close box, bold type.
 void styleDialog(QDialog& dialog, const char* name, int width, int height)

@@ -9,7 +9,6 @@
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 

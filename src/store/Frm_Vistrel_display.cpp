@@ -4,7 +4,6 @@
 #include "options/Frm_GetOptions.h"
 #include "store/display_forms.h"
 #include "store/number_forms.h"
-#include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
 #include <QScopeGuard>

@@ -1,7 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "options/settings.h"
 #include "platform/dialogs.h"
@@ -15,14 +14,11 @@
 #include "store/merge_replacements.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
 #include "options/settings.h"
 #include "platform/clock.h"
@@ -12,17 +11,13 @@
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
-#include "store/torn_tail.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -31,11 +26,6 @@ constexpr qint64 kYieldSliceMs = 100;
 // The longest a load waits for a window just shown to reach the screen.
 constexpr qint64 kFirstPaintWaitMs = 250;
 constexpr int kRecordsPerClockReading = 32;
-
-void yieldToEvents()
-{
-    QCoreApplication::processEvents();
-}
 
 int wholeNumber(const QString& text)
 {
@@ -140,7 +130,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // shown paints once the display answers (at once offscreen, a round trip
     // under X); without the wait that paint would come at the next yield.
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
-    yieldToEvents();
+    QCoreApplication::processEvents();
     platform::waitWithEvents(platform::Deadline(kFirstPaintWaitMs), [this] {
         const QWindow* shown = windowHandle();
         return !isVisible() || isMinimized() || (shown && shown->isExposed());
@@ -214,7 +204,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
                 + Translate(LanguageNumber, TextNr::TotalRecords) + noVacancyLeftNote(left, LanguageNumber)
                 + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
                 + vacancyListNote() + notes);
-            yieldToEvents();
+            QCoreApplication::processEvents();
             return;
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
             || !::InventoryTable::isSlot(RecordNr)) {
@@ -237,7 +227,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         // few of them, not for each.
         if (++records % kRecordsPerClockReading == 0 && slice.due()) {
             showProgress();
-            yieldToEvents();
+            QCoreApplication::processEvents();
         }
     }
 
@@ -251,7 +241,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         + Translate(LanguageNumber, TextNr::Records) + malformedLinesNote(malformed, LanguageNumber)
         + overlongLinesNote(overlong, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
     Txt_Status->setText(summary);
-    yieldToEvents();
+    QCoreApplication::processEvents();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
     Txt_Status->setText(summary);
 }

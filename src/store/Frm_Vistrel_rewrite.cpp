@@ -1,7 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "app/forms.h"
-#include "entry/screen_colors.h"
 #include "options/options_line.h"
 #include "options/settings.h"
 #include "platform/busy_guard.h"
@@ -11,7 +10,6 @@
 #include "store/Frm_Notice.h"
 #include "store/dated_backup.h"
 #include "store/file_output.h"
-#include "store/inventory_file.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
 #include "store/sorted_rewrite.h"
@@ -20,8 +18,6 @@
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <utility>
 
@@ -157,8 +153,7 @@ void Frm_Vistrel::showRewriteEnd(
     // The screen as saving the last slot leaves it: on the next number.
     int last = 0;
     for (int number = ::InventoryTable::MaxEntries; number >= 1 && last == 0; --number) {
-        // Read only: a slot asked for to change is made, and these are looked at.
-        if (std::as_const(InventoryTable)[number].Occupied)
+        if (InventoryTable[number].Occupied)
             last = number;
     }
     // A pair keyed, or read while the notice was up, and not saved stays on

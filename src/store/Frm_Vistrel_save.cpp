@@ -11,7 +11,6 @@
 #include "store/record_lines.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
-#include "store/torn_tail.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
@@ -57,7 +56,6 @@ std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
 
 double Frm_Vistrel::highestLoaded() const
 {
-    // As the start-up sets the loader's range.
     const double highest = std::min(Settings::current().maxNrLocations(), double(::InventoryTable::MaxEntries));
     return toInteger32(highest).value_or(0);
 }

@@ -15,7 +15,6 @@
 #include "store/inventory_file.h"
 #include "store/record_lines.h"
 #include "store/tallyra_handover.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 

@@ -29,11 +29,6 @@ std::optional<qint16> wholeTextInteger16(const QString& text)
     return toInteger16(value);
 }
 
-QString decoded(QByteArrayView field)
-{
-    return platform::decodeWindows1252(field);
-}
-
 // Lines holding more than blanks from where `lines` stands.
 int linesWithText(LineSplitter& lines)
 {
@@ -118,7 +113,7 @@ DeletedListResult applyDeletedList(
             return stopHere(DeletedListEnd::Failure, DeletedListFault::Number);
         const bool rejection = *number < 0;
         const int slotNumber = std::abs(*number);
-        const auto code = wholeTextInteger16(decoded(fields[15]));
+        const auto code = wholeTextInteger16(platform::decodeWindows1252(fields[15]));
         if (!code)
             return stopHere(DeletedListEnd::Failure, DeletedListFault::GenderCode);
 
@@ -126,8 +121,8 @@ DeletedListResult applyDeletedList(
         // A freed slot keeps its old values; matching it again would count a
         // pair twice or give a pair no longer stored a new gender.
         const bool matches = slot.Occupied && leadingNumber(fields[1]) == slot.LeftSphere
-            && leadingNumber(fields[5]) == slot.RightSphere && decoded(fields[17]) == slot.Date
-            && decoded(fields[18]) == slot.Time;
+            && leadingNumber(fields[5]) == slot.RightSphere && platform::decodeWindows1252(fields[17]) == slot.Date
+            && platform::decodeWindows1252(fields[18]) == slot.Time;
         int freed = 0;
         if (!matches) {
             ++result.skipped;

@@ -2,23 +2,6 @@
 
 #include "store/number_forms.h"
 
-namespace {
-
-constexpr int kValueWidth = 6;
-constexpr int kAxisWidth = 3;
-
-QString lensText(double value)
-{
-    return displayLensValue(value).rightJustified(kValueWidth, u' ');
-}
-
-QString axisText(double value)
-{
-    return displayAxisValue(value).rightJustified(kAxisWidth, u' ');
-}
-
-} // namespace
-
 QString displayLensValue(double value)
 {
     return formatNumber(value, u"##.00");
@@ -31,13 +14,10 @@ QString displayAxisValue(double value)
 
 QString displayLensText(double value)
 {
-    static const QuarterStepTexts quarters(lensText);
-    if (const QString* text = quarters.find(value))
-        return *text;
-    return lensText(value);
+    return displayLensValue(value).rightJustified(6, u' ');
 }
 
 QString displayAxisText(double value)
 {
-    return axisText(value);
+    return displayAxisValue(value).rightJustified(3, u' ');
 }

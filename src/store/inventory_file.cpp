@@ -3,7 +3,6 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 
 #include <QDir>

@@ -4,17 +4,7 @@
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
-#include <QStringList>
-
 namespace {
-
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 // Lens values come from boxes and instruments: a line feed, comma or quote in
 // one would break the line.
@@ -25,9 +15,6 @@ QString lensField(const QString& text)
 
 QString flagDigit(int value)
 {
-    static const QString digits[] = { QStringLiteral("0"), QStringLiteral("1") };
-    if (value == 0 || value == 1)
-        return digits[value];
     return withoutLeadingBlanks(strForm(value));
 }
 
@@ -50,28 +37,8 @@ QString InventoryRecord::line() const
 
 void InventoryRecord::appendLineTo(QByteArray& bytes) const
 {
-    qsizetype size = FieldCount - 1 + 2;
-    for (const QString& field : fields)
-        size += field.size();
-    const qsizetype start = bytes.size();
-    bytes.resize(start + size);
-    char* out = bytes.data() + start;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            *out++ = ',';
-        for (const QChar c : fields[i]) {
-            if (c.unicode() >= 0x80) {
-                // Rare: the code page's own letters go the general way.
-                bytes.resize(start);
-                bytes += platform::encodeWindows1252(line());
-                bytes += "\r\n";
-                return;
-            }
-            *out++ = static_cast<char>(c.unicode());
-        }
-    }
-    *out++ = '\r';
-    *out = '\n';
+    bytes += platform::encodeWindows1252(line());
+    bytes += "\r\n";
 }
 
 InventoryRecord buildInventoryRecord(const RecordValues& v)

@@ -46,15 +46,8 @@ std::optional<int> recordNumber(const QString& field);
 // Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
-// A flag of a field: set for any number but zero. Nearly every one is the
-// digit "0" or "1".
-inline bool flagOf(QByteArrayView field)
-{
-    if (field.size() == 1 && unsigned(static_cast<unsigned char>(field[0]) - '0') <= 9)
-        return field[0] != '0';
-    return leadingNumber(field) != 0;
-}
-inline bool flagOf(const QString& field)
+// A flag of a field: set for any number but zero.
+template <typename Field> bool flagOf(const Field& field)
 {
     return leadingNumber(field) != 0;
 }

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString noRecordLoaded(int language)
-{
-    return ownText(language, OwnText::NoRecordLoaded);
-}
-
 InventoryStore::HandOverStep handOverStep(const StepResult& step, int language)
 {
     if (step.ok)
@@ -124,7 +119,7 @@ InventoryStore::Read InventoryStore::readForLoad(
         return read;
     }
     if (!refusal.isEmpty()) {
-        addNote(refusal + noRecordLoaded(language));
+        addNote(refusal + ownText(language, OwnText::NoRecordLoaded));
         return read;
     }
     // Our own file is mended before it is read; a file from elsewhere is only read.
@@ -134,7 +129,7 @@ InventoryStore::Read InventoryStore::readForLoad(
     // A default file that is not there is what the date box says; a chosen
     // one is named, and so is one that is there and unread.
     if (!read.bytes && (chosen || file.exists()))
-        addNote(fileNotReadReason(language, path) + noRecordLoaded(language));
+        addNote(fileNotReadReason(language, path) + ownText(language, OwnText::NoRecordLoaded));
     // A NUL from a damaged or hand-edited options file does not show in the
     // folder box, and no system opens a folder whose name holds one.
     if (!read.bytes && !chosen && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
@@ -142,7 +137,7 @@ InventoryStore::Read InventoryStore::readForLoad(
     // Read as Windows-1252 its records would all be skipped, unexplained.
     if (read.bytes && isUtf16Text(*read.bytes)) {
         read.bytes.reset();
-        addNote(utf16FileReason(language, path) + noRecordLoaded(language));
+        addNote(utf16FileReason(language, path) + ownText(language, OwnText::NoRecordLoaded));
     }
     return read;
 }

@@ -5,14 +5,10 @@
 
 #include <QtGlobal>
 
-#include <array>
-#include <cstdlib>
-#include <memory>
+#include <vector>
 
 // One pair of glasses as the in-memory inventory holds it. Only `Occupied`
 // decides whether the slot holds a record: freeing a slot leaves the rest.
-// A slot of zero bytes is a free one, which lets the table take its memory
-// zeroed from the system.
 struct InventorySlot {
     LensValue LeftSphere;
     LensValue LeftCylinder;
@@ -44,18 +40,9 @@ struct InventorySlot {
 };
 
 // The inventory by number: slot n holds inventory number n, 1 to MaxEntries.
-// Slots are made in blocks the first time one of a block is asked for to
-// change, so numbers never used take no memory; reading a slot never made
-// reads a free one.
 class InventoryTable {
 public:
     static constexpr int MaxEntries = 32401;
-
-    InventoryTable() = default;
-    InventoryTable(const InventoryTable& other);
-    InventoryTable& operator=(const InventoryTable& other);
-    InventoryTable(InventoryTable&&) = default;
-    InventoryTable& operator=(InventoryTable&&) = default;
 
     static bool isSlot(qint64 number) { return number >= 1 && number <= MaxEntries; }
 
@@ -65,16 +52,12 @@ public:
     InventorySlot& operator[](qint64 number)
     {
         check(number);
-        Block& block = m_blocks[std::size_t(number) / BlockSlots];
-        if (!block)
-            block = makeBlock();
-        return block[std::size_t(number) % BlockSlots];
+        return m_slots[std::size_t(number)];
     }
     const InventorySlot& operator[](qint64 number) const
     {
         check(number);
-        const Block& block = m_blocks[std::size_t(number) / BlockSlots];
-        return block ? block[std::size_t(number) % BlockSlots] : freeSlot();
+        return m_slots[std::size_t(number)];
     }
 
     // Start-up state: every slot free and without error.
@@ -83,22 +66,14 @@ public:
     int occupiedCount() const;
 
 private:
-    static constexpr std::size_t BlockSlots = 256;
-    struct FreeMemory {
-        void operator()(InventorySlot* memory) const { std::free(memory); }
-    };
-    using Block = std::unique_ptr<InventorySlot[], FreeMemory>;
-
     static void check(qint64 number)
     {
         if (!isSlot(number)) [[unlikely]]
             outsideTable(number);
     }
     [[noreturn]] static void outsideTable(qint64 number);
-    static Block makeBlock();
-    static const InventorySlot& freeSlot();
 
-    std::array<Block, MaxEntries / BlockSlots + 1> m_blocks; // number 0 unused
+    std::vector<InventorySlot> m_slots = std::vector<InventorySlot>(MaxEntries + 1); // number 0 unused
 };
 
 // Field 16 of a record: gender digit plus ten times the rejection count.

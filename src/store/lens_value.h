@@ -9,7 +9,7 @@
 // which a float holds exactly: those are kept as that float. Any other value
 // (a reading of 1.12, a mistyped field) is kept once in one store of values
 // for the program and the slot holds its number there, as a float NaN, which
-// no float kept directly is. Zero bytes are the value 0, as a free slot needs.
+// no float kept directly is.
 class LensValue {
 public:
     LensValue() = default;

@@ -89,60 +89,13 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     whole = first == std::string::npos ? std::string() : whole.substr(first);
 }
 
-} // namespace
-
-namespace {
-
-// Up to 15 digits and no exponent, the value straight from the text; nullopt
-// for anything else, which takes the general way.
-template <typename Text> std::optional<double> plainLeadingNumber(Text text)
+// Up to 15 digits and no exponent give the value straight from the digits,
+// as exactly as the general way; anything else goes to that way.
+template <typename Text> double anyLeadingNumber(Text text)
 {
     static constexpr double kPowers[]
         = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    const auto skip = [&] {
-        while (i < size && isSkipped(charAt(text, i)))
-            ++i;
-    };
-    skip();
-    bool negative = false;
-    if (i < size && (charAt(text, i) == u'+' || charAt(text, i) == u'-')) {
-        negative = charAt(text, i) == u'-';
-        ++i;
-    }
-    qint64 mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (skip(); i < size; skip()) {
-        const QChar c = charAt(text, i);
-        if (c >= u'0' && c <= u'9') {
-            if (++digits > 15)
-                return std::nullopt;
-            mantissa = mantissa * 10 + (c.unicode() - u'0');
-            if (decimals >= 0)
-                ++decimals;
-        } else if (c == u'.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (digits == 0)
-        return 0.0;
-    if (i < size
-        && (charAt(text, i) == u'E' || charAt(text, i) == u'e' || charAt(text, i) == u'D' || charAt(text, i) == u'd'))
-        return std::nullopt;
-    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
-    return negative ? -value : value;
-}
-
-template <typename Text> double anyLeadingNumber(Text text)
-{
-    if (const auto plain = plainLeadingNumber(text))
-        return *plain;
-    std::string number;
+    std::string number; // as read, for the general way
     qsizetype i = 0;
     const auto next = [&]() -> QChar {
         while (i < text.size() && isSkipped(charAt(text, i)))
@@ -153,40 +106,45 @@ template <typename Text> double anyLeadingNumber(Text text)
         number.push_back(static_cast<char>(c.unicode()));
         ++i;
     }
-    bool digits = false;
-    bool point = false;
+    qint64 mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
     for (QChar c = next(); c.isNull() == false; c = next()) {
         if (c >= u'0' && c <= u'9') {
-            digits = true;
-        } else if (c == u'.' && !point) {
-            point = true;
+            if (++digits <= 15)
+                mantissa = mantissa * 10 + (c.unicode() - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
         } else {
             break;
         }
         number.push_back(static_cast<char>(c.unicode()));
         ++i;
     }
-    if (!digits)
+    if (digits == 0)
         return 0;
+    bool exponent = false;
     if (const QChar c = next(); c == u'E' || c == u'e' || c == u'D' || c == u'd') {
-        const qsizetype mark = i++;
-        std::string exponent = "e";
+        ++i;
+        std::string power = "e";
         if (const QChar s = next(); s == u'+' || s == u'-') {
-            exponent.push_back(static_cast<char>(s.unicode()));
+            power.push_back(static_cast<char>(s.unicode()));
             ++i;
         }
-        bool expDigits = false;
         for (QChar d = next(); d >= u'0' && d <= u'9'; d = next()) {
-            exponent.push_back(static_cast<char>(d.unicode()));
-            expDigits = true;
+            power.push_back(static_cast<char>(d.unicode()));
+            exponent = true;
             ++i;
         }
-        if (expDigits)
-            number += exponent;
-        else
-            i = mark;
+        if (exponent)
+            number += power;
     }
-    return std::strtod(number.c_str(), nullptr);
+    if (digits > 15 || exponent)
+        return std::strtod(number.c_str(), nullptr);
+    const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
+    return number.front() == '-' ? -value : value;
 }
 
 } // namespace
@@ -275,51 +233,6 @@ std::optional<qint32> toInteger32(double value)
 
 namespace {
 
-QString formatAnyNumber(double value, QStringView pattern);
-
-constexpr int kQuarters = 4 * 100;
-
-} // namespace
-
-QuarterStepTexts::QuarterStepTexts(QString (*form)(double))
-{
-    m_texts.reserve(2 * kQuarters + 1);
-    for (int i = -kQuarters; i <= kQuarters; ++i)
-        m_texts.push_back(form(i / 4.0));
-}
-
-const QString* QuarterStepTexts::find(double value) const
-{
-    const double steps = value * 4;
-    if (steps == std::trunc(steps) && std::fabs(steps) <= kQuarters)
-        return &m_texts[static_cast<std::size_t>(static_cast<int>(steps) + kQuarters)];
-    return nullptr;
-}
-
-QString formatNumber(double value, QStringView pattern)
-{
-    // The axes are whole degrees: their texts in the form the screen uses
-    // are made once and shared, as the lens values' are.
-    constexpr int kDegrees = 360;
-    if (pattern == u"##.00") {
-        static const QuarterStepTexts quarters([](double step) { return formatAnyNumber(step, u"##.00"); });
-        if (const QString* text = quarters.find(value))
-            return *text;
-    } else if (pattern == u"##0") {
-        static const std::vector<QString> degrees = [] {
-            std::vector<QString> texts;
-            for (int i = 0; i <= kDegrees; ++i)
-                texts.push_back(formatAnyNumber(i, u"##0"));
-            return texts;
-        }();
-        if (value == std::trunc(value) && value >= 0 && value <= kDegrees)
-            return degrees[static_cast<std::size_t>(value)];
-    }
-    return formatAnyNumber(value, pattern);
-}
-
-namespace {
-
 QString formatAnyNumber(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(u'.');
@@ -347,3 +260,32 @@ QString formatAnyNumber(double value, QStringView pattern)
 }
 
 } // namespace
+
+QString formatNumber(double value, QStringView pattern)
+{
+    // Nearly every value shown or written is a lens value in quarter steps
+    // from -100 to 100 or a whole degree of an axis: their texts are made once
+    // and shared.
+    const auto made = [](QStringView form, double step, int from, int to) {
+        std::vector<QString> texts;
+        for (int i = from; i <= to; ++i)
+            texts.push_back(formatAnyNumber(i * step, form));
+        return texts;
+    };
+    const auto shared = [value](const std::vector<QString>& texts, double step, int from) -> const QString* {
+        const double steps = value / step;
+        if (steps == std::trunc(steps) && steps >= from && steps - from < double(texts.size()))
+            return &texts[std::size_t(steps - from)];
+        return nullptr;
+    };
+    if (pattern == u"##.00") {
+        static const std::vector<QString> quarters = made(u"##.00", 0.25, -400, 400);
+        if (const QString* text = shared(quarters, 0.25, -400))
+            return *text;
+    } else if (pattern == u"##0") {
+        static const std::vector<QString> degrees = made(u"##0", 1, 0, 360);
+        if (const QString* text = shared(degrees, 1, 0))
+            return *text;
+    }
+    return formatAnyNumber(value, pattern);
+}

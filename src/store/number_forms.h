@@ -5,7 +5,6 @@
 #include <QStringView>
 
 #include <optional>
-#include <vector>
 
 // How the program turns texts into numbers and numbers into texts. Every
 // computation on a box or a field takes the number at the start of its text;
@@ -44,22 +43,8 @@ std::optional<qint32> toInteger32(double value);
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
 
-// Stored lens values are nearly all quarter steps between -100 and 100: their
-// texts in one form are made once, by that form, and shared.
-class QuarterStepTexts {
-public:
-    explicit QuarterStepTexts(QString (*form)(double));
-    // The shared text of `value` when it is such a step; nullptr otherwise.
-    const QString* find(double value) const;
-
-private:
-    std::vector<QString> m_texts;
-};
-
-// A load reads some 450,000 numbers; nearly all are a lens value, a flag or
-// a code, read here without a call: a sign, up to 11 digits and at most two
-// after the point, so the mantissa and the power of ten are exact and the one
-// division rounds as the general way does.
+// Nearly every field a load reads is a lens value, a flag or a code: a sign,
+// up to 11 digits and at most two after the point, read here exactly.
 inline double leadingNumber(QByteArrayView bytes)
 {
     const char* c = bytes.data();

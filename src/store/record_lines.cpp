@@ -1,8 +1,6 @@
 #include "store/record_lines.h"
 
-#include "platform/text_file.h"
 #include "store/number_forms.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 
 #include <QDir>
@@ -46,20 +44,10 @@ bool LineSplitter::next(QByteArrayView& line)
     if (m_position >= size)
         return false;
     const char* data = m_bytes.data();
-    const qsizetype start = m_position;
-    // The next CR and the next LF are each looked for again only once the
-    // lines have passed them, so a file of one kind of line end is not
-    // searched to its end for the other at every line.
-    const auto nextOf = [&](char mark, qsizetype& found) {
-        if (found < start) {
-            const void* at = std::memchr(data + start, mark, size_t(size - start));
-            found = at ? static_cast<const char*>(at) - data : size;
-        }
-    };
-    nextOf('\r', m_nextCr);
-    nextOf('\n', m_nextLf);
-    qsizetype end = std::min(m_nextCr, m_nextLf);
-    line = QByteArrayView(data + start, end - start);
+    qsizetype end = m_position;
+    while (end < size && data[end] != '\r' && data[end] != '\n')
+        ++end;
+    line = QByteArrayView(data + m_position, end - m_position);
     if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
         ++end;
     m_position = end + 1;
@@ -382,11 +370,6 @@ QString malformedLinesNote(int count, int language)
     return countedLinesNote(count, language, OwnText::MalformedLinesNotLoaded);
 }
 
-QString overlongLinesNote(int count, int language)
-{
-    return countedLinesNote(count, language, OwnText::OverlongLinesNotLoaded);
-}
-
 namespace {
 
 // `note` with the lines named before its final stop.
@@ -412,7 +395,7 @@ QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language
 
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language)
 {
-    return namingLines(overlongLinesNote(int(lines.size()), language), lines, language);
+    return namingLines(countedLinesNote(int(lines.size()), language, OwnText::OverlongLinesNotLoaded), lines, language);
 }
 
 QString noVacancyLeftNote(int count, int language)

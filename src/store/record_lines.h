@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,7 +34,6 @@ public:
 private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
-    qsizetype m_nextCr = -1, m_nextLf = -1;
 };
 
 // The fields of one line by the field reader's rules: blanks before a field
@@ -55,9 +53,8 @@ struct RecordLine {
         Record, // 19 fields; its first may still be empty or no number
         Overlong, // 19 fields in a line longer than LongestRecord: no record
     };
-    // A pair's line is some hundred bytes. The comment box freezes for minutes
-    // on a text of a few hundred thousand characters without a blank, so a
-    // line far longer than any the program writes is no record to show.
+    // Far longer than any line the program writes; the comment box would
+    // freeze on such a text.
     static constexpr qsizetype LongestRecord = 32767;
     // Far more than every slot's pair takes: a larger file is no inventory,
     // and read whole it could take all the memory there is.
@@ -102,23 +99,7 @@ QString utf16FileReason(int language, const QString& path);
 // The inventory number of field 1, as recordNumber() reads it.
 inline std::optional<int> recordNumber(QByteArrayView field)
 {
-    // Nearly every one is one to five digits. Unsigned, so that a byte that
-    // is no digit wraps the sum harmlessly before the field is sent the
-    // general way.
-    if (const qsizetype size = field.size(); size >= 1 && size <= 5) {
-        unsigned number = 0;
-        bool digits = true;
-        for (const char c : field) {
-            const unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
-            digits = digits && digit <= 9;
-            number = number * 10 + digit;
-        }
-        if (digits && number <= unsigned(std::numeric_limits<qint16>::max()))
-            return int(number);
-    }
-    // The general reading gives what leadingNumber() gives, without its
-    // fast way repeated here.
-    const auto number = toInteger16(generalLeadingNumber(field));
+    const auto number = toInteger16(leadingNumber(field));
     if (!number)
         return std::nullopt;
     return *number;
@@ -126,8 +107,7 @@ inline std::optional<int> recordNumber(QByteArrayView field)
 
 // The four text columns of the record line read before: a field equal to
 // the one above it is the same stored text, with no look-up in the store.
-// Records saved on one day carry one date, most carry "S", "M" or "L". The
-// views must stay valid while the object is used.
+// The views must stay valid while the object is used.
 class FieldTexts {
 public:
     enum Column { Size, Comment, Date, Time, ColumnCount };
@@ -169,8 +149,6 @@ QString countedLinesNote(int count, int language, OwnText lead);
 // What the load's status line adds for malformed lines (1 English, 2
 // Spanish); empty when there were none.
 QString malformedLinesNote(int count, int language);
-// The same for overlong lines.
-QString overlongLinesNote(int count, int language);
 
 // A line the load passed over that may have held a pair: where it is in the
 // file (1 for the first line) and the inventory number it starts with (0 for
@@ -179,7 +157,8 @@ struct LineNotLoaded {
     int line = 0;
     int number = 0;
 };
-// The notes above naming each such line, "(number 7 on line 9, line 12)".
+// The notes of malformed and of overlong lines naming each such line,
+// "(number 7 on line 9, line 12)".
 QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 // The same for an update's records left when no vacant number remained.

@@ -7,7 +7,6 @@
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
 
-#include <algorithm>
 #include <utility>
 
 using entry::LensField;
@@ -132,15 +131,12 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
     };
     int paced = 0;
     for (int number = 1; number <= InventoryTable::MaxEntries; ++number) {
-        // Only an occupied slot is asked for to change: a free one that was
-        // never written is not made.
-        const InventorySlot& seen = std::as_const(table)[number];
-        if (seen.Occupied)
+        InventorySlot& slot = table[number];
+        if (slot.Occupied)
             ++sorted.written;
         // A save that went to the file only is newer than the slot.
-        if (!(seen.SupersededByFile && carry(number))) {
-            if (seen.Occupied) {
-                InventorySlot& slot = table[number];
+        if (!(slot.SupersededByFile && carry(number))) {
+            if (slot.Occupied) {
                 const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
                 rewritten.record.appendLineTo(sorted.bytes);
                 if (rewritten.error)
@@ -150,7 +146,7 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
                         slot = std::move(*fresh);
                 }
                 slot.ErrorFlag = rewritten.error;
-            } else if (!seen.HeldThisRun) {
+            } else if (!slot.HeldThisRun) {
                 carry(number);
             }
         }

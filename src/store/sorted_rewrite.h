@@ -5,10 +5,8 @@
 #include "store/old_inventory.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <functional>
-#include <vector>
 
 // The sorted rewrite of the inventory file from the table, without the entry
 // screen: each occupied slot gives the line and error mark that showing it

@@ -197,21 +197,8 @@ QString StoredText::text() const
     if (m_id == 0)
         return QString();
     const Characters characters = store().textOf(m_id);
-    if (!characters.wide) {
-        // The last texts made stay shared: a rewrite or a report asks for the
-        // same date, size and comment record after record.
-        struct Made {
-            quint32 id = 0;
-            QString text;
-        };
-        thread_local Made made[64];
-        Made& slot = made[m_id % std::size(made)];
-        if (slot.id != m_id) {
-            slot.text = QString(characters.latin1());
-            slot.id = m_id;
-        }
-        return slot.text;
-    }
+    if (!characters.wide)
+        return QString(characters.latin1());
     return QString::fromRawData(reinterpret_cast<const QChar*>(characters.data), qsizetype(characters.size));
 }
 

@@ -7,15 +7,10 @@
 
 // A text column of the inventory (size, comment, date, time) as a slot holds
 // it: a number into one store of texts for the whole program, where each
-// distinct text is kept once. Records saved on one day share a date, most
-// share a size and a comment, so 32401 records hold few distinct texts.
-//
-// The empty text is number 0, so a slot of zero bytes holds empty texts. The
-// store only grows: a text once stored stays, which lets text() hand out the
-// store's own characters without a copy where they are UTF-16. A text whose
-// characters all fit in one byte (Latin-1, as nearly every record's) is kept
-// at one byte a character, and text() copies it. Texts are stored on the
-// thread that runs the windows; nothing stores them from another.
+// distinct text is kept once, the empty text as number 0. The store only
+// grows, so the characters it hands out stay valid; a Latin-1 text is kept at
+// one byte a character. Texts are stored on the thread that runs the windows
+// only.
 class StoredText {
 public:
     StoredText() = default;

@@ -8,7 +8,6 @@
 #include "store/field_reader.h"
 #include "store/file_output.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +22,6 @@ const QString kInventoryName = QStringLiteral("Total_Inventory.txt");
 const QString kJournalName = QStringLiteral("JournalFile.txt");
 const QString kBatchName = QStringLiteral("MoveNetworkInventory.bat");
 constexpr int kNetworkSwitchField = 45;
-
-QString inFolder(const QString& folder, const QString& name)
-{
-    return platform::resolveInFolder(folder, name);
-}
 
 QString shown(const QString& path)
 {
@@ -101,8 +95,8 @@ HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryCh
         return HandOverRefusal::RecordsChanged;
     if (!platform::fileExistsAnyCase(places.ownInventory))
         return HandOverRefusal::NoInventory;
-    if (platform::isSameFile(
-            platform::resolvePath(places.ownInventory), inFolder(places.tallyraFolder, kInventoryName)))
+    if (platform::isSameFile(platform::resolvePath(places.ownInventory),
+            platform::resolveInFolder(places.tallyraFolder, kInventoryName)))
         return HandOverRefusal::SameFile;
     QFile own(platform::resolvePath(places.ownInventory));
     if (QFileInfo(own.fileName()).isFile() && own.open(QIODevice::ReadOnly) && isUtf16Text(own.read(256)))
@@ -115,12 +109,12 @@ StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& 
     const ReadResult own = readWhole(places.ownInventory);
     if (!own.bytes)
         return own.failure;
-    return backUpAndReplace(inFolder(places.tallyraFolder, kInventoryName), *own.bytes, stamp);
+    return backUpAndReplace(platform::resolveInFolder(places.tallyraFolder, kInventoryName), *own.bytes, stamp);
 }
 
 StepResult writeNullJournal(const QString& tallyraFolder, const QString& stamp)
 {
-    return backUpAndReplace(inFolder(tallyraFolder, kJournalName), QByteArray(), stamp);
+    return backUpAndReplace(platform::resolveInFolder(tallyraFolder, kJournalName), QByteArray(), stamp);
 }
 
 QString GetNetworkInventoryFolder(const QString& optionsFile)
@@ -173,7 +167,7 @@ QByteArray moveNetworkInventoryBatch()
 NetworkCopyResult copyToNetworkFolder(const HandOverPlaces& places, const QString& networkFolder)
 {
     NetworkCopyResult result;
-    const QString target = inFolder(networkFolder, kInventoryName);
+    const QString target = platform::resolveInFolder(networkFolder, kInventoryName);
     if (platform::isSameFile(platform::resolvePath(places.ownInventory), target)) {
         result.skipped = true;
         result.step.ok = true;
@@ -184,15 +178,15 @@ NetworkCopyResult copyToNetworkFolder(const HandOverPlaces& places, const QStrin
         result.step = own.failure;
         return result;
     }
-    const ReadResult journal = readWhole(inFolder(places.tallyraFolder, kJournalName));
+    const ReadResult journal = readWhole(platform::resolveInFolder(places.tallyraFolder, kJournalName));
     if (!journal.bytes) {
         result.step = journal.failure;
         return result;
     }
     result.step = put(target, *own.bytes);
     if (result.step.ok)
-        result.step = put(inFolder(networkFolder, kJournalName), *journal.bytes);
+        result.step = put(platform::resolveInFolder(networkFolder, kJournalName), *journal.bytes);
     if (result.step.ok)
-        result.step = put(inFolder(networkFolder, kBatchName), moveNetworkInventoryBatch());
+        result.step = put(platform::resolveInFolder(networkFolder, kBatchName), moveNetworkInventoryBatch());
     return result;
 }

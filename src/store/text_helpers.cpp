@@ -29,6 +29,14 @@ QString RemSpace(const QString& Inputdata)
     return result;
 }
 
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return text.mid(i);
+}
+
 QString CombineDateTime(const QString& Source)
 {
     // Date and time are read from the clock one after the other.

@@ -9,6 +9,10 @@ QString FixLength(const QString& FixString, int StringLength);
 // The text with its first blank removed, then the first blank of the rest.
 QString RemSpace(const QString& Inputdata);
 
+// The text without the blanks it starts with, as a number's Str form is
+// written into a field or a box.
+QString withoutLeadingBlanks(const QString& text);
+
 // `Source` followed by the date and time of the clock, "1-17-2022 3-05-09-PM",
 // whatever the regional settings.
 QString CombineDateTime(const QString& Source);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kRecordFields = 19;
-
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -32,7 +30,7 @@ bool tornTailIsWhole(QByteArrayView tail)
     // other program ended without its line end, which the loader passes
     // over and the rewrite keeps.
     return !tail.contains('\0')
-        && (tail.count(',') + 1 >= kRecordFields || classifyLine(tail).kind == RecordLine::Foreign);
+        && (tail.count(',') + 1 >= InventoryRecord::FieldCount || classifyLine(tail).kind == RecordLine::Foreign);
 }
 
 } // namespace

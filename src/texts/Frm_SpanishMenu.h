@@ -4,9 +4,6 @@
 
 #include <QDialog>
 
-#include <vector>
-
-class Frm_Vistrel;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -43,16 +40,3 @@ protected:
     // Escape does not close it; the close box does.
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// One item and the main-menu twin whose command it runs.
-struct SpanishMenuItem {
-    QAction* Frm_SpanishMenu::*item;
-    QAction* Frm_Vistrel::*twin;
-    void (Frm_Vistrel::*command)(); // nullptr while the command is not built
-};
-// In menu order, the options entry of the bar among them.
-const std::vector<SpanishMenuItem>& spanishMenuItems();
-
-// A command not built yet leaves its main-menu twin disabled, as its Spanish
-// item is.
-void disableMenuItemsWithoutCommand(Frm_Vistrel& window);

@@ -130,7 +130,6 @@ void Frm_Vistrel::connectHelpAndSpanishMenu()
     };
     for (const auto& [label, handler] : labels)
         connect(label, &Label::clicked, this, handler);
-    disableMenuItemsWithoutCommand(*this);
 }
 
 void Frm_GetOptions::Lbl_HelpOptions_Click()

@@ -29,54 +29,13 @@ QStringList sourceFiles()
     return files;
 }
 
-// The C++ string literals in `code` from `from` on, one text for each run of
-// adjacent literals, as many runs as `wanted`.
-QStringList literalRuns(const QString& code, qsizetype from, int wanted)
-{
-    static const QRegularExpression literal(QStringLiteral(R"re(\s*(,?)\s*(?:u8|u)?"((?:[^"\\]|\\.)*)")re"));
-    QStringList runs;
-    QString run;
-    bool inRun = false;
-    while (runs.size() < wanted) {
-        const auto match
-            = literal.match(code, from, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch())
-            break;
-        if (!match.captured(1).isEmpty() && inRun) {
-            runs.append(run);
-            run.clear();
-        }
-        QString part = match.captured(2);
-        part.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-        part.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        run += part;
-        inRun = true;
-        from = match.capturedEnd(0);
-    }
-    if (inRun && runs.size() < wanted)
-        runs.append(run);
-    return runs;
-}
-
-// The texts the program writes in its own words in both languages: its
-// table of them, and those still written in place as
-// inLanguage(language, "English", "Spanish").
+// The texts the program writes in its own words in both languages.
 QStringList ownBilingualTexts()
 {
-    static const QRegularExpression call(QStringLiteral(R"re(inLanguage\([^,"]+,)re"));
     QStringList texts;
     for (int key = 0; key < static_cast<int>(OwnText::Count); ++key) {
         for (const int language : { 1, 2 })
             texts.append(ownText(language, static_cast<OwnText>(key)));
-    }
-    for (const QString& path : sourceFiles()) {
-        const QString code = sourceText(path);
-        for (auto found = call.globalMatch(code); found.hasNext();) {
-            const auto match = found.next();
-            const QStringList pair = literalRuns(code, match.capturedEnd(), 2);
-            if (pair.size() == 2)
-                texts += pair;
-        }
     }
     return texts;
 }

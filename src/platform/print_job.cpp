@@ -81,7 +81,6 @@ QString nextPdfPath(const QString& folder)
 QPageSize pageSizeOf(const PrinterTarget& target, const PrinterPaper& paper)
 {
     if (target.output == PrinterOutput::System) {
-        awaitPrinterLookup();
         for (const QPageSize& size : QPrinterInfo::printerInfo(target.deviceName).supportedPageSizes()) {
             if (!paper.key.isEmpty() && size.key() == paper.key)
                 return size;
@@ -133,7 +132,6 @@ struct PrintJob::State {
 bool PrintJob::State::start()
 {
     started = true;
-    awaitPrinterLookup();
     if (target->output == PrinterOutput::PdfFolder) {
         pdfPath = nextPdfPath(target->pdfFolder);
         pdfBytes.open(QIODevice::WriteOnly);

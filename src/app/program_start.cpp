@@ -16,8 +16,6 @@ void startProgram()
     // At once, so that a copy started before this one has read its options,
     // or at a first set-up without any, still sees this one.
     platform::takeSingleInstanceLock(QCoreApplication::applicationName());
-    platform::beginImagePluginLoad();
-    platform::connectAccessibility();
     platform::awaitFontSetUp();
     platform::useProgramFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     // Qt's buttons and chooser words follow the operator's language.

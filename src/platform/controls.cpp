@@ -393,13 +393,6 @@ void TextArea::setText(const QString& text)
         setPlainText(text);
 }
 
-void TextArea::mousePressEvent(QMouseEvent* event)
-{
-    QPlainTextEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
 void TextArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);

@@ -292,23 +292,13 @@ bool PrintJob::end()
         taken = job.send();
     }
     if (recorder().on)
-        recorder().jobs.append({ printerName(), job.lines, taken });
+        recorder().jobs.append({ job.target ? job.target->deviceName : QString(), job.lines, taken });
     return taken;
 }
 
 bool PrintJob::barCodeOffPage() const
 {
     return m_state->barCodeOffPage;
-}
-
-QString PrintJob::printerName() const
-{
-    return m_state->target ? m_state->target->deviceName : QString();
-}
-
-const QList<PrintLine>& PrintJob::lines() const
-{
-    return m_state->lines;
 }
 
 void startRecordingJobs()

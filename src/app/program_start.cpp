@@ -5,7 +5,6 @@
 #include "instruments/Frm_BarReader.h"
 #include "platform/dialogs.h"
 #include "platform/early_loads.h"
-#include "platform/printers.h"
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
@@ -17,11 +16,6 @@ void startProgram()
     // At once, so that a copy started before this one has read its options,
     // or at a first set-up without any, still sees this one.
     platform::takeSingleInstanceLock(QCoreApplication::applicationName());
-    // The options dialog lists the printers while the windows are still
-    // being built.
-    platform::beginPrinterLookup();
-    platform::beginImagePluginLoad();
-    platform::connectAccessibility();
     platform::awaitFontSetUp();
     platform::useProgramFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     // Qt's buttons and chooser words follow the operator's language.

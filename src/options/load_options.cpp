@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,19 @@ std::optional<LimitForm> limitFormOf(int number)
     }
 }
 
+// The fields that are the text of one box of the options dialog; an empty
+// one keeps the box's number.
+const std::pair<int, TextBox * Frm_GetOptions::*> kBoxFields[] = {
+    { 9, &Frm_GetOptions::Txt_MaxSphere },
+    { 10, &Frm_GetOptions::Txt_MaxCylinder },
+    { 11, &Frm_GetOptions::Txt_MaxAdd },
+    { 19, &Frm_GetOptions::Txt_MaxNrLocations },
+    { 20, &Frm_GetOptions::Txt_LastUpdateNr },
+    { 21, &Frm_GetOptions::Txt_MinAdd },
+    { 29, &Frm_GetOptions::Txt_MinReader },
+    { 30, &Frm_GetOptions::Txt_MaxReader },
+};
+
 // Puts fields 4 to 30 of the file into the settings they keep.
 class FieldLoader {
 public:
@@ -71,6 +85,7 @@ public:
 private:
     void apply(int number, const QString& text);
     void applyLabelStyle(const QString& text);
+    void applyNextNumber(const QString& text);
     void applyLabelStock(const QString& text);
     void applySphericalEquivalents(const QString& text);
 
@@ -99,10 +114,13 @@ void FieldLoader::load(int number, bool keepRunValues)
 
 void FieldLoader::apply(int number, const QString& text)
 {
-    const auto setUnlessEmpty = [&text](TextBox* box) {
-        if (!text.isEmpty())
-            box->setText(text);
-    };
+    for (const auto& [field, box] : kBoxFields) {
+        if (field == number) {
+            if (!text.isEmpty())
+                (options.*box)->setText(text);
+            return;
+        }
+    }
     switch (number) {
     case 4: {
         main.Printing = text.toUpper();
@@ -128,29 +146,11 @@ void FieldLoader::apply(int number, const QString& text)
     case 8:
         applyLabelStyle(text);
         break;
-    case 9:
-        setUnlessEmpty(options.Txt_MaxSphere);
-        break;
-    case 10:
-        setUnlessEmpty(options.Txt_MaxCylinder);
-        break;
-    case 11:
-        setUnlessEmpty(options.Txt_MaxAdd);
-        break;
     case 12:
         options.Chk_AddMinus->setValue(text != u"NO");
         break;
     case 13:
-        if (text.isEmpty()) {
-            main.Txt_InventoryNr->setText(QStringLiteral("1"));
-            main.InventoryNumber = 1;
-            break;
-        }
-        main.Txt_InventoryNr->setText(text);
-        options.Txt_NextNumber->setText(text);
-        // A number too large for the variable leaves it as it was.
-        if (const auto whole = toInteger16(std::floor(leadingNumber(text))))
-            main.InventoryNumber = *whole;
+        applyNextNumber(text);
         break;
     case 14:
         if (text == u"YES") {
@@ -177,15 +177,6 @@ void FieldLoader::apply(int number, const QString& text)
     case 18:
         applyLabelStock(text);
         break;
-    case 19:
-        options.Txt_MaxNrLocations->setText(text);
-        break;
-    case 20:
-        options.Txt_LastUpdateNr->setText(text);
-        break;
-    case 21:
-        options.Txt_MinAdd->setText(text);
-        break;
     case 22:
         // The boxes untick each other; any other text means English.
         (text == u"FRENCH" ? options.Chk_French : options.Chk_English)->setValue(1);
@@ -209,12 +200,6 @@ void FieldLoader::apply(int number, const QString& text)
     case 28:
         options.Chk_FlagReaders->setValue(text == u"1");
         break;
-    case 29:
-        setUnlessEmpty(options.Txt_MinReader);
-        break;
-    case 30:
-        setUnlessEmpty(options.Txt_MaxReader);
-        break;
     default:
         break;
     }
@@ -230,6 +215,20 @@ void FieldLoader::applyLabelStyle(const QString& text)
     else if (text == u"4")
         style = options.Opt_PrintLens;
     style->setValue(true);
+}
+
+void FieldLoader::applyNextNumber(const QString& text)
+{
+    if (text.isEmpty()) {
+        main.Txt_InventoryNr->setText(QStringLiteral("1"));
+        main.InventoryNumber = 1;
+        return;
+    }
+    main.Txt_InventoryNr->setText(text);
+    options.Txt_NextNumber->setText(text);
+    // A number too large for the variable leaves it as it was.
+    if (const auto whole = toInteger16(std::floor(leadingNumber(text))))
+        main.InventoryNumber = *whole;
 }
 
 void FieldLoader::applyLabelStock(const QString& text)

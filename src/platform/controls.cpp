@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <functional>
+
 namespace {
 
 // What the code placed a control at, in twips, and the point size it gave
@@ -190,13 +192,25 @@ void setFontSizeAndBold(QWidget* control, double points, bool bold)
     control->setFont(font);
 }
 
+namespace {
+
+// From `points` down a quarter point at a time to `smallest`, while the text
+// is too large for the control.
+void shrinkFontWhile(QWidget* control, double points, double smallest, const std::function<bool()>& tooLarge)
+{
+    setFontSize(control, points);
+    while (tooLarge() && points > smallest) {
+        points -= 0.25;
+        setFontSize(control, points);
+    }
+}
+
+} // namespace
+
 void fitFontToHeight(QLabel* label, double points, double smallest)
 {
-    setFontSize(label, points);
-    while (label->heightForWidth(label->width()) > label->height() && points > smallest) {
-        points -= 0.25;
-        setFontSize(label, points);
-    }
+    shrinkFontWhile(
+        label, points, smallest, [label] { return label->heightForWidth(label->width()) > label->height(); });
 }
 
 int captionRoom(const QAbstractButton* button)
@@ -214,26 +228,10 @@ int captionRoom(const QAbstractButton* button)
 
 void fitFontToWidth(QAbstractButton* button, double points, double smallest)
 {
-    setFontSize(button, points);
-    while (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > captionRoom(button)
-        && points > smallest) {
-        points -= 0.25;
-        setFontSize(button, points);
-    }
+    shrinkFontWhile(button, points, smallest, [button] {
+        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > captionRoom(button);
+    });
 }
-
-namespace {
-
-void fitLineToWidth(QLabel* label, double points, double smallest)
-{
-    setFontSize(label, points);
-    while (label->sizeHint().width() > label->width() && points > smallest) {
-        points -= 0.25;
-        setFontSize(label, points);
-    }
-}
-
-} // namespace
 
 void fitCaptionToControl(QWidget* control, double smallest)
 {
@@ -248,7 +246,7 @@ void fitCaptionToControl(QWidget* control, double smallest)
     else if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap())
         fitFontToHeight(label, points, smallest);
     else if (label)
-        fitLineToWidth(label, points, smallest);
+        shrinkFontWhile(label, points, smallest, [label] { return label->sizeHint().width() > label->width(); });
 }
 
 double FontSize(const QWidget* control)
@@ -391,13 +389,6 @@ void TextArea::setText(const QString& text)
     // Setting the same text again is no change and runs no handler.
     if (text != toPlainText())
         setPlainText(text);
-}
-
-void TextArea::mousePressEvent(QMouseEvent* event)
-{
-    QPlainTextEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
 }
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* event)

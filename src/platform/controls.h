@@ -147,15 +147,12 @@ public:
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
     void setLocked(bool locked) { setReadOnly(locked); }
-    bool Locked() const { return isReadOnly(); }
 
 signals:
     void changed();
-    void clicked();
     void doubleClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 

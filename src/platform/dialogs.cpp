@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTranslator>
 
 #include <memory>
@@ -45,8 +44,6 @@ public:
             return QMessageBox::Question;
         case MsgIcon::Exclamation:
             return QMessageBox::Warning;
-        case MsgIcon::Information:
-            return QMessageBox::Information;
         case MsgIcon::None:
             break;
         }

@@ -14,7 +14,7 @@ class QWidget;
 namespace platform {
 
 enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgIcon { None, Critical, Question, Exclamation };
 enum class MsgAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
 struct MessageRequest {

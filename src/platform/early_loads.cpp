@@ -1,20 +1,15 @@
 #include "platform/early_loads.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QImageReader>
-#include <QThread>
 
 #ifdef VISTREL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <future>
-#include <memory>
 #include <utility>
 
 namespace platform {
@@ -43,21 +38,6 @@ void tellApplicationMade()
         applicationMade().set_value();
 }
 #endif
-
-// A thread of Qt's own: on Windows a thread Qt did not make crashed at its
-// end once it had loaded the image plugins.
-std::unique_ptr<QThread>& imagePluginLoad()
-{
-    static std::unique_ptr<QThread> running;
-    return running;
-}
-
-void awaitImagePluginLoad()
-{
-    if (imagePluginLoad())
-        imagePluginLoad()->wait();
-    imagePluginLoad().reset();
-}
 
 } // namespace
 
@@ -105,30 +85,6 @@ void useProgramFonts(const QString& folder)
 #else
     Q_UNUSED(folder);
 #endif
-}
-
-void connectAccessibility()
-{
-    // Asking makes the platform's bridge, which connects to the bus.
-    QAccessible::isActive();
-}
-
-void beginImagePluginLoad()
-{
-    if (imagePluginLoad())
-        return;
-    imagePluginLoad().reset(QThread::create([] {
-        // Bytes of no named format: each plugin is asked whether it reads
-        // them, which loads it.
-        QByteArray bytes("\x89PNG\r\n\x1a\n");
-        QBuffer device(&bytes);
-        device.open(QIODevice::ReadOnly);
-        QImageReader reader(&device);
-        reader.format();
-    }));
-    imagePluginLoad()->start();
-    // Never left running into the application's end.
-    qAddPostRoutine(awaitImagePluginLoad);
 }
 
 } // namespace platform

@@ -2,9 +2,9 @@
 
 class QString;
 
-// Set-ups the first frame waits for, begun on threads of their own beside
-// the work that comes before their first use. Each is begun once, by the
-// main thread; a wait for one never begun returns at once.
+// The font set-up the first frame waits for, begun on a thread of its own
+// beside the work that comes before its first use, once, by the main thread;
+// a wait for one never begun returns at once.
 namespace platform {
 
 // Just before the application object is made: the font configuration is
@@ -22,15 +22,5 @@ void awaitFontSetUp();
 // Windows' own faces, which stand taller at their size. Elsewhere nothing
 // is done.
 void useProgramFonts(const QString& folder);
-
-// On the main thread while the fonts are set up: the accessibility
-// bridge's connection to the session's message bus, which the first
-// control captioned would otherwise wait for.
-void connectAccessibility();
-
-// After the application object is made: the image format plugins, which
-// the first image read (the menu bar's own icon) loads, load while the
-// windows are built. Waited for at the application's end.
-void beginImagePluginLoad();
 
 } // namespace platform

@@ -81,7 +81,6 @@ QString nextPdfPath(const QString& folder)
 QPageSize pageSizeOf(const PrinterTarget& target, const PrinterPaper& paper)
 {
     if (target.output == PrinterOutput::System) {
-        awaitPrinterLookup();
         for (const QPageSize& size : QPrinterInfo::printerInfo(target.deviceName).supportedPageSizes()) {
             if (!paper.key.isEmpty() && size.key() == paper.key)
                 return size;
@@ -133,7 +132,6 @@ struct PrintJob::State {
 bool PrintJob::State::start()
 {
     started = true;
-    awaitPrinterLookup();
     if (target->output == PrinterOutput::PdfFolder) {
         pdfPath = nextPdfPath(target->pdfFolder);
         pdfBytes.open(QIODevice::WriteOnly);
@@ -294,23 +292,13 @@ bool PrintJob::end()
         taken = job.send();
     }
     if (recorder().on)
-        recorder().jobs.append({ printerName(), job.lines, taken });
+        recorder().jobs.append({ job.target ? job.target->deviceName : QString(), job.lines, taken });
     return taken;
 }
 
 bool PrintJob::barCodeOffPage() const
 {
     return m_state->barCodeOffPage;
-}
-
-QString PrintJob::printerName() const
-{
-    return m_state->target ? m_state->target->deviceName : QString();
-}
-
-const QList<PrintLine>& PrintJob::lines() const
-{
-    return m_state->lines;
 }
 
 void startRecordingJobs()

@@ -31,9 +31,6 @@ public:
     // both its copies: no scanner reads it back, so the job is not sent.
     bool barCodeOffPage() const;
 
-    QString printerName() const;
-    const QList<PrintLine>& lines() const;
-
 private:
     struct State;
     std::unique_ptr<State> m_state;

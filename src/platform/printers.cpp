@@ -1,11 +1,8 @@
 #include "platform/printers.h"
 
-#include <QCoreApplication>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QtGlobal>
-
-#include <future>
 
 namespace platform {
 namespace {
@@ -29,26 +26,6 @@ PrinterState& state()
     return printers;
 }
 
-// Only the main thread starts, waits for or takes the lookup.
-struct PrinterLookup {
-    std::future<QStringList> names;
-    std::optional<QStringList> answer; // until the first question takes it
-};
-
-PrinterLookup& lookup()
-{
-    static PrinterLookup running;
-    return running;
-}
-
-std::optional<QStringList> takeLookedUpNames()
-{
-    awaitPrinterLookup();
-    std::optional<QStringList> names;
-    names.swap(lookup().answer);
-    return names;
-}
-
 QString pdfFolderFromEnvironment()
 {
     return qEnvironmentVariable("VISTREL_PDF_PRINTER");
@@ -59,7 +36,6 @@ QString defaultPrinterName()
     const PrinterState& printers = state();
     if (printers.fakes)
         return {};
-    awaitPrinterLookup();
     return QPrinterInfo::defaultPrinterName();
 }
 
@@ -75,7 +51,6 @@ QList<PrinterPaper> papersOf(const QString& deviceName)
     }
     if (deviceName == pdfPrinterName() && !pdfFolderFromEnvironment().isEmpty())
         return labelPrinterPapers();
-    awaitPrinterLookup();
     const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
     if (info.isNull())
         return {};
@@ -95,8 +70,7 @@ QStringList installedPrinterNames()
 {
     const PrinterState& printers = state();
     if (!printers.fakes) {
-        const std::optional<QStringList> lookedUp = takeLookedUpNames();
-        QStringList names = lookedUp ? *lookedUp : QPrinterInfo::availablePrinterNames();
+        QStringList names = QPrinterInfo::availablePrinterNames();
         if (!pdfFolderFromEnvironment().isEmpty())
             names.append(pdfPrinterName());
         return names;
@@ -105,23 +79,6 @@ QStringList installedPrinterNames()
     for (const PrinterForTest& printer : *printers.fakes)
         names.append(printer.deviceName);
     return names;
-}
-
-void beginPrinterLookup()
-{
-    PrinterLookup& running = lookup();
-    if (running.names.valid() || running.answer)
-        return;
-    running.names = std::async(std::launch::async, [] { return QPrinterInfo::availablePrinterNames(); });
-    // Never left running into the application's end.
-    qAddPostRoutine(awaitPrinterLookup);
-}
-
-void awaitPrinterLookup()
-{
-    PrinterLookup& running = lookup();
-    if (running.names.valid())
-        running.answer = running.names.get();
 }
 
 QString currentPrinterName()

@@ -27,15 +27,6 @@ struct PrinterPaper {
 // Device names, in the system's order.
 QStringList installedPrinterNames();
 
-// Asks the print service for its printers on a thread of its own, so that
-// loading the service's plugin runs beside the start-up's windows; the first
-// installedPrinterNames() takes that answer. Called once, at start, after the
-// application object exists.
-void beginPrinterLookup();
-// Every use of the print service waits for that lookup first: the service is
-// not made to be loaded from two threads at once.
-void awaitPrinterLookup();
-
 // Empty when no printer is installed.
 QString currentPrinterName();
 

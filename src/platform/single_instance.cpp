@@ -5,12 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
 
 #include <cstdlib>
-#include <future>
 
 namespace platform {
 namespace {
@@ -47,26 +45,10 @@ bool ownerlessLockIsOld(const QString& path)
 // The locks this process holds. After a crash or a power cut the system
 // may give the next run the number of the one that died, so a lock naming
 // this process that it does not hold was left by an earlier run.
-QMutex heldLocksMutex;
 QSet<QString>& heldLocks()
 {
     static QSet<QString> held;
     return held;
-}
-
-bool heldHere(const QString& path)
-{
-    const QMutexLocker locker(&heldLocksMutex);
-    return heldLocks().contains(path);
-}
-
-void noteHeld(const QString& path, bool held)
-{
-    const QMutexLocker locker(&heldLocksMutex);
-    if (held)
-        heldLocks().insert(path);
-    else
-        heldLocks().remove(path);
 }
 
 bool leftByAnEarlierRun(const QLockFile& lock)
@@ -75,29 +57,13 @@ bool leftByAnEarlierRun(const QLockFile& lock)
     QString host;
     QString application;
     return lock.getLockInfo(&pid, &host, &application) && pid == QCoreApplication::applicationPid()
-        && !heldHere(lock.fileName());
+        && !heldLocks().contains(lock.fileName());
 }
 
-// The lock is made on a thread of its own: QLockFile syncs the new file to
-// the disk, which the start-up need not wait for. Only the main thread
-// starts it, waits for it or asks it.
-struct ProgramLock {
-    std::future<std::unique_ptr<SingleInstanceLock>> taking;
-    std::unique_ptr<SingleInstanceLock> taken;
-};
-
-ProgramLock& programLock()
+std::unique_ptr<SingleInstanceLock>& programLock()
 {
-    static ProgramLock lock;
+    static std::unique_ptr<SingleInstanceLock> lock;
     return lock;
-}
-
-std::unique_ptr<SingleInstanceLock>& takenLock()
-{
-    ProgramLock& lock = programLock();
-    if (lock.taking.valid())
-        lock.taken = lock.taking.get();
-    return lock.taken;
 }
 
 } // namespace
@@ -138,7 +104,7 @@ bool SingleInstanceLock::tryLock()
 {
     const bool locked = m_lock->tryLock(0);
     if (locked)
-        noteHeld(m_lock->fileName(), true);
+        heldLocks().insert(m_lock->fileName());
     return locked;
 }
 
@@ -147,27 +113,23 @@ void SingleInstanceLock::release()
     if (!m_lock->isLocked())
         return;
     m_lock->unlock();
-    noteHeld(m_lock->fileName(), false);
+    heldLocks().remove(m_lock->fileName());
 }
 
 void takeSingleInstanceLock(const QString& applicationTitle)
 {
-    ProgramLock& lock = programLock();
-    if (lock.taking.valid() || lock.taken)
-        return;
-    lock.taking = std::async(
-        std::launch::async, [applicationTitle] { return std::make_unique<SingleInstanceLock>(applicationTitle); });
+    if (!programLock())
+        programLock() = std::make_unique<SingleInstanceLock>(applicationTitle);
 }
 
 bool anotherInstanceRunning()
 {
-    const std::unique_ptr<SingleInstanceLock>& lock = takenLock();
-    return lock && lock->anotherInstanceRunning();
+    return programLock() && programLock()->anotherInstanceRunning();
 }
 
 void releaseSingleInstanceLock()
 {
-    takenLock().reset();
+    programLock().reset();
 }
 
 } // namespace platform

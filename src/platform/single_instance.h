@@ -35,8 +35,7 @@ private:
     bool m_anotherRunning = false;
 };
 
-// The program's own lock, taken once when the process starts; it is made
-// beside the start-up, and the two below wait for it.
+// The program's own lock, taken once when the process starts.
 void takeSingleInstanceLock(const QString& applicationTitle);
 // False before the lock has been taken.
 bool anotherInstanceRunning();

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -58,9 +57,6 @@ std::optional<QString> decodeWhole(QByteArrayView bytes, QStringConverter::Encod
 
 QByteArray encodeWindows1252(QStringView text)
 {
-    // Records are plain ASCII nearly always.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text.toUcs4())

@@ -127,8 +127,6 @@ Frm_PrintVacancyLabels::Frm_PrintVacancyLabels(QWidget* parent)
     Cmd_Cancel = placed<CommandButton>(
         this, "Cmd_Cancel", QRect(8040, 8160, 3960, 540), QStringLiteral("&Cancel Label Printing Request"));
     setFontBold(Cmd_DoLabelPrint, true);
-    Cmd_DoLabelPrint->setAutoDefault(false);
-    Cmd_Cancel->setAutoDefault(false);
 
     connect(Cmd_DoLabelPrint, &QPushButton::clicked, this, &Frm_PrintVacancyLabels::Cmd_DoLabelPrint_Click);
     connect(Cmd_Cancel, &QPushButton::clicked, this, &Frm_PrintVacancyLabels::Cmd_Cancel_Click);
@@ -225,12 +223,7 @@ void Frm_PrintVacancyLabels::setCaptions()
               Lbl_TooLow, Cmd_Cancel, Cmd_DoLabelPrint, Lbl_HowMany, Lbl_First, Lbl_Last, Label5, Frm_Label_Range };
     int number = 389;
     for (QWidget* control : captioned) {
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
-            frame->setTitle(text(number));
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(text(number));
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text(number));
+        setCaption(control, text(number));
         // The Spanish captions run longer than the boxes laid out for English.
         if (!qobject_cast<QGroupBox*>(control))
             fitCaptionToControl(control, 6);

@@ -5,18 +5,10 @@
 
 namespace {
 
-QString removeLeadingBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
-
 QString sphereText(double value)
 {
     if (value >= 0)
-        return u'+' + removeLeadingBlanks(FixLength(formatNumber(value, u"##.00"), 5));
+        return u'+' + FixLength(formatNumber(value, u"##.00"), 5).trimmed();
     return FixLength(formatNumber(value, u"##.00"), 6);
 }
 

@@ -8,8 +8,6 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 
 using platform::PrintLine;

@@ -88,19 +88,4 @@ TEST(PdfPrinter, TheEnvironmentAddsAPrinterWritingIntoItsFolder)
     platform::useRealPrinters();
 }
 
-// The list asked for on a thread at start is the one the system gives, the
-// PDF stand-in after it.
-TEST(PdfPrinter, TheListAskedForAtStartIsTheSystemsList)
-{
-    platform::useRealPrinters();
-    qputenv("VISTREL_PDF_PRINTER", "/tmp/labels");
-    platform::beginPrinterLookup();
-    const QStringList first = platform::installedPrinterNames();
-    EXPECT_EQ(first, platform::installedPrinterNames());
-    ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(first.last(), platform::pdfPrinterName());
-    qunsetenv("VISTREL_PDF_PRINTER");
-    platform::useRealPrinters();
-}
-
 } // namespace

@@ -805,8 +805,6 @@ private:
     // Said at the end of an update load whose vacancy list misses lines.
     QString vacancyListNote();
 
-    // After a rewrite that stored such an update: the options file now keeps
-    // its number. Empty, or what the operator must be told.
     // The sorted rewrite's stages: the refusal's text, the box that offers
     // a retry, the old file read, the new one written with the marker
     // deleted, and the screen at the end.
@@ -816,6 +814,8 @@ private:
     QString writeRewrittenFile(const QString& path, const QString& folder, const OldInventory& old,
         const QByteArray& bytes, QString& notes, bool& keptTrouble);
     void showRewriteEnd(const QString& failure, const SortedInventory& sorted, const QString& notes, bool keptTrouble);
+    // After a rewrite that stored such an update: the options file now keeps
+    // its number. Empty, or what the operator must be told.
     [[nodiscard]] QString keepStoredUpdateNumber();
 
     qint16 RecordNr = 0;

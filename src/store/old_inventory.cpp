@@ -21,24 +21,11 @@ OldInventory OldInventory::none()
     return old;
 }
 
-std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
+OldInventory oldInventoryFromBytes(QByteArray bytes)
 {
-    QFile file(platform::resolvePath(path));
-    if (!file.exists())
-        return OldInventory::none();
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
-    }
     OldInventory old = OldInventory::none();
     old.exists = true;
-    old.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
-    }
+    old.bytes = std::move(bytes);
     // A line the loader places nowhere is kept as it stands, unless a later
     // record of the same number took its place.
     std::vector<int> otherNumbers;
@@ -70,6 +57,25 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
     }
     old.otherLines = std::move(kept);
     return old;
+}
+
+std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.exists())
+        return OldInventory::none();
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = file.errorString();
+        return std::nullopt;
+    }
+    return oldInventoryFromBytes(std::move(bytes));
 }
 
 bool inventoryChangedSince(const QString& path, const OldInventory& old)

@@ -29,6 +29,8 @@ struct OldInventory {
 };
 // nullopt, with the reason, when the file exists but cannot be read.
 std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText = nullptr);
+// The same from the file's bytes.
+OldInventory oldInventoryFromBytes(QByteArray bytes);
 
 // True when the file at `path` no longer holds what `old` read from it, so
 // a new file built from `old` would drop lines written since: another

@@ -170,10 +170,7 @@ QColor BackColor(const QWidget* control)
 
 void setFontSize(QWidget* control, double points)
 {
-    QFont font = control->font();
-    control->setProperty(DesignPoints, points);
-    font.setPointSizeF(platform::scaledPoints(points, platform::layoutScale(control)));
-    control->setFont(font);
+    setFontSizeAndBold(control, points, control->font().bold());
 }
 
 void setFontBold(QWidget* control, bool bold)

@@ -80,12 +80,9 @@ OpenResult openerFailure(QProcess& opener, const QString& type)
 OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFailure)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-        OpenResult result;
-        result.errorText = QStringLiteral("the desktop's opener xdg-open is not installed (package xdg-utils)");
-        result.failure = OpenFailure::OpenerMissing;
-        return result;
-    }
+    if (opener.isEmpty())
+        return { false, false, QStringLiteral("the desktop's opener xdg-open is not installed (package xdg-utils)"),
+            OpenFailure::OpenerMissing };
     QString type;
     QString application;
     if (const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime")); !mimeTool.isEmpty()) {
@@ -104,12 +101,10 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFai
     process->setStandardOutputFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted(kQueryMs)) {
-        OpenResult result;
-        result.failure = OpenFailure::OpenerNotStarted;
-        result.detail = process->errorString();
-        result.errorText = QStringLiteral("xdg-open could not be started (%1)").arg(result.detail);
+        const QString detail = process->errorString();
         delete process;
-        return result;
+        return { false, false, QStringLiteral("xdg-open could not be started (%1)").arg(detail),
+            OpenFailure::OpenerNotStarted, {}, 0, detail };
     }
     if (application.isEmpty() && process->waitForFinished(kFallbackMs)) {
         const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
@@ -132,9 +127,7 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure&)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return { true, false, {} };
-    OpenResult result { false, false, QStringLiteral("no viewer could be started for this file") };
-    result.failure = OpenFailure::NoViewer;
-    return result;
+    return { false, false, QStringLiteral("no viewer could be started for this file"), OpenFailure::NoViewer };
 }
 
 #endif
@@ -150,9 +143,7 @@ OpenResult open(ViewerKind kind, const QString& path, const LateOpenFailure& onL
     if (kind == ViewerKind::TextFile) {
         if (QProcess::startDetached(QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(fullPath) }))
             return { true, false, {} };
-        OpenResult result { false, false, QStringLiteral("Notepad could not be started") };
-        result.failure = OpenFailure::NotepadNotStarted;
-        return result;
+        return { false, false, QStringLiteral("Notepad could not be started"), OpenFailure::NotepadNotStarted };
     }
 #endif
     return openWithDesktop(fullPath, onLateFailure);

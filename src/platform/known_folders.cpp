@@ -19,11 +19,6 @@ std::array<QString, 3>& overrides()
     return paths;
 }
 
-QString fromEnvironment(const char* name)
-{
-    return qEnvironmentVariable(name);
-}
-
 #ifdef Q_OS_WIN
 // The value "Personal" of the user's "Shell Folders" key, a plain string
 // only; empty when there is none.
@@ -59,13 +54,13 @@ QString standardFolder(KnownFolder which)
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 #endif
     case KnownFolder::AllUsersData: {
-        const QString env = fromEnvironment("ALLUSERSPROFILE");
+        const QString env = qEnvironmentVariable("ALLUSERSPROFILE");
         return env.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : env;
     }
     case KnownFolder::ProgramFiles: {
-        QString env = fromEnvironment("ProgramFiles(x86)");
+        QString env = qEnvironmentVariable("ProgramFiles(x86)");
         if (env.isEmpty())
-            env = fromEnvironment("ProgramFiles");
+            env = qEnvironmentVariable("ProgramFiles");
         return env.isEmpty() ? QCoreApplication::applicationDirPath() : env;
     }
     }

@@ -18,8 +18,6 @@
 #include <unistd.h>
 #endif
 
-#include <cstdio>
-
 namespace platform {
 namespace {
 
@@ -42,17 +40,12 @@ std::optional<QString> syncToDisk(QFile& file, const QString& path)
     return std::nullopt;
 }
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace
 
 AppendResult appendLines(const QString& path, const QStringList& lines)
 {
     const auto failed = [&path](const QString& reason) {
-        return AppendResult { false, QStringLiteral("%1: %2").arg(shown(path), reason) };
+        return AppendResult { false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason) };
     };
     if (isReadOnly(path))
         return failed(QStringLiteral("the file is read-only"));

@@ -25,12 +25,13 @@ QString lockFolder()
 // unreadable lock younger than this may be one caught in between.
 constexpr qint64 kOwnerlessGraceMs = 2000;
 
-bool namesAnOwner(const QLockFile& lock)
+// The process the lock names; 0 when it names none.
+qint64 ownerOf(const QLockFile& lock)
 {
     qint64 pid = 0;
     QString host;
     QString application;
-    return lock.getLockInfo(&pid, &host, &application) && pid > 0;
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
 bool ownerlessLockIsOld(const QString& path)
@@ -53,11 +54,7 @@ QSet<QString>& heldLocks()
 
 bool leftByAnEarlierRun(const QLockFile& lock)
 {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    return lock.getLockInfo(&pid, &host, &application) && pid == QCoreApplication::applicationPid()
-        && !heldLocks().contains(lock.fileName());
+    return ownerOf(lock) == QCoreApplication::applicationPid() && !heldLocks().contains(lock.fileName());
 }
 
 std::unique_ptr<SingleInstanceLock>& programLock()
@@ -81,7 +78,7 @@ SingleInstanceLock::SingleInstanceLock(const QString& title, const QString& fold
         // QLockFile already took over a lock whose owner died; what stops it
         // now names a live owner, this process under an earlier run's
         // number, or no owner at all.
-        if (!leftByAnEarlierRun(*m_lock) && (namesAnOwner(*m_lock) || !ownerlessLockIsOld(m_lock->fileName()))) {
+        if (!leftByAnEarlierRun(*m_lock) && (ownerOf(*m_lock) > 0 || !ownerlessLockIsOld(m_lock->fileName()))) {
             m_anotherRunning = true;
             return;
         }
@@ -89,7 +86,7 @@ SingleInstanceLock::SingleInstanceLock(const QString& title, const QString& fold
         if (tryLock())
             return;
         // Another copy made its lock between the two attempts.
-        m_anotherRunning = m_lock->error() == QLockFile::LockFailedError && namesAnOwner(*m_lock);
+        m_anotherRunning = m_lock->error() == QLockFile::LockFailedError && ownerOf(*m_lock) > 0;
     }
     // No lock can be made (a full or read-only folder): running without one
     // beats never running at all.

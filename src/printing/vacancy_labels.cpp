@@ -20,11 +20,6 @@ PrintLine courier(double points, const QString& text, bool bold = false, std::op
     return platform::makeLine(text, points, platform::kCourier, bold, offset);
 }
 
-QString rightJustified(const QString& text, int width)
-{
-    return text.size() < width ? QString(width - text.size(), u' ') + text : text;
-}
-
 } // namespace
 
 qint64 labelRunNumber(const QString& text)
@@ -158,9 +153,9 @@ LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink
                     return LabelRunEnd::Finished;
                 break;
             }
-            sink.printLine(courier(16, rightJustified(inventory, 6), true, offset));
+            sink.printLine(courier(16, inventory.rightJustified(6), true, offset));
             const QString updateNumber = QString(update).remove(u' ');
-            sink.printLine(courier(10, rightJustified(u'(' + updateNumber + u')', 10), true, offset));
+            sink.printLine(courier(10, QString(u'(' + updateNumber + u')').rightJustified(10), true, offset));
             sink.printLine(courier(1, QStringLiteral(" "), true, offset));
             ++labels;
         }

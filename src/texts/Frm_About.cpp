@@ -1,9 +1,9 @@
 #include "texts/Frm_About.h"
 
 #include "platform/geometry.h"
-#include "texts/about_portraits.h"
 
 #include <QPalette>
+#include <QPixmap>
 
 namespace {
 
@@ -107,12 +107,12 @@ void Frm_About::showEvent(QShowEvent* event)
     // re-captioning put there.
     fitFontToHeight(Lbl_About0, 24, 12);
     fitFontToHeight(Lbl_ClickPictures, 9.75, 6);
-    // Drawn when first seen: the start-up loads this window hidden, and its
+    // Read when first seen: the start-up loads this window hidden, and its
     // first frame need not wait for them.
-    if (Img_Lady->pixmap().size() != Img_Lady->size())
-        Img_Lady->setPixmap(drawLadyPortrait(Img_Lady->size()));
-    if (Img_Man->pixmap().size() != Img_Man->size())
-        Img_Man->setPixmap(drawManPortrait(Img_Man->size()));
+    if (Img_Lady->pixmap().isNull())
+        Img_Lady->setPixmap(QPixmap(QStringLiteral(":/pictures/lady.png")));
+    if (Img_Man->pixmap().isNull())
+        Img_Man->setPixmap(QPixmap(QStringLiteral(":/pictures/man.png")));
     QDialog::showEvent(event);
 }
 

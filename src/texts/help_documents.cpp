@@ -53,18 +53,9 @@ bool noViewerInstalled(const platform::OpenResult& result)
 QString viewerMissingReason(int language, const platform::OpenResult& result, ViewedAs kind)
 {
     const bool pdf = kind == ViewedAs::Pdf;
-    if (noViewerInstalled(result)) {
-        if (language == 2)
-            return pdf ? QStringLiteral("no hay instalado en este equipo ningún programa para ver archivos PDF")
-                       : QStringLiteral("no hay instalado en este equipo ningún programa para ver archivos de texto");
-        return pdf ? QStringLiteral("no program to show PDF files is installed on this computer")
-                   : QStringLiteral("no program to show text files is installed on this computer");
-    }
-    if (language == 2)
-        return pdf ? QStringLiteral("el programa para archivos PDF de este equipo no pudo abrirlo")
-                   : QStringLiteral("el programa para archivos de texto de este equipo no pudo abrirlo");
-    return pdf ? QStringLiteral("the program for PDF files on this computer could not open it")
-               : QStringLiteral("the program for text files on this computer could not open it");
+    if (noViewerInstalled(result))
+        return ownText(language, pdf ? OwnText::NoPdfViewer : OwnText::NoTextViewer);
+    return ownText(language, pdf ? OwnText::PdfViewerFailed : OwnText::TextViewerFailed);
 }
 
 QString helpNotShownText(
@@ -72,11 +63,7 @@ QString helpNotShownText(
 {
     const QString reason = viewerMissingReason(language, result, ViewedAs::Pdf);
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    if (language == 2)
-        return helpFailureText(documentName,
-            QStringLiteral("no se pudo mostrar: %1. El documento está en la carpeta %2.").arg(reason, folder));
-    return helpFailureText(
-        documentName, QStringLiteral("could not be shown: %1. The document is in the folder %2.").arg(reason, folder));
+    return helpFailureText(documentName, ownText(language, OwnText::HelpNotShown).arg(reason, folder));
 }
 
 QString viewerFailureLog(const QString& path, const platform::OpenResult& result)

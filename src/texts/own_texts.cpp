@@ -192,6 +192,16 @@ constexpr TextPair kTexts[] = {
     { OwnText::UnknownPrinter, "No printer named \"%1\" is installed.\r\nChoose a printer from the list.",
         "No hay ninguna impresora instalada con el nombre \"%1\".\r\nElija una impresora de la lista." },
     { OwnText::HelpDocumentNotFound, "document not found", "no se encontró el documento" },
+    { OwnText::NoPdfViewer, "no program to show PDF files is installed on this computer",
+        "no hay instalado en este equipo ningún programa para ver archivos PDF" },
+    { OwnText::NoTextViewer, "no program to show text files is installed on this computer",
+        "no hay instalado en este equipo ningún programa para ver archivos de texto" },
+    { OwnText::PdfViewerFailed, "the program for PDF files on this computer could not open it",
+        "el programa para archivos PDF de este equipo no pudo abrirlo" },
+    { OwnText::TextViewerFailed, "the program for text files on this computer could not open it",
+        "el programa para archivos de texto de este equipo no pudo abrirlo" },
+    { OwnText::HelpNotShown, "could not be shown: %1. The document is in the folder %2.",
+        "no se pudo mostrar: %1. El documento está en la carpeta %2." },
     // Labels and printing.
     { OwnText::LabelNotTaken, "%1 NOT printed: the printer \"%2\" did not take the label.",
         "%1 NO impresa: la impresora \"%2\" no aceptó la etiqueta." },
@@ -275,6 +285,9 @@ constexpr TextPair kTexts[] = {
         "Ahora se usa el teclado, solo en esta sesión.  " },
     { OwnText::StoredPairShowingNextFree, "Number %1 holds a stored pair: showing %2, the next free number.",
         "El número %1 tiene un par guardado: se muestra el %2, el siguiente libre." },
+    // Captions the string table lacks.
+    { OwnText::RightSphereTip, "Double click here to reverse Right Sphere sign +- or -+",
+        "Doble clic aquí para invertir el signo de la Esfera Derecha +- o -+" },
 };
 
 constexpr bool inKeyOrder()

@@ -91,6 +91,11 @@ enum class OwnText {
     StoredPairsReplaced,
     UnknownPrinter,
     HelpDocumentNotFound,
+    NoPdfViewer,
+    NoTextViewer,
+    PdfViewerFailed,
+    TextViewerFailed,
+    HelpNotShown, // %1 why, %2 the document's folder
     // Labels and printing.
     LabelNotTaken, // %1 inventory number, %2 printer
     NoPrinter, // %1 inventory number
@@ -133,6 +138,8 @@ enum class OwnText {
     KeypadSavedInOptions,
     KeypadForThisRun,
     StoredPairShowingNextFree,
+    // Captions the string table lacks.
+    RightSphereTip,
     Count // not a text: the number of texts
 };
 

@@ -2,25 +2,9 @@
 
 #include "app/forms.h"
 #include "instruments/Frm_BarReader.h"
+#include "texts/own_texts.h"
 
 #include <utility>
-
-namespace {
-
-// The right sphere label's tip has no entry in the string table.
-QString rightSphereTip(int language)
-{
-    switch (language) {
-    case 1:
-        return QStringLiteral("Double click here to reverse Right Sphere sign +- or -+");
-    case 2:
-        return QStringLiteral("Doble clic aquí para invertir el signo de la Esfera Derecha +- o -+");
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 // The menu bar and the instrument banner are left as they stand: the menu
 // keeps its English captions, and the banner belongs to the input selection.
@@ -72,5 +56,6 @@ void Frm_Vistrel::TranslateMainWindow()
         { Cmd_BothAxisRight, 376 }, { Cmd_BothAddLeft, 377 }, { Cmd_BothAddRight, 377 }, { Txt_Initials, 378 } };
     for (const auto& [control, number] : tips)
         control->setToolTip(text(number));
-    Lbl_SphereR->setToolTip(rightSphereTip(LanguageNumber));
+    const bool known = LanguageNumber == 1 || LanguageNumber == 2;
+    Lbl_SphereR->setToolTip(known ? ownText(LanguageNumber, OwnText::RightSphereTip) : QString());
 }

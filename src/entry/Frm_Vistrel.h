@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "printing/label_layouts.h"
-#include "printing/printer_sink.h"
+#include "printing/label_printer.h"
 #include "reports/report_runs.h"
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
@@ -710,13 +710,13 @@ public:
     PairLabelValues LabelValues;
     Label* Lbl_PrintSuccess = nullptr;
 
-    // One print at a time, waits and questions included.
-    platform::BusyFlag PrintBusy;
+private:
+    LabelPrinter m_labelPrinter;
+
+public:
+    platform::BusyFlag& PrintBusy = m_labelPrinter.busy();
 
 private:
-    // The sink of the label in progress, or of the last one: each label
-    // starts a sink of its own, whatever was left unsent before it.
-    std::unique_ptr<PrinterSink> m_labelSink = std::make_unique<PrinterSink>();
     QString GetFlagsCode();
     QString GetHexDigit(int value) { return ::GetHexDigit(value); }
     LabelFlags labelFlags() const;

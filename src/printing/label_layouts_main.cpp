@@ -44,18 +44,18 @@ void Frm_Vistrel::PrintFlags()
     const Settings settings = Settings::current();
     const bool small = settings.printBriefOnly() && settings.printBriefOnlyStock() == kShortAddressStock;
     const bool addFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
-    m_labelSink->printLine(platform::makeLine(
+    m_labelPrinter.sink().printLine(platform::makeLine(
         flagLineText(labelFlags(), addFilled, platform::regionalShortDate(platform::now().date())), small ? 6 : 10));
 }
 
 void Frm_Vistrel::PrintRightBarCode(const QString& Code)
 {
-    printBarCode(*m_labelSink, LabelBarCode(Code, LabelValues.R, GetFlagsCode()));
+    printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.R, GetFlagsCode()));
 }
 
 void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
 {
-    printBarCode(*m_labelSink, LabelBarCode(Code, LabelValues.L, LabelSizeTag));
+    printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.L, LabelSizeTag));
 }
 
 Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintDetailed()
@@ -125,8 +125,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.rightSE = Txt_RightSE->text();
     input.shortAddressStock = style == LabelStyle::BriefOnly && settings.printBriefOnlyStock() == kShortAddressStock;
     LabelValues = labelValues(input);
-    m_labelSink = std::make_unique<PrinterSink>();
-    PrinterSink& sink = *m_labelSink;
+    PrinterSink& sink = m_labelPrinter.startLabel();
     if (printLabel(sink, input))
         return LabelOutcome::Printed;
     return sink.barCodeOffPage() ? LabelOutcome::BarCodeOffPage : LabelOutcome::NotTaken;

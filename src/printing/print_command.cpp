@@ -209,7 +209,7 @@ bool Frm_Vistrel::confirmMeasurement(const Settings& settings, const QString& nu
 void Frm_Vistrel::showLabelOutcome(LabelOutcome outcome, const QString& number)
 {
     // The uncut lenses' right label may be out while the left one is not.
-    const bool rightTaken = m_labelSink->jobsTaken() > 0;
+    const bool rightTaken = m_labelPrinter.sink().jobsTaken() > 0;
     QString failure;
     switch (outcome) {
     case LabelOutcome::Printed:

@@ -67,10 +67,9 @@ public:
 private:
     static void check(qint64 number)
     {
-        if (!isSlot(number)) [[unlikely]]
-            outsideTable(number);
+        if (!isSlot(number))
+            qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
     }
-    [[noreturn]] static void outsideTable(qint64 number);
 
     std::vector<InventorySlot> m_slots = std::vector<InventorySlot>(MaxEntries + 1); // number 0 unused
 };

@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
@@ -8,7 +7,6 @@
 #include "platform/file_lookup.h"
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
-#include "store/record_lines.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 

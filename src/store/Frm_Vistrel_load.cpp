@@ -6,14 +6,11 @@
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
 #include "platform/file_lookup.h"
-#include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/merge_replacements.h"
-#include "store/number_forms.h"
-#include "store/record_lines.h"
 #include "texts/own_texts.h"
 
 #include <QAction>

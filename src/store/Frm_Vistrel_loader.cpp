@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"
-#include "platform/text_file.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/inventory_file.h"
 #include "store/number_forms.h"

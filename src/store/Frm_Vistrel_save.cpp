@@ -16,13 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const QString kSaved = QStringLiteral(" saved successfully...");
-const QString kProcessed = QStringLiteral(" Processed successfully...");
-
-} // namespace
-
 SaveOutcome Frm_Vistrel::Cmd_SaveClear_Click(SaveRequest request)
 {
     if (refuseWhileStoreBusy())
@@ -196,7 +189,8 @@ void Frm_Vistrel::clearScreenAfterSave(bool lineWritten, const QString& tailMend
         star->hide();
     Txt_Prior_Reading->setText(Txt_Reading->text());
     // Only a line on the disk is reported as saved.
-    Lbl_Success->setText(Txt_InventoryNr->text() + (lineWritten ? kSaved : kProcessed));
+    Lbl_Success->setText(Txt_InventoryNr->text()
+        + (lineWritten ? QStringLiteral(" saved successfully...") : QStringLiteral(" Processed successfully...")));
     Txt_Reading->setText(QString());
     forgetParseBuffer();
 

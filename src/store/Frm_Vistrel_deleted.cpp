@@ -99,7 +99,7 @@ void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFil
     }
     if (result.end == DeletedListEnd::Summary) {
         setFontSize(Txt_Status, 10);
-        LoadedCount = countOccupied();
+        LoadedCount = InventoryTable.occupiedCount();
         Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleted) + strForm(result.deleted)
             + Translate(LanguageNumber, TextNr::Skipped) + strForm(result.skipped) + QStringLiteral(" -")
             + Translate(LanguageNumber, TextNr::LeftPrefix) + strForm(LoadedCount)

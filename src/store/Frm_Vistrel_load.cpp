@@ -55,7 +55,7 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
 QString Frm_Vistrel::inventoryFileWithFileInput()
 {
     // With "No File Output" ticked the load's own switch puts a folder back.
-    return resolveInventoryFile(Forms::GetOptions().folderWithFileInput()).path;
+    return InventoryStore::fileIn(Forms::GetOptions().folderWithFileInput());
 }
 
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()

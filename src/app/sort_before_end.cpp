@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "options/options_line.h"
 #include "options/settings.h"
 #include "platform/dialogs.h"

@@ -801,7 +801,6 @@ private:
     bool refuseUpdateOverUnloadedPairs();
     void connectStoreCommands();
     void connectSaveCommand();
-    qint32 countOccupied() const;
     // Said at the end of an update load whose vacancy list misses lines.
     QString vacancyListNote();
 

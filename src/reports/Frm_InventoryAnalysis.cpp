@@ -99,7 +99,7 @@ Label* head(QWidget* frame, const char* name, int left, int top, int width, int 
     return label;
 }
 
-void buildEye(QWidget* form, int top, const EyeSlots& eye)
+Frm_InventoryAnalysis::EyeControls buildEye(QWidget* form, int top, const EyeSlots& eye)
 {
     QWidget* f = eye.frame.control = placed<Frame>(form, eye.frame.name, 120, top, 12705, 4755);
     setBackColor(f, Cyan);
@@ -138,6 +138,13 @@ void buildEye(QWidget* form, int top, const EyeSlots& eye)
 
     put(eye.axisRanges, 120, TotalsTop + 360, 12465, 255);
     eye.axisRanges.control->setToolTip(QString::fromLatin1(AxisTip));
+
+    Frm_InventoryAnalysis::EyeControls controls { eye.low.control, eye.high.control, {}, {}, eye.notBiFocals.control };
+    for (int c = 0; c < ColumnCount; ++c) {
+        controls.lists[c] = eye.lists[c].control;
+        controls.totals[c] = eye.totals[c].control;
+    }
+    return controls;
 }
 
 void fillColumn(ListBox* list, const std::array<int, SphereRows>& counts)
@@ -191,7 +198,7 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
     setFixedSize(platform::twips(12945), platform::twips(10830));
     setBackColor(this, Cyan);
 
-    buildEye(this, 60,
+    m_left = buildEye(this, 60,
         { { Frm_LeftEye, "Frm_LeftEye" }, { Lst_LowRange, "Lst_LowRange" }, { Lst_HighRange, "Lst_HighRange" },
             { { { Lst_NOCylinder, "Lst_NOCylinder" }, { Lst_LowCylinder, "Lst_LowCylinder" },
                 { Lst_MediumCylinder, "Lst_MediumCylinder" }, { Lst_HighCylinder, "Lst_HighCylinder" },
@@ -208,7 +215,7 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
             { Lbl_Bifocals, "Lbl_Bifocals" }, { Lbl_AxisRanges, "Lbl_AxisRanges" }, { Label3, "Label3" },
             { Lbl_A, "Lbl_A" }, { Lbl_B, "Lbl_B" }, { Lbl_ATR, "Lbl_ATR" }, { Lbl_WTR, "Lbl_WTR" },
             { Lbl_Totals, "Lbl_Totals" }, { Line_Row6, "Line_Row6" }, "Totals: ====>" });
-    buildEye(this, 5790,
+    m_right = buildEye(this, 5790,
         { { Frm_RightEye, "Frm_RightEye" }, { Lst_LowRangeRight, "Lst_LowRangeRight" },
             { Lst_HighRangeRight, "Lst_HighRangeRight" },
             { { { Lst_NOCylinderRight, "Lst_NOCylinderRight" }, { Lst_LowCylinderRight, "Lst_LowCylinderRight" },
@@ -250,26 +257,6 @@ Frm_InventoryAnalysis::Frm_InventoryAnalysis(QWidget* parent)
 
 Frm_InventoryAnalysis::~Frm_InventoryAnalysis() = default;
 
-Frm_InventoryAnalysis::EyeControls Frm_InventoryAnalysis::leftEye() const
-{
-    return { Lst_LowRange, Lst_HighRange,
-        { Lst_NOCylinder, Lst_LowCylinder, Lst_MediumCylinder, Lst_HighCylinder, Lst_Total, Lst_ATR, Lst_WTR,
-            Lst_Oblique },
-        { Txt_TotalNO, Txt_TotalLow, Txt_TotalMed, Txt_TotalHigh, Txt_Total, Txt_TotalATR, Txt_TotalWTR,
-            Txt_TotalOblique },
-        Txt_BiFocals };
-}
-
-Frm_InventoryAnalysis::EyeControls Frm_InventoryAnalysis::rightEye() const
-{
-    return { Lst_LowRangeRight, Lst_HighRangeRight,
-        { Lst_NOCylinderRight, Lst_LowCylinderRight, Lst_MediumCylinderRight, Lst_HighCylinderRight, Lst_TotalRight,
-            Lst_ATRRight, Lst_WTRRight, Lst_ObliqueRight },
-        { Txt_TotalNORight, Txt_TotalLowRight, Txt_TotalMedRight, Txt_TotalHighRight, Txt_TotalRight, Txt_TotalATRRight,
-            Txt_TotalWTRRight, Txt_TotalObliqueRight },
-        Txt_BiFocalsRight };
-}
-
 void Frm_InventoryAnalysis::Form_Load()
 {
     Forms::Vistrel().InventoryAnalysis();
@@ -292,18 +279,18 @@ void Frm_InventoryAnalysis::resetCounts()
 
 void Frm_InventoryAnalysis::showCounts(const AnalysisCounts& counts)
 {
-    showEye(leftEye(), counts.left);
-    showEye(rightEye(), counts.right);
+    showEye(m_left, counts.left);
+    showEye(m_right, counts.right);
 }
 
 SphereRanges Frm_InventoryAnalysis::leftRanges() const
 {
-    return rangesOf(leftEye());
+    return rangesOf(m_left);
 }
 
 SphereRanges Frm_InventoryAnalysis::rightRanges() const
 {
-    return rangesOf(rightEye());
+    return rangesOf(m_right);
 }
 
 void Frm_InventoryAnalysis::setCounting(bool counting)
@@ -315,7 +302,7 @@ void Frm_InventoryAnalysis::setCounting(bool counting)
 
 AnalysisTableTexts Frm_InventoryAnalysis::tableTexts() const
 {
-    return { textsOf(leftEye()), textsOf(rightEye()), Visible(Lbl_ClearGlassFound) };
+    return { textsOf(m_left), textsOf(m_right), Visible(Lbl_ClearGlassFound) };
 }
 
 void Frm_InventoryAnalysis::setCaptions(int language)

@@ -47,8 +47,6 @@ public:
         std::array<TextBox*, ColumnCount> totals {};
         TextBox* notBiFocals = nullptr;
     };
-    EyeControls leftEye() const;
-    EyeControls rightEye() const;
 
     Frame* Frm_LeftEye = nullptr;
     Frame* Frm_RightEye = nullptr;
@@ -94,6 +92,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    EyeControls m_left, m_right;
+
     void Cmd_Close_Click();
     void Cmd_Print_Click();
     void Lbl_ClearGlassFound_Click();

@@ -3,7 +3,6 @@
 // half made, so none runs meanwhile.
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/desktop_open.h"

@@ -2,10 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
+#include "store/dated_backup.h"
 #include "texts/string_table.h"
 #include "texts/text_numbers.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -21,22 +20,16 @@ QString withStamp(const QString& Source, const QString& stamp)
     return Source.left(dot) + u'-' + stamp + Source.mid(dot);
 }
 
-QString stampOf(const QDateTime& when)
-{
-    return when.date().toString(QStringLiteral("M-d-yyyy")) + u'-'
-        + QLocale::c().toString(when.time(), QStringLiteral("h-mm-ss-AP"));
-}
-
 } // namespace
 
 QString AppendDateTime(const QString& Source, const QDateTime& when)
 {
-    return withStamp(Source, stampOf(when));
+    return withStamp(Source, fixedBackupStamp(when));
 }
 
 QString unusedStampedPath(const QString& Source, const QDateTime& when)
 {
-    const QString stamp = stampOf(when);
+    const QString stamp = fixedBackupStamp(when);
     QString path = withStamp(Source, stamp);
     for (int n = 2; platform::fileExistsAnyCase(path); ++n)
         path = withStamp(Source, stamp + u'-' + QString::number(n));

@@ -7,6 +7,7 @@
 #include "texts/text_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -70,30 +71,21 @@ QStringList vacancyReportLines(
 
 QStringList genderReportLines(const InventoryTable& table, int lastNumber, int language, const QDateTime& when)
 {
-    int male = 0, female = 0, either = 0, child = 0, total = 0;
+    std::array<int, 4> byCode {}; // either, female, male, child
+    int total = 0;
     const int last = std::min(lastNumber, InventoryTable::MaxEntries);
     for (int n = 1; n <= last; ++n) {
         if (!table[n].Occupied)
             continue;
         ++total;
-        switch (table[n].Gender) {
-        case 2:
-            ++male;
-            break;
-        case 1:
-            ++female;
-            break;
-        case 3:
-            ++child;
-            break;
-        default:
-            ++either;
-        }
+        const int gender = table[n].Gender;
+        ++byCode[gender >= 1 && gender <= 3 ? gender : 0];
     }
     const auto line = [&](int text, int count) { return Translate(language, text) + QString::number(count); };
     return { Translate(language, TextNr::GenderHeading), asOfLine(4, language, when),
-        Translate(language, TextNr::EyeglassesFor), line(TextNr::MaleCount, male), line(TextNr::FemaleCount, female),
-        line(TextNr::EitherCount, either), line(TextNr::ChildCount, child), line(TextNr::TotalCount, total) };
+        Translate(language, TextNr::EyeglassesFor), line(TextNr::MaleCount, byCode[2]),
+        line(TextNr::FemaleCount, byCode[1]), line(TextNr::EitherCount, byCode[0]), line(TextNr::ChildCount, byCode[3]),
+        line(TextNr::TotalCount, total) };
 }
 
 QStringList clearGlassReportLines(const InventoryTable& table, const std::vector<bool>& clearLeft,

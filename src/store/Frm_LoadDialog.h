@@ -4,9 +4,11 @@
 
 #include <QDialog>
 
+class Frm_Vistrel;
+
 // What the two load dialogs share: a number box and a note in each of two
-// frames, and Exit and Continue, which set the main window's answer flag and
-// hide the dialog. Each showing reloads their texts and values, Escape does
+// frames, and Exit and Continue, which set the main window's flag `answer`
+// and hide the dialog. Each showing reloads their texts and values, Escape does
 // nothing and the window system's close is Exit, so they are left only
 // through their two buttons. They stay loaded, so their boxes keep their text.
 class LoadDialog : public QDialog {
@@ -23,11 +25,13 @@ public:
     void reject() override { Cmd_Exit_Click(); }
 
 protected:
-    using QDialog::QDialog;
+    LoadDialog(bool Frm_Vistrel::*answer, QWidget* parent)
+        : QDialog(parent)
+        , m_answer(answer)
+    {
+    }
 
     virtual void Form_Activate() = 0;
-    // The main window's flag that carries the answer.
-    virtual bool& continueFlag() = 0;
 
     void connectButtons();
     // Captions from consecutive texts: the title from firstText, then the
@@ -40,4 +44,7 @@ protected:
 
     void Cmd_Continue_Click();
     void Cmd_Exit_Click();
+
+private:
+    bool Frm_Vistrel::*m_answer;
 };

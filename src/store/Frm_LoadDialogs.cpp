@@ -59,19 +59,6 @@ Label* makeNote(QWidget* frame, const char* name, int top, int width, int height
     return note;
 }
 
-// The notes' design font is narrow; a wider one would wrap them to more lines
-// than they are high and cut off their first and last lines.
-void fitNoteToHeight(Label* note)
-{
-    fitFontToHeight(note, 8.25, 6);
-}
-
-// The Spanish captions are longer than the buttons' design font allows.
-void fitButtonToWidth(CommandButton* button)
-{
-    fitFontToWidth(button, 12, 8);
-}
-
 CommandButton* makeButton(
     QWidget* parent, const char* name, int left, int top, int width, const char* caption, const QColor& colour)
 {
@@ -118,28 +105,31 @@ void LoadDialog::captionFrom(int firstText, Frame* firstFrame)
     Lbl_HighestNr->setText(main.Translate(language, firstText + 4));
     Cmd_Exit->setText(main.Translate(language, TextNr::LoadExit));
     Cmd_Continue->setText(main.Translate(language, TextNr::LoadContinue));
+    // The notes' design font is narrow; a wider one would wrap them to more
+    // lines than they are high and cut off their first and last lines.
     for (Label* note : { Lbl_LowestNr, Lbl_HighestNr })
-        fitNoteToHeight(note);
+        fitFontToHeight(note, 8.25, 6);
+    // The Spanish captions are longer than the buttons' design font allows.
     for (CommandButton* button : { Cmd_Exit, Cmd_Continue })
-        fitButtonToWidth(button);
+        fitFontToWidth(button, 12, 8);
 }
 
 void LoadDialog::Cmd_Continue_Click()
 {
-    continueFlag() = true;
+    Forms::Vistrel().*m_answer = true;
     hide();
 }
 
 void LoadDialog::Cmd_Exit_Click()
 {
-    continueFlag() = false;
+    Forms::Vistrel().*m_answer = false;
     hide();
 }
 
 // ---- Frm_LoadRange ---------------------------------------------------------
 
 Frm_LoadRange::Frm_LoadRange(QWidget* parent)
-    : LoadDialog(parent)
+    : LoadDialog(&Frm_Vistrel::LoadRangeContinue, parent)
 {
     styleDialog(*this, "Frm_LoadRange", 7320, 3330);
     setWindowTitle(QStringLiteral("Enter the Inventory Number Load Range:"));
@@ -179,12 +169,7 @@ void Frm_LoadRange::Form_Load()
     captionFrom(TextNr::LoadRangeTitle, Frm_LowestNr);
     Lbl_LowestNrCont->setText(main.Translate(language, TextNr::NumbersLessThan)
         + Settings::current().lowestAllowedNumberText() + main.Translate(language, TextNr::WillBeSkipped));
-    fitNoteToHeight(Lbl_LowestNrCont);
-}
-
-bool& Frm_LoadRange::continueFlag()
-{
-    return Forms::Vistrel().LoadRangeContinue;
+    fitFontToHeight(Lbl_LowestNrCont, 8.25, 6);
 }
 
 void Frm_LoadRange::Txt_LowestNr_Change()
@@ -217,7 +202,7 @@ void Frm_LoadRange::Txt_HighestNr_Change()
 // ---- Frm_LoadUpdate --------------------------------------------------------
 
 Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
-    : LoadDialog(parent)
+    : LoadDialog(&Frm_Vistrel::LoadUpdateContinue, parent)
 {
     styleDialog(*this, "Frm_LoadUpdate", 8745, 2865);
     setWindowTitle(QStringLiteral("Load Update Inventory beginning at Next Available Number."));
@@ -249,11 +234,6 @@ void Frm_LoadUpdate::Form_Load()
     captionFrom(TextNr::LoadUpdateTitle, Frm_NextUpdateNr);
     Txt_MaxNrLocations->setText(withoutLeadingBlanks(settings.maxNrLocationsText()));
     Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(settings.lastUpdateNrText()) + 1)));
-}
-
-bool& Frm_LoadUpdate::continueFlag()
-{
-    return Forms::Vistrel().LoadUpdateContinue;
 }
 
 void Frm_LoadUpdate::Txt_LowestNr_Change()

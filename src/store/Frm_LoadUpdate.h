@@ -15,7 +15,6 @@ public:
 
 protected:
     void Form_Activate() override { Form_Load(); }
-    bool& continueFlag() override;
 
 private:
     void Form_Load();

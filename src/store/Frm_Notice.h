@@ -15,7 +15,6 @@ public:
     Label* Lbl_Notice = nullptr;
 
 protected:
-    void answer(bool continueChosen) override;
     QList<QWidget*> ownCaptioned() const override
     {
         return { Frm_InventoryFileProcessing, Chk_WriteInventory, Lbl_Notice };

@@ -18,7 +18,6 @@ public:
     Label* Lbl_Notice2 = nullptr;
 
 protected:
-    void answer(bool continueChosen) override;
     QList<QWidget*> ownCaptioned() const override
     {
         return { Frm_InventoryFileCopy, Chk_CopyInventory, Lbl_Notice, Frm_JournalFileProcessing, Chk_WriteJournal,

@@ -1,5 +1,7 @@
 #include "store/Frm_NoticeDialog.h"
 
+#include "app/forms.h"
+#include "entry/Frm_Vistrel.h"
 #include "platform/geometry.h"
 
 #include <QAbstractButton>
@@ -43,9 +45,9 @@ void setNoticeFont(QWidget* control, double points, bool bold, bool underline = 
     control->setFont(font);
 }
 
-CommandButton* whiteButton(QWidget* parent, const char* name, const QRect& twipsPlace)
+CommandButton* whiteButton(QWidget* parent, const char* name, const QRect& twipsPlace, const QString& caption)
 {
-    auto* button = placed<CommandButton>(parent, name, twipsPlace);
+    auto* button = placed<CommandButton>(parent, name, twipsPlace, caption);
     setNoticeFont(button, 13.5, true);
     QPalette face = button->palette();
     face.setColor(QPalette::Button, White);
@@ -56,8 +58,10 @@ CommandButton* whiteButton(QWidget* parent, const char* name, const QRect& twips
 
 } // namespace
 
-NoticeDialog::NoticeDialog(const char* name, int widthTwips, int heightTwips, const Layout& layout, QWidget* parent)
+NoticeDialog::NoticeDialog(
+    const char* name, int widthTwips, int heightTwips, const Layout& layout, bool Frm_Vistrel::*answer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_answer(answer)
 {
     setObjectName(QString::fromLatin1(name));
     setModal(true);
@@ -65,14 +69,15 @@ NoticeDialog::NoticeDialog(const char* name, int widthTwips, int heightTwips, co
     setNoticeFont(this, 8.25, false);
     setBackColor(this, LightCyan);
 
-    Lbl_NoticeHeading = placed<Label>(this, "Lbl_NoticeHeading", layout.heading);
+    Lbl_NoticeHeading = placed<Label>(this, "Lbl_NoticeHeading", layout.heading, QStringLiteral("NOTICE"));
     Lbl_NoticeHeading->setAlignment(Qt::AlignCenter);
     setNoticeFont(Lbl_NoticeHeading, 24, true, true);
     Img_Stoplight1 = placed<PictureBox>(this, "Img_Stoplight1", layout.stoplight1);
     Img_Stoplight2 = placed<PictureBox>(this, "Img_Stoplight2", layout.stoplight2);
     Img_Stoplight1->setPixmap(stoplight(Img_Stoplight1->size()));
     Img_Stoplight2->setPixmap(stoplight(Img_Stoplight2->size()));
-    Lbl_SelectOptions = placed<Label>(this, "Lbl_SelectOptions", layout.selectOptions);
+    Lbl_SelectOptions = placed<Label>(this, "Lbl_SelectOptions", layout.selectOptions,
+        QStringLiteral("Read the information below.  Cancel if necessary."));
     if (layout.centreSelectOptions)
         Lbl_SelectOptions->setAlignment(Qt::AlignCenter);
     setNoticeFont(Lbl_SelectOptions, 13.5, true, true);
@@ -80,10 +85,16 @@ NoticeDialog::NoticeDialog(const char* name, int widthTwips, int heightTwips, co
     red.setColor(QPalette::WindowText, Red);
     Lbl_SelectOptions->setPalette(red);
 
-    Cmd_Continue = whiteButton(this, "Cmd_Continue", layout.continueButton);
-    Cmd_Cancel = whiteButton(this, "Cmd_Cancel", layout.cancelButton);
+    Cmd_Continue = whiteButton(this, "Cmd_Continue", layout.continueButton, QStringLiteral("&Continue"));
+    Cmd_Cancel = whiteButton(this, "Cmd_Cancel", layout.cancelButton, QStringLiteral("Ca&ncel"));
     connect(Cmd_Continue, &QPushButton::clicked, this, &NoticeDialog::Cmd_Continue_Click);
     connect(Cmd_Cancel, &QPushButton::clicked, this, &NoticeDialog::Cmd_Cancel_Click);
+}
+
+void NoticeDialog::answer(bool continueChosen)
+{
+    Forms::Vistrel().*m_answer = continueChosen;
+    hide();
 }
 
 void NoticeDialog::keyPressEvent(QKeyEvent* event)

@@ -7,9 +7,12 @@
 
 #include <functional>
 
+class Frm_Vistrel;
+
 // What the two replacement notices share: a heading between two stop-lights,
 // a red line, check boxes that cannot be unticked, and Continue and Cancel as
 // the only ways out. Escape does nothing; the window system's close is Cancel.
+// The answer goes to the main window's flag `answer`, then the notice hides.
 class NoticeDialog : public QDialog {
     Q_OBJECT
 
@@ -33,10 +36,9 @@ protected:
         QRect heading, stoplight1, stoplight2, selectOptions, continueButton, cancelButton;
         bool centreSelectOptions = false;
     };
-    NoticeDialog(const char* name, int widthTwips, int heightTwips, const Layout& layout, QWidget* parent);
+    NoticeDialog(const char* name, int widthTwips, int heightTwips, const Layout& layout, bool Frm_Vistrel::*answer,
+        QWidget* parent);
 
-    // The answer goes to the main window's flag, then the window hides.
-    virtual void answer(bool continueChosen) = 0;
     // The controls between the instruction and the buttons, top to bottom.
     virtual QList<QWidget*> ownCaptioned() const = 0;
 
@@ -49,6 +51,9 @@ protected:
     Label* makeNotice(Frame* frame, const char* name, const QRect& twipsPlace);
 
 private:
+    void answer(bool continueChosen);
     void Cmd_Continue_Click() { answer(true); }
     void Cmd_Cancel_Click() { answer(false); }
+
+    bool Frm_Vistrel::*m_answer;
 };

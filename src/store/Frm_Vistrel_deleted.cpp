@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
@@ -8,7 +7,6 @@
 #include "platform/file_lookup.h"
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
-#include "store/record_lines.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
@@ -101,7 +99,7 @@ void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFil
     }
     if (result.end == DeletedListEnd::Summary) {
         setFontSize(Txt_Status, 10);
-        LoadedCount = countOccupied();
+        LoadedCount = InventoryTable.occupiedCount();
         Txt_Status->setText(Translate(LanguageNumber, TextNr::Deleted) + strForm(result.deleted)
             + Translate(LanguageNumber, TextNr::Skipped) + strForm(result.skipped) + QStringLiteral(" -")
             + Translate(LanguageNumber, TextNr::LeftPrefix) + strForm(LoadedCount)

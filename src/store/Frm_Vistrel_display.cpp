@@ -18,17 +18,17 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
     // A copy: a pop-up of the checks lets events run, and they may change the table.
     const InventorySlot slot = InventoryTable[InventoryNr];
 
-    if (!slot.Occupied) {
-        showVacantSlot();
-        return;
-    }
-
     // Every box's check raises its own star again; a star left from the pair
     // shown before would make a valid record's checks report its fault.
     for (Label* star : Lbl_StarL)
         star->hide();
     for (Label* star : Lbl_StarR)
         star->hide();
+    if (!slot.Occupied) {
+        showVacantSlot();
+        return;
+    }
+
     int errors = 0;
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
         Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));
@@ -69,10 +69,6 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
 void Frm_Vistrel::showVacantSlot()
 {
-    for (Label* star : Lbl_StarR)
-        star->hide();
-    for (Label* star : Lbl_StarL)
-        star->hide();
     Txt_Status->setText(QString());
     setBackColor(Txt_Status, QColor(255, 255, 255));
     for (const auto& [box, variable] : { std::pair { Txt_SphereL, &LeftSphere }, { Txt_CylinderL, &LeftCylinder },
@@ -106,20 +102,9 @@ void Frm_Vistrel::showStoredMarks(const InventorySlot& slot)
         if (stored)
             box->setValue(1);
     }
-    switch (slot.Gender) {
-    case 1:
-        Chk_Female->setValue(1);
-        break;
-    case 2:
-        Chk_Male->setValue(1);
-        break;
-    case 3:
-        Chk_Child->setValue(1);
-        break;
-    default:
-        Chk_Either->setValue(1);
-        break;
-    }
+    // By gender code; any other code is either.
+    CheckBox* const genders[] = { Chk_Either, Chk_Female, Chk_Male, Chk_Child };
+    genders[slot.Gender >= 1 && slot.Gender <= 3 ? slot.Gender : 0]->setValue(1);
     Txt_RejectedNr->setText(strForm(slot.Rejections));
     const QString size = slot.Size;
     if (wholeTextNumber(size))

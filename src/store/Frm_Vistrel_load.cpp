@@ -6,14 +6,11 @@
 #include "platform/dialogs.h"
 #include "platform/file_identity.h"
 #include "platform/file_lookup.h"
-#include "platform/text_file.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/file_output.h"
 #include "store/inventory_file.h"
 #include "store/merge_replacements.h"
-#include "store/number_forms.h"
-#include "store/record_lines.h"
 #include "texts/own_texts.h"
 
 #include <QAction>
@@ -58,7 +55,7 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
 QString Frm_Vistrel::inventoryFileWithFileInput()
 {
     // With "No File Output" ticked the load's own switch puts a folder back.
-    return resolveInventoryFile(Forms::GetOptions().folderWithFileInput()).path;
+    return InventoryStore::fileIn(Forms::GetOptions().folderWithFileInput());
 }
 
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()

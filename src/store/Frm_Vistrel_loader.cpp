@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"
-#include "platform/text_file.h"
 #include "store/Frm_LoadUpdate.h"
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
@@ -51,7 +50,7 @@ int updateRecordsIn(RecordLineReader& lines, double lowest)
 
 QString Frm_Vistrel::inventoryFilePath()
 {
-    return resolveInventoryFile(Settings::current().filePath()).path;
+    return InventoryStore::fileIn(Settings::current().filePath());
 }
 
 void Frm_Vistrel::SkipInventoryRecord()
@@ -197,7 +196,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
             const int left = 1 + updateRecordsIn(lines, lowestUpdate);
             showProgress();
             DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
-            LoadedCount = countOccupied();
+            LoadedCount = InventoryTable.occupiedCount();
             setFontSize(Txt_Status, 10);
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
@@ -235,7 +234,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
     // a progress text put there first would be laid out for nothing.
     showHighestRead();
     setFontSize(Txt_Status, 12);
-    LoadedCount = countOccupied();
+    LoadedCount = InventoryTable.occupiedCount();
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
         + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount)
         + Translate(LanguageNumber, TextNr::Records) + malformedLinesNote(malformed, LanguageNumber)
@@ -244,11 +243,6 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
     QCoreApplication::processEvents();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
     Txt_Status->setText(summary);
-}
-
-qint32 Frm_Vistrel::countOccupied() const
-{
-    return InventoryTable.occupiedCount();
 }
 
 QString Frm_Vistrel::vacancyListNote()

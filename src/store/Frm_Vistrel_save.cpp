@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/settings.h"
 #include "platform/clock.h"
@@ -16,13 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-const QString kSaved = QStringLiteral(" saved successfully...");
-const QString kProcessed = QStringLiteral(" Processed successfully...");
-
-} // namespace
 
 SaveOutcome Frm_Vistrel::Cmd_SaveClear_Click(SaveRequest request)
 {
@@ -175,14 +167,10 @@ void Frm_Vistrel::clearScreenAfterSave(bool lineWritten, const QString& tailMend
 
     Txt_PD->clear();
     resetKeypadForNewPair();
-    Chk_Sunglasses->setValue(0);
-    Chk_Scratched->setValue(0);
-    Chk_Small->setValue(0);
+    for (CheckBox* box :
+        { Chk_Sunglasses, Chk_Scratched, Chk_Small, Chk_Large, Chk_Reading, Chk_Bi_Trifocal, Chk_Progressive })
+        box->setValue(0);
     Chk_Medium->setValue(1);
-    Chk_Large->setValue(0);
-    Chk_Reading->setValue(0);
-    Chk_Bi_Trifocal->setValue(0);
-    Chk_Progressive->setValue(0);
     Txt_comment->setText(QString());
     for (const auto& [box, variable] : lensPairs()) {
         box->clear();
@@ -197,7 +185,8 @@ void Frm_Vistrel::clearScreenAfterSave(bool lineWritten, const QString& tailMend
         star->hide();
     Txt_Prior_Reading->setText(Txt_Reading->text());
     // Only a line on the disk is reported as saved.
-    Lbl_Success->setText(Txt_InventoryNr->text() + (lineWritten ? kSaved : kProcessed));
+    Lbl_Success->setText(Txt_InventoryNr->text()
+        + (lineWritten ? QStringLiteral(" saved successfully...") : QStringLiteral(" Processed successfully...")));
     Txt_Reading->setText(QString());
     forgetParseBuffer();
 
@@ -229,12 +218,10 @@ InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optiona
     values.Scratched = Chk_Scratched->value();
     values.Progressive = Chk_Progressive->value();
     values.BiTrifocal = Chk_Bi_Trifocal->value();
-    if (Chk_Small->value())
-        values.Size = QStringLiteral("S");
-    if (Chk_Medium->value())
-        values.Size = QStringLiteral("M");
-    if (Chk_Large->value())
-        values.Size = QStringLiteral("L");
+    for (const auto& [box, size] : { std::pair { Chk_Small, "S" }, { Chk_Medium, "M" }, { Chk_Large, "L" } }) {
+        if (box->value())
+            values.Size = QString::fromLatin1(size);
+    }
     if (!Txt_PD->text().isEmpty())
         values.Size = Txt_PD->text();
     const std::pair<CheckBox*, const char*> genders[]

@@ -12,7 +12,6 @@
 #include "platform/process.h"
 #include "store/Frm_NoticeCopy.h"
 #include "store/dated_backup.h"
-#include "store/inventory_file.h"
 #include "store/record_lines.h"
 #include "store/tallyra_handover.h"
 #include "texts/own_texts.h"
@@ -75,7 +74,7 @@ bool Frm_Vistrel::handOverToTallyra()
     InventoryCopyContinue = true;
 
     const QString folder = Settings::current().filePath();
-    const HandOverPlaces places { resolveInventoryFile(folder).path, InventoryDataFileLocation,
+    const HandOverPlaces places { InventoryStore::fileIn(folder), InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     if (refuseHandOver(folder, places))
         return false;

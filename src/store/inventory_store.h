@@ -22,7 +22,6 @@ struct InventoryRecord;
 class InventoryStore {
 public:
     InventoryTable& table() { return m_table; }
-    const InventoryTable& table() const { return m_table; }
 
     // Held by the loader, the deletion run, the rewrite and the hand-over;
     // every command that reads or writes the inventory file or the table is

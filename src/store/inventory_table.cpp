@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-void InventoryTable::outsideTable(qint64 number)
-{
-    qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
-}
-
 void InventoryTable::clear()
 {
     for (InventorySlot& slot : m_slots) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/lens_value.h"
 #include "store/stored_text.h"
 
 #include <QtGlobal>
@@ -10,14 +9,14 @@
 // One pair of glasses as the in-memory inventory holds it. Only `Occupied`
 // decides whether the slot holds a record: freeing a slot leaves the rest.
 struct InventorySlot {
-    LensValue LeftSphere;
-    LensValue LeftCylinder;
-    LensValue LeftAxis;
-    LensValue LeftAdd;
-    LensValue RightSphere;
-    LensValue RightCylinder;
-    LensValue RightAxis;
-    LensValue RightAdd;
+    double LeftSphere = 0;
+    double LeftCylinder = 0;
+    double LeftAxis = 0;
+    double LeftAdd = 0;
+    double RightSphere = 0;
+    double RightCylinder = 0;
+    double RightAxis = 0;
+    double RightAdd = 0;
     StoredText Size;
     StoredText Comment;
     StoredText Date;
@@ -68,10 +67,9 @@ public:
 private:
     static void check(qint64 number)
     {
-        if (!isSlot(number)) [[unlikely]]
-            outsideTable(number);
+        if (!isSlot(number))
+            qFatal("inventory slot %lld outside 1..%d", static_cast<long long>(number), MaxEntries);
     }
-    [[noreturn]] static void outsideTable(qint64 number);
 
     std::vector<InventorySlot> m_slots = std::vector<InventorySlot>(MaxEntries + 1); // number 0 unused
 };

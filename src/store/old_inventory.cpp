@@ -64,18 +64,14 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
     QFile file(platform::resolvePath(path));
     if (!file.exists())
         return OldInventory::none();
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return oldInventoryFromBytes(std::move(bytes));
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
-        return std::nullopt;
-    }
-    return oldInventoryFromBytes(std::move(bytes));
+    if (errorText)
+        *errorText = file.errorString();
+    return std::nullopt;
 }
 
 bool inventoryChangedSince(const QString& path, const OldInventory& old)

@@ -23,14 +23,9 @@ const QString kJournalName = QStringLiteral("JournalFile.txt");
 const QString kBatchName = QStringLiteral("MoveNetworkInventory.bat");
 constexpr int kNetworkSwitchField = 45;
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 StepResult failed(const QString& path, const QString& reason, bool notRead)
 {
-    return { false, shown(path) + QStringLiteral(": ") + reason, path, reason, notRead };
+    return { false, QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason, path, reason, notRead };
 }
 
 struct ReadResult {

@@ -225,7 +225,7 @@ TEST(RecordLines, ASlotFromALineIsTheSlotFromItsRecord)
         EXPECT_EQ(slot->Time, expected->Time);
         EXPECT_EQ(slot->Gender, expected->Gender);
         EXPECT_EQ(slot->Rejections, expected->Rejections);
-        const LensValue InventorySlot::*numbers[] = { &InventorySlot::LeftSphere, &InventorySlot::LeftCylinder,
+        const double InventorySlot::*numbers[] = { &InventorySlot::LeftSphere, &InventorySlot::LeftCylinder,
             &InventorySlot::LeftAxis, &InventorySlot::LeftAdd, &InventorySlot::RightSphere,
             &InventorySlot::RightCylinder, &InventorySlot::RightAxis, &InventorySlot::RightAdd };
         for (const auto column : numbers)

@@ -330,6 +330,8 @@ public:
     void showStatusRefusal(const QString& text);
     // A lens box grey for a value of 0 or more, light yellow below 0.
     static void colourLensBox(TextBox* box);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
     // The entry screen at its design size, which every control is placed on;
     // the window shows it through a scroll area (platform/screen_fit.h).
     QWidget* clientArea() const { return m_clientArea; }
@@ -604,8 +606,6 @@ private:
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
     // Text 34 on white, or the fault of the first star still shown.
     void showNoErrorsUnlessStarred();
-    // The check of the box's field, for its lens.
-    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {

@@ -98,21 +98,10 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 
 void Frm_Vistrel::checkField(LensBox box)
 {
-    const QString side = lensSideOf(entry::isLeft(box));
-    switch (entry::fieldOf(box)) {
-    case LensField::Sphere:
-        CheckSphere(side);
-        break;
-    case LensField::Cylinder:
-        CheckCylinder(side);
-        break;
-    case LensField::Axis:
-        CheckAxis(side);
-        break;
-    case LensField::Add:
-        CheckAdd(side);
-        break;
-    }
+    // In entry::LensField order.
+    void (Frm_Vistrel::*const checks[])(const QString&)
+        = { &Frm_Vistrel::CheckSphere, &Frm_Vistrel::CheckCylinder, &Frm_Vistrel::CheckAxis, &Frm_Vistrel::CheckAdd };
+    (this->*checks[static_cast<int>(entry::fieldOf(box))])(lensSideOf(entry::isLeft(box)));
 }
 
 void Frm_Vistrel::undoClickBefore(TextBox* box)

@@ -119,8 +119,7 @@ Frm_BarReader::~Frm_BarReader() = default;
 bool Frm_BarReader::CheckBeforeSave()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    for (const TextBox* box : { main.Txt_SphereL, main.Txt_CylinderL, main.Txt_AxisL, main.Txt_AddL, main.Txt_SphereR,
-             main.Txt_CylinderR, main.Txt_AxisR, main.Txt_AddR }) {
+    for (const auto& [box, variable] : main.lensPairs()) {
         if (leadingNumber(box->text()) != 0)
             return true;
     }

@@ -311,9 +311,8 @@ void Frm_Vistrel::CheckBothReadings()
 {
     const bool both = LeftFound && RightFound;
     if (countIncompleteReading(IncompleteReadingTicks, !Txt_Reading->text().isEmpty(), both)) {
+        // Logging the shown reading also empties the box and the buffer.
         LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
-        readingBuffers().discardCurrentReading();
-        Txt_Reading->setText(QString());
         showReadingBanner(QString::fromUtf16(ReadingInvalidCaption));
     }
     // A lost link or a flooded line is news until it is over, a dropped

@@ -123,21 +123,16 @@ bool isNumberText(const QString& text)
     return digits;
 }
 
-QString patterned(const QString& text, QStringView pattern)
-{
-    return formatNumber(leadingNumber(text), pattern);
-}
-
 QString patternedIfNumber(const QString& text, QStringView pattern)
 {
-    return isNumberText(text) ? patterned(text, pattern) : text;
+    return isNumberText(text) ? formatNumber(leadingNumber(text), pattern) : text;
 }
 
 // A value read by its number, unless it holds no number: then it stays as
 // cut, for the reading check to refuse rather than to become another value.
 QString patternedUnlessUnreadable(const QString& text, QStringView pattern)
 {
-    return unreadableValue(text) ? text : patterned(text, pattern);
+    return unreadableValue(text) ? text : formatNumber(leadingNumber(text), pattern);
 }
 
 // A cut at +k from a label searched from `from`; empty when the label is

@@ -859,8 +859,6 @@ private:
     ReadingBuffers readingBuffers();
     // A reading that lost characters, or that holds several messages: the
     // banner and a log line.
-    void discardDamagedReading(const QString& reading, qint64 lost);
-    void discardSeveralMessages(const QString& reading);
     void discardReceivedReading(const QString& reading, const QString& banner, const QString& logText);
     // A reading with a value no lens carries: the banner and a log line.
     void refuseUnreadableReading(const UnreadableValue& value);

@@ -590,12 +590,13 @@ private:
     void Txt_AddR_Change() { addChanged(false); }
     void Lbl_SphereL_DblClick() { reverseSphereSign(true); }
     void Lbl_SphereR_DblClick() { reverseSphereSign(false); }
-    void ClearLeftAdd();
-    void ClearRightAdd();
+    void ClearLeftAdd() { clearAdd(true); }
+    void ClearRightAdd() { clearAdd(false); }
     void Txt_PD_Click();
     void Txt_PD_Change();
 
     void emptyLensBox(entry::LensBox box);
+    void clearAdd(bool left);
     void emptyAdds(entry::LensBox clicked);
     void addChanged(bool left);
     void reverseSphereSign(bool left);

@@ -131,18 +131,12 @@ void Frm_Vistrel::emptyLensBox(LensBox box)
     checkField(box);
 }
 
-void Frm_Vistrel::ClearLeftAdd()
+void Frm_Vistrel::clearAdd(bool left)
 {
-    Txt_AddL->setText(QString());
-    LeftADD.clear();
-    setBackColor(Txt_AddL, LightGrey());
-}
-
-void Frm_Vistrel::ClearRightAdd()
-{
-    Txt_AddR->setText(QString());
-    RightADD.clear();
-    setBackColor(Txt_AddR, LightGrey());
+    TextBox* box = left ? Txt_AddL : Txt_AddR;
+    box->setText(QString());
+    (left ? LeftADD : RightADD).clear();
+    setBackColor(box, LightGrey());
 }
 
 void Frm_Vistrel::emptyAdds(LensBox clicked)

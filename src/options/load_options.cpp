@@ -198,14 +198,9 @@ void FieldLoader::apply(int number, const QString& text)
 
 void FieldLoader::applyLabelStyle(const QString& text)
 {
-    OptionButton* style = options.Opt_PrintDetailed;
-    if (text == u"2")
-        style = options.Opt_PrintBrief;
-    else if (text == u"3")
-        style = options.Opt_PrintBriefOnly;
-    else if (text == u"4")
-        style = options.Opt_PrintLens;
-    style->setValue(true);
+    // Any text but "2" to "4" is the first style.
+    const int style = text == u"2" ? 1 : text == u"3" ? 2 : text == u"4" ? 3 : 0;
+    options.labelStyles()[style].first->setValue(true);
 }
 
 void FieldLoader::applyNextNumber(const QString& text)
@@ -224,17 +219,11 @@ void FieldLoader::applyNextNumber(const QString& text)
 
 void FieldLoader::applyLabelStock(const QString& text)
 {
-    options.Chk_AddSE->hide();
-    if (options.Opt_PrintDetailed->value())
-        options.Cmb_PrintDetailed->setText(text);
-    if (options.Opt_PrintBrief->value()) {
-        options.Cmb_PrintBrief->setText(text);
-        options.Chk_AddSE->show();
+    for (const auto& [style, stock] : options.labelStyles()) {
+        if (style->value())
+            stock->setText(text);
     }
-    if (options.Opt_PrintBriefOnly->value())
-        options.Cmb_PrintBriefOnly->setText(text);
-    if (options.Opt_PrintLens->value())
-        options.Cmb_PrintLens->setText(text);
+    options.Chk_AddSE->setVisible(options.Opt_PrintBrief->value());
 }
 
 void FieldLoader::applySphericalEquivalents(const QString& text)

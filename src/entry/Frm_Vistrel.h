@@ -330,6 +330,8 @@ public:
     void showStatusRefusal(const QString& text);
     // A lens box grey for a value of 0 or more, light yellow below 0.
     static void colourLensBox(TextBox* box);
+    // The check of the box's field, for its lens.
+    void checkField(entry::LensBox box);
     // The entry screen at its design size, which every control is placed on;
     // the window shows it through a scroll area (platform/screen_fit.h).
     QWidget* clientArea() const { return m_clientArea; }
@@ -588,12 +590,13 @@ private:
     void Txt_AddR_Change() { addChanged(false); }
     void Lbl_SphereL_DblClick() { reverseSphereSign(true); }
     void Lbl_SphereR_DblClick() { reverseSphereSign(false); }
-    void ClearLeftAdd();
-    void ClearRightAdd();
+    void ClearLeftAdd() { clearAdd(true); }
+    void ClearRightAdd() { clearAdd(false); }
     void Txt_PD_Click();
     void Txt_PD_Change();
 
     void emptyLensBox(entry::LensBox box);
+    void clearAdd(bool left);
     void emptyAdds(entry::LensBox clicked);
     void addChanged(bool left);
     void reverseSphereSign(bool left);
@@ -604,8 +607,6 @@ private:
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
     // Text 34 on white, or the fault of the first star still shown.
     void showNoErrorsUnlessStarred();
-    // The check of the box's field, for its lens.
-    void checkField(entry::LensBox box);
 
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
@@ -858,8 +859,6 @@ private:
     ReadingBuffers readingBuffers();
     // A reading that lost characters, or that holds several messages: the
     // banner and a log line.
-    void discardDamagedReading(const QString& reading, qint64 lost);
-    void discardSeveralMessages(const QString& reading);
     void discardReceivedReading(const QString& reading, const QString& banner, const QString& logText);
     // A reading with a value no lens carries: the banner and a log line.
     void refuseUnreadableReading(const UnreadableValue& value);

@@ -98,21 +98,10 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 
 void Frm_Vistrel::checkField(LensBox box)
 {
-    const QString side = lensSideOf(entry::isLeft(box));
-    switch (entry::fieldOf(box)) {
-    case LensField::Sphere:
-        CheckSphere(side);
-        break;
-    case LensField::Cylinder:
-        CheckCylinder(side);
-        break;
-    case LensField::Axis:
-        CheckAxis(side);
-        break;
-    case LensField::Add:
-        CheckAdd(side);
-        break;
-    }
+    // In entry::LensField order.
+    void (Frm_Vistrel::*const checks[])(const QString&)
+        = { &Frm_Vistrel::CheckSphere, &Frm_Vistrel::CheckCylinder, &Frm_Vistrel::CheckAxis, &Frm_Vistrel::CheckAdd };
+    (this->*checks[static_cast<int>(entry::fieldOf(box))])(lensSideOf(entry::isLeft(box)));
 }
 
 void Frm_Vistrel::undoClickBefore(TextBox* box)
@@ -142,18 +131,12 @@ void Frm_Vistrel::emptyLensBox(LensBox box)
     checkField(box);
 }
 
-void Frm_Vistrel::ClearLeftAdd()
+void Frm_Vistrel::clearAdd(bool left)
 {
-    Txt_AddL->setText(QString());
-    LeftADD.clear();
-    setBackColor(Txt_AddL, LightGrey());
-}
-
-void Frm_Vistrel::ClearRightAdd()
-{
-    Txt_AddR->setText(QString());
-    RightADD.clear();
-    setBackColor(Txt_AddR, LightGrey());
+    TextBox* box = left ? Txt_AddL : Txt_AddR;
+    box->setText(QString());
+    (left ? LeftADD : RightADD).clear();
+    setBackColor(box, LightGrey());
 }
 
 void Frm_Vistrel::emptyAdds(LensBox clicked)

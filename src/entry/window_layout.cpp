@@ -13,17 +13,14 @@ QIcon stepArrow(Qt::ArrowType direction)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
-    if (direction == Qt::DownArrow) {
-        triangle.moveTo(3, 5.5);
-        triangle.lineTo(13, 5.5);
-        triangle.lineTo(8, 11);
-    } else {
-        triangle.moveTo(3, 10.5);
-        triangle.lineTo(13, 10.5);
-        triangle.lineTo(8, 5);
-    }
+    triangle.moveTo(3, 10.5);
+    triangle.lineTo(13, 10.5);
+    triangle.lineTo(8, 5);
     triangle.closeSubpath();
     painter.fillPath(triangle, Qt::black);
     painter.end();
+    // The down arrow is the up arrow upside down.
+    if (direction == Qt::DownArrow)
+        return QIcon(QPixmap::fromImage(picture.toImage().mirrored()));
     return QIcon(picture);
 }

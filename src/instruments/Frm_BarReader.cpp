@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/screen_colors.h"
 #include "entry/window_layout.h"
 #include "platform/geometry.h"
 #include "platform/screen_fit.h"
@@ -14,7 +15,6 @@ namespace {
 const QColor Cyan = platform::colorFromBgr(0x00FFFF00);
 const QColor Yellow = platform::colorFromBgr(0x0000FFFF);
 const QColor Red = platform::colorFromBgr(0x000000FF);
-const QColor White = platform::colorFromBgr(0x00FFFFFF);
 
 Label* makeBanner(QWidget* parent, const char* name, int left, int top, int width, int height, const char* caption,
     const QColor& text, const QColor& back)
@@ -49,7 +49,7 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
 
     // Centred over the data box, and as wide as the row lets it be.
     Lbl_EntryError = makeBanner(form, "Lbl_EntryError", 2640, 30, 9360, 270,
-        "<--------------------------------ENTRY ERROR!----------------------------->", White, Red);
+        "<--------------------------------ENTRY ERROR!----------------------------->", White(), Red);
     Lbl_LeftOK = makeBanner(form, "Lbl_LeftOK", 60, 330, 1380, 405, "Left OK", Red, Yellow);
     Lbl_BarData = placed<Label>(form, "Lbl_BarData", 1500, 360, 2700, 330, QStringLiteral("BarCode Data:"));
     Lbl_BarData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -119,8 +119,7 @@ Frm_BarReader::~Frm_BarReader() = default;
 bool Frm_BarReader::CheckBeforeSave()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    for (const TextBox* box : { main.Txt_SphereL, main.Txt_CylinderL, main.Txt_AxisL, main.Txt_AddL, main.Txt_SphereR,
-             main.Txt_CylinderR, main.Txt_AxisR, main.Txt_AddR }) {
+    for (const auto& [box, variable] : main.lensPairs()) {
         if (leadingNumber(box->text()) != 0)
             return true;
     }

@@ -148,12 +148,19 @@ void Frm_Vistrel::Timer1_Timer()
             Cmd_SaveClear_Click(SaveRequest::HandOver);
     };
     const ReadingBuffers::Hooks hooks { handOverSave, [this] { return printedPairUnsaved(); },
-        [this](const QString& reading, qint64 lost) { discardDamagedReading(reading, lost); },
+        [this](const QString& reading, qint64 lost) {
+            discardReceivedReading(reading, ownText(LanguageNumber, OwnText::CharactersLostOnLine),
+                damagedReadingLog(reading.size(), lost));
+        },
         [this](const QString& reading) {
             const DispatchRow* row = findDispatchRow(TypeLensmeter);
             return row && holdsSeveralMessages(*row, reading);
         },
-        [this](const QString& reading) { discardSeveralMessages(reading); }, [this] { sayReadingDropped(); } };
+        [this](const QString& reading) {
+            discardReceivedReading(reading, ownText(LanguageNumber, OwnText::TwoMessagesInOneReading),
+                QString::fromUtf16(SeveralMessagesLog));
+        },
+        [this] { sayReadingDropped(); } };
     const ReadingBuffers::Tick tick = buffers.tick(hooks);
     sayLineFlooded(buffers.flooded());
     if (tick != ReadingBuffers::Tick::Parse)
@@ -311,9 +318,8 @@ void Frm_Vistrel::CheckBothReadings()
 {
     const bool both = LeftFound && RightFound;
     if (countIncompleteReading(IncompleteReadingTicks, !Txt_Reading->text().isEmpty(), both)) {
+        // Logging the shown reading also empties the box and the buffer.
         LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
-        readingBuffers().discardCurrentReading();
-        Txt_Reading->setText(QString());
         showReadingBanner(QString::fromUtf16(ReadingInvalidCaption));
     }
     // A lost link or a flooded line is news until it is over, a dropped
@@ -348,18 +354,6 @@ void Frm_Vistrel::logDiagnosticLine(const QString& line)
     const QString lost = diagnosticLineLostNote(appendDiagnosticLine(line), LanguageNumber);
     if (!lost.isEmpty() && !Txt_Status->text().endsWith(lost))
         showStatusRefusal(Txt_Status->text() + lost);
-}
-
-void Frm_Vistrel::discardDamagedReading(const QString& reading, qint64 lost)
-{
-    discardReceivedReading(
-        reading, ownText(LanguageNumber, OwnText::CharactersLostOnLine), damagedReadingLog(reading.size(), lost));
-}
-
-void Frm_Vistrel::discardSeveralMessages(const QString& reading)
-{
-    discardReceivedReading(
-        reading, ownText(LanguageNumber, OwnText::TwoMessagesInOneReading), QString::fromUtf16(SeveralMessagesLog));
 }
 
 void Frm_Vistrel::discardReceivedReading(const QString& reading, const QString& banner, const QString& logText)

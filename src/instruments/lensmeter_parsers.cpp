@@ -123,21 +123,16 @@ bool isNumberText(const QString& text)
     return digits;
 }
 
-QString patterned(const QString& text, QStringView pattern)
-{
-    return formatNumber(leadingNumber(text), pattern);
-}
-
 QString patternedIfNumber(const QString& text, QStringView pattern)
 {
-    return isNumberText(text) ? patterned(text, pattern) : text;
+    return isNumberText(text) ? formatNumber(leadingNumber(text), pattern) : text;
 }
 
 // A value read by its number, unless it holds no number: then it stays as
 // cut, for the reading check to refuse rather than to become another value.
 QString patternedUnlessUnreadable(const QString& text, QStringView pattern)
 {
-    return unreadableValue(text) ? text : patterned(text, pattern);
+    return unreadableValue(text) ? text : formatNumber(leadingNumber(text), pattern);
 }
 
 // A cut at +k from a label searched from `from`; empty when the label is
@@ -234,6 +229,42 @@ bool parseBracketLayout(LensmeterParse& p, bool left, const BracketLayout& layou
         l.ADD = layout.clean(cut(b, a + layout.addOffset, 6));
         keepNonZeroAdd(p, l);
     }
+    return true;
+}
+
+// Sphere, cylinder, axis and add at fixed distances from the lens's marker
+// (Topcon, Nikon, SLM-5000 and the TL-900).
+struct FixedLayout {
+    int sphere, cylinder, axis, add, addLength;
+    QStringView zeroAdd; // the add as printed for none
+    bool zeroAxisEmpty; // an axis "000", and a zero cylinder with its axis, are empty
+    QStringView addLabel; // when given, no add is read unless it follows the marker
+    bool tickOnlyNonZero; // a blank or zero add ticks no box
+};
+
+bool parseFixedLayout(LensmeterParse& p, bool left, int m, const FixedLayout& f)
+{
+    LensTexts& l = lens(p, left);
+    l.ADD.clear();
+    if (m == 0)
+        return false;
+    const QString& t = p.text;
+    l.Sphere = cut(t, m + f.sphere, 6);
+    l.Cylinder = cut(t, m + f.cylinder, 6);
+    l.Axis = cut(t, m + f.axis, 3);
+    if (f.zeroAxisEmpty) {
+        if (l.Axis == u"000")
+            l.Axis.clear();
+        // An axis without a cylinder is refused by the save.
+        emptyZeroCylinder(l);
+    }
+    if (!f.addLabel.isEmpty() && find(t, f.addLabel, m + 1) == 0)
+        return true;
+    l.ADD = cut(t, m + f.add, f.addLength);
+    if (l.ADD == f.zeroAdd)
+        l.ADD.clear();
+    if (!l.ADD.isEmpty() && (!f.tickOnlyNonZero || leadingNumber(l.ADD) != 0))
+        p.tickBiTrifocal();
     return true;
 }
 
@@ -450,7 +481,16 @@ bool ParseLA340(LensmeterParse& p, bool left)
 
 namespace {
 
-bool parseTomey(LensmeterParse& p, bool left, bool tl3000)
+const FixedLayout tl900 { 2, 8, 14, 21, 4, {}, false, {}, true };
+
+} // namespace
+
+bool ParseTL900(LensmeterParse& p, bool left)
+{
+    return parseFixedLayout(p, left, find(p.text, left ? u"LL" : u"LR"), tl900);
+}
+
+bool ParseTL3000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
     const int m = startLens(l, p.text, left ? u"LL" : u"LR");
@@ -460,30 +500,11 @@ bool parseTomey(LensmeterParse& p, bool left, bool tl3000)
     l.Sphere = cut(t, m + 2, 6);
     l.Cylinder = cut(t, m + 8, 6);
     l.Axis = cut(t, m + 14, 3);
-    if (tl3000) {
-        l.ADD = block(t, m + 21, 1) == u"+" ? cut(t, m + 22, 4) : cut(t, m + 21, 4);
-        l.PD = cut(t, m + 49, 4);
-        if (leadingNumber(l.ADD) != 0 && !p.state.Progressive)
-            p.tickBiTrifocal();
-    } else {
-        l.ADD = cut(t, m + 21, 4);
-        // A blank add is no add, on either lens.
-        if (leadingNumber(l.ADD) != 0)
-            p.tickBiTrifocal();
-    }
+    l.ADD = block(t, m + 21, 1) == u"+" ? cut(t, m + 22, 4) : cut(t, m + 21, 4);
+    l.PD = cut(t, m + 49, 4);
+    if (leadingNumber(l.ADD) != 0 && !p.state.Progressive)
+        p.tickBiTrifocal();
     return true;
-}
-
-} // namespace
-
-bool ParseTL900(LensmeterParse& p, bool left)
-{
-    return parseTomey(p, left, false);
-}
-
-bool ParseTL3000(LensmeterParse& p, bool left)
-{
-    return parseTomey(p, left, true);
 }
 
 // --- Labelled layouts: Justice, Essilor, Seiko ----------------------------------
@@ -629,7 +650,7 @@ bool ParseVX40(LensmeterParse& p, bool left)
     return true;
 }
 
-// --- Topcon CL-100 and Nikon NL-2 ----------------------------------------------
+// --- Topcon CL-100, Nikon NL-2 and SLM-5000 ------------------------------------
 
 namespace {
 
@@ -642,74 +663,28 @@ int fixedMarker(const QString& t, bool left)
     return first == 0 ? 0 : find(t, u"L", first + 1);
 }
 
+const FixedLayout cl100 { 2, 9, 16, 20, 6, u"000.00", false, {}, false };
+const FixedLayout nl2 { 4, 12, 20, 25, 5, u" 0.00", true, {}, false };
+const FixedLayout slm5000 { 13, 29, 48, 65, 5, u" 0.00", true, u"ADD:", true };
+
 } // namespace
 
 bool ParseCL100(LensmeterParse& p, bool left)
 {
-    LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = fixedMarker(p.text, left);
-    if (m == 0)
-        return false;
-    const QString& t = p.text;
-    l.Sphere = cut(t, m + 2, 6);
-    l.Cylinder = cut(t, m + 9, 6);
-    l.Axis = cut(t, m + 16, 3);
-    l.ADD = cut(t, m + 20, 6);
-    if (l.ADD == u"000.00")
-        l.ADD.clear();
-    if (!l.ADD.isEmpty())
-        p.tickBiTrifocal();
-    return true;
+    return parseFixedLayout(p, left, fixedMarker(p.text, left), cl100);
 }
 
 bool ParseNL2(LensmeterParse& p, bool left)
 {
-    LensTexts& l = lens(p, left);
-    l.ADD.clear();
-    const int m = fixedMarker(p.text, left);
-    if (m == 0)
-        return false;
-    const QString& t = p.text;
-    l.Sphere = cut(t, m + 4, 6);
-    l.Cylinder = cut(t, m + 12, 6);
-    l.Axis = cut(t, m + 20, 3);
-    if (l.Axis == u"000")
-        l.Axis.clear();
-    // An axis without a cylinder is refused by the save.
-    emptyZeroCylinder(l);
-    l.ADD = cut(t, m + 25, 5);
-    if (l.ADD == u" 0.00")
-        l.ADD.clear();
-    if (!l.ADD.isEmpty())
-        p.tickBiTrifocal();
-    return true;
+    return parseFixedLayout(p, left, fixedMarker(p.text, left), nl2);
 }
-
-// --- SLM-5000, LM-1000, VL-3000 -------------------------------------------------
 
 bool ParseSLM5000(LensmeterParse& p, bool left)
 {
-    LensTexts& l = lens(p, left);
-    const int m = startLens(l, p.text, left ? u"<L>" : u"<R>");
-    if (m == 0)
-        return false;
-    const QString& t = p.text;
-    l.Sphere = cut(t, m + 13, 6);
-    l.Cylinder = cut(t, m + 29, 6);
-    l.Axis = cut(t, m + 48, 3);
-    if (l.Axis == u"000")
-        l.Axis.clear();
-    emptyZeroCylinder(l);
-    if (find(t, u"ADD:", m + 1) == 0)
-        return true;
-    l.ADD = cut(t, m + 65, 5);
-    if (l.ADD == u" 0.00")
-        l.ADD.clear();
-    if (!l.ADD.isEmpty() && leadingNumber(l.ADD) != 0)
-        p.tickBiTrifocal();
-    return true;
+    return parseFixedLayout(p, left, find(p.text, left ? u"<L>" : u"<R>"), slm5000);
 }
+
+// --- LM-1000, VL-3000 ------------------------------------------------------------
 
 bool ParseLM1000(LensmeterParse& p, bool left)
 {

@@ -14,10 +14,9 @@ using namespace bardata;
 
 namespace {
 
-// The main window's boxes and variables of one lens.
+// The main window's boxes with their variables of one lens.
 struct LensFields {
-    TextBox *sphereBox, *cylinderBox, *axisBox, *addBox;
-    QString *sphere, *cylinder, *axis, *add;
+    Frm_Vistrel::LensPair sphere, cylinder, axis, add;
     std::array<Label*, 4>& stars;
 };
 
@@ -28,9 +27,8 @@ LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
     const auto pair
         = [&](entry::LensField field) { return pairs[static_cast<std::size_t>(entry::boxOf(field, left))]; };
     using entry::LensField;
-    return { pair(LensField::Sphere).box, pair(LensField::Cylinder).box, pair(LensField::Axis).box,
-        pair(LensField::Add).box, pair(LensField::Sphere).variable, pair(LensField::Cylinder).variable,
-        pair(LensField::Axis).variable, pair(LensField::Add).variable, left ? main.Lbl_StarL : main.Lbl_StarR };
+    return { pair(LensField::Sphere), pair(LensField::Cylinder), pair(LensField::Axis), pair(LensField::Add),
+        left ? main.Lbl_StarL : main.Lbl_StarR };
 }
 
 Lens otherLens(Lens lens)
@@ -115,10 +113,10 @@ void Frm_BarReader::clearLens(Lens lens)
 {
     Frm_Vistrel& main = Forms::Vistrel();
     const LensFields fields = fieldsOf(main, lens);
-    for (TextBox* box : { fields.sphereBox, fields.cylinderBox, fields.axisBox, fields.addBox })
-        box->clear();
-    for (QString* value : { fields.sphere, fields.cylinder, fields.axis, fields.add })
-        value->clear();
+    for (const Frm_Vistrel::LensPair& field : { fields.sphere, fields.cylinder, fields.axis, fields.add }) {
+        field.box->clear();
+        field.variable->clear();
+    }
     for (Label* star : fields.stars)
         star->hide();
     main.Txt_Status->clear();
@@ -128,9 +126,9 @@ void Frm_BarReader::clearLens(Lens lens)
 bool Frm_BarReader::refuseFilledLens(Lens lens, const QString& bothText, const QString& sideText)
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    if (fieldsOf(main, lens).sphereBox->text().isEmpty())
+    if (fieldsOf(main, lens).sphere.box->text().isEmpty())
         return false;
-    const bool otherFilled = !fieldsOf(main, otherLens(lens)).sphereBox->text().isEmpty();
+    const bool otherFilled = !fieldsOf(main, otherLens(lens)).sphere.box->text().isEmpty();
     main.showStatusRefusal(otherFilled ? bothText : sideText);
     return true;
 }
@@ -156,41 +154,35 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     const LensFields other = fieldsOf(main, otherLens(code.lens));
     main.Txt_comment->setText(text(TextNr::Barcoded));
 
-    *fields.sphere = code.sphere;
-    fields.sphereBox->setText(*fields.sphere);
+    const auto enter = [](const Frm_Vistrel::LensPair& field, const QString& value) {
+        *field.variable = value;
+        field.box->setText(value);
+    };
+    enter(fields.sphere, code.sphere);
     main.CheckSphere(side);
-    Frm_Vistrel::colourLensBox(fields.sphereBox);
-
-    *fields.cylinder = code.cylinder;
-    fields.cylinderBox->setText(*fields.cylinder);
+    Frm_Vistrel::colourLensBox(fields.sphere.box);
+    enter(fields.cylinder, code.cylinder);
     main.CheckCylinder(side);
-    Frm_Vistrel::colourLensBox(fields.cylinderBox);
-
-    *fields.axis = code.axis;
-    fields.axisBox->setText(*fields.axis);
+    Frm_Vistrel::colourLensBox(fields.cylinder.box);
+    enter(fields.axis, code.axis);
     main.CheckAxis(side);
-    if (leadingNumber(*fields.cylinder) == 0) {
-        for (QString* value : { fields.cylinder, fields.axis })
-            value->clear();
-        for (TextBox* box : { fields.cylinderBox, fields.axisBox })
-            box->clear();
+    if (leadingNumber(*fields.cylinder.variable) == 0) {
+        enter(fields.cylinder, {});
+        enter(fields.axis, {});
     } else if (scan.uncutLensCode) {
-        *fields.axis = Settings::current().lensAxisText();
-        fields.axisBox->setText(*fields.axis);
+        enter(fields.axis, Settings::current().lensAxisText());
     }
 
-    *fields.add = code.add;
-    if (leadingNumber(*fields.add) == 0) {
-        fields.add->clear();
-        fields.addBox->clear();
+    *fields.add.variable = code.add;
+    if (leadingNumber(*fields.add.variable) == 0) {
+        fields.add.variable->clear();
+        fields.add.box->clear();
     }
     // Make ADDs Equal fills only an add still empty; a code for that lens
     // overwrites it later with its own.
-    if (Settings::current().addEqual() && other.add->isEmpty()) {
-        *other.add = *fields.add;
-        other.addBox->setText(*other.add);
-    }
-    fields.addBox->setText(*fields.add);
+    if (Settings::current().addEqual() && other.add.variable->isEmpty())
+        enter(other.add, *fields.add.variable);
+    fields.add.box->setText(*fields.add.variable);
     main.CheckAdd(side);
 
     if (right) {
@@ -204,7 +196,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         tickSize(main, sizeOfTail(main.pd));
     }
 
-    if (fields.sphereBox->text().isEmpty())
+    if (fields.sphere.box->text().isEmpty())
         raiseEntryError();
     else
         raiseOkBanner(code.lens);
@@ -263,21 +255,17 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
 
     const OcrReading reading = readOcrLine(cleaned);
     const LensFields fields = fieldsOf(main, lens);
-    TextBox* boxes[] = { fields.sphereBox, fields.cylinderBox, fields.axisBox, fields.addBox };
-    QString* values[] = { fields.sphere, fields.cylinder, fields.axis, fields.add };
-    const QString side = main.lensSideOf(lens == Lens::Left);
-    void (Frm_Vistrel::*checks[])(const QString&)
-        = { &Frm_Vistrel::CheckSphere, &Frm_Vistrel::CheckCylinder, &Frm_Vistrel::CheckAxis, &Frm_Vistrel::CheckAdd };
+    const Frm_Vistrel::LensPair pairs[] = { fields.sphere, fields.cylinder, fields.axis, fields.add };
     for (qsizetype index = 0; index < reading.words.size() && index < 4; ++index) {
-        boxes[index]->setText(reading.words[index]);
+        const Frm_Vistrel::LensPair& field = pairs[index];
+        field.box->setText(reading.words[index]);
         if (index == 3) {
             // An add read from a printed line marks a multifocal pair.
-            *values[index] = boxes[index]->text();
+            *field.variable = field.box->text();
             main.Chk_Bi_Trifocal->setValue(1);
         }
-        const auto check = checks[index];
-        (main.*check)(side);
-        *values[index] = boxes[index]->text();
+        main.checkField(entry::boxOf(static_cast<entry::LensField>(index), lens == Lens::Left));
+        *field.variable = field.box->text();
     }
     if (reading.hasPdField) {
         if (reading.pd.isEmpty())

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
 
 struct OptionsLine;
 
@@ -44,6 +45,9 @@ public:
     // holds what is not a number of its kind, or the inventory folder box a
     // control character; its box then has the focus.
     bool limitsAreNumbers();
+    // Each label style with its stock combo, in the options file's order
+    // ("1" detailed to "4" uncut lenses).
+    std::array<std::pair<OptionButton*, ComboBox*>, 4> labelStyles() const;
     // The dialog closes only through Continue, Save and the rebuild, never
     // by Escape or the window system's close.
     void reject() override { }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QColor Unprotected(255, 255, 255);
-
 QString dataFolderUnder(const QString& documents)
 {
     return documents + platform::folderSeparator() + QStringLiteral("Glasses_Data");
@@ -33,12 +31,7 @@ QString folderPutBack(const QString& documents)
 void protect(TextBox* box, bool locked)
 {
     box->setLocked(locked);
-    setBackColor(box, locked ? LightGrey() : Unprotected);
-}
-
-QString unknownPrinterText(int language, const QString& name)
-{
-    return ownText(language, OwnText::UnknownPrinter).arg(name);
+    setBackColor(box, locked ? LightGrey() : White());
 }
 
 } // namespace
@@ -145,8 +138,8 @@ bool Frm_GetOptions::takeTypedPrinter()
     // Put back first: the box loses the focus to the message and would
     // otherwise be taken again.
     Cmb_ChoosePrinter->setText(m_appliedPrinter);
-    platform::messageBox(unknownPrinterText(Forms::Vistrel().languageInForce(), typed), platform::MsgButtons::Ok,
-        platform::MsgIcon::Exclamation);
+    platform::messageBox(ownText(Forms::Vistrel().languageInForce(), OwnText::UnknownPrinter).arg(typed),
+        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return false;
 }
 

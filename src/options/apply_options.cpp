@@ -136,6 +136,12 @@ void Frm_GetOptions::applyInputChoice(OptionsLine& line)
     }
 }
 
+std::array<std::pair<OptionButton*, ComboBox*>, 4> Frm_GetOptions::labelStyles() const
+{
+    return { { { Opt_PrintDetailed, Cmb_PrintDetailed }, { Opt_PrintBrief, Cmb_PrintBrief },
+        { Opt_PrintBriefOnly, Cmb_PrintBriefOnly }, { Opt_PrintLens, Cmb_PrintLens } } };
+}
+
 void Frm_GetOptions::applyPrintingChoice(OptionsLine& line)
 {
     Frm_Vistrel& main = Forms::Vistrel();
@@ -147,10 +153,8 @@ void Frm_GetOptions::applyPrintingChoice(OptionsLine& line)
     line.printAfterMeasurement = main.Autoprint;
     main.PrintInventoryNr = yesNo(printing && Opt_ShowYES->value());
     line.printInventoryNumber = main.PrintInventoryNr;
-    const std::pair<OptionButton*, ComboBox*> styles[]
-        = { { Opt_PrintDetailed, Cmb_PrintDetailed }, { Opt_PrintBrief, Cmb_PrintBrief },
-              { Opt_PrintBriefOnly, Cmb_PrintBriefOnly }, { Opt_PrintLens, Cmb_PrintLens } };
-    for (int style = 0; style < int(std::size(styles)); ++style) {
+    const auto styles = labelStyles();
+    for (int style = 0; style < int(styles.size()); ++style) {
         if (styles[style].first->value()) {
             line.labelStyle = QString::number(style + 1);
             line.labelStock = styles[style].second->text();

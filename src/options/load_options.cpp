@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -35,40 +34,34 @@ bool isRunValue(int number)
     return number == 13 || number == 19 || number == 20 || number == 23;
 }
 
-// The fields the options dialog takes only as numbers of their kind.
-std::optional<LimitForm> limitFormOf(int number)
-{
-    switch (number) {
-    case 9:
-    case 10:
-    case 11:
-    case 21:
-        return LimitForm::Dioptres;
-    case 13:
-    case 19:
-    case 20:
-    case 24:
-        return LimitForm::InventoryNumber;
-    case 29:
-    case 30:
-        return LimitForm::Power;
-    default:
-        return std::nullopt;
-    }
-}
-
-// The fields that are the text of one box of the options dialog; an empty
-// one keeps the box's number.
-const std::pair<int, TextBox * Frm_GetOptions::*> kBoxFields[] = {
-    { 9, &Frm_GetOptions::Txt_MaxSphere },
-    { 10, &Frm_GetOptions::Txt_MaxCylinder },
-    { 11, &Frm_GetOptions::Txt_MaxAdd },
-    { 19, &Frm_GetOptions::Txt_MaxNrLocations },
-    { 20, &Frm_GetOptions::Txt_LastUpdateNr },
-    { 21, &Frm_GetOptions::Txt_MinAdd },
-    { 29, &Frm_GetOptions::Txt_MinReader },
-    { 30, &Frm_GetOptions::Txt_MaxReader },
+// The fields the options dialog takes only as numbers of their kind, with
+// the box whose text the field is, if any; an empty field keeps the box's
+// number.
+struct NumberField {
+    int number;
+    LimitForm form;
+    TextBox* Frm_GetOptions::*box;
 };
+
+const NumberField kNumberFields[] = {
+    { 9, LimitForm::Dioptres, &Frm_GetOptions::Txt_MaxSphere },
+    { 10, LimitForm::Dioptres, &Frm_GetOptions::Txt_MaxCylinder },
+    { 11, LimitForm::Dioptres, &Frm_GetOptions::Txt_MaxAdd },
+    { 13, LimitForm::InventoryNumber, nullptr },
+    { 19, LimitForm::InventoryNumber, &Frm_GetOptions::Txt_MaxNrLocations },
+    { 20, LimitForm::InventoryNumber, &Frm_GetOptions::Txt_LastUpdateNr },
+    { 21, LimitForm::Dioptres, &Frm_GetOptions::Txt_MinAdd },
+    { 24, LimitForm::InventoryNumber, nullptr },
+    { 29, LimitForm::Power, &Frm_GetOptions::Txt_MinReader },
+    { 30, LimitForm::Power, &Frm_GetOptions::Txt_MaxReader },
+};
+
+const NumberField* numberField(int number)
+{
+    const auto* found = std::find_if(std::begin(kNumberFields), std::end(kNumberFields),
+        [number](const NumberField& field) { return field.number == number; });
+    return found == std::end(kNumberFields) ? nullptr : found;
+}
 
 // Puts fields 4 to 30 of the file into the settings they keep.
 class FieldLoader {
@@ -104,7 +97,7 @@ void FieldLoader::load(int number, bool keepRunValues)
     // A limit edited by hand into what is not a number would count as 0 at
     // every check; it reads as an empty field, which keeps the box's number
     // (the lowest allowed number becomes 00001, the next number 1).
-    if (const std::optional<LimitForm> form = limitFormOf(number); form && !isLimitValue(text, *form)) {
+    if (const NumberField* field = numberField(number); field && !isLimitValue(text, field->form)) {
         if (number == 19 || number == 20 || number == 21)
             return;
         text.clear();
@@ -114,12 +107,10 @@ void FieldLoader::load(int number, bool keepRunValues)
 
 void FieldLoader::apply(int number, const QString& text)
 {
-    for (const auto& [field, box] : kBoxFields) {
-        if (field == number) {
-            if (!text.isEmpty())
-                (options.*box)->setText(text);
-            return;
-        }
+    if (const NumberField* field = numberField(number); field && field->box) {
+        if (!text.isEmpty())
+            (options.*field->box)->setText(text);
+        return;
     }
     switch (number) {
     case 4: {
@@ -207,14 +198,9 @@ void FieldLoader::apply(int number, const QString& text)
 
 void FieldLoader::applyLabelStyle(const QString& text)
 {
-    OptionButton* style = options.Opt_PrintDetailed;
-    if (text == u"2")
-        style = options.Opt_PrintBrief;
-    else if (text == u"3")
-        style = options.Opt_PrintBriefOnly;
-    else if (text == u"4")
-        style = options.Opt_PrintLens;
-    style->setValue(true);
+    // Any text but "2" to "4" is the first style.
+    const int style = text == u"2" ? 1 : text == u"3" ? 2 : text == u"4" ? 3 : 0;
+    options.labelStyles()[style].first->setValue(true);
 }
 
 void FieldLoader::applyNextNumber(const QString& text)
@@ -233,17 +219,11 @@ void FieldLoader::applyNextNumber(const QString& text)
 
 void FieldLoader::applyLabelStock(const QString& text)
 {
-    options.Chk_AddSE->hide();
-    if (options.Opt_PrintDetailed->value())
-        options.Cmb_PrintDetailed->setText(text);
-    if (options.Opt_PrintBrief->value()) {
-        options.Cmb_PrintBrief->setText(text);
-        options.Chk_AddSE->show();
+    for (const auto& [style, stock] : options.labelStyles()) {
+        if (style->value())
+            stock->setText(text);
     }
-    if (options.Opt_PrintBriefOnly->value())
-        options.Cmb_PrintBriefOnly->setText(text);
-    if (options.Opt_PrintLens->value())
-        options.Cmb_PrintLens->setText(text);
+    options.Chk_AddSE->setVisible(options.Opt_PrintBrief->value());
 }
 
 void FieldLoader::applySphericalEquivalents(const QString& text)

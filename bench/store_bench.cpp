@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -300,9 +301,9 @@ void syncPath(const QString& path)
     }
 }
 
-// What `sort`, `cp` and `sync` do for a rewrite, done plainly: the file's
-// lines ordered by their number, the old file copied aside, the new one
-// written beside it, synced and renamed over it.
+// What `sort`, `cp` and `sync` do for a rewrite, done plainly in this
+// process: the file's lines ordered by their number, the old file copied
+// aside, the new one written beside it, synced and renamed over it.
 void sortCopySync(const QString& path, const QString& backup)
 {
     QFile in(path);
@@ -335,21 +336,40 @@ void sortCopySync(const QString& path, const QString& backup)
     syncPath(QFileInfo(path).absolutePath());
 }
 
+// The commands the rewrite's goal names, each started as a process of its
+// own: the file sorted by number into a new one, the file copied aside, and
+// both synced.
+void sortCopySyncCommands(const QString& path, const QString& sorted, const QString& backup)
+{
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(-1) || process.exitCode() != 0)
+            qFatal("%s failed", qPrintable(program));
+    };
+    run(QStringLiteral("sort"),
+        { QStringLiteral("-s"), QStringLiteral("-t,"), QStringLiteral("-k1,1n"), path, QStringLiteral("-o"), sorted });
+    run(QStringLiteral("cp"), { path, backup });
+    run(QStringLiteral("sync"), { sorted, backup });
+}
+
 // After the notice: the old file read, the dated backup, the new file in
-// place. Each round also times the plain sort, copy and sync of the same
-// file, so that `xSortCopySync` compares the two under the same load.
+// place. Each round also runs `sort`, `cp` and `sync` on the same file
+// (`xSortCopySync`) and does their work plainly in this process
+// (`xPlainSortCopySync`), so that each ratio compares under the same load.
 void BM_SortedRewrite(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
     const QString plain = dir.filePath(QStringLiteral("plain.txt"));
-    const QString plainBackup = dir.filePath(QStringLiteral("plain_backup.txt"));
+    const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+    const QString sortedPath = dir.filePath(QStringLiteral("sorted.txt"));
     QFile::copy(inventoryFile(), path);
     QFile::copy(inventoryFile(), plain);
     InventoryTable table;
     readIntoTable(path, table);
     int round = 0;
-    std::vector<double> rewrite, baseline;
+    std::vector<double> rewrite, commands, inProcess;
     for (auto _ : state) {
         RewriteFileResult written;
         rewrite.push_back(elapsedMs([&] {
@@ -359,11 +379,15 @@ void BM_SortedRewrite(benchmark::State& state)
         }));
         state.PauseTiming();
         QFile::remove(written.backupPath);
-        baseline.push_back(elapsedMs([&] { sortCopySync(plain, plainBackup); }));
-        QFile::remove(plainBackup);
+        commands.push_back(elapsedMs([&] { sortCopySyncCommands(plain, sortedPath, copy); }));
+        QFile::remove(sortedPath);
+        QFile::remove(copy);
+        inProcess.push_back(elapsedMs([&] { sortCopySync(plain, copy); }));
+        QFile::remove(copy);
         state.ResumeTiming();
     }
-    state.counters["xSortCopySync"] = median(rewrite) / median(baseline);
+    state.counters["xSortCopySync"] = median(rewrite) / median(commands);
+    state.counters["xPlainSortCopySync"] = median(rewrite) / median(inProcess);
 }
 BENCHMARK(BM_SortedRewrite)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "store/text_helpers.h"
 #include "texts/text_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace entry {
@@ -45,14 +46,12 @@ bool isNumber(QStringView text)
 
 bool hasDoubleMinus(QStringView text)
 {
-    const qsizetype first = text.indexOf(u'-');
-    return first >= 0 && text.indexOf(u'-', first + 1) >= 0;
+    return std::count(text.begin(), text.end(), u'-') > 1;
 }
 
 bool hasDoubleDecimal(QStringView text)
 {
-    const qsizetype first = text.indexOf(u'.');
-    return first >= 0 && text.indexOf(u'.', first + 1) >= 0;
+    return std::count(text.begin(), text.end(), u'.') > 1;
 }
 
 CheckResult checkSphere(QStringView sphere, double maxSphere)

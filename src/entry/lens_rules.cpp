@@ -2,8 +2,7 @@
 
 #include "entry/check_rules.h"
 #include "store/number_forms.h"
-
-#include <QRegularExpression>
+#include "store/text_helpers.h"
 
 #include <cmath>
 #include <utility>
@@ -33,7 +32,7 @@ QString signRuleText(LensField field, const QString& text, bool addMinus, bool a
     if (!std::isfinite(value))
         return text;
     if (field == LensField::Cylinder && addMinus && value > 0)
-        return u'-' + text.mid(text.indexOf(QRegularExpression(QStringLiteral("[^ ]"))));
+        return u'-' + withoutLeadingBlanks(text);
     if (field == LensField::Add && addPlus)
         return formatNumber(std::fabs(value), u"##.00");
     return text;

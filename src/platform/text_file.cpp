@@ -55,12 +55,24 @@ std::optional<QString> decodeWhole(QByteArrayView bytes, QStringConverter::Encod
     return text;
 }
 
+void appendWindows1252(QByteArray& bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond 16 bits becomes one "?", not two.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        *out++ = encodeOne(text[i].unicode());
+    }
+    bytes.truncate(out - bytes.constData());
+}
+
 QByteArray encodeWindows1252(QStringView text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
-        bytes.append(encodeOne(c));
+    appendWindows1252(bytes, text);
     return bytes;
 }
 

@@ -22,6 +22,8 @@ void decodeWindows1252Into(QByteArrayView bytes, char16_t* out);
 std::optional<QString> decodeWhole(QByteArrayView bytes, QStringConverter::Encoding encoding);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
+// The same added to `bytes`.
+void appendWindows1252(QByteArray& bytes, QStringView text);
 // Whether the code page holds every character of `text`.
 bool holdsInWindows1252(QStringView text);
 

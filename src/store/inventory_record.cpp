@@ -15,7 +15,8 @@ QString lensField(const QString& text)
 
 QString flagDigit(int value)
 {
-    return withoutLeadingBlanks(strForm(value));
+    static const QString digits[] = { QStringLiteral("0"), QStringLiteral("1") };
+    return value == 0 || value == 1 ? digits[value] : withoutLeadingBlanks(strForm(value));
 }
 
 } // namespace
@@ -37,7 +38,11 @@ QString InventoryRecord::line() const
 
 void InventoryRecord::appendLineTo(QByteArray& bytes) const
 {
-    bytes += platform::encodeWindows1252(line());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            bytes += ',';
+        platform::appendWindows1252(bytes, fields[i]);
+    }
     bytes += "\r\n";
 }
 

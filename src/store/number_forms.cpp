@@ -151,7 +151,7 @@ template <typename Text> double anyLeadingNumber(Text text)
 
 double leadingNumber(QStringView text)
 {
-    return anyLeadingNumber(text);
+    return leadingNumberOf(text.utf16(), text.utf16() + text.size(), [text] { return anyLeadingNumber(text); });
 }
 
 double generalLeadingNumber(QByteArrayView bytes)

@@ -43,15 +43,15 @@ std::optional<qint32> toInteger32(double value);
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
 
-// Nearly every field a load reads is a lens value, a flag or a code: a sign,
-// up to 11 digits and at most two after the point, read here exactly.
-inline double leadingNumber(QByteArrayView bytes)
+// Nearly every field a load reads and every box text a rewrite makes is a
+// lens value, a flag or a code: a sign, up to 11 digits and at most two after
+// the point, read here exactly; any other form is read by `general`.
+template <typename Char, typename General> double leadingNumberOf(const Char* c, const Char* const end, General general)
 {
-    const char* c = bytes.data();
-    const char* const end = c + bytes.size();
     if (c == end)
         return 0;
-    const auto digit = [](char d) { return static_cast<unsigned>(static_cast<unsigned char>(d) - '0'); };
+    // A byte above 127 read as a negative char wraps far above 9 too.
+    const auto digit = [](Char d) { return unsigned(d) - unsigned('0'); };
     if (end - c == 1 && digit(*c) <= 9)
         return double(digit(*c));
     const bool negative = *c == '-';
@@ -60,13 +60,13 @@ inline double leadingNumber(QByteArrayView bytes)
     // Unsigned, so that a run of digits too long for it wraps harmlessly
     // before it is sent the general way.
     quint64 mantissa = 0;
-    const char* const whole = c;
+    const Char* const whole = c;
     for (; c < end && digit(*c) <= 9; ++c)
         mantissa = mantissa * 10 + digit(*c);
     qsizetype digits = c - whole;
     qsizetype decimals = 0;
     if (c < end && *c == '.') {
-        const char* const fraction = ++c;
+        const Char* const fraction = ++c;
         for (; c < end && digit(*c) <= 9; ++c)
             mantissa = mantissa * 10 + digit(*c);
         decimals = c - fraction;
@@ -75,9 +75,14 @@ inline double leadingNumber(QByteArrayView bytes)
     // Anything after the number, a sign or a point alone (zero, without the
     // sign), a twelfth digit or a third decimal take the general way.
     if (c != end || digits == 0 || digits > 11 || decimals > 2)
-        return generalLeadingNumber(bytes);
+        return general();
     const double value = decimals == 0 ? double(mantissa) : double(mantissa) / (decimals == 1 ? 1e1 : 1e2);
     return negative ? -value : value;
+}
+
+inline double leadingNumber(QByteArrayView bytes)
+{
+    return leadingNumberOf(bytes.data(), bytes.data() + bytes.size(), [bytes] { return generalLeadingNumber(bytes); });
 }
 
 inline std::optional<qint16> toInteger16(double value)

@@ -45,11 +45,11 @@ LensTexts showLens(double sphere, double cylinder, double axis, bool left, const
     return lens;
 }
 
-// An add box as its click, its check and its change handler leave it.
+// An add box as its click, its check and its change handler leave it. A
+// number's display form holds no blank for the check to remove.
 QString showAdd(double add, const RewriteSettings& settings, const entry::LensStars& stars, bool& error)
 {
-    const QString box = entry::addWithoutBlanks(
-        entry::signRuleText(LensField::Add, displayLensValue(add), settings.addMinus, settings.addPlus));
+    const QString box = entry::signRuleText(LensField::Add, displayLensValue(add), settings.addMinus, settings.addPlus);
     error |= entry::checkAdd(box, settings.maxAdd, settings.minAdd, stars).fault;
     return box;
 }
@@ -67,15 +67,29 @@ QString sizeText(const QString& stored)
     return {};
 }
 
+// The slot as its new line reads back; the texts the line holds as the
+// slot did stay the slot's own, with no look-up in the store.
+void refreshSlot(InventorySlot& slot, const InventoryRecord& record)
+{
+    const auto text = [&slot](int index, const QString& field) {
+        const StoredText kept = index == 14 ? slot.Size
+            : index == 16                   ? slot.Comment
+            : index == 17                   ? slot.Date
+                                            : slot.Time;
+        return kept == field ? kept : StoredText(field);
+    };
+    fillSlotFromFieldArray(record.fields, text, slot);
+}
+
 } // namespace
 
 RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSettings& settings)
 {
     RewrittenSlot result;
     entry::LensStars leftStars {}, rightStars {};
-    const LensTexts left
+    LensTexts left
         = showLens(slot.LeftSphere, slot.LeftCylinder, slot.LeftAxis, true, settings, leftStars, result.error);
-    const LensTexts right
+    LensTexts right
         = showLens(slot.RightSphere, slot.RightCylinder, slot.RightAxis, false, settings, rightStars, result.error);
     QString leftAdd = showAdd(slot.LeftAdd, settings, leftStars, result.error);
     QString rightAdd = showAdd(slot.RightAdd, settings, rightStars, result.error);
@@ -87,14 +101,14 @@ RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSe
 
     RecordValues values;
     values.InventoryNr = QString::number(number);
-    values.LeftSphere = left.sphere;
-    values.LeftCylinder = left.cylinder;
-    values.LeftAxis = left.axis;
-    values.LeftADD = leftAdd;
-    values.RightSphere = right.sphere;
-    values.RightCylinder = right.cylinder;
-    values.RightAxis = right.axis;
-    values.RightADD = rightAdd;
+    values.LeftSphere = std::move(left.sphere);
+    values.LeftCylinder = std::move(left.cylinder);
+    values.LeftAxis = std::move(left.axis);
+    values.LeftADD = std::move(leftAdd);
+    values.RightSphere = std::move(right.sphere);
+    values.RightCylinder = std::move(right.cylinder);
+    values.RightAxis = std::move(right.axis);
+    values.RightADD = std::move(rightAdd);
     values.Sunglasses = slot.Sunglasses;
     values.Reading = slot.Reading;
     values.Scratched = slot.Scratched;
@@ -141,10 +155,8 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
                 rewritten.record.appendLineTo(sorted.bytes);
                 if (rewritten.error)
                     ++sorted.errors;
-                if (refreshSlots) {
-                    if (auto fresh = slotFromRecord(rewritten.record))
-                        slot = std::move(*fresh);
-                }
+                if (refreshSlots)
+                    refreshSlot(slot, rewritten.record);
                 slot.ErrorFlag = rewritten.error;
             } else if (!slot.HeldThisRun) {
                 carry(number);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 QString FixLength(const QString& FixString, int StringLength)
 {
     const qsizetype width = std::max(StringLength, 0);
@@ -29,12 +31,14 @@ QString RemSpace(const QString& Inputdata)
     return result;
 }
 
-QString withoutLeadingBlanks(const QString& text)
+QString withoutLeadingBlanks(QString text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
-    return text.mid(i);
+    // A text made for the field loses its blanks in place, without a copy.
+    text.remove(0, i);
+    return text;
 }
 
 QString CombineDateTime(const QString& Source)
@@ -48,13 +52,19 @@ QString CombineDateTime(const QString& Source)
 
 QString cleanFieldText(QString text)
 {
-    for (const QChar c : { u',', u'\r', u'\n', u'\\', u'"' })
-        text.replace(c, u'-');
+    const auto unsafe = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n' || c == u'\\' || c == u'"'; };
+    // A clean text, nearly every one, is kept without a copy.
+    if (std::any_of(text.cbegin(), text.cend(), unsafe))
+        std::replace_if(text.begin(), text.end(), unsafe, u'-');
     return text;
 }
 
 QString cleanLensText(const QString& text)
 {
+    const auto unsafe = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f || c == u',' || c == u'"'; };
+    // Nearly every value is clean and is kept as it is, without a copy.
+    if (std::none_of(text.begin(), text.end(), unsafe))
+        return text;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
@@ -62,7 +72,7 @@ QString cleanLensText(const QString& text)
             result.append(u' ');
             continue;
         }
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == u',' || c == u'"')
+        if (unsafe(c))
             break;
         result.append(c);
     }

@@ -11,7 +11,7 @@ QString RemSpace(const QString& Inputdata);
 
 // The text without the blanks it starts with, as a number's Str form is
 // written into a field or a box.
-QString withoutLeadingBlanks(const QString& text);
+QString withoutLeadingBlanks(QString text);
 
 // `Source` followed by the date and time of the clock, "1-17-2022 3-05-09-PM",
 // whatever the regional settings.

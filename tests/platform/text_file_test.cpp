@@ -56,6 +56,13 @@ TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(platform::encodeWindows1252(u"Ωx\U0001F600y"), QByteArray("?x?y"));
 }
 
+TEST(TextFile, TextAddedInTheCodePageKeepsTheBytesBeforeIt)
+{
+    QByteArray bytes("1,");
+    platform::appendWindows1252(bytes, u"\u20AC\U0001F600\xD800\u00E9");
+    EXPECT_EQ(bytes, QByteArray("1,\x80??\xE9"));
+}
+
 TEST(TextFile, EveryByteSurvivesARoundTrip)
 {
     QByteArray all;

@@ -39,7 +39,6 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 struct UnreadableValue;
-class Settings;
 struct DeletedListFile;
 
 namespace platform {
@@ -719,16 +718,9 @@ public:
 private:
     QString GetFlagsCode();
     QString GetHexDigit(int value) { return ::GetHexDigit(value); }
-    LabelFlags labelFlags() const;
     LabelOutcome printLayout(LabelStyle style);
-    // Cmd_PrintSelection_Click's steps; false ends the print unprinted.
-    bool awaitLabelReading();
+    // A step of Cmd_PrintSelection_Click; false ends the print unprinted.
     bool lensValuesPrintable(const QString& number);
-    bool askProgressive(const Settings& settings, const QString& number);
-    bool confirmMeasurement(const Settings& settings, const QString& number);
-    void showLabelOutcome(LabelOutcome outcome, const QString& number);
-    // Ends the print unprinted when the screen moved on to another number.
-    bool stillOnNumber(const QString& number);
     // Lbl_PrintSuccess and the handlers of the print button and menu items.
     void setUpPrinting();
 

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
 #include "platform/dialogs.h"
+#include "texts/Frm_About.h"
 #include "texts/Frm_SpanishMenu.h"
 #include "texts/help_documents.h"
 
@@ -98,6 +99,11 @@ void Frm_Vistrel::Lbl_HelpLensmeter_Click()
 void Frm_Vistrel::Lbl_PrinterHelp_Click()
 {
     openHelpDocument(TextNr::PrinterHelp);
+}
+
+void Frm_Vistrel::Help_About_Click()
+{
+    Forms::About().exec();
 }
 
 void Frm_Vistrel::SpanishMenu_Click()

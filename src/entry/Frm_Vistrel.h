@@ -369,9 +369,6 @@ public:
     void BarcodeDataEntryHelp_Click();
     void LensmeterDataEntryHelp_Click();
     void PrinterHelp_Click();
-    // The document whose name is text StringNumber, in the desktop's viewer;
-    // a box names it and the reason when it cannot be shown.
-    void openHelpDocument(int StringNumber);
     // Keeps the opener's own account of a file no program showed in the
     // diagnostic log, for whoever looks after the computer.
     void logViewerFailure(const QString& path, const platform::OpenResult& result);

@@ -39,7 +39,6 @@ class QMenu;
 class QTimer;
 struct SerialProfile;
 struct UnreadableValue;
-class Settings;
 struct DeletedListFile;
 
 namespace platform {
@@ -372,9 +371,6 @@ public:
     void BarcodeDataEntryHelp_Click();
     void LensmeterDataEntryHelp_Click();
     void PrinterHelp_Click();
-    // The document whose name is text StringNumber, in the desktop's viewer;
-    // a box names it and the reason when it cannot be shown.
-    void openHelpDocument(int StringNumber);
     // Keeps the opener's own account of a file no program showed in the
     // diagnostic log, for whoever looks after the computer.
     void logViewerFailure(const QString& path, const platform::OpenResult& result);
@@ -720,16 +716,9 @@ public:
 private:
     QString GetFlagsCode();
     QString GetHexDigit(int value) { return ::GetHexDigit(value); }
-    LabelFlags labelFlags() const;
     LabelOutcome printLayout(LabelStyle style);
-    // Cmd_PrintSelection_Click's steps; false ends the print unprinted.
-    bool awaitLabelReading();
+    // A step of Cmd_PrintSelection_Click; false ends the print unprinted.
     bool lensValuesPrintable(const QString& number);
-    bool askProgressive(const Settings& settings, const QString& number);
-    bool confirmMeasurement(const Settings& settings, const QString& number);
-    void showLabelOutcome(LabelOutcome outcome, const QString& number);
-    // Ends the print unprinted when the screen moved on to another number.
-    bool stillOnNumber(const QString& number);
     // Lbl_PrintSuccess and the handlers of the print button and menu items.
     void setUpPrinting();
 

@@ -9,28 +9,28 @@ namespace {
 
 const QString kShortAddressStock = QStringLiteral("30336 Short Address Label");
 
-} // namespace
-
-LabelFlags Frm_Vistrel::labelFlags() const
+LabelFlags labelFlags(const Frm_Vistrel& w)
 {
     // A gender box the instrument's layout hides says nothing of the pair.
     const auto shownTicked = [](const CheckBox* box) { return box->isChecked() && Visible(box); };
     LabelFlags flags;
-    flags.sunglasses = Chk_Sunglasses->isChecked();
-    flags.reading = Chk_Reading->isChecked();
-    flags.progressive = Chk_Progressive->isChecked();
-    flags.biTrifocal = Chk_Bi_Trifocal->isChecked();
-    flags.scratched = Chk_Scratched->isChecked();
-    flags.male = shownTicked(Chk_Male);
-    flags.female = shownTicked(Chk_Female);
-    flags.child = shownTicked(Chk_Child);
-    flags.either = shownTicked(Chk_Either);
+    flags.sunglasses = w.Chk_Sunglasses->isChecked();
+    flags.reading = w.Chk_Reading->isChecked();
+    flags.progressive = w.Chk_Progressive->isChecked();
+    flags.biTrifocal = w.Chk_Bi_Trifocal->isChecked();
+    flags.scratched = w.Chk_Scratched->isChecked();
+    flags.male = shownTicked(w.Chk_Male);
+    flags.female = shownTicked(w.Chk_Female);
+    flags.child = shownTicked(w.Chk_Child);
+    flags.either = shownTicked(w.Chk_Either);
     return flags;
 }
 
+} // namespace
+
 QString Frm_Vistrel::GetFlagsCode()
 {
-    return flagsCode(labelFlags());
+    return flagsCode(labelFlags(*this));
 }
 
 void Frm_Vistrel::SetPrinterForLensmeter()
@@ -45,7 +45,8 @@ void Frm_Vistrel::PrintFlags()
     const bool small = settings.printBriefOnly() && settings.printBriefOnlyStock() == kShortAddressStock;
     const bool addFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
     m_labelPrinter.sink().printLine(platform::makeLine(
-        flagLineText(labelFlags(), addFilled, platform::regionalShortDate(platform::now().date())), small ? 6 : 10));
+        flagLineText(labelFlags(*this), addFilled, platform::regionalShortDate(platform::now().date())),
+        small ? 6 : 10));
 }
 
 void Frm_Vistrel::PrintRightBarCode(const QString& Code)
@@ -113,7 +114,7 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     else if (Txt_comment->text().isEmpty())
         Txt_comment->setText(ExtendCommentField(QString()));
 
-    input.flags = labelFlags();
+    input.flags = labelFlags(*this);
     input.anAddBoxFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
     input.date = platform::regionalShortDate(platform::now().date());
     input.comment = Txt_comment->text();

@@ -51,6 +51,120 @@ std::array<std::pair<qint16*, const CheckBox*>, 12> keptTicks(Frm_Vistrel& w)
         { &w.SaveChk_Medium, w.Chk_Medium }, { &w.SaveChk_Large, w.Chk_Large } } };
 }
 
+QString text(Frm_Vistrel& w, int number)
+{
+    return w.Translate(w.LanguageNumber, number);
+}
+
+// Ends the print unprinted when the screen moved on to another number.
+bool stillOnNumber(Frm_Vistrel& w, const QString& number)
+{
+    if (w.Txt_InventoryNr->text() == number)
+        return true;
+    // The waits and questions let the screen move on; a label then would
+    // carry a pair nobody confirmed.
+    w.showStatusRefusal(ownText(w.LanguageNumber, OwnText::NumberChanged).arg(number));
+    return false;
+}
+
+// Cmd_PrintSelection_Click's steps; false ends the print unprinted.
+bool awaitLabelReading(Frm_Vistrel& w)
+{
+    const auto sphereShown = [&w] { return !w.Txt_SphereL->text().isEmpty() || !w.Txt_SphereR->text().isEmpty(); };
+    w.PrintTimer = 5;
+    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
+        platform::messageBox(text(w, TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            text(w, TextNr::ZeroLabelTitle));
+        return false;
+    }
+    w.PrintTimer = 25;
+    if (!w.FirstTimePrint && w.MatchLastReading()
+        && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [&w] { return !w.MatchLastReading(); })) {
+        if (platform::messageBox(text(w, TextNr::PrintAnywayQuestion), platform::MsgButtons::YesNo,
+                platform::MsgIcon::None, text(w, TextNr::DuplicateLabelTitle))
+            != platform::MsgAnswer::Yes)
+            return false;
+    }
+    if (!sphereShown()) {
+        w.Txt_Status->setText(QStringLiteral("===> Too Soon. Try Printing Again <==="));
+        setBackColor(w.Txt_Status, QColor(255, 255, 0));
+        return false;
+    }
+    return true;
+}
+
+bool askProgressive(Frm_Vistrel& w, const Settings& settings, const QString& number)
+{
+    if (w.TypeLensmeter != u"VISIONX VX40" || !settings.afterMeasurementPrintOff() || w.Txt_Reading->text().isEmpty()
+        || w.Chk_Progressive->value() != 0)
+        return true;
+    if (w.LtypPosition == 5) {
+        if (platform::messageBox(text(w, TextNr::ProgressiveQuestion) + u'\r' + text(w, TextNr::LookAtLensmeterIcon),
+                platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, text(w, TextNr::TakeNoticeTitle))
+            == platform::MsgAnswer::Yes)
+            w.Chk_Progressive->setValue(1);
+        return stillOnNumber(w, number);
+    }
+    if (w.LtypPosition >= 1) {
+        w.Ltyp = w.RawReading[w.ParseIndex].mid(w.LtypPosition - 1, 3);
+        if (w.Ltyp == u"PRO")
+            w.Chk_Progressive->setValue(1);
+    }
+    return true;
+}
+
+bool confirmMeasurement(Frm_Vistrel& w, const Settings& settings, const QString& number)
+{
+    const MeasuredPair pair { valueOf(w.Txt_SphereR), valueOf(w.Txt_CylinderR), valueOf(w.Txt_AddR),
+        valueOf(w.Txt_SphereL), valueOf(w.Txt_CylinderL), valueOf(w.Txt_AddL), w.Chk_Bi_Trifocal->value() != 0 };
+    const MeasurementWarning warning = measurementWarning(pair, settings.minAdd(), settings.minAddText());
+    for (const QString& note : warning.logNotes)
+        w.LogErrorValue(note);
+    if (warning.text.isEmpty())
+        return true;
+    if (platform::messageBox(warning.text + text(w, TextNr::PrintAnywayOrRemeasure), platform::MsgButtons::OkCancel,
+            platform::MsgIcon::Exclamation, text(w, TextNr::WarningTitle) + text(w, TextNr::MeasuredImproperly))
+        != platform::MsgAnswer::Ok)
+        return false;
+    return stillOnNumber(w, number);
+}
+
+// `rightTaken`: the uncut lenses' right label may be out while the left one
+// is not.
+void showLabelOutcome(Frm_Vistrel& w, Frm_Vistrel::LabelOutcome outcome, const QString& number, bool rightTaken)
+{
+    using LabelOutcome = Frm_Vistrel::LabelOutcome;
+    const int language = w.LanguageNumber;
+    QString failure;
+    switch (outcome) {
+    case LabelOutcome::Printed:
+        w.Lbl_PrintSuccess->setText(number + QStringLiteral(" printed successfully..."));
+        w.SaveLastReading();
+        w.FirstTimePrint = false;
+        return;
+    case LabelOutcome::BarFieldNotCarried:
+        w.Lbl_PrintSuccess->clear();
+        return;
+    case LabelOutcome::NotTaken: {
+        const QString printer = platform::currentPrinterName();
+        failure = printer.isEmpty() ? ownText(language, OwnText::NoPrinter).arg(number)
+            : rightTaken            ? ownText(language, OwnText::LeftLensNotTaken).arg(number, printer)
+            : platform::currentPrinterInstalled()
+            ? ownText(language, OwnText::LabelNotTaken).arg(number, printer)
+            : ownText(language, OwnText::PrinterNotInstalled).arg(number, printer);
+        break;
+    }
+    case LabelOutcome::BarCodeOffPage: {
+        const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
+        failure = ownText(language, rightTaken ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage)
+                      .arg(number, paper ? paper->name : QString());
+        break;
+    }
+    }
+    w.Lbl_PrintSuccess->setText(failure);
+    w.showStatusRefusal(failure);
+}
+
 } // namespace
 
 void Frm_Vistrel::SaveLastReading()
@@ -70,16 +184,6 @@ bool Frm_Vistrel::MatchLastReading()
     return std::ranges::all_of(keptTexts(*this), sameText) && std::ranges::all_of(keptTicks(*this), sameTick);
 }
 
-bool Frm_Vistrel::stillOnNumber(const QString& number)
-{
-    if (Txt_InventoryNr->text() == number)
-        return true;
-    // The waits and questions let the screen move on; a label then would
-    // carry a pair nobody confirmed.
-    showStatusRefusal(ownText(LanguageNumber, OwnText::NumberChanged).arg(number));
-    return false;
-}
-
 void Frm_Vistrel::Cmd_PrintSelection_Click()
 {
     platform::BusyGuard guard(PrintBusy);
@@ -89,17 +193,17 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
         return;
     }
     const QString number = Txt_InventoryNr->text();
-    if (!awaitLabelReading() || !stillOnNumber(number) || !lensValuesPrintable(number))
+    if (!awaitLabelReading(*this) || !stillOnNumber(*this, number) || !lensValuesPrintable(number))
         return;
     Txt_Status->clear();
     setBackColor(Txt_Status, QColor(255, 255, 255));
 
     const Settings settings = Settings::current();
     if (valueOf(Txt_AddR) != 0 || valueOf(Txt_AddL) != 0) {
-        if (!askProgressive(settings, number))
+        if (!askProgressive(*this, settings, number))
             return;
     }
-    if (!confirmMeasurement(settings, number))
+    if (!confirmMeasurement(*this, settings, number))
         return;
 
     PaperID = GetPaperID(PrinterFormName);
@@ -119,33 +223,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     // Whatever happened, the automatic print does not try this number again
     // at every parse; the operator prints it again by hand.
     LastPrinted = toInteger16(leadingNumber(number)).value_or(-1);
-    showLabelOutcome(outcome, number);
-}
-
-bool Frm_Vistrel::awaitLabelReading()
-{
-    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
-    const auto sphereShown = [this] { return !Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty(); };
-    PrintTimer = 5;
-    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
-        platform::messageBox(text(TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-            text(TextNr::ZeroLabelTitle));
-        return false;
-    }
-    PrintTimer = 25;
-    if (!FirstTimePrint && MatchLastReading()
-        && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [this] { return !MatchLastReading(); })) {
-        if (platform::messageBox(text(TextNr::PrintAnywayQuestion), platform::MsgButtons::YesNo,
-                platform::MsgIcon::None, text(TextNr::DuplicateLabelTitle))
-            != platform::MsgAnswer::Yes)
-            return false;
-    }
-    if (!sphereShown()) {
-        Txt_Status->setText(QStringLiteral("===> Too Soon. Try Printing Again <==="));
-        setBackColor(Txt_Status, QColor(255, 255, 0));
-        return false;
-    }
-    return true;
+    showLabelOutcome(*this, outcome, number, m_labelPrinter.sink().jobsTaken() > 0);
 }
 
 bool Frm_Vistrel::lensValuesPrintable(const QString& number)
@@ -166,76 +244,4 @@ bool Frm_Vistrel::lensValuesPrintable(const QString& number)
         return false;
     }
     return true;
-}
-
-bool Frm_Vistrel::askProgressive(const Settings& settings, const QString& number)
-{
-    if (TypeLensmeter != u"VISIONX VX40" || !settings.afterMeasurementPrintOff() || Txt_Reading->text().isEmpty()
-        || Chk_Progressive->value() != 0)
-        return true;
-    if (LtypPosition == 5) {
-        const auto text = [this](int n) { return Translate(LanguageNumber, n); };
-        if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
-                platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, text(TextNr::TakeNoticeTitle))
-            == platform::MsgAnswer::Yes)
-            Chk_Progressive->setValue(1);
-        return stillOnNumber(number);
-    }
-    if (LtypPosition >= 1) {
-        Ltyp = RawReading[ParseIndex].mid(LtypPosition - 1, 3);
-        if (Ltyp == u"PRO")
-            Chk_Progressive->setValue(1);
-    }
-    return true;
-}
-
-bool Frm_Vistrel::confirmMeasurement(const Settings& settings, const QString& number)
-{
-    const MeasuredPair pair { valueOf(Txt_SphereR), valueOf(Txt_CylinderR), valueOf(Txt_AddR), valueOf(Txt_SphereL),
-        valueOf(Txt_CylinderL), valueOf(Txt_AddL), Chk_Bi_Trifocal->value() != 0 };
-    const MeasurementWarning warning = measurementWarning(pair, settings.minAdd(), settings.minAddText());
-    for (const QString& note : warning.logNotes)
-        LogErrorValue(note);
-    if (warning.text.isEmpty())
-        return true;
-    if (platform::messageBox(warning.text + Translate(LanguageNumber, TextNr::PrintAnywayOrRemeasure),
-            platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation,
-            Translate(LanguageNumber, TextNr::WarningTitle) + Translate(LanguageNumber, TextNr::MeasuredImproperly))
-        != platform::MsgAnswer::Ok)
-        return false;
-    return stillOnNumber(number);
-}
-
-void Frm_Vistrel::showLabelOutcome(LabelOutcome outcome, const QString& number)
-{
-    // The uncut lenses' right label may be out while the left one is not.
-    const bool rightTaken = m_labelPrinter.sink().jobsTaken() > 0;
-    QString failure;
-    switch (outcome) {
-    case LabelOutcome::Printed:
-        Lbl_PrintSuccess->setText(number + QStringLiteral(" printed successfully..."));
-        SaveLastReading();
-        FirstTimePrint = false;
-        return;
-    case LabelOutcome::BarFieldNotCarried:
-        Lbl_PrintSuccess->clear();
-        return;
-    case LabelOutcome::NotTaken: {
-        const QString printer = platform::currentPrinterName();
-        failure = printer.isEmpty() ? ownText(LanguageNumber, OwnText::NoPrinter).arg(number)
-            : rightTaken            ? ownText(LanguageNumber, OwnText::LeftLensNotTaken).arg(number, printer)
-            : platform::currentPrinterInstalled()
-            ? ownText(LanguageNumber, OwnText::LabelNotTaken).arg(number, printer)
-            : ownText(LanguageNumber, OwnText::PrinterNotInstalled).arg(number, printer);
-        break;
-    }
-    case LabelOutcome::BarCodeOffPage: {
-        const std::optional<platform::PrinterPaper> paper = platform::currentPaper();
-        failure = ownText(LanguageNumber, rightTaken ? OwnText::LeftLensBarCodeOffPage : OwnText::BarCodeOffPage)
-                      .arg(number, paper ? paper->name : QString());
-        break;
-    }
-    }
-    Lbl_PrintSuccess->setText(failure);
-    showStatusRefusal(failure);
 }

@@ -29,14 +29,11 @@ qint64 labelRunNumber(const QString& text)
 
 std::optional<qint64> wholeLabelNumber(const QString& text)
 {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 9)
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
         return std::nullopt;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    return digits.toLongLong();
+    return trimmed.toLongLong();
 }
 
 int labelNumberUnits(const QString& Text)

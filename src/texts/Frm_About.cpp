@@ -32,6 +32,16 @@ void condense(QWidget* control, QFont::Stretch stretch)
     control->setFont(font);
 }
 
+// The testimony clicked for, where the man's stands, and the other hidden.
+void showTestimony(Frame* shown, Frame* other)
+{
+    setLeft(shown, 6660);
+    setHeight(shown, 1470);
+    setTop(shown, 8265);
+    shown->show();
+    other->hide();
+}
+
 } // namespace
 
 Frm_About::Frm_About(QWidget* parent)
@@ -90,8 +100,6 @@ Frm_About::Frm_About(QWidget* parent)
     Form_Load();
 }
 
-Frm_About::~Frm_About() = default;
-
 void Frm_About::Form_Load()
 {
     setLeft(Img_Lady, 100);
@@ -118,20 +126,12 @@ void Frm_About::showEvent(QShowEvent* event)
 
 void Frm_About::Img_Lady_Click()
 {
-    setLeft(Frm_Lady, 6660);
-    setHeight(Frm_Lady, 1470);
-    setTop(Frm_Lady, 8265);
-    Frm_Lady->show();
-    Frm_Man->hide();
+    showTestimony(Frm_Lady, Frm_Man);
 }
 
 void Frm_About::Img_Man_Click()
 {
-    setLeft(Frm_Man, 6660);
-    setHeight(Frm_Man, 1470);
-    setTop(Frm_Man, 8265);
-    Frm_Man->show();
-    Frm_Lady->hide();
+    showTestimony(Frm_Man, Frm_Lady);
 }
 
 void Frm_About::Cmd_AboutClose_Click()

@@ -12,7 +12,6 @@ class Frm_About : public QDialog {
 
 public:
     explicit Frm_About(QWidget* parent = nullptr);
-    ~Frm_About() override;
 
     // Escape and the window system's close act as the Close button, so the
     // frames keep their state for the next showing.

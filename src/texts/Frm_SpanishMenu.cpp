@@ -115,8 +115,6 @@ Frm_SpanishMenu::Frm_SpanishMenu(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Frm_SpanishMenu::~Frm_SpanishMenu() = default;
-
 void Frm_SpanishMenu::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {

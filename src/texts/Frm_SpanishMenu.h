@@ -16,7 +16,6 @@ class Frm_SpanishMenu : public QDialog {
 
 public:
     explicit Frm_SpanishMenu(QWidget* parent = nullptr);
-    ~Frm_SpanishMenu() override;
 
     QMenuBar* menuBar = nullptr;
     QMenu* File = nullptr;

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
 #include "platform/dialogs.h"
+#include "texts/Frm_About.h"
 #include "texts/Frm_SpanishMenu.h"
 #include "texts/help_documents.h"
 
@@ -12,19 +13,24 @@
 #include <QDir>
 #include <QFileInfo>
 
-void Frm_Vistrel::openHelpDocument(int StringNumber)
+namespace {
+
+// The document whose name is text StringNumber, in the desktop's viewer; a
+// box names it and the reason when it cannot be shown.
+void openHelpDocument(Frm_Vistrel& w, int StringNumber)
 {
     // A first set-up opens the options help before any language is chosen.
-    const int language = languageInForce();
-    const QString documentName = Translate(language, StringNumber);
-    const auto notShown = [this, language, documentName](const QString& path, const platform::OpenResult& result) {
-        logViewerFailure(path, result);
+    const int language = w.languageInForce();
+    const QString documentName = w.Translate(language, StringNumber);
+    // It may run after the viewer started, when this call has long ended.
+    const auto notShown = [main = &w, language, documentName](const QString& path, const platform::OpenResult& result) {
+        main->logViewerFailure(path, result);
         platform::messageBox(helpNotShownText(language, documentName, path, result), platform::MsgButtons::Ok);
     };
     // The path goes to the viewer as it is: no shell ever reads it. In the
     // system's own form, as the box and the log name it.
-    const QString path
-        = QDir::toNativeSeparators(QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath());
+    const QString path = QDir::toNativeSeparators(
+        QFileInfo(helpDocumentPath(w.ProgramFilesLocation, documentName)).absoluteFilePath());
     const platform::OpenResult opened = platform::openDocument(path, notShown);
     if (opened.ok)
         return;
@@ -34,6 +40,8 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
         notShown(path, opened);
 }
 
+} // namespace
+
 void Frm_Vistrel::logViewerFailure(const QString& path, const platform::OpenResult& result)
 {
     // Like backups and copies, the log lets a file error pass.
@@ -42,22 +50,22 @@ void Frm_Vistrel::logViewerFailure(const QString& path, const platform::OpenResu
 
 void Frm_Vistrel::HelpBuildInventory_Click()
 {
-    openHelpDocument(TextNr::BuildInventoryHelp);
+    openHelpDocument(*this, TextNr::BuildInventoryHelp);
 }
 
 void Frm_Vistrel::FileOptionsHelp_Click()
 {
-    openHelpDocument(TextNr::FileOptionsHelp);
+    openHelpDocument(*this, TextNr::FileOptionsHelp);
 }
 
 void Frm_Vistrel::ReportsOptionHelp_Click()
 {
-    openHelpDocument(TextNr::ReportsOptionHelp);
+    openHelpDocument(*this, TextNr::ReportsOptionHelp);
 }
 
 void Frm_Vistrel::PrintVacancy_Click()
 {
-    openHelpDocument(TextNr::PrintVacancyHelp);
+    openHelpDocument(*this, TextNr::PrintVacancyHelp);
 }
 
 void Frm_Vistrel::ManualDataEntryHelp_Click()
@@ -82,22 +90,27 @@ void Frm_Vistrel::PrinterHelp_Click()
 
 void Frm_Vistrel::Lbl_HelpManual_Click()
 {
-    openHelpDocument(TextNr::ManualEntryHelp);
+    openHelpDocument(*this, TextNr::ManualEntryHelp);
 }
 
 void Frm_Vistrel::Lbl_BarcodeHelp_Click()
 {
-    openHelpDocument(TextNr::BarcodeEntryHelp);
+    openHelpDocument(*this, TextNr::BarcodeEntryHelp);
 }
 
 void Frm_Vistrel::Lbl_HelpLensmeter_Click()
 {
-    openHelpDocument(TextNr::LensmeterHelp);
+    openHelpDocument(*this, TextNr::LensmeterHelp);
 }
 
 void Frm_Vistrel::Lbl_PrinterHelp_Click()
 {
-    openHelpDocument(TextNr::PrinterHelp);
+    openHelpDocument(*this, TextNr::PrinterHelp);
+}
+
+void Frm_Vistrel::Help_About_Click()
+{
+    Forms::About().exec();
 }
 
 void Frm_Vistrel::SpanishMenu_Click()
@@ -134,5 +147,5 @@ void Frm_Vistrel::connectHelpAndSpanishMenu()
 
 void Frm_GetOptions::Lbl_HelpOptions_Click()
 {
-    Forms::Vistrel().openHelpDocument(TextNr::OptionsHelp);
+    openHelpDocument(Forms::Vistrel(), TextNr::OptionsHelp);
 }

@@ -3,33 +3,28 @@
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
 
+namespace {
+
 // Unticking one language box ticks the other, and that tick runs the other
 // box's handler in turn; each run re-captions, so a switch re-captions twice.
-
-void Frm_GetOptions::Chk_SelectEnglish_Click()
+void languageBoxClicked(CheckBox* clicked, CheckBox* other, qint16 clickedLanguage, qint16 otherLanguage)
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    if (Chk_SelectEnglish->value() == 1) {
-        Chk_SelectSpanish->setValue(0);
-        main.LanguageNumber = 1;
-    } else {
-        Chk_SelectSpanish->setValue(1);
-        main.LanguageNumber = 2;
-    }
+    const bool ticked = clicked->value() == 1;
+    other->setValue(ticked ? 0 : 1);
+    main.LanguageNumber = ticked ? clickedLanguage : otherLanguage;
     main.TranslateMainWindow();
     main.TranslateOptionsWindow();
 }
 
+} // namespace
+
+void Frm_GetOptions::Chk_SelectEnglish_Click()
+{
+    languageBoxClicked(Chk_SelectEnglish, Chk_SelectSpanish, 1, 2);
+}
+
 void Frm_GetOptions::Chk_SelectSpanish_Click()
 {
-    Frm_Vistrel& main = Forms::Vistrel();
-    if (Chk_SelectSpanish->value() == 1) {
-        Chk_SelectEnglish->setValue(0);
-        main.LanguageNumber = 2;
-    } else {
-        Chk_SelectEnglish->setValue(1);
-        main.LanguageNumber = 1;
-    }
-    main.TranslateMainWindow();
-    main.TranslateOptionsWindow();
+    languageBoxClicked(Chk_SelectSpanish, Chk_SelectEnglish, 2, 1);
 }

@@ -766,8 +766,6 @@ private:
     SaveOutcome saveRecord(SaveRequest request);
     // The record the save writes of the pair on screen; `tag` is made once.
     InventoryRecord recordOnScreen(const QString& comment, std::optional<QString>& tag);
-    // The table takes the saved record, or learns that the file holds a newer one.
-    void keepSavedInTable(const InventoryRecord& record, bool lineWritten);
     // The screen made ready for the next pair; `tailMended` goes to the status line.
     void clearScreenAfterSave(bool lineWritten, const QString& tailMended);
     // What the save's rules read of this window and the options.

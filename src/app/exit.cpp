@@ -29,16 +29,11 @@ QString nextNumberToKeep(const QString& current, const QString& stored)
 
 } // namespace
 
-bool Frm_Vistrel::commandRunning() const
-{
-    return StoreBusy.isSet() || saveRunning() || PrintBusy.isSet() || analysisCounting();
-}
-
 void Frm_Vistrel::Cmd_Exit_Click()
 {
     // Inside a load, a rewrite or a print wait the exit would end the program
     // under a half-made table: it is asked again once that command returned.
-    if (commandRunning()) {
+    if (StoreBusy.isSet() || saveRunning() || PrintBusy.isSet() || analysisCounting()) {
         if (!m_exitPending) {
             m_exitPending = true;
             QTimer::singleShot(kRetryExitMs, this, [this] {

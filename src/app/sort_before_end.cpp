@@ -11,15 +11,17 @@
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
-// Only the marker's existence counts; its content is the options file's, as
-// a plain file, so the rewrite can delete it. Without it the next start
-// would not ask for the sort, and the hand-over to Tallyra would take the
-// unsorted inventory: a marker not made is said, never passed over.
-QString Frm_Vistrel::copyOptionsFileToMarker()
+namespace {
+
+// The marker Need_sort.flg as a copy of the options file in `optionsFolder`;
+// empty when a marker stands afterwards, else what the operator must be told.
+// Only its existence counts, and as a plain file the rewrite can delete it.
+// Without it the next start would not ask for the sort and the hand-over to
+// Tallyra would take the unsorted inventory: a marker not made is said.
+[[nodiscard]] QString copyOptionsFileToMarker(int language, const QString& optionsFolder)
 {
-    const int language = languageInForce();
     const QString marker = platform::resolvePath(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
-    const QString options = platform::resolvePath(optionsFilePath(OptionsFileLocation));
+    const QString options = platform::resolvePath(optionsFilePath(optionsFolder));
     QString why;
     if (const std::optional<QByteArray> bytes = platform::readFileBytes(options)) {
         if (const platform::ReplaceResult written = platform::replaceFile(marker, *bytes); !written.ok)
@@ -33,10 +35,12 @@ QString Frm_Vistrel::copyOptionsFileToMarker()
     return ownText(language, OwnText::SortMarkerNotWritten).arg(why);
 }
 
+} // namespace
+
 void Frm_Vistrel::remakeSortMarkerBeforeEnd()
 {
     // The status line of a window about to close would hide it.
-    if (const QString lost = copyOptionsFileToMarker(); !lost.isEmpty())
+    if (const QString lost = copyOptionsFileToMarker(languageInForce(), OptionsFileLocation); !lost.isEmpty())
         platform::messageBox(lost, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
             Translate(languageInForce(), TextNr::WarningTitle));
 }
@@ -46,7 +50,7 @@ bool Frm_Vistrel::offerSortBeforeEnd()
     if (!InventoryChanged || fileOutputOff(Filepath))
         return false;
     QString question = Translate(languageInForce(), TextNr::RecordsChangedSaveAndSort);
-    if (const QString lost = copyOptionsFileToMarker(); !lost.isEmpty())
+    if (const QString lost = copyOptionsFileToMarker(languageInForce(), OptionsFileLocation); !lost.isEmpty())
         question += CRLF + CRLF + lost;
     return platform::messageBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                Translate(languageInForce(), TextNr::WarningTitle))

@@ -414,10 +414,8 @@ public:
     void Cmd_Exit_Click();
     // The window's unload: the close box, or the system closing the window.
     void Form_Unload();
-    // Leaves the marker Need_sort.flg, a copy of the options file. Empty when
-    // a marker stands afterwards, else what the operator must be told.
-    [[nodiscard]] QString copyOptionsFileToMarker();
-    // The same just before the end, a marker left unmade told in a box.
+    // Leaves the marker Need_sort.flg, a copy of the options file, just
+    // before the end; a marker left unmade is told in a box.
     void remakeSortMarkerBeforeEnd();
     void Txt_InventoryNr_Change();
     void Cmd_UpInvNr10000_Click() { stepInventoryNr(10000); }
@@ -487,8 +485,6 @@ private:
     void makeFolderIfMissing(const QString& folder);
     void connectNavigation();
     void connectInputSelection();
-    // A load, rewrite or print is under way; the exit waits for it.
-    bool commandRunning() const;
     // At the exit's end: asks about a pair measured after the exit's first
     // question; false when the program must stay.
     bool mayEndWithPairMeasuredMeanwhile();
@@ -739,8 +735,6 @@ public:
     platform::BusyFlag& StoreBusy = m_store.busy();
     // True, with a status text, while StoreBusy is set: the caller returns.
     bool refuseWhileStoreBusy();
-    // The inventory file of the options' folder, through the one resolver.
-    QString inventoryFilePath();
 
     void ReadInventoryIntoMemory(const QString& InFile, const QString& Mode);
     bool FindInventoryNr();
@@ -762,8 +756,6 @@ private:
     SaveOutcome saveRecord(SaveRequest request);
     // The record the save writes of the pair on screen; `tag` is made once.
     InventoryRecord recordOnScreen(const QString& comment, std::optional<QString>& tag);
-    // The table takes the saved record, or learns that the file holds a newer one.
-    void keepSavedInTable(const InventoryRecord& record, bool lineWritten);
     // The screen made ready for the next pair; `tailMended` goes to the status line.
     void clearScreenAfterSave(bool lineWritten, const QString& tailMended);
     // What the save's rules read of this window and the options.
@@ -782,8 +774,6 @@ private:
     void applyDeletedListFile(const QString& path, const DeletedListFile& list);
     // A merge load that says which stored pairs the file's records replaced.
     void mergeAndReport(const QString& file, const QString& mode);
-    // The inventory file a load works with once it has switched file input on.
-    QString inventoryFileWithFileInput();
     // The numbers an update load may fill when their slots are vacant.
     std::pair<qint64, qint64> updateSearchRange() const;
     // Before an update load: the inventory file the load works with holds
@@ -791,21 +781,12 @@ private:
     bool refuseUpdateOverUnloadedPairs();
     void connectStoreCommands();
     void connectSaveCommand();
-    // Said at the end of an update load whose vacancy list misses lines.
-    QString vacancyListNote();
 
-    // The sorted rewrite's stages: the refusal's text, the box that offers
-    // a retry, the old file read, the new one written with the marker
+    // The sorted rewrite's stages: the new file written with the marker
     // deleted, and the screen at the end.
-    QString rewriteProblem(const QString& reason) const;
-    bool retryRewrite(const QString& text);
-    std::optional<OldInventory> readBeforeRewrite(const QString& path, QString& failure);
     QString writeRewrittenFile(const QString& path, const QString& folder, const OldInventory& old,
         const QByteArray& bytes, QString& notes, bool& keptTrouble);
     void showRewriteEnd(const QString& failure, const SortedInventory& sorted, const QString& notes, bool keptTrouble);
-    // After a rewrite that stored such an update: the options file now keeps
-    // its number. Empty, or what the operator must be told.
-    [[nodiscard]] QString keepStoredUpdateNumber();
 
     qint16 RecordNr = 0;
     qint16 UpdateNr = 0;
@@ -910,9 +891,6 @@ private:
     // Writes the file whole and opens it in the text viewer; a failure is
     // reported and opens nothing. True when the file was written.
     bool writeReport(const QString& path, const QStringList& lines);
-    // Where the error and rejected-item reports go: the inventory folder, or
-    // the data folder when file output is off.
-    QString inventoryReportFolder() const;
     ReportRuns m_reportRuns;
     // ---- Help labels and the Spanish menu -------------------------------------
     void Lbl_HelpManual_Click();

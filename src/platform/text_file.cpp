@@ -81,16 +81,18 @@ bool holdsInWindows1252(QStringView text)
     return decodeWindows1252(encodeWindows1252(text)) == text;
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path)
+std::optional<QByteArray> readFileBytes(const QString& path, QString* errorText)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    // Half a file read as the whole would pass for a shorter one.
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        // Half a file read as the whole would pass for a shorter one.
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    if (errorText)
+        *errorText = file.errorString();
+    return std::nullopt;
 }
 
 std::optional<QString> readTextFile(const QString& path)

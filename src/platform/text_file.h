@@ -27,8 +27,9 @@ void appendWindows1252(QByteArray& bytes, QStringView text);
 // Whether the code page holds every character of `text`.
 bool holdsInWindows1252(QStringView text);
 
-// The whole file's bytes; nullopt when it cannot be opened or read whole.
-std::optional<QByteArray> readFileBytes(const QString& path);
+// The whole file's bytes; nullopt when it cannot be opened or read whole,
+// the system's reason then in `errorText` when one is given.
+std::optional<QByteArray> readFileBytes(const QString& path, QString* errorText = nullptr);
 
 // The whole file as text; nullopt when it cannot be opened.
 std::optional<QString> readTextFile(const QString& path);

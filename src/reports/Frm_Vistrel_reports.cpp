@@ -24,6 +24,23 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace {
+
+// Where the error and rejected-item reports go: the inventory folder, or
+// `dataFolder` when file output is off.
+QString inventoryReportFolder(const QString& dataFolder)
+{
+    const QString separator = platform::folderSeparator();
+    QString folder = Settings::current().filePath();
+    if (fileOutputOff(folder) || folder.isEmpty())
+        return dataFolder + separator;
+    if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
+        folder += separator;
+    return folder;
+}
+
+} // namespace
+
 void Frm_Vistrel::setUpReports()
 {
     // Sized by each search to what it found: most runs never search.
@@ -49,17 +66,6 @@ void Frm_Vistrel::setUpReports()
 QString Frm_Vistrel::AppendDateTime(const QString& Source) const
 {
     return ::AppendDateTime(Source, platform::now());
-}
-
-QString Frm_Vistrel::inventoryReportFolder() const
-{
-    const QString separator = platform::folderSeparator();
-    QString folder = Settings::current().filePath();
-    if (fileOutputOff(folder) || folder.isEmpty())
-        return DataFileLocation + separator;
-    if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-        folder += separator;
-    return folder;
 }
 
 bool Frm_Vistrel::writeReport(const QString& path, const QStringList& lines)
@@ -96,7 +102,7 @@ void Frm_Vistrel::ErrorReport_Click()
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
-    writeReport(unusedStampedPath(inventoryReportFolder() + QString::fromLatin1(ErrorReportName), when),
+    writeReport(unusedStampedPath(inventoryReportFolder(DataFileLocation) + QString::fromLatin1(ErrorReportName), when),
         errorReportLines(InventoryTable, languageInForce(), when));
 }
 
@@ -105,7 +111,8 @@ void Frm_Vistrel::RejectedItemReport_Click()
     if (refuseWhileStoreBusy())
         return;
     const QDateTime when = platform::now();
-    writeReport(unusedStampedPath(inventoryReportFolder() + QString::fromLatin1(RejectedItemReportName), when),
+    writeReport(
+        unusedStampedPath(inventoryReportFolder(DataFileLocation) + QString::fromLatin1(RejectedItemReportName), when),
         rejectedItemReportLines(InventoryTable, languageInForce(), when));
 }
 

@@ -35,7 +35,7 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
         return;
     // Each of its lines matches its own pair: as a list it would delete them all.
     const QString resolved = platform::resolvePath(*chosen);
-    if (platform::isSameFile(resolved, inventoryFilePath())) {
+    if (platform::isSameFile(resolved, InventoryStore::fileIn(Settings::current().filePath()))) {
         showStatusRefusal(ownText(languageInForce(), OwnText::InventoryIsNoDeletedList));
         return;
     }

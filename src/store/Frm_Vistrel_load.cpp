@@ -22,6 +22,13 @@ namespace {
 const QString kAllFiles = QStringLiteral("All Files (*.*)");
 const QString kUpdatePlaceholder = QStringLiteral("Browse-to-your-file-to-replace-this");
 
+// The inventory file a load works with once it has switched file input on:
+// with "No File Output" ticked the load's own switch puts a folder back.
+QString inventoryFileWithFileInput()
+{
+    return InventoryStore::fileIn(Forms::GetOptions().folderWithFileInput());
+}
+
 } // namespace
 
 bool Frm_Vistrel::refuseWhileStoreBusy()
@@ -50,12 +57,6 @@ void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
     if (!InputFileOpenError)
         Txt_Status->setText(
             Txt_Status->text() + replacedPairsNote(replacedPairs(before, InventoryTable), LanguageNumber));
-}
-
-QString Frm_Vistrel::inventoryFileWithFileInput()
-{
-    // With "No File Output" ticked the load's own switch puts a folder back.
-    return InventoryStore::fileIn(Forms::GetOptions().folderWithFileInput());
 }
 
 bool Frm_Vistrel::refuseUpdateOverUnloadedPairs()

@@ -46,12 +46,13 @@ int updateRecordsIn(RecordLineReader& lines, double lowest)
     return count;
 }
 
-} // namespace
-
-QString Frm_Vistrel::inventoryFilePath()
+// Said at the end of an update load whose vacancy list misses lines.
+QString vacancyListNote(bool incomplete, int language)
 {
-    return InventoryStore::fileIn(Settings::current().filePath());
+    return incomplete ? ownText(language, OwnText::VacancyListIncomplete) : QString();
 }
+
+} // namespace
 
 void Frm_Vistrel::SkipInventoryRecord()
 {
@@ -122,7 +123,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // Our own file is mended before it is read; a file from elsewhere is
     // only read. The default path is our own file as just found: the folder
     // is not searched twice.
-    const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == inventoryFilePath();
+    const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == InventoryStore::fileIn(settings.filePath());
 
     // The window shows, and says so, before the file is read: the start-up's
     // first frame need not wait for a full inventory's bytes. A window just
@@ -202,7 +203,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
                 + Translate(LanguageNumber, TextNr::TotalRecords) + noVacancyLeftNote(left, LanguageNumber)
                 + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
-                + vacancyListNote() + notes);
+                + vacancyListNote(m_store.vacancyListIncomplete, LanguageNumber) + notes);
             QCoreApplication::processEvents();
             return;
         } else if (lowestAllowed > RecordNr || RecordNr > HighestNr || RecordNr < LowestNr
@@ -238,16 +239,10 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
     const QString summary = Translate(LanguageNumber, TextNr::Loaded) + strForm(LoadedCount)
         + Translate(LanguageNumber, TextNr::Skipped) + strForm(SkippedCount)
         + Translate(LanguageNumber, TextNr::Records) + malformedLinesNote(malformed, LanguageNumber)
-        + overlongLinesNote(overlong, LanguageNumber) + (update ? vacancyListNote() : QString()) + notes;
+        + overlongLinesNote(overlong, LanguageNumber)
+        + (update ? vacancyListNote(m_store.vacancyListIncomplete, LanguageNumber) : QString()) + notes;
     Txt_Status->setText(summary);
     QCoreApplication::processEvents();
     DisplayRecord(wholeNumber(Txt_InventoryNr->text()));
     Txt_Status->setText(summary);
-}
-
-QString Frm_Vistrel::vacancyListNote()
-{
-    if (!m_store.vacancyListIncomplete)
-        return {};
-    return ownText(LanguageNumber, OwnText::VacancyListIncomplete);
 }

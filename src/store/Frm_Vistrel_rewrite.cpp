@@ -13,11 +13,70 @@
 #include "store/sorted_rewrite.h"
 #include "store/text_helpers.h"
 #include "texts/own_texts.h"
+#include "texts/string_table.h"
 #include "texts/text_numbers.h"
 
 #include <QCoreApplication>
 
 #include <utility>
+
+namespace {
+
+QString rewriteProblem(int language, const QString& reason)
+{
+    return ownText(language, OwnText::InventoryNotRewritten).arg(reason);
+}
+
+bool retryRewrite(int language, const QString& text)
+{
+    // One box for the run: the operator may free space or a lock and retry.
+    return platform::messageBox(text + QStringLiteral("\r\n\r\n") + ownText(language, OwnText::ClickRetry),
+               platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
+               Translate(language, TextNr::ReplaceWarningTitle))
+        == platform::MsgAnswer::Retry;
+}
+
+std::optional<OldInventory> readBeforeRewrite(
+    const InventoryStore& store, const QString& path, int language, QString& failure)
+{
+    for (;;) {
+        InventoryStore::OldRead read = store.readForRewrite(path, language);
+        if (read.old)
+            return std::move(read.old);
+        if (read.refused || !retryRewrite(language, rewriteProblem(language, read.reason))) {
+            failure = rewriteProblem(language, read.reason);
+            return std::nullopt;
+        }
+    }
+}
+
+// After a rewrite that stored such an update: the options file at
+// `optionsPath` now keeps its number. Empty, or what the operator must be told.
+[[nodiscard]] QString keepStoredUpdateNumber(
+    std::optional<QString>& lastUpdateInFile, const QString& optionsPath, int language)
+{
+    if (!lastUpdateInFile)
+        return {};
+    // Stored: every later save of the options names the number.
+    lastUpdateInFile.reset();
+    const QString number = Settings::current().lastUpdateNrText();
+    // Only this field changes: settings applied in this run but never saved
+    // stay out of the file, as they do at the exit.
+    std::optional<OptionsFileContent> content = readOptionsFile(optionsPath);
+    QString why;
+    if (!content || content->fieldsInFile < kOptionsFieldCount || content->cutShort) {
+        why = optionsNotSavedText(language, optionsPath, ownText(language, OwnText::NotReadWhole));
+    } else {
+        content->line.lastUpdateNumber = number;
+        if (const OptionsWriteResult written = writeOptionsFile(optionsPath, content->line); !written.ok)
+            why = optionsNotSavedText(language, optionsPath, written.reason);
+    }
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral(" ") + ownText(language, OwnText::EarlierLastUpdateKept).arg(why, number.trimmed());
+}
+
+} // namespace
 
 void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 {
@@ -55,7 +114,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     std::optional<OldInventory> old;
     // Read whole before anything changes: lines the table lacks come from it.
     if (fileOutput)
-        old = readBeforeRewrite(path, failure);
+        old = readBeforeRewrite(m_store, path, LanguageNumber, failure);
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
@@ -76,33 +135,6 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     showRewriteEnd(failure, sorted, notes, keptTrouble);
 }
 
-QString Frm_Vistrel::rewriteProblem(const QString& reason) const
-{
-    return ownText(LanguageNumber, OwnText::InventoryNotRewritten).arg(reason);
-}
-
-bool Frm_Vistrel::retryRewrite(const QString& text)
-{
-    // One box for the run: the operator may free space or a lock and retry.
-    return platform::messageBox(text + CRLF + CRLF + ownText(LanguageNumber, OwnText::ClickRetry),
-               platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
-               Translate(LanguageNumber, TextNr::ReplaceWarningTitle))
-        == platform::MsgAnswer::Retry;
-}
-
-std::optional<OldInventory> Frm_Vistrel::readBeforeRewrite(const QString& path, QString& failure)
-{
-    for (;;) {
-        InventoryStore::OldRead read = m_store.readForRewrite(path, LanguageNumber);
-        if (read.old)
-            return std::move(read.old);
-        if (read.refused || !retryRewrite(rewriteProblem(read.reason))) {
-            failure = rewriteProblem(read.reason);
-            return std::nullopt;
-        }
-    }
-}
-
 QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& folder, const OldInventory& old,
     const QByteArray& bytes, QString& notes, bool& keptTrouble)
 {
@@ -113,7 +145,7 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
             path, folder + QStringLiteral("total_Inventory.txt"), old, bytes, stamp, backupDone, LanguageNumber);
         backupDone = replaced.backupDone;
         if (replaced.changed) {
-            const QString failure = rewriteProblem(ownText(LanguageNumber, OwnText::ChangedSinceRead));
+            const QString failure = rewriteProblem(LanguageNumber, ownText(LanguageNumber, OwnText::ChangedSinceRead));
             // The exit runs it too, and ends before the status line is seen.
             platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                 Translate(LanguageNumber, TextNr::ReplaceWarningTitle));
@@ -121,12 +153,13 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
         }
         if (replaced.ok)
             break;
-        if (!retryRewrite(rewriteProblem(replaced.reason)))
-            return rewriteProblem(replaced.reason);
+        if (!retryRewrite(LanguageNumber, rewriteProblem(LanguageNumber, replaced.reason)))
+            return rewriteProblem(LanguageNumber, replaced.reason);
     }
     // Before the marker goes: a power cut between the two leaves it, and
     // the next start asks for the sort again.
-    const QString kept = keepStoredUpdateNumber();
+    const QString kept
+        = keepStoredUpdateNumber(m_store.lastUpdateInFile(), optionsFilePath(OptionsFileLocation), LanguageNumber);
     QString reason;
     const QString marker = folder + QStringLiteral("Need_sort.flg");
     if (!deleteSortMarker(marker, &reason))
@@ -183,30 +216,6 @@ void Frm_Vistrel::showRewriteEnd(
 QString Frm_Vistrel::lastUpdateNumberToKeep() const
 {
     return m_store.lastUpdateInFile().value_or(Settings::current().lastUpdateNrText());
-}
-
-QString Frm_Vistrel::keepStoredUpdateNumber()
-{
-    if (!m_store.lastUpdateInFile())
-        return {};
-    // Stored: every later save of the options names the number.
-    m_store.lastUpdateInFile().reset();
-    const QString number = Settings::current().lastUpdateNrText();
-    const QString path = optionsFilePath(OptionsFileLocation);
-    // Only this field changes: settings applied in this run but never saved
-    // stay out of the file, as they do at the exit.
-    std::optional<OptionsFileContent> content = readOptionsFile(path);
-    QString why;
-    if (!content || content->fieldsInFile < kOptionsFieldCount || content->cutShort) {
-        why = optionsNotSavedText(LanguageNumber, path, ownText(LanguageNumber, OwnText::NotReadWhole));
-    } else {
-        content->line.lastUpdateNumber = number;
-        if (const OptionsWriteResult written = writeOptionsFile(path, content->line); !written.ok)
-            why = optionsNotSavedText(LanguageNumber, path, written.reason);
-    }
-    if (why.isEmpty())
-        return {};
-    return QStringLiteral(" ") + ownText(LanguageNumber, OwnText::EarlierLastUpdateKept).arg(why, number.trimmed());
 }
 
 void Frm_Vistrel::connectRewriteCommands()

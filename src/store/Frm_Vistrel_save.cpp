@@ -154,7 +154,9 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
             if (!askRetryAfterWriteFailure(path, appended.reason, appended.reasonWorded))
                 return SaveOutcome::WriteFailed;
         }
-        keepSavedInTable(*record, lineWritten);
+        // The table takes the saved record, or learns that the file holds a newer one.
+        if (const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text())))
+            m_store.keepSaved(*slotNumber, *record, Settings::current().readFileIntoMemory(), RewriteMode, lineWritten);
     }
 
     clearScreenAfterSave(lineWritten, tailMended);
@@ -247,13 +249,6 @@ InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optiona
         tag = ExtendCommentField(comment);
     values.Tag = *tag;
     return buildInventoryRecord(values);
-}
-
-void Frm_Vistrel::keepSavedInTable(const InventoryRecord& record, bool lineWritten)
-{
-    const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text()));
-    if (slotNumber)
-        m_store.keepSaved(*slotNumber, record, Settings::current().readFileIntoMemory(), RewriteMode, lineWritten);
 }
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)

@@ -3,9 +3,9 @@
 #include "platform/clock.h"
 #include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -52,24 +52,17 @@ BackupResult makeDatedBackup(const QString& path, const QString& stamp)
 BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const QString& stamp)
 {
     BackupResult result;
-    QFile source(platform::resolvePath(path));
-    const auto notRead = [&] {
-        result.errorText = source.errorString();
-        result.failedPath = source.fileName();
+    const QString source = platform::resolvePath(path);
+    const std::optional<QByteArray> bytes = platform::readFileBytes(source, &result.errorText);
+    if (!bytes) {
+        result.failedPath = source;
         result.notRead = true;
         return result;
-    };
-    if (!source.open(QIODevice::ReadOnly))
-        return notRead();
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return notRead();
-    source.close();
-
+    }
     QString target = stampedPath(namedAs, stamp);
     for (int n = 2; platform::fileExistsAnyCase(target); ++n)
         target = stampedPath(namedAs, stamp + u'-' + QString::number(n));
-    const platform::ReplaceResult written = platform::replaceFile(target, bytes);
+    const platform::ReplaceResult written = platform::replaceFile(target, *bytes);
     result.ok = written.ok;
     result.errorText = written.errorText;
     if (written.ok)

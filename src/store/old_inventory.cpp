@@ -61,17 +61,13 @@ OldInventory oldInventoryFromBytes(QByteArray bytes)
 
 std::optional<OldInventory> readOldInventory(const QString& path, QString* errorText)
 {
-    QFile file(platform::resolvePath(path));
-    if (!file.exists())
+    const QString resolved = platform::resolvePath(path);
+    if (!QFileInfo::exists(resolved))
         return OldInventory::none();
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return oldInventoryFromBytes(std::move(bytes));
-    }
-    if (errorText)
-        *errorText = file.errorString();
-    return std::nullopt;
+    std::optional<QByteArray> bytes = platform::readFileBytes(resolved, errorText);
+    if (!bytes)
+        return std::nullopt;
+    return oldInventoryFromBytes(std::move(*bytes));
 }
 
 bool inventoryChangedSince(const QString& path, const OldInventory& old)

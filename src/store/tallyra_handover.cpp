@@ -35,20 +35,19 @@ struct ReadResult {
 
 ReadResult readWhole(const QString& path)
 {
-    QFile file(platform::resolvePath(path));
+    const QString resolved = platform::resolvePath(path);
+    const QFileInfo file(resolved);
     // A pipe would never end, a device or a huge file take all memory.
-    if (!QFileInfo(file.fileName()).isFile())
-        return { std::nullopt, failed(file.fileName(), QStringLiteral("it is no ordinary file"), true) };
+    if (!file.isFile())
+        return { std::nullopt, failed(resolved, QStringLiteral("it is no ordinary file"), true) };
     if (file.size() > RecordLine::LargestFile)
         return { std::nullopt,
-            failed(
-                file.fileName(), QStringLiteral("it is larger than any inventory (%1 bytes)").arg(file.size()), true) };
-    if (!file.open(QIODevice::ReadOnly))
-        return { std::nullopt, failed(file.fileName(), file.errorString(), true) };
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { std::nullopt, failed(file.fileName(), file.errorString(), true) };
-    return { std::move(bytes), {} };
+            failed(resolved, QStringLiteral("it is larger than any inventory (%1 bytes)").arg(file.size()), true) };
+    QString why;
+    ReadResult read { platform::readFileBytes(resolved, &why), {} };
+    if (!read.bytes)
+        read.failure = failed(resolved, why, true);
+    return read;
 }
 
 StepResult put(const QString& path, const QByteArray& bytes)

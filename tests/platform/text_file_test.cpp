@@ -79,4 +79,14 @@ TEST(TextFile, MissingFileCannotBeRead)
         platform::writeLines(dir.filePath(QStringLiteral("no/such/folder.txt")), {}, platform::WriteMode::Replace));
 }
 
+TEST(TextFile, AFileNotReadSaysWhy)
+{
+    QTemporaryDir dir;
+    for (const QString& path : { dir.filePath(QStringLiteral("none.txt")), dir.path() }) {
+        QString why;
+        EXPECT_FALSE(platform::readFileBytes(path, &why).has_value()) << path.toStdString();
+        EXPECT_FALSE(why.isEmpty()) << path.toStdString();
+    }
+}
+
 } // namespace

@@ -456,8 +456,6 @@ public:
     // save request that left the pair on screen takes away the word of an
     // earlier save; Clear Record and a move to another number take both.
     void forgetSaveWordsAfter(SaveOutcome outcome);
-    // The first number from `from` up to `to` whose slot holds no pair.
-    std::optional<int> firstVacantNumber(int from, int to) const;
     // At start-up, on a lowest allowed number that holds a stored pair, the
     // screen shows the first vacant number from there up; the status note
     // that says so, or an empty text.
@@ -468,7 +466,6 @@ protected:
 
 private:
     QWidget* m_clientArea = nullptr;
-    double inventoryNrValue() const;
     void stepInventoryNr(int step);
     // The operator's move to the number `text`, after the unsaved-pair question.
     void moveInventoryNr(const QString& text);

@@ -652,10 +652,11 @@ private:
     void Txt_25_Click() { pressValueKey(Txt_25); }
     void Txt_50_Click() { pressValueKey(Txt_50); }
     void Txt_75_Click() { pressValueKey(Txt_75); }
-    void Cmd_Minus_Click();
-    void Cmd_Plus_Click();
-    void Cmd_Undo_Click();
-    void Cmd_ClearManual_Click();
+    void pressKeypadKey(entry::KeypadKey key);
+    void Cmd_Minus_Click() { pressKeypadKey(entry::KeypadKey::Minus); }
+    void Cmd_Plus_Click() { pressKeypadKey(entry::KeypadKey::Plus); }
+    void Cmd_Undo_Click() { pressKeypadKey(entry::KeypadKey::Undo); }
+    void Cmd_ClearManual_Click() { pressKeypadKey(entry::KeypadKey::Clear); }
     void Txt_Value_Change();
     entry::KeypadState keypadState() const;
     void setKeypadState(const entry::KeypadState& state);

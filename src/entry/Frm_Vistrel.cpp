@@ -362,8 +362,7 @@ void Frm_Vistrel::buildKeypadColumn(QWidget* form)
     Lbl_PrinterName->setAlignment(Qt::AlignCenter);
     Lbl_PrinterHelp = placed<Label>(
         form, "Lbl_PrinterHelp", 15720, 8040, 4380, 420, QStringLiteral("  Printer Help   (Click here)"));
-    for (QWidget* printing : std::initializer_list<QWidget*> { Cmd_PrintSelection, Lbl_PrinterName, Lbl_PrinterHelp })
-        printing->hide();
+    showPrintingControls(false);
     for (Label* help : { Lbl_HelpLensmeter, Lbl_HelpManual, Lbl_BarcodeHelp, Lbl_PrinterHelp })
         styleHelpLabel(help);
 

@@ -450,8 +450,6 @@ public:
     // save request that left the pair on screen takes away the word of an
     // earlier save; Clear Record and a move to another number take both.
     void forgetSaveWordsAfter(SaveOutcome outcome);
-    // The first number from `from` up to `to` whose slot holds no pair.
-    std::optional<int> firstVacantNumber(int from, int to) const;
     // At start-up, on a lowest allowed number that holds a stored pair, the
     // screen shows the first vacant number from there up; the status note
     // that says so, or an empty text.
@@ -462,7 +460,6 @@ protected:
 
 private:
     QWidget* m_clientArea = nullptr;
-    double inventoryNrValue() const;
     void stepInventoryNr(int step);
     // The operator's move to the number `text`, after the unsaved-pair question.
     void moveInventoryNr(const QString& text);
@@ -647,10 +644,11 @@ private:
     void Txt_25_Click() { pressValueKey(Txt_25); }
     void Txt_50_Click() { pressValueKey(Txt_50); }
     void Txt_75_Click() { pressValueKey(Txt_75); }
-    void Cmd_Minus_Click();
-    void Cmd_Plus_Click();
-    void Cmd_Undo_Click();
-    void Cmd_ClearManual_Click();
+    void pressKeypadKey(entry::KeypadKey key);
+    void Cmd_Minus_Click() { pressKeypadKey(entry::KeypadKey::Minus); }
+    void Cmd_Plus_Click() { pressKeypadKey(entry::KeypadKey::Plus); }
+    void Cmd_Undo_Click() { pressKeypadKey(entry::KeypadKey::Undo); }
+    void Cmd_ClearManual_Click() { pressKeypadKey(entry::KeypadKey::Clear); }
     void Txt_Value_Change();
     entry::KeypadState keypadState() const;
     void setKeypadState(const entry::KeypadState& state);

@@ -78,8 +78,7 @@ void Frm_Vistrel::Chk_BarcodeDataEntry_Click()
         Cmd_BarCapture->show();
         TypeLensmeter = QStringLiteral("BARCODE INPUT");
         MSComm1->setSettings(QStringLiteral("2400,e,7,1"));
-        for (QWidget* control : std::initializer_list<QWidget*> { Txt_PD, Lbl_OverPD, Lbl_MM, Chk_Male })
-            control->show();
+        showPdAndGenderBoxes();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::BarCodeBanner));
         Lbl_BarcodeHelp->show();
         if (Chk_Lensmeter->value() == 0)

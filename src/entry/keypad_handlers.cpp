@@ -20,24 +20,9 @@ void Frm_Vistrel::pressValueKey(TextBox* key)
     setKeypadState(entry::pressValueKey(keypadState(), key->text()));
 }
 
-void Frm_Vistrel::Cmd_Minus_Click()
+void Frm_Vistrel::pressKeypadKey(entry::KeypadKey key)
 {
-    setKeypadState(entry::pressKey(keypadState(), entry::KeypadKey::Minus));
-}
-
-void Frm_Vistrel::Cmd_Plus_Click()
-{
-    setKeypadState(entry::pressKey(keypadState(), entry::KeypadKey::Plus));
-}
-
-void Frm_Vistrel::Cmd_Undo_Click()
-{
-    setKeypadState(entry::pressKey(keypadState(), entry::KeypadKey::Undo));
-}
-
-void Frm_Vistrel::Cmd_ClearManual_Click()
-{
-    setKeypadState(entry::pressKey(keypadState(), entry::KeypadKey::Clear));
+    setKeypadState(entry::pressKey(keypadState(), key));
 }
 
 void Frm_Vistrel::Txt_Value_Change()

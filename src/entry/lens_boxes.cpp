@@ -18,7 +18,6 @@ struct LensMembers {
     QString Frm_Vistrel::*variable;
 };
 
-// Each lens box with the variable it fills, in entry::LensBox order.
 constexpr LensMembers kLenses[] = { { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere },
     { &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::LeftCylinder }, { &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::LeftAxis },
     { &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::LeftADD }, { &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::RightSphere },

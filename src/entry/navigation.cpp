@@ -35,12 +35,17 @@ bool isWhole(double value)
     return std::isfinite(value) && value == std::floor(value);
 }
 
-} // namespace
-
-double Frm_Vistrel::inventoryNrValue() const
+// The first number from `from` up to `to` whose slot holds no pair.
+std::optional<int> firstVacantNumber(const ::InventoryTable& table, int from, int to)
 {
-    return leadingNumber(Txt_InventoryNr->text());
+    for (int i = std::max(from, 1); i <= std::min(to, kHighestNumber); ++i) {
+        if (!table[i].Occupied)
+            return i;
+    }
+    return std::nullopt;
 }
+
+} // namespace
 
 bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving, bool* saved)
 {
@@ -132,7 +137,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
     // The outermost run ends last, on the text the screen shows.
     const auto shown = qScopeGuard([this] { m_inventoryNrShown = Txt_InventoryNr->text(); });
     LastLeftFlagNumber = LastRightFlagNumber = 0;
-    const double value = inventoryNrValue();
+    const double value = leadingNumber(Txt_InventoryNr->text());
     // Each rewrite of the box runs this handler again at once for the new
     // text, and that run leaves the screen as this one would.
     if (!(value >= 1)) {
@@ -201,7 +206,7 @@ void Frm_Vistrel::forgetParseBuffer()
 
 void Frm_Vistrel::stepInventoryNr(int step)
 {
-    const double value = inventoryNrValue();
+    const double value = leadingNumber(Txt_InventoryNr->text());
     // At 1 a step down, at the highest number a step up, leads nowhere: it
     // must not ask about the pair on screen nor show the slot afresh over it.
     if (isWhole(value) && value >= 1 && value <= kHighestNumber && slotOf(value + step) == int(value))
@@ -212,7 +217,7 @@ void Frm_Vistrel::stepInventoryNr(int step)
 
 void Frm_Vistrel::Cmd_LastBlank_Click()
 {
-    const double n = inventoryNrValue();
+    const double n = leadingNumber(Txt_InventoryNr->text());
     if (!(n - 1 > 1))
         return;
     for (int i = std::min(slotOf(n - 1), kHighestNumber); i >= 1; --i) {
@@ -223,31 +228,22 @@ void Frm_Vistrel::Cmd_LastBlank_Click()
     }
 }
 
-std::optional<int> Frm_Vistrel::firstVacantNumber(int from, int to) const
-{
-    for (int i = std::max(from, 1); i <= std::min(to, kHighestNumber); ++i) {
-        if (!InventoryTable[i].Occupied)
-            return i;
-    }
-    return std::nullopt;
-}
-
 void Frm_Vistrel::Cmd_NextBlank_Click()
 {
-    const double n = inventoryNrValue();
+    const double n = leadingNumber(Txt_InventoryNr->text());
     if (!(n + 1 < kHighestNumber))
         return;
-    if (const auto vacant = firstVacantNumber(slotOf(n + 1), kHighestNumber))
+    if (const auto vacant = firstVacantNumber(InventoryTable, slotOf(n + 1), kHighestNumber))
         moveInventoryNr(strForm(*vacant));
 }
 
 QString Frm_Vistrel::openOnVacantNumber()
 {
-    const double lowest = inventoryNrValue();
+    const double lowest = leadingNumber(Txt_InventoryNr->text());
     if (!isWhole(lowest) || lowest < 1 || lowest > kHighestNumber || !InventoryTable[slotOf(lowest)].Occupied)
         return {};
     // Only up to the locations the start loads: a save above them is refused.
-    const auto vacant = firstVacantNumber(slotOf(lowest), HighestNr);
+    const auto vacant = firstVacantNumber(InventoryTable, slotOf(lowest), HighestNr);
     if (!vacant)
         return {};
     Txt_InventoryNr->setText(strForm(*vacant));
@@ -262,7 +258,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     // the slot is cleared: shown meanwhile, it would be cleared with it. A
     // bar-code parse that runs this already holds the flag.
     platform::BusyGuard readingsWait(InstrumentInputBusy);
-    const double value = inventoryNrValue();
+    const double value = leadingNumber(Txt_InventoryNr->text());
     // Below the lowest allowed number the screen shows no slot: freeing one
     // there would drop a pair the operator never saw.
     if (Settings::current().lowestAllowedNumber() > value || !(value >= 1)) {

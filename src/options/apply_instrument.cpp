@@ -42,9 +42,6 @@ void Frm_Vistrel::applyLensmeterProfile()
             platform::MsgButtons::Ok, platform::MsgIcon::Critical,
             Translate(LanguageNumber, TextNr::OptionsFileErrorTitle));
     }
-    const std::initializer_list<QWidget*> readingControls
-        = { Lbl_Reading, Txt_Reading, Txt_Prior_Reading, Lbl_Last_Reading };
-
     switch (row.layout) {
     case InputLayout::Serial:
         if (row.captureButton == CaptureButton::Hide)
@@ -54,8 +51,7 @@ void Frm_Vistrel::applyLensmeterProfile()
         showPdAndGenderBoxes();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
         selectKeepingInstrumentLanguage(options.findChild<OptionButton*>(row.optionButton));
-        for (QWidget* control : readingControls)
-            control->show();
+        showReadingControls(true);
         Lbl_HelpLensmeter->show();
         setHeight(Frm_ManualOrBarcode, kSerialInputFrameHeight);
         Chk_Lensmeter->setText(row.boxCaption);
@@ -91,8 +87,7 @@ void Frm_Vistrel::applyLensmeterProfile()
         Lbl_BarcodeHelp->show();
         break;
     }
-    for (QWidget* control : readingControls)
-        control->hide();
+    showReadingControls(false);
     Cmd_Clear->hide();
     Lbl_HelpLensmeter->hide();
 }

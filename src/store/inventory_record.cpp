@@ -74,14 +74,6 @@ InventoryRecord buildInventoryRecord(const RecordValues& v)
     return r;
 }
 
-std::optional<int> recordNumber(const QString& field)
-{
-    const auto number = toInteger16(leadingNumber(field));
-    if (!number)
-        return std::nullopt;
-    return *number;
-}
-
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)
 {
     return slotFromFieldArray(record.fields, [](int, const QString& field) { return field; });

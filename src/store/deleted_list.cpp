@@ -10,24 +10,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
 namespace {
-
-// The whole text as a number, as a typed conversion takes it: blanks around
-// it are allowed, anything else is no number.
-std::optional<qint16> wholeTextInteger16(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return toInteger16(value);
-}
 
 // Lines holding more than blanks from where `lines` stands.
 int linesWithText(LineSplitter& lines)
@@ -113,7 +101,8 @@ DeletedListResult applyDeletedList(
             return stopHere(DeletedListEnd::Failure, DeletedListFault::Number);
         const bool rejection = *number < 0;
         const int slotNumber = std::abs(*number);
-        const auto code = wholeTextInteger16(platform::decodeWindows1252(fields[15]));
+        const auto whole = wholeTextNumber(platform::decodeWindows1252(fields[15]));
+        const auto code = whole ? toInteger16(*whole) : std::nullopt;
         if (!code)
             return stopHere(DeletedListEnd::Failure, DeletedListFault::GenderCode);
 

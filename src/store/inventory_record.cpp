@@ -4,6 +4,8 @@
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
 
+#include <QStringList>
+
 namespace {
 
 // Lens values come from boxes and instruments: a line feed, comma or quote in
@@ -23,17 +25,7 @@ QString flagDigit(int value)
 
 QString InventoryRecord::line() const
 {
-    qsizetype size = FieldCount - 1;
-    for (const QString& field : fields)
-        size += field.size();
-    QString text;
-    text.reserve(size);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            text += u',';
-        text += fields[i];
-    }
-    return text;
+    return QStringList(fields.cbegin(), fields.cend()).join(u',');
 }
 
 void InventoryRecord::appendLineTo(QByteArray& bytes) const
@@ -72,14 +64,6 @@ InventoryRecord buildInventoryRecord(const RecordValues& v)
     f[17] = v.Date;
     f[18] = v.Time;
     return r;
-}
-
-std::optional<int> recordNumber(const QString& field)
-{
-    const auto number = toInteger16(leadingNumber(field));
-    if (!number)
-        return std::nullopt;
-    return *number;
 }
 
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)

@@ -38,7 +38,10 @@ InventoryRecord buildInventoryRecord(const RecordValues& values);
 
 // The inventory number of field 1, rounded as the program's integers are;
 // nullopt when it does not fit. Whether it names a slot is the caller's test.
-std::optional<int> recordNumber(const QString& field);
+template <typename Field> std::optional<int> recordNumber(const Field& field)
+{
+    return toInteger16(leadingNumber(field));
+}
 
 // The slot's columns from the 19 fields; nullopt when the gender code does
 // not fit a 16-bit integer or a lens value is no finite number ("1e400"):

@@ -2,7 +2,6 @@
 
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
-#include "store/number_forms.h"
 #include "texts/own_texts.h"
 
 #include <QByteArrayView>
@@ -95,15 +94,6 @@ bool isUtf16Text(QByteArrayView bytes);
 // Why such a file at `path` is left alone, in the operator's language (1
 // English, 2 Spanish), without a final stop.
 QString utf16FileReason(int language, const QString& path);
-
-// The inventory number of field 1, as recordNumber() reads it.
-inline std::optional<int> recordNumber(QByteArrayView field)
-{
-    const auto number = toInteger16(leadingNumber(field));
-    if (!number)
-        return std::nullopt;
-    return *number;
-}
 
 // The four text columns of the record line read before: a field equal to
 // the one above it is the same stored text, with no look-up in the store.

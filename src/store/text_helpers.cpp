@@ -33,11 +33,8 @@ QString RemSpace(const QString& Inputdata)
 
 QString withoutLeadingBlanks(QString text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    // A text made for the field loses its blanks in place, without a copy.
-    text.remove(0, i);
+    const auto kept = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u' '; });
+    text.remove(0, kept - text.cbegin());
     return text;
 }
 

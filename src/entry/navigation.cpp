@@ -282,7 +282,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     // loaded into the slot, or the pair asked about was saved to the file
     // while the table was not kept.
     InventoryTable[InventoryNumber].HeldThisRun = true;
-    InventoryTable[InventoryNumber].SupersededByFile = false;
+    InventoryTable[InventoryNumber].SavedToFileOnly = false;
     SuppressAddCheck = true;
     DisplayRecord(InventoryNumber);
     Lbl_LeftAddLow->hide();

@@ -93,7 +93,7 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     s.Occupied = true;
     // Only a slot about to be stored is made from a record.
     s.HeldThisRun = true;
-    s.SupersededByFile = false;
+    s.SavedToFileOnly = false;
     s.Sunglasses = flags[0];
     s.Reading = flags[1];
     s.Scratched = flags[2];

@@ -80,7 +80,7 @@ void InventoryStore::keepSaved(
         }
     } else if (lineWritten) {
         // The slot keeps an older record, or none.
-        m_table[number].SupersededByFile = true;
+        m_table[number].SavedToFileOnly = true;
     }
 }
 
@@ -92,7 +92,7 @@ std::optional<QString> InventoryStore::storedPairStamp(int number, const QString
     if (slot.Occupied)
         return QStringList { slot.Date, slot.Time }.join(u' ').trimmed();
     // Saved in this run while the table was not kept: only the file holds it.
-    if (slot.SupersededByFile)
+    if (slot.SavedToFileOnly)
         return QString();
     // A table loaded whole and kept holds every pair of the file, or freed it.
     if (slot.HeldThisRun || path.isEmpty() || (m_loadedWhole && tableKept))

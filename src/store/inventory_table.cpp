@@ -8,7 +8,7 @@ void InventoryTable::clear()
         slot.Occupied = false;
         slot.ErrorFlag = false;
         slot.HeldThisRun = false;
-        slot.SupersededByFile = false;
+        slot.SavedToFileOnly = false;
     }
 }
 

@@ -35,7 +35,7 @@ struct InventorySlot {
     // file), and a later line of the file is newer than what it holds (a save
     // made while the table was not kept up to date).
     bool HeldThisRun : 1 = false;
-    bool SupersededByFile : 1 = false;
+    bool SavedToFileOnly : 1 = false;
 };
 
 // The inventory by number: slot n holds inventory number n, 1 to MaxEntries.

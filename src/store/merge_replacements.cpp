@@ -67,7 +67,7 @@ std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTa
             continue;
         const InventorySlot& slot = table[*number];
         // A save while the table was not kept puts its line after a freed slot too.
-        if (!slot.Occupied && (!slot.HeldThisRun || slot.SupersededByFile))
+        if (!slot.Occupied && (!slot.HeldThisRun || slot.SavedToFileOnly))
             seen[std::size_t(*number)] = true;
     }
     std::vector<int> numbers;

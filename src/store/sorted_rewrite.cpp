@@ -149,7 +149,7 @@ SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& 
         if (slot.Occupied)
             ++sorted.written;
         // A save that went to the file only is newer than the slot.
-        if (!(slot.SupersededByFile && carry(number))) {
+        if (!(slot.SavedToFileOnly && carry(number))) {
             if (slot.Occupied) {
                 const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
                 rewritten.record.appendLineTo(sorted.bytes);

@@ -244,7 +244,7 @@ TEST_F(Store, APairOnlyTheFileHoldsIsFoundUntilTheWholeFileIsLoaded)
     EXPECT_EQ(m_store.storedPairStamp(9, m_path, false), onlyInFile);
 
     InventorySlot& slot = m_store.table()[9];
-    slot.SupersededByFile = true; // saved while the table was not kept
+    slot.SavedToFileOnly = true; // saved while the table was not kept
     EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), onlyInFile);
     slot.Occupied = true;
     slot.Date = QStringLiteral("1/17/2022");
@@ -274,7 +274,7 @@ TEST_F(Store, ASavedPairTakesItsSlotOnlyWhileTheTableIsKept)
     EXPECT_EQ(m_store.storedPairStamp(9, m_path, true), QStringLiteral("1/17/2022 3:05:09 PM"));
 
     m_store.keepSaved(7, record, false, false, false);
-    EXPECT_FALSE(m_store.table()[7].SupersededByFile);
+    EXPECT_FALSE(m_store.table()[7].SavedToFileOnly);
     m_store.keepSaved(7, record, false, false, true);
     EXPECT_FALSE(m_store.table()[7].Occupied);
     EXPECT_EQ(m_store.storedPairStamp(7, m_path, true), QString());

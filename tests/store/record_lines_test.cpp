@@ -30,7 +30,7 @@ QStringList columnsOf(const InventorySlot& s)
         columns << text.text();
     for (const bool flag :
         { bool(s.Occupied), bool(s.ErrorFlag), bool(s.Sunglasses), bool(s.Reading), bool(s.Scratched),
-            bool(s.Progressive), bool(s.BiTrifocal), bool(s.HeldThisRun), bool(s.SupersededByFile) })
+            bool(s.Progressive), bool(s.BiTrifocal), bool(s.HeldThisRun), bool(s.SavedToFileOnly) })
         columns << QString::number(flag);
     columns << QString::number(s.Gender) << QString::number(s.Rejections);
     return columns;
@@ -249,7 +249,7 @@ TEST(RecordLines, ASlotFilledFromALineChangesWholeOrNotAtAll)
     old.Comment = StoredText(QStringLiteral("old comment"));
     old.Gender = 3;
     old.Rejections = 4;
-    old.Occupied = old.ErrorFlag = old.Reading = old.SupersededByFile = true;
+    old.Occupied = old.ErrorFlag = old.Reading = old.SavedToFileOnly = true;
     struct Case {
         const char* name;
         QByteArray line;
@@ -275,7 +275,7 @@ TEST(RecordLines, ASlotFilledFromALineChangesWholeOrNotAtAll)
         InventorySlot expected = *slotFromFields(line.fields);
         expected.ErrorFlag = true;
         EXPECT_EQ(columnsOf(slot), columnsOf(expected));
-        EXPECT_TRUE(slot.Occupied && slot.HeldThisRun && !slot.SupersededByFile);
+        EXPECT_TRUE(slot.Occupied && slot.HeldThisRun && !slot.SavedToFileOnly);
     }
 }
 

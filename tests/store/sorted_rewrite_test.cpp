@@ -76,7 +76,7 @@ protected:
         m_table[9] = slotOf(-1, -1, "freed9");
         m_table[9].Occupied = false;
         m_table[12] = slotOf(-3, -3, "older12");
-        m_table[12].SupersededByFile = true;
+        m_table[12].SavedToFileOnly = true;
     }
 
     QTemporaryDir m_dir;

@@ -134,7 +134,7 @@ TEST(InventoryTable, UnwrittenAndClearedSlotsAreFree)
     InventoryTable table;
     const InventoryTable& reading = table;
     const auto expectFree = [](const InventorySlot& slot, qint64 number) {
-        EXPECT_FALSE(slot.Occupied || slot.ErrorFlag || slot.HeldThisRun || slot.SupersededByFile) << number;
+        EXPECT_FALSE(slot.Occupied || slot.ErrorFlag || slot.HeldThisRun || slot.SavedToFileOnly) << number;
         EXPECT_FALSE(slot.Sunglasses || slot.Reading || slot.Scratched || slot.Progressive || slot.BiTrifocal)
             << number;
         EXPECT_EQ(slot.LeftSphere + slot.LeftCylinder + slot.LeftAxis + slot.LeftAdd, 0) << number;
@@ -148,7 +148,7 @@ TEST(InventoryTable, UnwrittenAndClearedSlotsAreFree)
 
     for (qint64 number = 1; number <= InventoryTable::MaxEntries; number += 97) {
         InventorySlot& slot = table[number];
-        slot.Occupied = slot.ErrorFlag = slot.HeldThisRun = slot.SupersededByFile = true;
+        slot.Occupied = slot.ErrorFlag = slot.HeldThisRun = slot.SavedToFileOnly = true;
         slot.RightAxis = 180;
         slot.Date = QStringLiteral("1/17/2022");
     }
@@ -160,7 +160,7 @@ TEST(InventoryTable, UnwrittenAndClearedSlotsAreFree)
     table.clear();
     for (qint64 number = 1; number <= InventoryTable::MaxEntries; ++number) {
         const InventorySlot& slot = reading[number];
-        ASSERT_FALSE(slot.Occupied || slot.ErrorFlag || slot.HeldThisRun || slot.SupersededByFile) << number;
+        ASSERT_FALSE(slot.Occupied || slot.ErrorFlag || slot.HeldThisRun || slot.SavedToFileOnly) << number;
     }
     EXPECT_TRUE(copy[98].Occupied) << "a copy is a table of its own";
 }

@@ -216,7 +216,7 @@ TEST_F(RewriteCommand, ASaveWithTheTableOffIsNotLostToTheOlderSlot)
     ScriptedDialogs::instance().answer(platform::MsgAnswer::Yes); // replace the stored pair
     ASSERT_EQ(window.Cmd_SaveClear_Click(), SaveOutcome::Saved);
     ScriptedDialogs::instance().expectAllUsed();
-    EXPECT_TRUE(window.InventoryTable[3].SupersededByFile);
+    EXPECT_TRUE(window.InventoryTable[3].SavedToFileOnly);
 
     options.Chk_ReadFileIntoMemory->setValue(1);
     rewrite(true);

@@ -120,9 +120,8 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     } else {
         path = platform::resolvePath(InFile);
     }
-    // Our own file is mended before it is read; a file from elsewhere is
-    // only read. The default path is our own file as just found: the folder
-    // is not searched twice.
+    // Only our own file is mended before it is read. The default path is it
+    // as just found: the folder is not searched twice.
     const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == InventoryStore::fileIn(settings.filePath());
 
     // The window shows, and says so, before the file is read: the start-up's

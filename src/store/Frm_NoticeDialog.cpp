@@ -4,10 +4,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "platform/geometry.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "store/inventory_table.h"
-
 #include <QByteArray>
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/window_layout.h"
 #include "platform/geometry.h"
 
 #include <QKeyEvent>
@@ -78,9 +79,7 @@ NoticeDialog::NoticeDialog(
     if (layout.centreSelectOptions)
         Lbl_SelectOptions->setAlignment(Qt::AlignCenter);
     setNoticeFont(Lbl_SelectOptions, 13.5, true, true);
-    QPalette red = Lbl_SelectOptions->palette();
-    red.setColor(QPalette::WindowText, Red);
-    Lbl_SelectOptions->setPalette(red);
+    setForeColor(Lbl_SelectOptions, Red);
 
     Cmd_Continue = whiteButton(this, "Cmd_Continue", layout.continueButton, QStringLiteral("&Continue"));
     Cmd_Cancel = whiteButton(this, "Cmd_Cancel", layout.cancelButton, QStringLiteral("Ca&ncel"));

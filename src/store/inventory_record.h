@@ -49,12 +49,6 @@ template <typename Field> std::optional<int> recordNumber(const Field& field)
 // Occupied is set, ErrorFlag left false.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
-// A flag of a field: set for any number but zero.
-template <typename Field> bool flagOf(const Field& field)
-{
-    return leadingNumber(field) != 0;
-}
-
 // The slot's columns from fields of any kind `leadingNumber` reads, written
 // into `s`; `text(index, field)` makes the kept text of the size, comment,
 // date and time. False, with `s` untouched, when the gender code does not
@@ -69,7 +63,7 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     const GenderCode gender = splitGenderCode(*code);
     bool flags[5];
     for (int i = 0; i < 5; ++i)
-        flags[i] = flagOf(f[9 + i]);
+        flags[i] = leadingNumber(f[9 + i]) != 0;
     double lenses[8];
     for (int i = 0; i < 8; ++i) {
         lenses[i] = leadingNumber(f[1 + i]);

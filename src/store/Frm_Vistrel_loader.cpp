@@ -200,7 +200,8 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
             setFontSize(Txt_Status, 10);
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
-                + Translate(LanguageNumber, TextNr::TotalRecords) + noVacancyLeftNote(left, LanguageNumber)
+                + Translate(LanguageNumber, TextNr::TotalRecords)
+                + countedLinesNote(left, LanguageNumber, OwnText::NoVacancyLeft)
                 + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
                 + vacancyListNote(m_store.vacancyListIncomplete, LanguageNumber) + notes);
             QCoreApplication::processEvents();

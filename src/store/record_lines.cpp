@@ -397,8 +397,3 @@ QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language)
 {
     return namingLines(countedLinesNote(int(lines.size()), language, OwnText::OverlongLinesNotLoaded), lines, language);
 }
-
-QString noVacancyLeftNote(int count, int language)
-{
-    return countedLinesNote(count, language, OwnText::NoVacancyLeft);
-}

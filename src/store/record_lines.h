@@ -144,5 +144,3 @@ struct LineNotLoaded {
 // "(number 7 on line 9, line 12)".
 QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language);
-// The same for an update's records left when no vacant number remained.
-QString noVacancyLeftNote(int count, int language);

@@ -96,11 +96,8 @@ void NoticeDialog::answer(bool continueChosen)
 void NoticeDialog::keyPressEvent(QKeyEvent* event)
 {
     // Only the buttons answer: Escape must not count as either of them.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
 }
 
 Frame* NoticeDialog::makeFrame(const char* name, const QRect& twipsPlace)

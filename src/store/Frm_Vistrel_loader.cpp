@@ -101,8 +101,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         refuseWhileStoreBusy();
         return;
     }
-    Frm_GetOptions& options = Forms::GetOptions();
-    const Settings settings(options);
+    const Settings settings = Settings::current();
     InputFileOpenError = true;
     Lbl_Status->show();
     Txt_Status->show();
@@ -138,7 +137,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
     const InventoryStore::Read read = m_store.readForLoad(
-        platform::resolvePath(path), ownFile, !InFile.isEmpty(), Settings::current().filePath(), LanguageNumber);
+        platform::resolvePath(path), ownFile, !InFile.isEmpty(), settings.filePath(), LanguageNumber);
     notes += read.notes;
     if (!read.bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);

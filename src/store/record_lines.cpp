@@ -189,20 +189,6 @@ void classify(RecordLine& result, qsizetype length)
         result.kind = RecordLine::Record;
 }
 
-LineFields splitQuoted(QByteArrayView line);
-
-} // namespace
-
-LineFields splitLineFields(QByteArrayView line)
-{
-    LineFields result;
-    if (scanFields<false>(line.data(), 0, line.size(), result) == line.size())
-        return result;
-    return splitQuoted(line);
-}
-
-namespace {
-
 // A line with a double quote: a field that starts with one runs to the next.
 LineFields splitQuoted(QByteArrayView line)
 {
@@ -241,6 +227,14 @@ LineFields splitQuoted(QByteArrayView line)
 }
 
 } // namespace
+
+LineFields splitLineFields(QByteArrayView line)
+{
+    LineFields result;
+    if (scanFields<false>(line.data(), 0, line.size(), result) == line.size())
+        return result;
+    return splitQuoted(line);
+}
 
 RecordLine classifyLine(QByteArrayView line)
 {

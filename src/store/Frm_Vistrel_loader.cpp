@@ -123,10 +123,9 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // as just found: the folder is not searched twice.
     const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == InventoryStore::fileIn(settings.filePath());
 
-    // The window shows, and says so, before the file is read: the start-up's
-    // first frame need not wait for a full inventory's bytes. A window just
-    // shown paints once the display answers (at once offscreen, a round trip
-    // under X); without the wait that paint would come at the next yield.
+    // The window shows, and says so, before the file is read: the first frame
+    // need not wait for the bytes. A window just shown paints once the display
+    // answers; without the wait that paint would come at the next yield.
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
     QCoreApplication::processEvents();
     platform::waitWithEvents(platform::Deadline(kFirstPaintWaitMs), [this] {
@@ -222,8 +221,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         } else {
             ++SkippedCount;
         }
-        // A slice holds many thousands of records: the clock is read every
-        // few of them, not for each.
+        // A slice holds thousands of records: the clock is read every few.
         if (++records % kRecordsPerClockReading == 0 && slice.due()) {
             showProgress();
             QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/window_layout.h"
 #include "options/Frm_GetOptions.h"
 #include "options/settings.h"
 #include "platform/geometry.h"
@@ -140,9 +141,7 @@ Frm_LoadRange::Frm_LoadRange(QWidget* parent)
                        "loading.  Lower numbers wil be discarded. "));
     Lbl_LowestNrCont = makeNote(
         Frm_LowestNr, "Lbl_LowestNrCont", 1800, 3135, 375, QStringLiteral("Numbers less than X will be skipped."));
-    QPalette red = Lbl_LowestNrCont->palette();
-    red.setColor(QPalette::WindowText, Red);
-    Lbl_LowestNrCont->setPalette(red);
+    setForeColor(Lbl_LowestNrCont, Red);
     Frm_HighestNr = makeFrame(this, "Frm_HighestNr", 3720, 3375, 2415, "Highest Allowable Number.");
     Txt_HighestNr = makeNumberBox(Frm_HighestNr, "Txt_HighestNr", 600, 615, "32000");
     Lbl_HighestNr = makeNote(Frm_HighestNr, "Lbl_HighestNr", 960, 3135, 855,

@@ -17,6 +17,7 @@ void paintButton(CommandButton* button)
     face.setColor(QPalette::Button, kCyan);
     button->setPalette(face);
     setFontSizeAndBold(button, 13.5, true);
+    button->setAutoDefault(false);
 }
 
 } // namespace
@@ -51,8 +52,6 @@ Frm_MaximumEntries::Frm_MaximumEntries(QWidget* parent)
     Cmd_Cancel = placed<CommandButton>(this, "Cmd_Cancel", 2640, 1560, 1695, 615, QStringLiteral("C&ancel"));
     paintButton(Cmd_Continue);
     paintButton(Cmd_Cancel);
-    Cmd_Continue->setAutoDefault(false);
-    Cmd_Cancel->setAutoDefault(false);
 
     connect(Cmd_Continue, &QPushButton::clicked, this, &Frm_MaximumEntries::Cmd_Continue_Click);
     connect(Cmd_Cancel, &QPushButton::clicked, this, &Frm_MaximumEntries::Cmd_Cancel_Click);

@@ -2,12 +2,10 @@
 
 #include "app/forms.h"
 #include "entry/Frm_Vistrel.h"
+#include "entry/window_layout.h"
 #include "platform/geometry.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 
@@ -81,9 +79,7 @@ NoticeDialog::NoticeDialog(
     if (layout.centreSelectOptions)
         Lbl_SelectOptions->setAlignment(Qt::AlignCenter);
     setNoticeFont(Lbl_SelectOptions, 13.5, true, true);
-    QPalette red = Lbl_SelectOptions->palette();
-    red.setColor(QPalette::WindowText, Red);
-    Lbl_SelectOptions->setPalette(red);
+    setForeColor(Lbl_SelectOptions, Red);
 
     Cmd_Continue = whiteButton(this, "Cmd_Continue", layout.continueButton, QStringLiteral("&Continue"));
     Cmd_Cancel = whiteButton(this, "Cmd_Cancel", layout.cancelButton, QStringLiteral("Ca&ncel"));
@@ -100,11 +96,8 @@ void NoticeDialog::answer(bool continueChosen)
 void NoticeDialog::keyPressEvent(QKeyEvent* event)
 {
     // Only the buttons answer: Escape must not count as either of them.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
 }
 
 Frame* NoticeDialog::makeFrame(const char* name, const QRect& twipsPlace)

@@ -7,6 +7,7 @@
 #include "platform/file_lookup.h"
 #include "store/deleted_list.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
@@ -85,8 +86,8 @@ void Frm_Vistrel::applyDeletedListFile(const QString& path, const DeletedListFil
     });
     const DeletedListResult& result = run.result;
     // Every end names the lines passed over, also one without a summary.
-    const QString unapplied
-        = unappliedLinesNote(result.malformed, LanguageNumber) + earlyEndNote(result, LanguageNumber);
+    const QString unapplied = countedLinesNote(result.malformed, LanguageNumber, OwnText::MalformedLinesNotApplied)
+        + earlyEndNote(result, LanguageNumber);
     if (result.end == DeletedListEnd::Failure) {
         // The fixed English words name no file: the reason does, in the
         // operator's language.

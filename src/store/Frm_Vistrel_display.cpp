@@ -31,7 +31,9 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     int errors = 0;
     const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
-        Txt_Value->setText(axis ? displayAxisText(value) : displayLensText(value));
+        // Right-aligned in the box's places; a wider value keeps all its digits,
+        // so what is saved back reads as the same number ("*" would read as 0).
+        Txt_Value->setText((axis ? displayAxisValue(value) : displayLensValue(value)).rightJustified(axis ? 3 : 6));
         (this->*click)();
         if (Txt_Status->text() != Translate(LanguageNumber, TextNr::NoErrors))
             ++errors;

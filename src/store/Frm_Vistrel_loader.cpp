@@ -101,8 +101,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         refuseWhileStoreBusy();
         return;
     }
-    Frm_GetOptions& options = Forms::GetOptions();
-    const Settings settings(options);
+    const Settings settings = Settings::current();
     InputFileOpenError = true;
     Lbl_Status->show();
     Txt_Status->show();
@@ -120,15 +119,13 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     } else {
         path = platform::resolvePath(InFile);
     }
-    // Our own file is mended before it is read; a file from elsewhere is
-    // only read. The default path is our own file as just found: the folder
-    // is not searched twice.
+    // Only our own file is mended before it is read. The default path is it
+    // as just found: the folder is not searched twice.
     const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == InventoryStore::fileIn(settings.filePath());
 
-    // The window shows, and says so, before the file is read: the start-up's
-    // first frame need not wait for a full inventory's bytes. A window just
-    // shown paints once the display answers (at once offscreen, a round trip
-    // under X); without the wait that paint would come at the next yield.
+    // The window shows, and says so, before the file is read: the first frame
+    // need not wait for the bytes. A window just shown paints once the display
+    // answers; without the wait that paint would come at the next yield.
     Txt_Status->setText(Translate(LanguageNumber, TextNr::Loading));
     QCoreApplication::processEvents();
     platform::waitWithEvents(platform::Deadline(kFirstPaintWaitMs), [this] {
@@ -139,7 +136,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
     const InventoryStore::Read read = m_store.readForLoad(
-        platform::resolvePath(path), ownFile, !InFile.isEmpty(), Settings::current().filePath(), LanguageNumber);
+        platform::resolvePath(path), ownFile, !InFile.isEmpty(), settings.filePath(), LanguageNumber);
     notes += read.notes;
     if (!read.bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
@@ -201,7 +198,8 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
             setFontSize(Txt_Status, 10);
             Txt_Status->setText(Translate(LanguageNumber, TextNr::Updated) + strForm(UpdatedCount)
                 + Translate(LanguageNumber, TextNr::Of) + strForm(LoadedCount)
-                + Translate(LanguageNumber, TextNr::TotalRecords) + noVacancyLeftNote(left, LanguageNumber)
+                + Translate(LanguageNumber, TextNr::TotalRecords)
+                + countedLinesNote(left, LanguageNumber, OwnText::NoVacancyLeft)
                 + malformedLinesNote(malformed, LanguageNumber) + overlongLinesNote(overlong, LanguageNumber)
                 + vacancyListNote(m_store.vacancyListIncomplete, LanguageNumber) + notes);
             QCoreApplication::processEvents();
@@ -223,8 +221,7 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         } else {
             ++SkippedCount;
         }
-        // A slice holds many thousands of records: the clock is read every
-        // few of them, not for each.
+        // A slice holds thousands of records: the clock is read every few.
         if (++records % kRecordsPerClockReading == 0 && slice.due()) {
             showProgress();
             QCoreApplication::processEvents();

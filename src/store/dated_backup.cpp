@@ -1,8 +1,8 @@
 #include "store/dated_backup.h"
 
 #include "platform/clock.h"
-#include "platform/file_attributes.h"
 #include "platform/file_lookup.h"
+#include "platform/file_replace.h"
 #include "platform/text_file.h"
 
 #include <QDir>

@@ -154,11 +154,6 @@ QString refusedListReason(const DeletedListFile& list, const QString& path, int 
     }
 }
 
-QString unappliedLinesNote(int count, int language)
-{
-    return countedLinesNote(count, language, OwnText::MalformedLinesNotApplied);
-}
-
 QString earlyEndNote(const DeletedListResult& result, int language)
 {
     if (result.endLine == 0)

@@ -63,10 +63,6 @@ DeletedListResult applyDeletedList(
 // language, without a final stop; empty when it was read.
 QString refusedListReason(const DeletedListFile& list, const QString& path, int language);
 
-// What the run's report adds for lines without 19 fields (1 English, 2
-// Spanish); empty when there were none.
-QString unappliedLinesNote(int count, int language);
-
 // What the run's report adds when a line ended it early: where, why, and what
 // was applied before it or left after it. Empty when the list was read to its
 // end, or ended early with nothing unread and nothing to explain.

@@ -11,13 +11,3 @@ QString displayAxisValue(double value)
 {
     return formatNumber(value, u"##0");
 }
-
-QString displayLensText(double value)
-{
-    return displayLensValue(value).rightJustified(6, u' ');
-}
-
-QString displayAxisText(double value)
-{
-    return displayAxisValue(value).rightJustified(3, u' ');
-}

@@ -26,11 +26,10 @@ QString inventoryFileNote(const InventoryFileChoice& choice, int language);
 // Vacancy_list.txt of the update loads, found the same way.
 QString resolveVacancyList(const QString& folder);
 
-// Why the file at `path` is neither read nor written as an inventory, in the
-// operator's language (1 English, 2 Spanish) and naming the file: it is no
-// regular file (a folder, a pipe, a device), a link that leads to no file, or
-// larger than any inventory. Empty for a regular file of an inventory's size,
-// and where nothing is there.
+// Why the file at `path` is neither read nor written as an inventory, naming
+// it (1 English, 2 Spanish): no regular file (a folder, a pipe, a device), a
+// link to nothing, or larger than any inventory. Empty otherwise, and where
+// nothing is there.
 QString inventoryFileRefusal(int language, const QString& path);
 
 // The bytes of the inventory at `path`, after that check: nullopt when it is

@@ -43,23 +43,14 @@ template <typename Field> std::optional<int> recordNumber(const Field& field)
     return toInteger16(leadingNumber(field));
 }
 
-// The slot's columns from the 19 fields; nullopt when the gender code does
-// not fit a 16-bit integer or a lens value is no finite number ("1e400"):
-// shown, it would read as plano, and rewritten it would be saved so.
-// Occupied is set, ErrorFlag left false.
+// The slot's columns from the 19 fields, Occupied set; nullopt when the gender
+// code does not fit a 16-bit integer or a lens value is no finite number
+// ("1e400"): shown, it would read as plano, and rewritten be saved so.
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record);
 
-// A flag of a field: set for any number but zero.
-template <typename Field> bool flagOf(const Field& field)
-{
-    return leadingNumber(field) != 0;
-}
-
-// The slot's columns from fields of any kind `leadingNumber` reads, written
-// into `s`; `text(index, field)` makes the kept text of the size, comment,
-// date and time. False, with `s` untouched, when the gender code does not
-// fit a 16-bit integer or a lens value is no finite number: a slot changes
-// whole or not at all. Occupied is set, ErrorFlag kept.
+// The same from fields of any kind `leadingNumber` reads, written into `s`
+// whole or, false, not at all; `text(index, field)` makes the kept text of the
+// size, comment, date and time. ErrorFlag is kept.
 template <typename Field, typename Text>
 bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text, InventorySlot& s)
 {
@@ -69,7 +60,7 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     const GenderCode gender = splitGenderCode(*code);
     bool flags[5];
     for (int i = 0; i < 5; ++i)
-        flags[i] = flagOf(f[9 + i]);
+        flags[i] = leadingNumber(f[9 + i]) != 0;
     double lenses[8];
     for (int i = 0; i < 8; ++i) {
         lenses[i] = leadingNumber(f[1 + i]);

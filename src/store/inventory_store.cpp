@@ -41,7 +41,6 @@ QString InventoryStore::fileIn(const QString& folder)
 InventoryStore::Appended InventoryStore::appendRecord(const QString& path, const QString& line, int language)
 {
     Appended result;
-    // Nothing is written to a pipe, a device or a file no inventory is.
     result.reason = inventoryFileRefusal(language, path);
     if (!result.reason.isEmpty()) {
         result.reasonWorded = true;
@@ -122,7 +121,6 @@ InventoryStore::Read InventoryStore::readForLoad(
         addNote(refusal + ownText(language, OwnText::NoRecordLoaded));
         return read;
     }
-    // Our own file is mended before it is read; a file from elsewhere is only read.
     if (ownFile)
         addNote(tailRepairText(repairTornTail(path), language));
     read.bytes = platform::readFileBytes(path);

@@ -23,9 +23,8 @@ class InventoryStore {
 public:
     InventoryTable& table() { return m_table; }
 
-    // Held by the loader, the deletion run, the rewrite and the hand-over;
-    // every command that reads or writes the inventory file or the table is
-    // refused while it is set.
+    // Held by the loader, the deletion run, the rewrite and the hand-over:
+    // every command on the inventory file or the table is refused meanwhile.
     platform::BusyFlag& busy() { return m_busy; }
     // Held by the record save: its boxes let the timer and the bar-code
     // window ask again meanwhile, and a second run would save the pair twice.
@@ -46,17 +45,13 @@ public:
     // an earlier crash is mended. Nothing is written to what is no inventory.
     Appended appendRecord(const QString& path, const QString& line, int language);
 
-    // The table after the save of `record` under `number`: the slot holds it
-    // while the table is kept (`tableKept`), with its error mark kept during
-    // the rewrite (`rewriting`); else, once its line is written, the rewrite
-    // takes the number's line from the file.
+    // The slot takes a saved `record` while the table is kept (its error mark
+    // kept while `rewriting`); else a written line marks the file's as newer.
     void keepSaved(int number, const InventoryRecord& record, bool tableKept, bool rewriting, bool lineWritten);
 
-    // Whether `number` holds a stored pair: its date and time, empty when
-    // only the inventory file at `path` holds it, none when it is vacant.
-    // The file is looked into only while the table was not loaded whole in
-    // this run or is not kept (`tableKept`); never with `path` empty (file
-    // output off: no line is written over it).
+    // The date and time of the pair stored under `number`, empty when only the
+    // file at `path` holds it, none when vacant. The file is looked into unless
+    // the table is kept and was loaded whole, never with `path` empty.
     std::optional<QString> storedPairStamp(int number, const QString& path, bool tableKept) const;
 
     // ---- Reading the file into the table ------------------------------------
@@ -64,19 +59,15 @@ public:
         std::optional<QByteArray> bytes; // none: nothing is loaded
         QString notes; // each led by two blanks, for the status line
     };
-    // The inventory at `path` read whole for a load, refused when it is no
-    // inventory. The store's own file (`ownFile`) is mended first; a file
-    // `chosen` by the operator that is not there is named, the default one is
-    // what the date box says. `folder` is the options' inventory folder.
+    // The inventory at `path` read whole for a load, refused when it is none;
+    // the store's own file is mended first. `folder` is the options' folder.
     Read readForLoad(const QString& path, bool ownFile, bool chosen, const QString& folder, int language);
     // Whether the loader reads the file at `path` rather than refuse it.
     static bool loadable(const QString& path);
-    // Why an update may not place its records on the numbers `from` to
-    // `to`: the inventory at `path` holds pairs under numbers the table
-    // shows vacant, or cannot be read to tell. Empty when it may.
+    // Why an update may not place records on `from` to `to`: the file holds
+    // pairs the table shows vacant, or cannot be read to tell. Empty when it may.
     QString updateRefusal(const QString& path, int from, int to, int language) const;
-    // A load that placed the file's records: `whole` when it was the store's
-    // own file over every number.
+    // A load placed records: `whole` from the store's own file over every number.
     void loaded(bool whole) { m_loadedWhole = m_loadedWhole || whole; }
 
     // The options file's last update number before the first update record
@@ -101,8 +92,8 @@ public:
         bool backupDone = false;
         QString reason; // why the old file is still in place, naming the file that failed
     };
-    // The dated backup (unless `backupDone`), then `bytes` in the file's
-    // place, unless it no longer holds what `old` read.
+    // The dated backup (unless `backupDone`), then `bytes` in the file's place
+    // while it still holds what `old` read.
     Replaced replaceForRewrite(const QString& path, const QString& backupNamedAs, const OldInventory& old,
         const QByteArray& bytes, const QString& stamp, bool backupDone, int language) const;
 
@@ -111,8 +102,7 @@ public:
         DeletedListResult result;
         QString refusal; // why the list was refused whole, naming it; empty when it was read
     };
-    // Tallyra's deleted-and-rejected `list`, read from `path`, applied to the
-    // table; `afterRecord` as applyDeletedList's.
+    // Tallyra's deleted-and-rejected `list`, read from `path`, applied to the table.
     DeletedRun applyDeleted(const DeletedListFile& list, const QString& path, int language,
         const std::function<void(int freedSlot)>& afterRecord = {});
 
@@ -126,8 +116,7 @@ public:
         bool skipped = false; // the network folder holds this inventory itself: nothing was put there
         QString reason; // the file that failed and why
     };
-    // Tallyra's inventory backed up and replaced by a copy of ours; on
-    // failure it stays as it was.
+    // Tallyra's inventory backed up and replaced by ours, or left as it was.
     HandOverStep copyToTallyra(const HandOverPlaces& places, const QString& stamp, int language) const;
     // Tallyra's journal backed up and emptied: no pair was removed.
     HandOverStep emptyTallyraJournal(const QString& tallyraFolder, const QString& stamp, int language) const;
@@ -139,8 +128,7 @@ private:
     InventoryTable m_table;
     platform::BusyFlag m_busy;
     platform::BusyFlag m_saving;
-    // This run loaded the whole inventory file into the table: a number it
-    // shows vacant holds no pair in the file.
+    // The whole file was loaded in this run: a number shown vacant holds no pair.
     bool m_loadedWhole = false;
     std::optional<QString> m_lastUpdateInFile;
 };

@@ -112,17 +112,16 @@ bool deleteSortMarker(const QString& path, QString* errorText)
     const QString marker = platform::resolvePath(path);
     if (!QFileInfo::exists(marker))
         return true;
-    if (const auto reason = platform::injectedFileFault(platform::FileStep::Remove, marker)) {
-        if (errorText)
-            *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + *reason;
-        return false;
+    std::optional<QString> reason = platform::injectedFileFault(platform::FileStep::Remove, marker);
+    if (!reason) {
+        // A copy of the options file keeps its read-only mark.
+        platform::clearReadOnly(marker);
+        QFile file(marker);
+        if (file.remove())
+            return true;
+        reason = file.errorString();
     }
-    // A copy of the options file keeps its read-only mark.
-    platform::clearReadOnly(marker);
-    QFile file(marker);
-    if (file.remove())
-        return true;
     if (errorText)
-        *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + file.errorString();
+        *errorText = QDir::toNativeSeparators(marker) + QStringLiteral(": ") + *reason;
     return false;
 }

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "store/inventory_table.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-// The sorted rewrite's file stages, apart from building the new file: the
-// old file read whole, the check that it is still what was read, and its
-// replacement after a dated backup.
-
-// The inventory file as it was before the rewrite.
+// The inventory file as it was before the sorted rewrite.
 struct OldInventory {
     struct Line {
         qsizetype start = 0, size = 0; // in `bytes`, without the line end; size 0 for none
@@ -20,9 +14,7 @@ struct OldInventory {
     bool exists = false;
     QByteArray bytes; // the whole old file
     std::vector<Line> lastLine; // by number: its last line
-    // Lines the loader places in no slot (no inventory number, not 19 fields,
-    // another kind), in file order.
-    std::vector<Line> otherLines;
+    std::vector<Line> otherLines; // lines the loader places in no slot, in file order
 
     // No file at all, or none consulted.
     static OldInventory none();
@@ -32,11 +24,9 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
 // The same from the file's bytes.
 OldInventory oldInventoryFromBytes(QByteArray bytes);
 
-// True when the file at `path` no longer holds what `old` read from it, so
-// a new file built from `old` would drop lines written since: another
-// program or station wrote it, or a file came where there was none. A file
-// gone since, or one that cannot be read now, is left to the backup and the
-// replace to report.
+// True when the file at `path` no longer holds what `old` read, so a new file
+// built from `old` would drop lines written since. A file gone since, or one
+// unread now, is left to the backup and the replace to report.
 bool inventoryChangedSince(const QString& path, const OldInventory& old);
 
 struct RewriteFileResult {

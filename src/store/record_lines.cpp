@@ -189,20 +189,6 @@ void classify(RecordLine& result, qsizetype length)
         result.kind = RecordLine::Record;
 }
 
-LineFields splitQuoted(QByteArrayView line);
-
-} // namespace
-
-LineFields splitLineFields(QByteArrayView line)
-{
-    LineFields result;
-    if (scanFields<false>(line.data(), 0, line.size(), result) == line.size())
-        return result;
-    return splitQuoted(line);
-}
-
-namespace {
-
 // A line with a double quote: a field that starts with one runs to the next.
 LineFields splitQuoted(QByteArrayView line)
 {
@@ -241,6 +227,14 @@ LineFields splitQuoted(QByteArrayView line)
 }
 
 } // namespace
+
+LineFields splitLineFields(QByteArrayView line)
+{
+    LineFields result;
+    if (scanFields<false>(line.data(), 0, line.size(), result) == line.size())
+        return result;
+    return splitQuoted(line);
+}
 
 RecordLine classifyLine(QByteArrayView line)
 {
@@ -396,9 +390,4 @@ QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language)
 {
     return namingLines(countedLinesNote(int(lines.size()), language, OwnText::OverlongLinesNotLoaded), lines, language);
-}
-
-QString noVacancyLeftNote(int count, int language)
-{
-    return countedLinesNote(count, language, OwnText::NoVacancyLeft);
 }

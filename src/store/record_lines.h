@@ -11,11 +11,9 @@
 #include <optional>
 #include <vector>
 
-// An inventory file read as the loader and the sorted rewrite read it: a line
-// is one record, whatever the line before it held, so one short or long line
-// costs that line and never shifts the records after it. Lines and fields are
-// views into the file's Windows-1252 bytes; only the texts a slot keeps are
-// decoded.
+// An inventory file as the loader and the rewrite read it: a line is one
+// record, so a short or long line costs only itself. Lines and fields are views
+// into the file's bytes; only the texts a slot keeps are decoded.
 
 // The lines of `bytes`: each ends at CR LF, a CR alone or an LF alone; a last
 // line without its end is a line too.
@@ -84,12 +82,10 @@ private:
     qsizetype m_position = 0;
 };
 
-// A file saved as UTF-16 text ("Unicode text" of a spreadsheet or an
-// editor): its byte-order mark, or a NUL byte beside nearly every character
-// at its start. Read as Windows-1252 no record of it has a number, and a
-// line appended to it or a mended tail would spoil it for the editor too.
-// Only the first bytes are looked at; NUL bytes that a crash left after
-// whole lines are a torn tail, not this.
+// A file saved as UTF-16 text by a spreadsheet or an editor: its byte-order
+// mark, or a NUL beside nearly every character of its first bytes (NULs a crash
+// left after whole lines are a torn tail). No record of it has a number for us,
+// and a line appended or a tail mended would spoil it for the editor too.
 bool isUtf16Text(QByteArrayView bytes);
 // Why such a file at `path` is left alone, in the operator's language (1
 // English, 2 Spanish), without a final stop.
@@ -120,13 +116,10 @@ private:
     std::array<Kept, ColumnCount> m_kept;
 };
 
-// The slot's columns from a record line's 19 fields, as slotFromRecord()
-// makes them; nullopt when the gender code does not fit a 16-bit integer or
-// a lens value is no finite number. With `texts`, a line's texts equal to
-// the line before's are not looked up.
+// The slot from a record line's 19 fields, as slotFromRecord() makes it; with
+// `texts`, texts equal to the line before's are not looked up.
 std::optional<InventorySlot> slotFromFields(const LineFields& line, FieldTexts* texts = nullptr);
-// The same written into `slot`, as fillSlotFromFieldArray() writes it: false,
-// with `slot` untouched, when the gender code does not fit.
+// The same written into `slot`, as fillSlotFromFieldArray() writes it.
 bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot& slot);
 
 // The slot a record line fills when loaded over the whole table, or nullopt:
@@ -151,5 +144,3 @@ struct LineNotLoaded {
 // "(number 7 on line 9, line 12)".
 QString malformedLinesNote(const std::vector<LineNotLoaded>& lines, int language);
 QString overlongLinesNote(const std::vector<LineNotLoaded>& lines, int language);
-// The same for an update's records left when no vacant number remained.
-QString noVacancyLeftNote(int count, int language);

@@ -18,9 +18,7 @@ inline bool pairTaken(SaveOutcome outcome)
 }
 
 // Who asks for the save. Only the lensmeter's hand-over and the sorted
-// rewrite may end silently: the start-up and keyboard ends exist to absorb
-// the line's first requests, and an operator who asked must learn why
-// nothing was saved.
+// rewrite may end silently: an operator who asked must learn why nothing was saved.
 enum class SaveRequest {
     Operator, // the button, the bar-code window's Save and "SAVE", the exit's Yes
     HandOver, // the next complete reading on the lensmeter line

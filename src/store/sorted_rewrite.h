@@ -8,10 +8,8 @@
 
 #include <functional>
 
-// The sorted rewrite of the inventory file from the table, without the entry
-// screen: each occupied slot gives the line and error mark that showing it
-// on the screen and saving it back would give, by the same display forms,
-// sign rules and checks.
+// The sorted rewrite from the table, without the entry screen: each occupied
+// slot gives the line and error mark that showing and saving it would give.
 
 // The options the screen's checks and sign rules read.
 struct RewriteSettings {

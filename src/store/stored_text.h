@@ -6,11 +6,9 @@
 #include <QStringView>
 
 // A text column of the inventory (size, comment, date, time) as a slot holds
-// it: a number into one store of texts for the whole program, where each
-// distinct text is kept once, the empty text as number 0. The store only
-// grows, so the characters it hands out stay valid; a Latin-1 text is kept at
-// one byte a character. Texts are stored on the thread that runs the windows
-// only.
+// it: a number into the program's one store of texts, each kept once (Latin-1
+// at a byte a character), the empty text as 0. The store only grows, so the
+// characters it hands out stay valid. Only the windows' thread stores texts.
 class StoredText {
 public:
     StoredText() = default;

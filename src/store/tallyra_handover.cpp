@@ -1,8 +1,8 @@
 #include "store/tallyra_handover.h"
 
-#include "platform/file_attributes.h"
 #include "platform/file_identity.h"
 #include "platform/file_lookup.h"
+#include "platform/file_replace.h"
 #include "platform/text_file.h"
 #include "store/dated_backup.h"
 #include "store/field_reader.h"

@@ -17,8 +17,7 @@ struct HandOverPlaces {
     QString tallyraOptionsFile; // Tallyra-Options.txt
 };
 
-// Why a hand-over does not start; tested in this order before any file is
-// touched.
+// Why a hand-over does not start; tested in this order before any file is touched.
 enum class HandOverRefusal {
     None,
     RootFolder, // the inventory folder is the root of drive C
@@ -39,13 +38,11 @@ struct StepResult {
 };
 
 // Backs Tallyra's inventory up (when there is one) and puts a copy of the own
-// inventory in its place. When the backup or the copy fails, Tallyra's
-// inventory stays as it was.
+// in its place; when either fails, Tallyra's inventory stays as it was.
 StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& stamp);
 
 // Backs Tallyra's journal up (when there is one) and replaces it by an empty
-// one, which tells Tallyra that no pair was removed. On failure the old
-// journal stays.
+// one: no pair was removed. On failure the old journal stays.
 StepResult writeNullJournal(const QString& tallyraFolder, const QString& stamp);
 
 // The network folder named by fields 45 ("YES" exactly) and 46 of

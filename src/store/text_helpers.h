@@ -32,12 +32,10 @@ QString cleanLensText(const QString& text);
 // in the order they first stand, joined by blanks; empty when it holds all.
 QString charactersOutsideCodePage(QStringView text);
 
-// Why `path` could not be written, in the operator's language. The writers
-// word their reasons in English; in Spanish the state of the folder and file
-// says why, or the kind of failure the system named (a full disk, an access
-// refused, a file held by another program, a network folder out of reach),
-// and any other reason keeps its own words. A file its writer keeps
-// read-only on purpose (`readOnlyExpected`) is not blamed for being so.
+// Why `path` could not be written, in the operator's language: the writers'
+// English words, or in Spanish what the folder and file's state or the kind of
+// failure the system named says. A file kept read-only on purpose
+// (`readOnlyExpected`) is not blamed for being so.
 QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected = false);
 
 // True when `reason` names the file at `path` itself, as the Spanish reasons

@@ -2,7 +2,6 @@
 // with its hand-over and parse, the reading checks and the diagnostic log.
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "instruments/lensmeter_dispatch.h"
 #include "instruments/reading_checks.h"

@@ -6,7 +6,6 @@
 #include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 

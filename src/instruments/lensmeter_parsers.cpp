@@ -574,10 +574,8 @@ bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
 bool ParseCLE060(LensmeterParse& p, bool left)
 {
     static constexpr LabelledLayout cle060 { u"S :", 5, 5, u"C :", 5, 5, u"A :", 7, 6, 5 };
-    if (left) {
-        p.state.Left.ADD.clear();
+    if (left)
         p.state.SingleLensSeen = !contains(p.text, u"<L>");
-    }
     return parseSimpleLabelled(p, left, cle060);
 }
 

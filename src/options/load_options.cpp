@@ -311,7 +311,6 @@ bool Frm_Vistrel::LoadOptions()
     LanguageNumber = 1;
     if (line.language == u"1") {
         options.Chk_SelectEnglish->setValue(1);
-        LanguageNumber = 1;
     } else if (line.language == u"2") {
         options.Chk_SelectSpanish->setValue(1);
         LanguageNumber = 2;

@@ -698,16 +698,6 @@ bool ParseLM1000(LensmeterParse& p, bool left)
     return true;
 }
 
-namespace {
-
-void readVL3000Add(LensmeterParse& p, LensTexts& l, int at)
-{
-    l.ADD = patternedIfNumber(cut(p.text, at, 6), u"##.00");
-    keepNonZeroAdd(p, l);
-}
-
-} // namespace
-
 bool ParseVL3000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
@@ -722,10 +712,13 @@ bool ParseVL3000(LensmeterParse& p, bool left)
         l.Axis.clear();
     if (leadingNumber(l.Cylinder) == 0)
         l.Cylinder.clear();
-    if (find(t, u"AD1", m + 1) > 0)
-        readVL3000Add(p, l, m + 35);
-    if (find(t, u"AD2", m + 1) > 0)
-        readVL3000Add(p, l, m + 46);
+    const std::pair<QStringView, int> adds[] = { { u"AD1", 35 }, { u"AD2", 46 } };
+    for (const auto& [label, offset] : adds) {
+        if (find(t, label, m + 1) > 0) {
+            l.ADD = patternedIfNumber(cut(t, m + offset, 6), u"##.00");
+            keepNonZeroAdd(p, l);
+        }
+    }
     if (!left && find(t, u"PFV", m + 1) > 0)
         p.setProgressive(true);
     return true;

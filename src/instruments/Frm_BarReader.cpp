@@ -114,8 +114,6 @@ Frm_BarReader::Frm_BarReader(QWidget* parent)
     Form_Load();
 }
 
-Frm_BarReader::~Frm_BarReader() = default;
-
 bool Frm_BarReader::CheckBeforeSave()
 {
     Frm_Vistrel& main = Forms::Vistrel();

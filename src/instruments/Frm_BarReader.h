@@ -17,7 +17,6 @@ class Frm_BarReader : public QDialog {
 
 public:
     explicit Frm_BarReader(QWidget* parent = nullptr);
-    ~Frm_BarReader() override;
 
     // The window has no control box: it closes only through its own buttons,
     // never by Escape or the window system's close.

@@ -2,7 +2,6 @@
 // with its hand-over and parse, the reading checks and the diagnostic log.
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "instruments/lensmeter_dispatch.h"
 #include "instruments/reading_checks.h"
@@ -41,16 +40,12 @@ void Frm_Vistrel::MSComm1_OnComm()
     // must neither switch manual entry off nor make a reading.
     if (!findDispatchRow(TypeLensmeter))
         return;
-    switch (readingBuffers().receive(characters)) {
-    case ReadingBuffers::Received::DroppedReading:
+    const ReadingBuffers::Received received = readingBuffers().receive(characters);
+    if (received == ReadingBuffers::Received::DroppedReading) {
         sayReadingDropped();
-        break;
-    case ReadingBuffers::Received::NewReading:
+    } else if (received == ReadingBuffers::Received::NewReading) {
         // The operator measures again: the news of the dropped one is over.
         forgetDroppedReading();
-        break;
-    default:
-        break;
     }
     Chk_Enter->setValue(0);
     showManualEntryControls(false);

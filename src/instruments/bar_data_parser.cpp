@@ -113,6 +113,16 @@ QString afterMarker(const QString& text, qsizetype markerAt)
     return rest;
 }
 
+// "OD:" marks a right line, else "OS:" a left one.
+Lens ocrLineSide(const QString& cleaned)
+{
+    if (cleaned.contains(u"OD:"))
+        return Lens::Right;
+    if (cleaned.contains(u"OS:"))
+        return Lens::Left;
+    return Lens::None;
+}
+
 } // namespace
 
 PreparedScan prepareScan(const QString& scanned, bool rightSphereEmpty)
@@ -238,15 +248,6 @@ QString cleanOcrLine(const QString& text)
     line += u' ';
     line.replace(QStringLiteral("00000"), QStringLiteral("00 000"));
     return line;
-}
-
-Lens ocrLineSide(const QString& cleaned)
-{
-    if (cleaned.contains(u"OD:"))
-        return Lens::Right;
-    if (cleaned.contains(u"OS:"))
-        return Lens::Left;
-    return Lens::None;
 }
 
 QString StripOcrLetters(const QString& text)

@@ -92,8 +92,6 @@ FrameSize sizeOfTail(QStringView upperTail);
 // The OCR clean-up: blanks folded, signs joined to their numbers, a blank
 // put at the end so every word ends with one.
 QString cleanOcrLine(const QString& text);
-// "OD:" marks a right line, else "OS:" a left one.
-Lens ocrLineSide(const QString& cleaned);
 // Blanks every letter but D, G, L, M, P and S, so "PD:" and the size codes
 // survive, then folds double blanks once.
 QString StripOcrLetters(const QString& text);

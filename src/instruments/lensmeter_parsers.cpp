@@ -349,17 +349,11 @@ bool ParseAL200(LensmeterParse& p, bool left)
     return true;
 }
 
-namespace {
-
-const BracketLayout lensChekPlus { 63, 12, 27, 45, 5, noBlanks };
-const BracketLayout al500 { 72, 13, 29, 48, 5, trimBlanks };
-
-} // namespace
-
 // --- Reichert LensChek Plus/Pro and AL500 -------------------------------------
 
 bool ParseLensChekPlus(LensmeterParse& p, bool left)
 {
+    static constexpr BracketLayout lensChekPlus { 63, 12, 27, 45, 5, noBlanks };
     return parseBracketLayout(p, left, lensChekPlus);
 }
 
@@ -371,6 +365,7 @@ void ParseLensChekPlusPD(LensmeterParse& p)
 
 bool ParseAL500(LensmeterParse& p, bool left)
 {
+    static constexpr BracketLayout al500 { 72, 13, 29, 48, 5, trimBlanks };
     return parseBracketLayout(p, left, al500);
 }
 
@@ -448,13 +443,11 @@ bool parseMarkerLayout(LensmeterParse& p, bool left, QStringView marker, int shi
     return true;
 }
 
-const MarkerLayout la360 { 11, 6, 30, 6, 39, 50, 56, 6 };
-const MarkerLayout la340 { 25, 5, 43, 5, 49, 55, 61, 5 };
-
 } // namespace
 
 bool ParseLA360(LensmeterParse& p, bool left)
 {
+    static constexpr MarkerLayout la360 { 11, 6, 30, 6, 39, 50, 56, 6 };
     // The French keyword is one character longer than the English one.
     if (left)
         return parseMarkerLayout(p, true, p.state.LeftID, p.state.Chk_French ? 1 : 0, la360);
@@ -474,19 +467,15 @@ void ParseLA360PD(LensmeterParse& p)
 
 bool ParseLA340(LensmeterParse& p, bool left)
 {
+    static constexpr MarkerLayout la340 { 25, 5, 43, 5, 49, 55, 61, 5 };
     return parseMarkerLayout(p, left, left ? u"LEFT" : u"RIGHT", 0, la340);
 }
 
 // --- Tomey ---------------------------------------------------------------------
 
-namespace {
-
-const FixedLayout tl900 { 2, 8, 14, 21, 4, {}, false, {}, true };
-
-} // namespace
-
 bool ParseTL900(LensmeterParse& p, bool left)
 {
+    static constexpr FixedLayout tl900 { 2, 8, 14, 21, 4, {}, false, {}, true };
     return parseFixedLayout(p, left, find(p.text, left ? u"LL" : u"LR"), tl900);
 }
 
@@ -539,14 +528,11 @@ bool readLabelled(LensmeterParse& p, LensTexts& l, bool left, int m, const Label
     return true;
 }
 
-const LabelledLayout js700 { u"SPH:", 9, 6, u"CYL:", 9, 6, u"AXS:", 11, 9, 6 };
-const LabelledLayout cle060 { u"S :", 5, 5, u"C :", 5, 5, u"A :", 7, 6, 5 };
-const LabelledLayout sl7000 { u"SPH:", 5, 6, u"CYL:", 5, 6, u"AXS:", 8, 5, 6 };
-
 } // namespace
 
 bool ParseJS700(LensmeterParse& p, bool left)
 {
+    static constexpr LabelledLayout js700 { u"SPH:", 9, 6, u"CYL:", 9, 6, u"AXS:", 11, 9, 6 };
     const bool progressive = contains(p.text, u"PROGRESSIVE");
     p.setProgressive(progressive);
     if (progressive && left)
@@ -587,15 +573,15 @@ bool parseSimpleLabelled(LensmeterParse& p, bool left, const LabelledLayout& f)
 
 bool ParseCLE060(LensmeterParse& p, bool left)
 {
-    if (left) {
-        p.state.Left.ADD.clear();
+    static constexpr LabelledLayout cle060 { u"S :", 5, 5, u"C :", 5, 5, u"A :", 7, 6, 5 };
+    if (left)
         p.state.SingleLensSeen = !contains(p.text, u"<L>");
-    }
     return parseSimpleLabelled(p, left, cle060);
 }
 
 bool ParseSL7000(LensmeterParse& p, bool left)
 {
+    static constexpr LabelledLayout sl7000 { u"SPH:", 5, 6, u"CYL:", 5, 6, u"AXS:", 8, 5, 6 };
     return parseSimpleLabelled(p, left, sl7000);
 }
 
@@ -663,24 +649,23 @@ int fixedMarker(const QString& t, bool left)
     return first == 0 ? 0 : find(t, u"L", first + 1);
 }
 
-const FixedLayout cl100 { 2, 9, 16, 20, 6, u"000.00", false, {}, false };
-const FixedLayout nl2 { 4, 12, 20, 25, 5, u" 0.00", true, {}, false };
-const FixedLayout slm5000 { 13, 29, 48, 65, 5, u" 0.00", true, u"ADD:", true };
-
 } // namespace
 
 bool ParseCL100(LensmeterParse& p, bool left)
 {
+    static constexpr FixedLayout cl100 { 2, 9, 16, 20, 6, u"000.00", false, {}, false };
     return parseFixedLayout(p, left, fixedMarker(p.text, left), cl100);
 }
 
 bool ParseNL2(LensmeterParse& p, bool left)
 {
+    static constexpr FixedLayout nl2 { 4, 12, 20, 25, 5, u" 0.00", true, {}, false };
     return parseFixedLayout(p, left, fixedMarker(p.text, left), nl2);
 }
 
 bool ParseSLM5000(LensmeterParse& p, bool left)
 {
+    static constexpr FixedLayout slm5000 { 13, 29, 48, 65, 5, u" 0.00", true, u"ADD:", true };
     return parseFixedLayout(p, left, find(p.text, left ? u"<L>" : u"<R>"), slm5000);
 }
 
@@ -713,16 +698,6 @@ bool ParseLM1000(LensmeterParse& p, bool left)
     return true;
 }
 
-namespace {
-
-void readVL3000Add(LensmeterParse& p, LensTexts& l, int at)
-{
-    l.ADD = patternedIfNumber(cut(p.text, at, 6), u"##.00");
-    keepNonZeroAdd(p, l);
-}
-
-} // namespace
-
 bool ParseVL3000(LensmeterParse& p, bool left)
 {
     LensTexts& l = lens(p, left);
@@ -737,10 +712,13 @@ bool ParseVL3000(LensmeterParse& p, bool left)
         l.Axis.clear();
     if (leadingNumber(l.Cylinder) == 0)
         l.Cylinder.clear();
-    if (find(t, u"AD1", m + 1) > 0)
-        readVL3000Add(p, l, m + 35);
-    if (find(t, u"AD2", m + 1) > 0)
-        readVL3000Add(p, l, m + 46);
+    const std::pair<QStringView, int> adds[] = { { u"AD1", 35 }, { u"AD2", 46 } };
+    for (const auto& [label, offset] : adds) {
+        if (find(t, label, m + 1) > 0) {
+            l.ADD = patternedIfNumber(cut(t, m + offset, 6), u"##.00");
+            keepNonZeroAdd(p, l);
+        }
+    }
     if (!left && find(t, u"PFV", m + 1) > 0)
         p.setProgressive(true);
     return true;

@@ -6,7 +6,6 @@
 #include "options/settings.h"
 #include "platform/dialogs.h"
 #include "store/number_forms.h"
-#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
@@ -242,7 +241,8 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
     const QString cleaned = cleanOcrLine(prepared);
     Txt_BarData->setText(cleaned);
     m_scans.parsedAs(cleaned);
-    const Lens lens = ocrLineSide(cleaned);
+    const OcrReading reading = readOcrLine(cleaned);
+    const Lens lens = reading.lens;
     if (lens == Lens::None) {
         // A product code or any other text the reader met: nothing is taken,
         // and the volunteer must know the scan was not lost on the way.
@@ -253,7 +253,6 @@ void Frm_BarReader::applyOcrLine(const QString& prepared)
             lens, text(TextNr::BothEnteredLeft), main.lensText(lens == Lens::Left, TextNr::AlreadyEntered)))
         return;
 
-    const OcrReading reading = readOcrLine(cleaned);
     const LensFields fields = fieldsOf(main, lens);
     const Frm_Vistrel::LensPair pairs[] = { fields.sphere, fields.cylinder, fields.axis, fields.add };
     for (qsizetype index = 0; index < reading.words.size() && index < 4; ++index) {

@@ -78,44 +78,35 @@ void Frm_GetOptions::buildInstrumentFrames()
     Fra_GetLensmeter = placed<Frame>(platform::clientArea(this), "Fra_GetLensmeter", QRect(120, 420, 11400, 2040),
         QStringLiteral("Identify your Lensmeter"));
 
-    struct Instrument {
-        OptionButton* Frm_GetOptions::*button;
-        const char* name;
-        const char* caption;
-    };
-    static constexpr Instrument instruments[] = {
-        { &Frm_GetOptions::Opt_ReichertLensChek, "Opt_ReichertLensChek", "Reichert LensChek" },
-        { &Frm_GetOptions::Opt_ReichertAL200, "Opt_ReichertAL200", "Reichert AL200" },
-        { &Frm_GetOptions::Opt_ReichertAL500, "Opt_ReichertAL500", "Reichert AL500" },
-        { &Frm_GetOptions::Opt_ReichertLensChekPlus, "Opt_ReichertLensChekPlus", "Reichert LensChek Plus/Pro" },
-        { &Frm_GetOptions::Opt_BarReader, "Opt_BarReader", "Bar/OCR Reader" },
-        { &Frm_GetOptions::Opt_HumphreyLA340, "Opt_HumphreyLA340", "Humphrey LA340" },
-        { &Frm_GetOptions::Opt_HumphreyLA360, "Opt_HumphreyLA360", "Humphrey LA350/360" },
-        { &Frm_GetOptions::Opt_MarcoVL3000, "Opt_MarcoVL3000", "Marco VL-3000" },
-        { &Frm_GetOptions::Opt_KeyboardInput, "Opt_KeyboardInput", "Keyboard input" },
-        { &Frm_GetOptions::Opt_Topcon_CL100, "Opt_Topcon_CL100", "Topcon CL-100/200" },
-        { &Frm_GetOptions::Opt_Nikon_NL2, "Opt_Nikon_NL2", "Nikon NL-2" },
-        { &Frm_GetOptions::Opt_SLM_5000, "Opt_SLM_5000", "SLM-5000/4000" },
-        { &Frm_GetOptions::Opt_LM_1000, "Opt_LM_1000", "Nidek LM-600/1000" },
-        { &Frm_GetOptions::Opt_TomeyTL900, "Opt_TomeyTL900", "Tomey TL-900" },
-        { &Frm_GetOptions::Opt_TomeyTL3000, "Opt_TomeyTL3000", "Tomey TL-2000/3000" },
-        { &Frm_GetOptions::Opt_Justice_JS700, "Opt_Justice_JS700", "Justice JS-700" },
-        { &Frm_GetOptions::Opt_Essilor_CLE_060, "Opt_Essilor_CLE_060", "Essilor CLE-060" },
-        { &Frm_GetOptions::Opt_Seiko_SL7000, "Opt_Seiko_SL7000", "Seiko SL-7000" },
-        { &Frm_GetOptions::Opt_VisionX_VX40, "Opt_VisionX_VX40", "VisionX VX40" },
-        { &Frm_GetOptions::Opt_Huvitz_3100P, "Opt_Huvitz_3100P", "Huvitz 3100P" },
-        { &Frm_GetOptions::Opt_Huvitz_7000, "Opt_Huvitz_7000", "Huvitz HLM-7000" },
-        { &Frm_GetOptions::Opt_Huvitz_7000P, "Opt_Huvitz_7000P", "Huvitz HLM-7000P" },
-    };
-    constexpr int rowsPerColumn = 6;
+    // Six buttons to a column, filled column by column.
     int index = 0;
-    for (const Instrument& instrument : instruments) {
-        const int column = index / rowsPerColumn;
-        const int row = index % rowsPerColumn;
-        this->*instrument.button = placed<OptionButton>(Fra_GetLensmeter, instrument.name,
-            QRect(120 + column * 2800, 270 + row * 280, 2700, 270), QString::fromLatin1(instrument.caption));
+    const auto instrument = [this, &index](OptionButton*& button, const char* name, const char* caption) {
+        const QRect where(120 + index / 6 * 2800, 270 + index % 6 * 280, 2700, 270);
+        button = placed<OptionButton>(Fra_GetLensmeter, name, where, QString::fromLatin1(caption));
         ++index;
-    }
+    };
+    instrument(Opt_ReichertLensChek, "Opt_ReichertLensChek", "Reichert LensChek");
+    instrument(Opt_ReichertAL200, "Opt_ReichertAL200", "Reichert AL200");
+    instrument(Opt_ReichertAL500, "Opt_ReichertAL500", "Reichert AL500");
+    instrument(Opt_ReichertLensChekPlus, "Opt_ReichertLensChekPlus", "Reichert LensChek Plus/Pro");
+    instrument(Opt_BarReader, "Opt_BarReader", "Bar/OCR Reader");
+    instrument(Opt_HumphreyLA340, "Opt_HumphreyLA340", "Humphrey LA340");
+    instrument(Opt_HumphreyLA360, "Opt_HumphreyLA360", "Humphrey LA350/360");
+    instrument(Opt_MarcoVL3000, "Opt_MarcoVL3000", "Marco VL-3000");
+    instrument(Opt_KeyboardInput, "Opt_KeyboardInput", "Keyboard input");
+    instrument(Opt_Topcon_CL100, "Opt_Topcon_CL100", "Topcon CL-100/200");
+    instrument(Opt_Nikon_NL2, "Opt_Nikon_NL2", "Nikon NL-2");
+    instrument(Opt_SLM_5000, "Opt_SLM_5000", "SLM-5000/4000");
+    instrument(Opt_LM_1000, "Opt_LM_1000", "Nidek LM-600/1000");
+    instrument(Opt_TomeyTL900, "Opt_TomeyTL900", "Tomey TL-900");
+    instrument(Opt_TomeyTL3000, "Opt_TomeyTL3000", "Tomey TL-2000/3000");
+    instrument(Opt_Justice_JS700, "Opt_Justice_JS700", "Justice JS-700");
+    instrument(Opt_Essilor_CLE_060, "Opt_Essilor_CLE_060", "Essilor CLE-060");
+    instrument(Opt_Seiko_SL7000, "Opt_Seiko_SL7000", "Seiko SL-7000");
+    instrument(Opt_VisionX_VX40, "Opt_VisionX_VX40", "VisionX VX40");
+    instrument(Opt_Huvitz_3100P, "Opt_Huvitz_3100P", "Huvitz 3100P");
+    instrument(Opt_Huvitz_7000, "Opt_Huvitz_7000", "Huvitz HLM-7000");
+    instrument(Opt_Huvitz_7000P, "Opt_Huvitz_7000P", "Huvitz HLM-7000P");
     Opt_SLM_5000->setToolTip(QStringLiteral("Shin Nippon SLM-5000/4000"));
     Opt_KeyboardInput->setValue(true);
 
@@ -178,37 +169,25 @@ void Frm_GetOptions::buildPrintingFrame()
     Cmb_ChoosePrinter = placed<ComboBox>(Fra_PrintingControl, "Cmb_ChoosePrinter", QRect(120, 525, 3500, 315));
     Cmb_ChoosePrinter->setText(DefaultPrinterText);
 
-    struct OnOff {
-        Frame* Frm_GetOptions::*frame;
-        const char* frameName;
-        const char* caption;
-        OptionButton* Frm_GetOptions::*on;
-        const char* onName;
-        const char* onCaption;
-        OptionButton* Frm_GetOptions::*off;
-        const char* offName;
-        const char* offCaption;
-    };
-    static constexpr OnOff pairs[] = {
-        { &Frm_GetOptions::Fra_PrintingOnOff, "Fra_PrintingOnOff", "Printing", &Frm_GetOptions::Opt_PrintON,
-            "Opt_PrintON", "ON", &Frm_GetOptions::Opt_PrintOFF, "Opt_PrintOFF", "OFF" },
-        { &Frm_GetOptions::Fra_PrintAfter, "Fra_PrintAfter", "Print After Measurement.", &Frm_GetOptions::Opt_AfterON,
-            "Opt_AfterON", "ON", &Frm_GetOptions::Opt_AfterOFF, "Opt_AfterOFF", "OFF" },
-        { &Frm_GetOptions::Fra_ShowInventoryNr, "Fra_ShowInventoryNr", "Show Inventory # on printout?",
-            &Frm_GetOptions::Opt_ShowYES, "Opt_ShowYES", "YES", &Frm_GetOptions::Opt_ShowNO, "Opt_ShowNO", "NO" },
-    };
+    // Each frame holds a pair of buttons, the second one selected.
     int top = 930;
-    for (const OnOff& pair : pairs) {
-        Frame* frame = placed<Frame>(
-            Fra_PrintingControl, pair.frameName, QRect(120, top, 3500, 540), QString::fromLatin1(pair.caption));
-        this->*pair.frame = frame;
-        this->*pair.on
-            = placed<OptionButton>(frame, pair.onName, QRect(120, 225, 1600, 270), QString::fromLatin1(pair.onCaption));
-        this->*pair.off = placed<OptionButton>(
-            frame, pair.offName, QRect(1800, 225, 1600, 270), QString::fromLatin1(pair.offCaption));
-        (this->*pair.off)->setValue(true);
+    const auto onOff = [this, &top](const char* frameName, const char* caption, OptionButton*& on, const char* onName,
+                           OptionButton*& off, const char* offName, bool yesNo) {
+        Frame* frame
+            = placed<Frame>(Fra_PrintingControl, frameName, QRect(120, top, 3500, 540), QString::fromLatin1(caption));
+        on = placed<OptionButton>(frame, onName, QRect(120, 225, 1600, 270), QString::fromLatin1(yesNo ? "YES" : "ON"));
+        off = placed<OptionButton>(
+            frame, offName, QRect(1800, 225, 1600, 270), QString::fromLatin1(yesNo ? "NO" : "OFF"));
+        off->setValue(true);
         top += 570;
-    }
+        return frame;
+    };
+    Fra_PrintingOnOff
+        = onOff("Fra_PrintingOnOff", "Printing", Opt_PrintON, "Opt_PrintON", Opt_PrintOFF, "Opt_PrintOFF", false);
+    Fra_PrintAfter = onOff(
+        "Fra_PrintAfter", "Print After Measurement.", Opt_AfterON, "Opt_AfterON", Opt_AfterOFF, "Opt_AfterOFF", false);
+    Fra_ShowInventoryNr = onOff("Fra_ShowInventoryNr", "Show Inventory # on printout?", Opt_ShowYES, "Opt_ShowYES",
+        Opt_ShowNO, "Opt_ShowNO", true);
 
     Frm_PrintoutSelection = placed<Frame>(Fra_PrintingControl, "Frm_PrintoutSelection", QRect(3780, 240, 10995, 2340),
         QStringLiteral("Choose Printout   and     Printer Form"));
@@ -299,35 +278,21 @@ void Frm_GetOptions::buildLimitsFrame()
 {
     Frm_Maximums = placed<Frame>(platform::clientArea(this), "Frm_Maximums", QRect(7680, 7440, 3240, 3390),
         QStringLiteral("Allowed Maximums and Minimums"));
-    struct Limit {
-        Label* Frm_GetOptions::*label;
-        const char* labelName;
-        const char* caption;
-        TextBox* Frm_GetOptions::*box;
-        const char* boxName;
-        const char* value;
-    };
-    static constexpr Limit limits[] = {
-        { &Frm_GetOptions::Lbl_MaxSphere, "Lbl_MaxSphere", "MAX Sphere", &Frm_GetOptions::Txt_MaxSphere,
-            "Txt_MaxSphere", "18" },
-        { &Frm_GetOptions::Lbl_MaxCylinder, "Lbl_MaxCylinder", "MAX Cylinder", &Frm_GetOptions::Txt_MaxCylinder,
-            "Txt_MaxCylinder", "8" },
-        { &Frm_GetOptions::Lbl_MaxAdd, "Lbl_MaxAdd", "MAX Add", &Frm_GetOptions::Txt_MaxAdd, "Txt_MaxAdd", "6" },
-        { &Frm_GetOptions::Lbl_MinAdd, "Lbl_MinAdd", "MIN Add", &Frm_GetOptions::Txt_MinAdd, "Txt_MinAdd", ".75" },
-        { &Frm_GetOptions::Lbl_MaxNrLocations, "Lbl_MaxNrLocations", "Maximum Number of locations.",
-            &Frm_GetOptions::Txt_MaxNrLocations, "Txt_MaxNrLocations", "32000" },
-    };
     int top = 300;
-    for (const Limit& limit : limits) {
-        Label* label = placed<Label>(
-            Frm_Maximums, limit.labelName, QRect(120, top, 2040, 450), QString::fromLatin1(limit.caption));
+    const auto limit = [this, &top](Label*& label, const char* labelName, const char* caption, TextBox*& box,
+                           const char* boxName, const char* value) {
+        label = placed<Label>(Frm_Maximums, labelName, QRect(120, top, 2040, 450), QString::fromLatin1(caption));
         label->setWordWrap(true);
-        this->*limit.label = label;
-        TextBox* box = placed<TextBox>(Frm_Maximums, limit.boxName, QRect(2220, top, 900, 315));
-        box->setText(QString::fromLatin1(limit.value));
-        this->*limit.box = box;
+        box = placed<TextBox>(Frm_Maximums, boxName, QRect(2220, top, 900, 315));
+        box->setText(QString::fromLatin1(value));
         top += 600;
-    }
+    };
+    limit(Lbl_MaxSphere, "Lbl_MaxSphere", "MAX Sphere", Txt_MaxSphere, "Txt_MaxSphere", "18");
+    limit(Lbl_MaxCylinder, "Lbl_MaxCylinder", "MAX Cylinder", Txt_MaxCylinder, "Txt_MaxCylinder", "8");
+    limit(Lbl_MaxAdd, "Lbl_MaxAdd", "MAX Add", Txt_MaxAdd, "Txt_MaxAdd", "6");
+    limit(Lbl_MinAdd, "Lbl_MinAdd", "MIN Add", Txt_MinAdd, "Txt_MinAdd", ".75");
+    limit(Lbl_MaxNrLocations, "Lbl_MaxNrLocations", "Maximum Number of locations.", Txt_MaxNrLocations,
+        "Txt_MaxNrLocations", "32000");
 }
 
 void Frm_GetOptions::buildHistoryFrame()

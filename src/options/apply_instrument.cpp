@@ -42,13 +42,13 @@ void Frm_Vistrel::applyLensmeterProfile()
             platform::MsgButtons::Ok, platform::MsgIcon::Critical,
             Translate(LanguageNumber, TextNr::OptionsFileErrorTitle));
     }
+    showPdAndGenderBoxes();
     switch (row.layout) {
     case InputLayout::Serial:
         if (row.captureButton == CaptureButton::Hide)
             Cmd_BarCapture->hide();
         applySerialProfile(row.serial);
         Lbl_HelpManual->hide();
-        showPdAndGenderBoxes();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
         selectKeepingInstrumentLanguage(options.findChild<OptionButton*>(row.optionButton));
         showReadingControls(true);
@@ -63,7 +63,6 @@ void Frm_Vistrel::applyLensmeterProfile()
         Chk_Lensmeter->show();
         return;
     case InputLayout::Keypad:
-        showPdAndGenderBoxes();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, row.bannerText));
         Cmd_BarCapture->hide();
         Lbl_HelpManual->show();
@@ -76,7 +75,6 @@ void Frm_Vistrel::applyLensmeterProfile()
         break;
     case InputLayout::BarCode:
         applySerialProfile(row.serial);
-        showPdAndGenderBoxes();
         Lbl_TypeLensmeter->setText(Translate(LanguageNumber, TextNr::BarCodeBanner));
         // Leaving keypad entry puts this caption back on the banner.
         SavedTypeCaption = Lbl_TypeLensmeter->text();

@@ -97,6 +97,7 @@ void Frm_GetOptions::applyInputChoice(OptionsLine& line)
             continue;
         line.instrumentKey = row.fileKey;
         main.TypeLensmeter = row.fileKey.toUpper();
+        main.showPdAndGenderBoxes();
         switch (row.layout) {
         case InputLayout::Serial:
             main.Chk_Enter->setValue(0);
@@ -104,20 +105,17 @@ void Frm_GetOptions::applyInputChoice(OptionsLine& line)
             // Only the line settings; handshaking and DTR stay as they are,
             // except for the model that needs its own.
             main.applySerialProfile(row.continueSerial);
-            main.showPdAndGenderBoxes();
             main.Lbl_TypeLensmeter->setText(row.continueBanner);
             break;
         case InputLayout::BarCode:
             main.Chk_Enter->setValue(0);
             main.Cmd_BarCapture->show();
-            main.showPdAndGenderBoxes();
             main.Lbl_TypeLensmeter->setText(main.Translate(main.LanguageNumber, TextNr::BarCodeBanner));
             break;
         case InputLayout::Keypad:
             if (!main.KeyboardNoSave)
                 main.Cmd_BarCapture->hide();
             main.FormStartup = true;
-            main.showPdAndGenderBoxes();
             main.Lbl_TypeLensmeter->setText(row.continueBanner);
             main.Chk_Enter->setValue(1);
             break;

@@ -67,8 +67,6 @@ constexpr std::array<SerialRow, 20> kSerialRows = {{
 }};
 // clang-format on
 
-const char* const kKeyboardButton = "Opt_KeyboardInput";
-
 LensmeterProfile serialProfile(const SerialRow& row)
 {
     LensmeterProfile profile;
@@ -89,7 +87,7 @@ LensmeterProfile keypadProfile(const char* key, const char* fileKey)
 {
     LensmeterProfile profile;
     profile.key = QString::fromLatin1(key);
-    profile.optionButton = QString::fromLatin1(kKeyboardButton);
+    profile.optionButton = QStringLiteral("Opt_KeyboardInput");
     profile.bannerText = TextNr::ManualEntryBanner;
     profile.layout = InputLayout::Keypad;
     profile.captureButton = CaptureButton::Hide;

@@ -64,14 +64,10 @@ const NumberField* numberField(int number)
 }
 
 // Puts fields 4 to 30 of the file into the settings they keep.
-class FieldLoader {
-public:
-    FieldLoader(Frm_Vistrel& mainWindow, Frm_GetOptions& optionsDialog, const OptionsFileContent& content)
-        : main(mainWindow)
-        , options(optionsDialog)
-        , file(content)
-    {
-    }
+struct FieldLoader {
+    Frm_Vistrel& main;
+    Frm_GetOptions& options;
+    const OptionsFileContent& file;
 
     void load(int number, bool keepRunValues);
 
@@ -81,10 +77,6 @@ private:
     void applyNextNumber(const QString& text);
     void applyLabelStock(const QString& text);
     void applySphericalEquivalents(const QString& text);
-
-    Frm_Vistrel& main;
-    Frm_GetOptions& options;
-    const OptionsFileContent& file;
 };
 
 void FieldLoader::load(int number, bool keepRunValues)
@@ -300,7 +292,7 @@ bool Frm_Vistrel::LoadOptions()
     Filepath = dataFolderFromOptionsField(line.dataFolder);
     Printing = Autoprint = PrintInventoryNr = QStringLiteral("OFF");
 
-    FieldLoader fields(*this, options, *file);
+    FieldLoader fields { *this, options, *file };
     for (int number = 4; number < kOptionsFieldCount; ++number)
         fields.load(number, keepRunValues);
     // A maximum no higher than the lowest number (none at all, 0, a negative
@@ -311,7 +303,6 @@ bool Frm_Vistrel::LoadOptions()
     LanguageNumber = 1;
     if (line.language == u"1") {
         options.Chk_SelectEnglish->setValue(1);
-        LanguageNumber = 1;
     } else if (line.language == u"2") {
         options.Chk_SelectSpanish->setValue(1);
         LanguageNumber = 2;

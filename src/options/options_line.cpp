@@ -115,6 +115,15 @@ bool endsInLineEnd(const QString& text)
     return end > 0 && (text[end - 1] == u'\r' || text[end - 1] == u'\n');
 }
 
+// The file is kept read-only on purpose, which is never why a write or a
+// delete failed. The system's own words ("Permission denied", a full disk)
+// name no file, and the operator must know which one to look after.
+QString reasonNamingFile(int language, const QString& path, const QString& reason)
+{
+    const QString target = platform::resolvePath(path);
+    return withFileNamed(QFileInfo(target).absoluteFilePath(), fileFailureReason(language, target, reason, true));
+}
+
 } // namespace
 
 QString& OptionsLine::field(int number)
@@ -234,12 +243,7 @@ OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line
 
 QString optionsNotSavedText(int language, const QString& path, const QString& reason)
 {
-    const QString target = platform::resolvePath(path);
-    // The file is kept read-only on purpose, which is never why a save
-    // failed. The system's own words ("Permission denied", a full disk) name
-    // no file, and the operator must know which one to look after.
-    const QString why
-        = withFileNamed(QFileInfo(target).absoluteFilePath(), fileFailureReason(language, target, reason, true));
+    const QString why = reasonNamingFile(language, path, reason);
     if (language == 2)
         return QStringLiteral("No se guardó el archivo de opciones: %1").arg(why);
     return QStringLiteral("Options file not saved: %1").arg(why);
@@ -247,19 +251,12 @@ QString optionsNotSavedText(int language, const QString& path, const QString& re
 
 QString optionsCutShortText(int language, const QString& path, int fieldsInFile)
 {
-    const QString shown = QDir::toNativeSeparators(platform::resolvePath(path));
-    if (language == 2)
-        return QStringLiteral("El archivo de opciones %1 está cortado: termina dentro del ajuste %2 de %3, sin el "
-                              "final de su línea.\r\nAjuste de nuevo las opciones y pulse «Guardar en Archivo y "
-                              "Continuar».")
-            .arg(shown)
-            .arg(fieldsInFile)
-            .arg(kOptionsFieldCount);
-    return QStringLiteral("The options file %1 is cut short: it ends within setting %2 of %3, without the end of its "
-                          "line.\r\nSet the options again and press \"Save to File and continue\".")
-        .arg(shown)
-        .arg(fieldsInFile)
-        .arg(kOptionsFieldCount);
+    const QString text = language == 2
+        ? QStringLiteral("El archivo de opciones %1 está cortado: termina dentro del ajuste %2 de %3, sin el final de "
+                         "su línea.\r\nAjuste de nuevo las opciones y pulse «Guardar en Archivo y Continuar».")
+        : QStringLiteral("The options file %1 is cut short: it ends within setting %2 of %3, without the end of its "
+                         "line.\r\nSet the options again and press \"Save to File and continue\".");
+    return text.arg(QDir::toNativeSeparators(platform::resolvePath(path))).arg(fieldsInFile).arg(kOptionsFieldCount);
 }
 
 bool deleteOptionsFile(const QString& path, QString* errorText)
@@ -289,9 +286,7 @@ bool deleteOptionsFile(const QString& path, QString* errorText)
 
 QString optionsNotDeletedText(int language, const QString& path, const QString& reason)
 {
-    const QString target = platform::resolvePath(path);
-    const QString why
-        = withFileNamed(QFileInfo(target).absoluteFilePath(), fileFailureReason(language, target, reason, true));
+    const QString why = reasonNamingFile(language, path, reason);
     if (language == 2)
         return QStringLiteral("No se borró el archivo de opciones (%1): el próximo inicio lo lee otra vez en lugar "
                               "de pedir una nueva configuración.")

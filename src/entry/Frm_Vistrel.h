@@ -366,11 +366,10 @@ public:
     void FileOptionsHelp_Click();
     void ReportsOptionHelp_Click();
     void PrintVacancy_Click();
-    // These four run the click handler of the matching help label.
-    void ManualDataEntryHelp_Click();
-    void BarcodeDataEntryHelp_Click();
-    void LensmeterDataEntryHelp_Click();
-    void PrinterHelp_Click();
+    void ManualDataEntryHelp_Click() { Lbl_HelpManual_Click(); }
+    void BarcodeDataEntryHelp_Click() { Lbl_BarcodeHelp_Click(); }
+    void LensmeterDataEntryHelp_Click() { Lbl_HelpLensmeter_Click(); }
+    void PrinterHelp_Click() { Lbl_PrinterHelp_Click(); }
     // Keeps the opener's own account of a file no program showed in the
     // diagnostic log, for whoever looks after the computer.
     void logViewerFailure(const QString& path, const platform::OpenResult& result);

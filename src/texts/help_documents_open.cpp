@@ -68,26 +68,6 @@ void Frm_Vistrel::PrintVacancy_Click()
     openHelpDocument(*this, TextNr::PrintVacancyHelp);
 }
 
-void Frm_Vistrel::ManualDataEntryHelp_Click()
-{
-    Lbl_HelpManual_Click();
-}
-
-void Frm_Vistrel::BarcodeDataEntryHelp_Click()
-{
-    Lbl_BarcodeHelp_Click();
-}
-
-void Frm_Vistrel::LensmeterDataEntryHelp_Click()
-{
-    Lbl_HelpLensmeter_Click();
-}
-
-void Frm_Vistrel::PrinterHelp_Click()
-{
-    Lbl_PrinterHelp_Click();
-}
-
 void Frm_Vistrel::Lbl_HelpManual_Click()
 {
     openHelpDocument(*this, TextNr::ManualEntryHelp);

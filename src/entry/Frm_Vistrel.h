@@ -329,7 +329,6 @@ public:
     void showStatusRefusal(const QString& text);
     // A lens box grey for a value of 0 or more, light yellow below 0.
     static void colourLensBox(TextBox* box);
-    // The check of the box's field, for its lens.
     void checkField(entry::LensBox box);
     // The entry screen at its design size, which every control is placed on;
     // the window shows it through a scroll area (platform/screen_fit.h).
@@ -354,10 +353,9 @@ public:
     QString GetMyDocumentsDirectory() const;
     void Options_Click();
     void Help_About_Click();
-    // When records changed since the last sorted rewrite and file output is
-    // on: leaves the marker Need_sort.flg in the inventory folder and asks
-    // whether to sort the inventory now, saying so when no marker could be
-    // left. True only for Yes.
+    // Records changed since the last sorted rewrite, with file output on:
+    // leaves the marker Need_sort.flg (or says it could not) and asks whether
+    // to sort now. True only for Yes.
     bool offerSortBeforeEnd();
 
     // ---- Help documents and the Spanish menu ---------------------------------
@@ -490,7 +488,6 @@ private:
     entry::ShownPair::BoxValues pairBoxValues() const;
     entry::ShownPair m_shownPair;
 
-private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // The hand-over itself: true when it was done, false when refused, a
     // step failed or Tallyra's batch file was not started.
@@ -717,18 +714,15 @@ private:
 
     // ---- Inventory store (src/store/) -------------------------------------
 public:
-    // The record save: the pair on screen into the inventory. Every caller
-    // but the sorted rewrite comes here; it is refused while the store is
-    // busy or a save is running. The outcome tells a caller whether the pair
-    // was taken (see pairTaken()). Only the hand-over's requests may end
-    // without a word.
+    // The record save of the pair on screen, for every caller but the sorted
+    // rewrite; refused while the store is busy or a save runs. Only the
+    // hand-over's requests may end without a word; pairTaken() reads the outcome.
     SaveOutcome Cmd_SaveClear_Click(SaveRequest request = SaveRequest::Operator);
     // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
     SaveOutcome saveDuringRewrite();
     // A save is under way, perhaps asking the operator about the pair.
     bool saveRunning() const { return m_store.isSaving(); }
 
-    // The store's busy state (InventoryStore::busy()).
     platform::BusyFlag& StoreBusy = m_store.busy();
     // True, with a status text, while StoreBusy is set: the caller returns.
     bool refuseWhileStoreBusy();

@@ -20,6 +20,7 @@
 #include "store/save_outcome.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -359,11 +360,13 @@ public:
     bool offerSortBeforeEnd();
 
     // ---- Help documents and the Spanish menu ---------------------------------
-    // Each opens its topic's document in the language in force.
-    void HelpBuildInventory_Click();
-    void FileOptionsHelp_Click();
-    void ReportsOptionHelp_Click();
-    void PrintVacancy_Click();
+    // The document whose name is text StringNumber, in the language in force,
+    // in the desktop's viewer; a box names it and why when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    void HelpBuildInventory_Click() { openHelpDocument(TextNr::BuildInventoryHelp); }
+    void FileOptionsHelp_Click() { openHelpDocument(TextNr::FileOptionsHelp); }
+    void ReportsOptionHelp_Click() { openHelpDocument(TextNr::ReportsOptionHelp); }
+    void PrintVacancy_Click() { openHelpDocument(TextNr::PrintVacancyHelp); }
     void ManualDataEntryHelp_Click() { Lbl_HelpManual_Click(); }
     void BarcodeDataEntryHelp_Click() { Lbl_BarcodeHelp_Click(); }
     void LensmeterDataEntryHelp_Click() { Lbl_HelpLensmeter_Click(); }
@@ -884,9 +887,9 @@ private:
     bool writeReport(const QString& path, const QStringList& lines);
     ReportRuns m_reportRuns;
     // ---- Help labels and the Spanish menu -------------------------------------
-    void Lbl_HelpManual_Click();
-    void Lbl_BarcodeHelp_Click();
-    void Lbl_HelpLensmeter_Click();
-    void Lbl_PrinterHelp_Click();
+    void Lbl_HelpManual_Click() { openHelpDocument(TextNr::ManualEntryHelp); }
+    void Lbl_BarcodeHelp_Click() { openHelpDocument(TextNr::BarcodeEntryHelp); }
+    void Lbl_HelpLensmeter_Click() { openHelpDocument(TextNr::LensmeterHelp); }
+    void Lbl_PrinterHelp_Click() { openHelpDocument(TextNr::PrinterHelp); }
     void connectHelpAndSpanishMenu();
 };

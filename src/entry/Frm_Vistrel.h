@@ -689,10 +689,10 @@ public:
     void PrintLeftBarCode(const QString& Code);
     // Each prints its label as a job (two for the uncut lenses).
     enum class LabelOutcome { Printed, NotTaken, BarFieldNotCarried, BarCodeOffPage };
-    LabelOutcome Cmd_PrintDetailed();
-    LabelOutcome Cmd_PrintBrief();
-    LabelOutcome Cmd_PrintBriefOnly();
-    LabelOutcome Cmd_PrintLens();
+    LabelOutcome Cmd_PrintDetailed() { return printLayout(LabelStyle::Detailed); }
+    LabelOutcome Cmd_PrintBrief() { return printLayout(LabelStyle::Brief); }
+    LabelOutcome Cmd_PrintBriefOnly() { return printLayout(LabelStyle::BriefOnly); }
+    LabelOutcome Cmd_PrintLens() { return printLayout(LabelStyle::Lens); }
     void CreateVacancyListFile_Click();
     void PrintUpdateAndOrdinaryVacancyLabels_Click();
 

@@ -188,76 +188,64 @@ void Frm_Vistrel::buildLensFrames(QWidget* form)
     constexpr int LabelTops[] = { 660, 1140, 1590, 2100 }; // the axis label moves with the SE box
 
     struct Lens {
+        QByteArray side; // "Left" or "Right": its controls' names end in it, or in its first letter
         Frame*& frame;
-        const char* frameName;
         const char* caption;
         int left;
         CommandButton*& clear;
-        const char* clearName;
-        const char* clearCaption;
         std::array<Label**, 4> labels;
         std::array<const char*, 4> labelNames;
         std::array<TextBox**, 4> boxes;
-        std::array<const char*, 4> boxNames;
         std::array<Label*, 4>& stars;
-        const char* starName;
         std::array<CommandButton**, 4> boths;
-        std::array<const char*, 4> bothNames;
         Label*& seLabel;
-        const char* seLabelName;
         TextBox*& seBox;
-        const char* seBoxName;
         CommandButton*& transpose;
-        const char* transposeName;
     };
     const Lens lenses[] = {
-        { Frm_Left, "Frm_Left", "Left  (OS)", 1920, Cmd_ClearL, "Cmd_ClearL", "Clear Left",
-            { &Lbl_SphereL, &lbl_CylinderL, &Lbl_AxisL, &Lbl_AddL },
+        { "Left", Frm_Left, "Left  (OS)", 1920, Cmd_ClearL, { &Lbl_SphereL, &lbl_CylinderL, &Lbl_AxisL, &Lbl_AddL },
             { "Lbl_SphereL", "lbl_CylinderL", "Lbl_AxisL", "Lbl_AddL" },
-            { &Txt_SphereL, &Txt_CylinderL, &Txt_AxisL, &Txt_AddL },
-            { "Txt_SphereL", "Txt_CylinderL", "Txt_AxisL", "Txt_AddL" }, Lbl_StarL, "Lbl_StarL",
-            { &Cmd_BothSphereLeft, &Cmd_BothCylinderLeft, &Cmd_BothAxisLeft, &Cmd_BothAddLeft },
-            { "Cmd_BothSphereLeft", "Cmd_BothCylinderLeft", "Cmd_BothAxisLeft", "Cmd_BothAddLeft" }, Lbl_LeftSE,
-            "Lbl_LeftSE", Txt_LeftSE, "Txt_LeftSE", Cmd_TransposeL, "Cmd_TransposeL" },
-        { Frm_Right, "Frm_Right", "Right  (OD)", 8400, Cmd_ClearR, "Cmd_ClearR", "Clear Right",
-            { &Lbl_SphereR, &Lbl_CylinderR, &Lbl_AxisR, &Lbl_AddR },
+            { &Txt_SphereL, &Txt_CylinderL, &Txt_AxisL, &Txt_AddL }, Lbl_StarL,
+            { &Cmd_BothSphereLeft, &Cmd_BothCylinderLeft, &Cmd_BothAxisLeft, &Cmd_BothAddLeft }, Lbl_LeftSE, Txt_LeftSE,
+            Cmd_TransposeL },
+        { "Right", Frm_Right, "Right  (OD)", 8400, Cmd_ClearR, { &Lbl_SphereR, &Lbl_CylinderR, &Lbl_AxisR, &Lbl_AddR },
             { "Lbl_SphereR", "Lbl_CylinderR", "Lbl_AxisR", "Lbl_AddR" },
-            { &Txt_SphereR, &Txt_CylinderR, &Txt_AxisR, &Txt_AddR },
-            { "Txt_SphereR", "Txt_CylinderR", "Txt_AxisR", "Txt_AddR" }, Lbl_StarR, "Lbl_StarR",
-            { &Cmd_BothSphereRight, &Cmd_BothCylinderRight, &Cmd_BothAxisRight, &Cmd_BothAddRight },
-            { "Cmd_BothSphereRight", "Cmd_BothCylinderRight", "Cmd_BothAxisRight", "Cmd_BothAddRight" }, Lbl_RightSE,
-            "Lbl_RightSE", Txt_RightSE, "Txt_RightSE", Cmd_TransposeR, "Cmd_TransposeR" },
+            { &Txt_SphereR, &Txt_CylinderR, &Txt_AxisR, &Txt_AddR }, Lbl_StarR,
+            { &Cmd_BothSphereRight, &Cmd_BothCylinderRight, &Cmd_BothAxisRight, &Cmd_BothAddRight }, Lbl_RightSE,
+            Txt_RightSE, Cmd_TransposeR },
     };
-    const QString rowCaptions[]
-        = { QStringLiteral("Sphere:"), QStringLiteral("Cylinder:"), QStringLiteral("Axis:"), QStringLiteral("Add:") };
+    const char* const fields[] = { "Sphere", "Cylinder", "Axis", "Add" };
 
     for (const Lens& lens : lenses) {
+        const QByteArray letter = lens.side.left(1);
         lens.frame
-            = placed<Frame>(form, lens.frameName, lens.left, 1500, 5700, 3060, QString::fromLatin1(lens.caption));
-        lens.clear = placed<CommandButton>(
-            lens.frame, lens.clearName, 120, 270, 1620, 330, QString::fromLatin1(lens.clearCaption));
+            = placed<Frame>(form, "Frm_" + lens.side, lens.left, 1500, 5700, 3060, QString::fromLatin1(lens.caption));
+        lens.clear = placed<CommandButton>(lens.frame, "Cmd_Clear" + letter, 120, 270, 1620, 330,
+            QStringLiteral("Clear ") + QString::fromLatin1(lens.side));
         lens.clear->hide();
         for (int row = 0; row < 4; ++row) {
-            *lens.labels[row]
-                = placed<Label>(lens.frame, lens.labelNames[row], 120, LabelTops[row], 1140, 330, rowCaptions[row]);
-            *lens.boxes[row] = placed<TextBox>(lens.frame, lens.boxNames[row], 1320, Rows[row], 1500, 405);
+            const QByteArray field = fields[row];
+            *lens.labels[row] = placed<Label>(
+                lens.frame, lens.labelNames[row], 120, LabelTops[row], 1140, 330, QString::fromLatin1(field + ':'));
+            *lens.boxes[row] = placed<TextBox>(lens.frame, "Txt_" + field + letter, 1320, Rows[row], 1500, 405);
             styleValueBox(*lens.boxes[row]);
-            lens.stars[row] = makeStar(lens.frame, lens.starName, row, Rows[row]);
+            lens.stars[row] = makeStar(lens.frame, "Lbl_Star" + letter, row, Rows[row]);
             *lens.boths[row] = placed<CommandButton>(
-                lens.frame, lens.bothNames[row], 3150, Rows[row], 780, 405, QStringLiteral("Both"));
+                lens.frame, "Cmd_Both" + field + lens.side, 3150, Rows[row], 780, 405, QStringLiteral("Both"));
         }
         Label* sphere = *lens.labels[0];
         sphere->setFrameShape(QFrame::Box);
         setBackColor(sphere, Green);
 
-        lens.seLabel = placed<Label>(lens.frame, lens.seLabelName, 4020, 1620, 480, 330, QStringLiteral("SE:"));
-        lens.seBox = placed<TextBox>(lens.frame, lens.seBoxName, 4560, 1590, 960, 405);
+        lens.seLabel
+            = placed<Label>(lens.frame, "Lbl_" + lens.side + "SE", 4020, 1620, 480, 330, QStringLiteral("SE:"));
+        lens.seBox = placed<TextBox>(lens.frame, "Txt_" + lens.side + "SE", 4560, 1590, 960, 405);
         lens.seBox->setLocked(true);
         lens.seBox->setAlignment(Qt::AlignCenter);
         setBackColor(lens.seBox, LightGrey());
 
         lens.transpose = placed<CommandButton>(
-            lens.frame, lens.transposeName, 120, 2580, 2400, 405, QStringLiteral("Transpose Reading"));
+            lens.frame, "Cmd_Transpose" + letter, 120, 2580, 2400, 405, QStringLiteral("Transpose Reading"));
         lens.transpose->hide();
     }
 

@@ -20,6 +20,7 @@
 #include "store/save_outcome.h"
 #include "store/save_rules.h"
 #include "store/text_helpers.h"
+#include "texts/text_numbers.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -329,7 +330,6 @@ public:
     void showStatusRefusal(const QString& text);
     // A lens box grey for a value of 0 or more, light yellow below 0.
     static void colourLensBox(TextBox* box);
-    // The check of the box's field, for its lens.
     void checkField(entry::LensBox box);
     // The entry screen at its design size, which every control is placed on;
     // the window shows it through a scroll area (platform/screen_fit.h).
@@ -354,23 +354,23 @@ public:
     QString GetMyDocumentsDirectory() const;
     void Options_Click();
     void Help_About_Click();
-    // When records changed since the last sorted rewrite and file output is
-    // on: leaves the marker Need_sort.flg in the inventory folder and asks
-    // whether to sort the inventory now, saying so when no marker could be
-    // left. True only for Yes.
+    // Records changed since the last sorted rewrite, with file output on:
+    // leaves the marker Need_sort.flg (or says it could not) and asks whether
+    // to sort now. True only for Yes.
     bool offerSortBeforeEnd();
 
     // ---- Help documents and the Spanish menu ---------------------------------
-    // Each opens its topic's document in the language in force.
-    void HelpBuildInventory_Click();
-    void FileOptionsHelp_Click();
-    void ReportsOptionHelp_Click();
-    void PrintVacancy_Click();
-    // These four run the click handler of the matching help label.
-    void ManualDataEntryHelp_Click();
-    void BarcodeDataEntryHelp_Click();
-    void LensmeterDataEntryHelp_Click();
-    void PrinterHelp_Click();
+    // The document whose name is text StringNumber, in the language in force,
+    // in the desktop's viewer; a box names it and why when it cannot be shown.
+    void openHelpDocument(int StringNumber);
+    void HelpBuildInventory_Click() { openHelpDocument(TextNr::BuildInventoryHelp); }
+    void FileOptionsHelp_Click() { openHelpDocument(TextNr::FileOptionsHelp); }
+    void ReportsOptionHelp_Click() { openHelpDocument(TextNr::ReportsOptionHelp); }
+    void PrintVacancy_Click() { openHelpDocument(TextNr::PrintVacancyHelp); }
+    void ManualDataEntryHelp_Click() { Lbl_HelpManual_Click(); }
+    void BarcodeDataEntryHelp_Click() { Lbl_BarcodeHelp_Click(); }
+    void LensmeterDataEntryHelp_Click() { Lbl_HelpLensmeter_Click(); }
+    void PrinterHelp_Click() { Lbl_PrinterHelp_Click(); }
     // Keeps the opener's own account of a file no program showed in the
     // diagnostic log, for whoever looks after the computer.
     void logViewerFailure(const QString& path, const platform::OpenResult& result);
@@ -491,7 +491,6 @@ private:
     entry::ShownPair::BoxValues pairBoxValues() const;
     entry::ShownPair m_shownPair;
 
-private:
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // The hand-over itself: true when it was done, false when refused, a
     // step failed or Tallyra's batch file was not started.
@@ -690,10 +689,10 @@ public:
     void PrintLeftBarCode(const QString& Code);
     // Each prints its label as a job (two for the uncut lenses).
     enum class LabelOutcome { Printed, NotTaken, BarFieldNotCarried, BarCodeOffPage };
-    LabelOutcome Cmd_PrintDetailed();
-    LabelOutcome Cmd_PrintBrief();
-    LabelOutcome Cmd_PrintBriefOnly();
-    LabelOutcome Cmd_PrintLens();
+    LabelOutcome Cmd_PrintDetailed() { return printLayout(LabelStyle::Detailed); }
+    LabelOutcome Cmd_PrintBrief() { return printLayout(LabelStyle::Brief); }
+    LabelOutcome Cmd_PrintBriefOnly() { return printLayout(LabelStyle::BriefOnly); }
+    LabelOutcome Cmd_PrintLens() { return printLayout(LabelStyle::Lens); }
     void CreateVacancyListFile_Click();
     void PrintUpdateAndOrdinaryVacancyLabels_Click();
 
@@ -718,18 +717,15 @@ private:
 
     // ---- Inventory store (src/store/) -------------------------------------
 public:
-    // The record save: the pair on screen into the inventory. Every caller
-    // but the sorted rewrite comes here; it is refused while the store is
-    // busy or a save is running. The outcome tells a caller whether the pair
-    // was taken (see pairTaken()). Only the hand-over's requests may end
-    // without a word.
+    // The record save of the pair on screen, for every caller but the sorted
+    // rewrite; refused while the store is busy or a save runs. Only the
+    // hand-over's requests may end without a word; pairTaken() reads the outcome.
     SaveOutcome Cmd_SaveClear_Click(SaveRequest request = SaveRequest::Operator);
     // The sorted rewrite's save of each slot: the rewrite holds StoreBusy.
     SaveOutcome saveDuringRewrite();
     // A save is under way, perhaps asking the operator about the pair.
     bool saveRunning() const { return m_store.isSaving(); }
 
-    // The store's busy state (InventoryStore::busy()).
     platform::BusyFlag& StoreBusy = m_store.busy();
     // True, with a status text, while StoreBusy is set: the caller returns.
     bool refuseWhileStoreBusy();
@@ -891,9 +887,9 @@ private:
     bool writeReport(const QString& path, const QStringList& lines);
     ReportRuns m_reportRuns;
     // ---- Help labels and the Spanish menu -------------------------------------
-    void Lbl_HelpManual_Click();
-    void Lbl_BarcodeHelp_Click();
-    void Lbl_HelpLensmeter_Click();
-    void Lbl_PrinterHelp_Click();
+    void Lbl_HelpManual_Click() { openHelpDocument(TextNr::ManualEntryHelp); }
+    void Lbl_BarcodeHelp_Click() { openHelpDocument(TextNr::BarcodeEntryHelp); }
+    void Lbl_HelpLensmeter_Click() { openHelpDocument(TextNr::LensmeterHelp); }
+    void Lbl_PrinterHelp_Click() { openHelpDocument(TextNr::PrinterHelp); }
     void connectHelpAndSpanishMenu();
 };

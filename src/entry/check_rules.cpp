@@ -115,24 +115,17 @@ CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensSt
 int faultText(int field, bool leftLens, QStringView value, const CheckLimits& limits)
 {
     const LensStars none {};
-    CheckResult result;
     switch (field) {
     case 0:
-        result = checkSphere(value, limits.maxSphere);
-        break;
+        return checkSphere(value, limits.maxSphere).text;
     case 1:
-        result = checkCylinder(value, limits.maxCylinder, none);
-        break;
+        return checkCylinder(value, limits.maxCylinder, none).text;
     case 2:
-        result = checkAxis(value, leftLens, none);
-        break;
+        return checkAxis(value, leftLens, none).text;
     case 3:
-        result = checkAdd(addWithoutBlanks(value), limits.maxAdd, limits.minAdd, none);
-        break;
-    default:
-        break;
+        return checkAdd(addWithoutBlanks(value), limits.maxAdd, limits.minAdd, none).text;
     }
-    return result.fault ? result.text : 0;
+    return 0;
 }
 
 QString sphericalEquivalentText(QStringView sphere, QStringView cylinder)

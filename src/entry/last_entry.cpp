@@ -53,9 +53,7 @@ void Frm_Vistrel::RecallLast()
     Txt_Status->setText(LastEntry.StatusText);
     setBackColor(Txt_Status, LastEntry.StatusColor);
     for (int star = 0; star < 4; ++star) {
-        Lbl_StarL[star]->hide();
         Lbl_StarL[star]->setVisible(LastEntry.LeftStars[star]);
-        Lbl_StarR[star]->hide();
         Lbl_StarR[star]->setVisible(LastEntry.RightStars[star]);
     }
     // Each box is unticked first; the gender handlers then leave the saved

@@ -11,12 +11,6 @@
 using entry::LensBox;
 using entry::LensField;
 
-namespace {
-
-const QString LineBreak = QStringLiteral("\r\n");
-
-} // namespace
-
 QString Frm_Vistrel::lensSideOf(bool left)
 {
     return left ? QStringLiteral("LEFT") : Translate(LanguageNumber, TextNr::RightSide);
@@ -172,6 +166,6 @@ void Frm_Vistrel::ReadingFinder()
         lines << Translate(LanguageNumber, number);
     // Marked before the box shows, so nothing run while it is open asks again.
     ReaderFlagged = true;
-    platform::messageBox(lines.join(LineBreak), platform::MsgButtons::Ok, platform::MsgIcon::None,
+    platform::messageBox(lines.join(QStringLiteral("\r\n")), platform::MsgButtons::Ok, platform::MsgIcon::None,
         Translate(LanguageNumber, TextNr::ReadersDetectedTitle));
 }

@@ -28,34 +28,28 @@ template <typename Window> void makeInventorySteps(Window& window, QWidget* fram
     constexpr int Up = 510, Down = 900;
     struct Step {
         Label*& label;
-        const char* labelName;
-        const char* caption;
         CommandButton*& up;
-        const char* upName;
         CommandButton*& down;
-        const char* downName;
+        const char* caption; // also the end of the three controls' names
     };
     const Step steps[] = {
-        { window.Lbl_10000, "Lbl_10000", "10000", window.Cmd_UpInvNr10000, "Cmd_UpInvNr10000",
-            window.Cmd_DownInvNr10000, "Cmd_DownInvNr10000" },
-        { window.Lbl_1000, "Lbl_1000", "1000", window.Cmd_UpInvNr1000, "Cmd_UpInvNr1000", window.Cmd_DownInvNr1000,
-            "Cmd_DownInvNr1000" },
-        { window.Lbl_100, "Lbl_100", "100", window.Cmd_UpInvNr100, "Cmd_UpInvNr100", window.Cmd_DownInvNr100,
-            "Cmd_DownInvNr100" },
-        { window.Lbl_10, "Lbl_10", "10", window.Cmd_UpInvNr10, "Cmd_UpInvNr10", window.Cmd_DownInvNr10,
-            "Cmd_DownInvNr10" },
-        { window.Lbl_1, "Lbl_1", "1", window.Cmd_UpInvNr1, "Cmd_UpInvNr1", window.Cmd_DownInvNr1, "Cmd_DownInvNr1" },
+        { window.Lbl_10000, window.Cmd_UpInvNr10000, window.Cmd_DownInvNr10000, "10000" },
+        { window.Lbl_1000, window.Cmd_UpInvNr1000, window.Cmd_DownInvNr1000, "1000" },
+        { window.Lbl_100, window.Cmd_UpInvNr100, window.Cmd_DownInvNr100, "100" },
+        { window.Lbl_10, window.Cmd_UpInvNr10, window.Cmd_DownInvNr10, "10" },
+        { window.Lbl_1, window.Cmd_UpInvNr1, window.Cmd_DownInvNr1, "1" },
     };
     const QIcon upArrow = stepArrow(Qt::UpArrow);
     const QIcon downArrow = stepArrow(Qt::DownArrow);
     int left = 420;
     for (const Step& step : steps) {
         // The caption may take the whole column, the gap to the next included.
-        step.label = placed<Label>(frame, step.labelName, left, 240, 600, 240, QString::fromLatin1(step.caption));
+        const QByteArray caption(step.caption);
+        step.label = placed<Label>(frame, "Lbl_" + caption, left, 240, 600, 240, QString::fromLatin1(caption));
         step.label->setAlignment(Qt::AlignCenter);
-        step.up = placed<CommandButton>(frame, step.upName, left, Up, 570, 330);
+        step.up = placed<CommandButton>(frame, "Cmd_UpInvNr" + caption, left, Up, 570, 330);
         step.up->setIcon(upArrow);
-        step.down = placed<CommandButton>(frame, step.downName, left, Down, 570, 330);
+        step.down = placed<CommandButton>(frame, "Cmd_DownInvNr" + caption, left, Down, 570, 330);
         step.down->setIcon(downArrow);
         left += 600;
     }

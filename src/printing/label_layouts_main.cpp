@@ -59,26 +59,6 @@ void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
     printBarCode(m_labelPrinter.sink(), LabelBarCode(Code, LabelValues.L, LabelSizeTag));
 }
 
-Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintDetailed()
-{
-    return printLayout(LabelStyle::Detailed);
-}
-
-Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintBrief()
-{
-    return printLayout(LabelStyle::Brief);
-}
-
-Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintBriefOnly()
-{
-    return printLayout(LabelStyle::BriefOnly);
-}
-
-Frm_Vistrel::LabelOutcome Frm_Vistrel::Cmd_PrintLens()
-{
-    return printLayout(LabelStyle::Lens);
-}
-
 Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
 {
     const Settings settings = Settings::current();

@@ -13,24 +13,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// The document whose name is text StringNumber, in the desktop's viewer; a
-// box names it and the reason when it cannot be shown.
-void openHelpDocument(Frm_Vistrel& w, int StringNumber)
+void Frm_Vistrel::openHelpDocument(int StringNumber)
 {
     // A first set-up opens the options help before any language is chosen.
-    const int language = w.languageInForce();
-    const QString documentName = w.Translate(language, StringNumber);
+    const int language = languageInForce();
+    const QString documentName = Translate(language, StringNumber);
     // It may run after the viewer started, when this call has long ended.
-    const auto notShown = [main = &w, language, documentName](const QString& path, const platform::OpenResult& result) {
-        main->logViewerFailure(path, result);
+    const auto notShown = [this, language, documentName](const QString& path, const platform::OpenResult& result) {
+        logViewerFailure(path, result);
         platform::messageBox(helpNotShownText(language, documentName, path, result), platform::MsgButtons::Ok);
     };
     // The path goes to the viewer as it is: no shell ever reads it. In the
     // system's own form, as the box and the log name it.
-    const QString path = QDir::toNativeSeparators(
-        QFileInfo(helpDocumentPath(w.ProgramFilesLocation, documentName)).absoluteFilePath());
+    const QString path
+        = QDir::toNativeSeparators(QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath());
     const platform::OpenResult opened = platform::openDocument(path, notShown);
     if (opened.ok)
         return;
@@ -40,72 +36,10 @@ void openHelpDocument(Frm_Vistrel& w, int StringNumber)
         notShown(path, opened);
 }
 
-} // namespace
-
 void Frm_Vistrel::logViewerFailure(const QString& path, const platform::OpenResult& result)
 {
     // Like backups and copies, the log lets a file error pass.
     appendDiagnosticLine(CombineDateTime(viewerFailureLog(path, result)));
-}
-
-void Frm_Vistrel::HelpBuildInventory_Click()
-{
-    openHelpDocument(*this, TextNr::BuildInventoryHelp);
-}
-
-void Frm_Vistrel::FileOptionsHelp_Click()
-{
-    openHelpDocument(*this, TextNr::FileOptionsHelp);
-}
-
-void Frm_Vistrel::ReportsOptionHelp_Click()
-{
-    openHelpDocument(*this, TextNr::ReportsOptionHelp);
-}
-
-void Frm_Vistrel::PrintVacancy_Click()
-{
-    openHelpDocument(*this, TextNr::PrintVacancyHelp);
-}
-
-void Frm_Vistrel::ManualDataEntryHelp_Click()
-{
-    Lbl_HelpManual_Click();
-}
-
-void Frm_Vistrel::BarcodeDataEntryHelp_Click()
-{
-    Lbl_BarcodeHelp_Click();
-}
-
-void Frm_Vistrel::LensmeterDataEntryHelp_Click()
-{
-    Lbl_HelpLensmeter_Click();
-}
-
-void Frm_Vistrel::PrinterHelp_Click()
-{
-    Lbl_PrinterHelp_Click();
-}
-
-void Frm_Vistrel::Lbl_HelpManual_Click()
-{
-    openHelpDocument(*this, TextNr::ManualEntryHelp);
-}
-
-void Frm_Vistrel::Lbl_BarcodeHelp_Click()
-{
-    openHelpDocument(*this, TextNr::BarcodeEntryHelp);
-}
-
-void Frm_Vistrel::Lbl_HelpLensmeter_Click()
-{
-    openHelpDocument(*this, TextNr::LensmeterHelp);
-}
-
-void Frm_Vistrel::Lbl_PrinterHelp_Click()
-{
-    openHelpDocument(*this, TextNr::PrinterHelp);
 }
 
 void Frm_Vistrel::Help_About_Click()
@@ -147,5 +81,5 @@ void Frm_Vistrel::connectHelpAndSpanishMenu()
 
 void Frm_GetOptions::Lbl_HelpOptions_Click()
 {
-    openHelpDocument(Forms::Vistrel(), TextNr::OptionsHelp);
+    Forms::Vistrel().openHelpDocument(TextNr::OptionsHelp);
 }

@@ -1,7 +1,6 @@
 #include "store/tallyra_handover.h"
 
 #include "platform/file_attributes.h"
-#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "store/dated_backup.h"

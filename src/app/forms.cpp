@@ -24,7 +24,6 @@ struct Loaded {
     std::unique_ptr<Frm_About> about;
     std::unique_ptr<Frm_MaximumEntries> maximumEntries;
     std::unique_ptr<Frm_PrintVacancyLabels> printVacancyLabels;
-    // Sorted rewrite and hand-over.
     std::unique_ptr<Frm_Notice> notice;
     std::unique_ptr<Frm_NoticeCopy> noticeCopy;
     std::unique_ptr<Frm_LoadRange> loadRange;
@@ -75,7 +74,6 @@ Frm_PrintVacancyLabels& PrintVacancyLabels()
     return load(loaded().printVacancyLabels);
 }
 
-// Sorted rewrite and hand-over.
 Frm_Notice& Notice()
 {
     return load(loaded().notice);
@@ -107,10 +105,8 @@ Frm_InventoryAnalysis& InventoryAnalysis()
     // Its load counts the stock, which yields: the window must be findable
     // by then, or an event in a yield would load a second one.
     std::unique_ptr<Frm_InventoryAnalysis>& slot = loaded().inventoryAnalysis;
-    if (!slot) {
-        slot = std::make_unique<Frm_InventoryAnalysis>();
-        slot->Form_Load();
-    }
+    if (!slot)
+        load(slot).Form_Load();
     return *slot;
 }
 bool isInventoryAnalysisLoaded()

@@ -22,8 +22,6 @@ Frm_Vistrel& Vistrel();
 Frm_GetOptions& GetOptions();
 Frm_BarReader& BarReader();
 Frm_About& About();
-
-// The maximum-entries and vacancy-label dialogs.
 Frm_MaximumEntries& MaximumEntries();
 Frm_PrintVacancyLabels& PrintVacancyLabels();
 

@@ -283,6 +283,14 @@ QFont fontToFill(QFont font, const QRect& room, const QString& text)
     }
 }
 
+void drawWrapped(QPainter& painter, const QWidget* control, const QFont& font, const QRect& room, const QString& text,
+    int alignment, QPalette::ColorRole ink)
+{
+    painter.setFont(font);
+    painter.setPen(control->palette().color(ink));
+    painter.drawText(room, alignment | Qt::TextWordWrap, text);
+}
+
 } // namespace
 
 QRect StatusBox::textRoom() const
@@ -297,36 +305,14 @@ QRect StatusBox::textRoom() const
         .adjusted(Margin, 0, -Margin, 0);
 }
 
-namespace {
-
-bool fitsOneLine(const QWidget* control, const QRect& room, const QString& text)
-{
-    return control->fontMetrics().horizontalAdvance(text) <= room.width();
-}
-
-QFont wrappedFont(const QWidget* control, const QRect& room, const QString& text)
-{
-    return fitsOneLine(control, room, text) ? control->font() : fontToFill(control->font(), room, text);
-}
-
-void drawWrapped(QPainter& painter, const QWidget* control, const QRect& room, const QString& text, int alignment,
-    QPalette::ColorRole ink)
-{
-    painter.setFont(wrappedFont(control, room, text));
-    painter.setPen(control->palette().color(ink));
-    painter.drawText(room, alignment | Qt::TextWordWrap, text);
-}
-
-} // namespace
-
 bool StatusBox::onOneLine() const
 {
-    return fitsOneLine(this, textRoom(), text());
+    return fontMetrics().horizontalAdvance(text()) <= textRoom().width();
 }
 
 QFont StatusBox::shownFont() const
 {
-    return wrappedFont(this, textRoom(), text());
+    return onOneLine() ? font() : fontToFill(font(), textRoom(), text());
 }
 
 void StatusBox::paintEvent(QPaintEvent* event)
@@ -339,17 +325,17 @@ void StatusBox::paintEvent(QPaintEvent* event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    drawWrapped(painter, this, textRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter, QPalette::Text);
+    drawWrapped(painter, this, shownFont(), textRoom(), text(), Qt::AlignLeft | Qt::AlignVCenter, QPalette::Text);
 }
 
 bool BannerLabel::onOneLine() const
 {
-    return fitsOneLine(this, textRoom(), text());
+    return fontMetrics().horizontalAdvance(text()) <= textRoom().width();
 }
 
 QFont BannerLabel::shownFont() const
 {
-    return wrappedFont(this, textRoom(), text());
+    return onOneLine() ? font() : fontToFill(font(), textRoom(), text());
 }
 
 void BannerLabel::paintEvent(QPaintEvent* event)
@@ -359,7 +345,7 @@ void BannerLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    drawWrapped(painter, this, textRoom(), text(), int(alignment()), QPalette::WindowText);
+    drawWrapped(painter, this, shownFont(), textRoom(), text(), int(alignment()), QPalette::WindowText);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

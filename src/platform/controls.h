@@ -223,11 +223,7 @@ public:
 
 // A frame with a caption that groups controls; option buttons in one frame
 // exclude each other.
-class Frame : public QGroupBox {
-    Q_OBJECT
-public:
-    using QGroupBox::QGroupBox;
-};
+using Frame = QGroupBox;
 
 // A combo box whose text can be typed as well as chosen from its list.
 class ComboBox : public QComboBox {
@@ -238,11 +234,7 @@ public:
     void setText(const QString& text);
 };
 
-class ListBox : public QListWidget {
-    Q_OBJECT
-public:
-    using QListWidget::QListWidget;
-};
+using ListBox = QListWidget;
 
 // A drawn line.
 class LineControl : public QFrame {

@@ -10,8 +10,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <optional>
-
 namespace platform {
 namespace {
 
@@ -34,17 +32,17 @@ int remaining(const Deadline& deadline)
     return static_cast<int>(std::max<qint64>(deadline.remainingMs(), 1));
 }
 
-// The first line the tool writes, or nullopt when it fails or hangs.
-std::optional<QString> query(const QString& program, const QStringList& arguments)
+// The first line the tool writes; empty when it fails or hangs.
+QString query(const QString& program, const QStringList& arguments)
 {
     const Deadline deadline(kQueryMs);
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(remaining(deadline)) || !process.waitForFinished(remaining(deadline)))
-        return std::nullopt;
+        return {};
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
+        return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
 }
 
@@ -87,12 +85,10 @@ OpenResult openWithDesktop(const QString& path, const LateOpenFailure& onLateFai
     QString application;
     if (const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime")); !mimeTool.isEmpty()) {
         type = query(mimeTool, { QStringLiteral("query"), QStringLiteral("filetype"), path })
-                   .value_or(QString())
                    .section(u';', 0, 0)
                    .trimmed();
         if (!type.isEmpty())
-            application
-                = query(mimeTool, { QStringLiteral("query"), QStringLiteral("default"), type }).value_or(QString());
+            application = query(mimeTool, { QStringLiteral("query"), QStringLiteral("default"), type });
     }
     auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(opener);

@@ -93,17 +93,9 @@ void clearFileFaultsForTest()
 
 std::optional<QString> injectedFileFault(FileStep step, const QString& path)
 {
-    if (step == FileStep::Write) {
-        const auto write = injectedWriteFault(path, 0, 0);
-        if (!write)
-            return std::nullopt;
-        if (write->stop) {
-            write->stop();
-            return std::nullopt;
-        }
-        return write->reason;
-    }
-    const std::optional<FileFault> fired = take(step, path, [](const FileFault&) { return true; });
+    // Asked of a write as a whole, a write fault fires before its first byte.
+    const std::optional<FileFault> fired = take(
+        step, path, [](const FileFault& fault) { return fault.step != FileStep::Write || fault.afterBytes <= 0; });
     if (!fired)
         return std::nullopt;
     if (fired->stop) {

@@ -65,4 +65,15 @@ bool isFullPath(const QString& folder)
 #endif
 }
 
+bool isSameFile(const QString& first, const QString& second)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+#endif
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical.compare(QFileInfo(second).canonicalFilePath(), fileNameCase) == 0;
+}
+
 } // namespace platform

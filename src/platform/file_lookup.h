@@ -28,4 +28,9 @@ QString folderSeparator();
 // in: from a drive's root or a share on Windows, from the root elsewhere.
 bool isFullPath(const QString& folder);
 
+// Whether the two paths name one existing file, whatever the links or
+// relative parts that lead to it, and on Windows the letter case. False when
+// either is missing.
+bool isSameFile(const QString& first, const QString& second);
+
 } // namespace platform

@@ -199,8 +199,8 @@ void PrintJob::State::draw(const PrintLine& line)
         }
     } else if (const qsizetype start = line.text.indexOf(u'*'); start >= 0) {
         const qsizetype stop = line.text.lastIndexOf(u'*');
-        const std::optional<Code39Bars> symbol
-            = stop > start ? code39Bars(line.text.mid(start + 1, stop - start - 1)) : std::nullopt;
+        const QString content = line.text.mid(start + 1, stop - start - 1);
+        const std::optional<Code39Bars> symbol = stop > start ? code39Bars(content) : std::nullopt;
         if (!symbol) {
             failed = true;
             return;
@@ -208,15 +208,13 @@ void PrintJob::State::draw(const PrintLine& line)
         // The blanks before the start character are the quiet zone.
         const double quietZone = metrics.horizontalAdvance(line.text.left(start));
         const double module = kModuleInches * dpi;
-        const double height = lineHeight;
-        const QString content = line.text.mid(start + 1, stop - start - 1);
         const QRectF symbolArea(
-            left + quietZone, y + kBarTop * height, symbol->widthModules * module, kBarHeight * height);
+            left + quietZone, y + kBarTop * lineHeight, symbol->widthModules * module, kBarHeight * lineHeight);
         if (QRectF(QPointF(0, 0), printable).contains(symbolArea)) {
             wholeCodes.insert(content);
             for (const QRectF& bar : symbol->bars) {
-                painter.fillRect(QRectF(left + quietZone + bar.x() * module, y + kBarTop * height, bar.width() * module,
-                                     kBarHeight * height),
+                painter.fillRect(QRectF(symbolArea.x() + bar.x() * module, symbolArea.y(), bar.width() * module,
+                                     symbolArea.height()),
                     Qt::black);
             }
         } else {

@@ -31,23 +31,21 @@ QString pdfFolderFromEnvironment()
     return qEnvironmentVariable("VISTREL_PDF_PRINTER");
 }
 
-QString defaultPrinterName()
+// The test's printer of this name; nullptr where there is none.
+const PrinterForTest* fakeNamed(const QString& deviceName)
 {
-    const PrinterState& printers = state();
-    if (printers.fakes)
-        return {};
-    return QPrinterInfo::defaultPrinterName();
+    for (const PrinterForTest& printer : *state().fakes) {
+        if (printer.deviceName == deviceName)
+            return &printer;
+    }
+    return nullptr;
 }
 
 QList<PrinterPaper> papersOf(const QString& deviceName)
 {
-    const PrinterState& printers = state();
-    if (printers.fakes) {
-        for (const PrinterForTest& printer : *printers.fakes) {
-            if (printer.deviceName == deviceName)
-                return printer.papers;
-        }
-        return {};
+    if (state().fakes) {
+        const PrinterForTest* fake = fakeNamed(deviceName);
+        return fake ? fake->papers : QList<PrinterPaper> {};
     }
     if (deviceName == pdfPrinterName() && !pdfFolderFromEnvironment().isEmpty())
         return labelPrinterPapers();
@@ -84,7 +82,9 @@ QStringList installedPrinterNames()
 QString currentPrinterName()
 {
     const PrinterState& printers = state();
-    return printers.current ? *printers.current : defaultPrinterName();
+    if (printers.current)
+        return *printers.current;
+    return printers.fakes ? QString() : QPrinterInfo::defaultPrinterName();
 }
 
 bool setCurrentPrinter(const QString& deviceName)
@@ -156,12 +156,9 @@ std::optional<PrinterTarget> currentPrinterTarget()
     const QString name = currentPrinterName();
     if (name.isEmpty())
         return std::nullopt;
-    const PrinterState& printers = state();
-    if (printers.fakes) {
-        for (const PrinterForTest& printer : *printers.fakes) {
-            if (printer.deviceName == name)
-                return PrinterTarget { name, printer.output, printer.pdfFolder };
-        }
+    if (state().fakes) {
+        if (const PrinterForTest* fake = fakeNamed(name))
+            return PrinterTarget { name, fake->output, fake->pdfFolder };
         return std::nullopt;
     }
     if (name == pdfPrinterName() && !pdfFolderFromEnvironment().isEmpty())
@@ -200,14 +197,8 @@ void setInstalledPrintersForTest(const QList<PrinterForTest>& printers, const QS
 {
     PrinterState& current = state();
     current.fakes = printers;
-    current.current = QString();
+    current.current = fakeNamed(defaultPrinter) ? defaultPrinter : QString();
     current.paperCode.reset();
-    for (const PrinterForTest& printer : printers) {
-        if (printer.deviceName == defaultPrinter) {
-            current.current = defaultPrinter;
-            break;
-        }
-    }
 }
 
 void useRealPrinters()

@@ -34,8 +34,6 @@ std::optional<QRect>& screenAreaForTest()
 
 QSize scaledSize(const QSize& design, double scale)
 {
-    if (scale == 1.0)
-        return design;
     return { qRound(design.width() * scale), qRound(design.height() * scale) };
 }
 
@@ -55,6 +53,15 @@ void followWindow(QWidget* window)
 QSize frameOf(const QWidget* window)
 {
     return window->frameGeometry().size() - window->geometry().size();
+}
+
+// The free area of the screen `window` opens on.
+QRect screenAreaOf(const QWidget* window)
+{
+    if (screenAreaForTest())
+        return *screenAreaForTest();
+    const QScreen* shownOn = window->screen();
+    return shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), window->size());
 }
 
 void fitToItsScreen(QWidget* window)
@@ -211,14 +218,6 @@ void fitToScreenArea(QWidget* window, const QRect& area)
     const QPoint inside(std::clamp(window->x(), area.left(), lastLeft), std::clamp(window->y(), area.top(), lastTop));
     if (inside != window->pos())
         window->move(inside);
-}
-
-QRect screenAreaOf(const QWidget* window)
-{
-    if (screenAreaForTest())
-        return *screenAreaForTest();
-    const QScreen* shownOn = window->screen();
-    return shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), window->size());
 }
 
 void setScreenAreaForTest(std::optional<QRect> area)

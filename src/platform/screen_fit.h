@@ -40,8 +40,7 @@ void setDesignSize(QWidget* window, const QSize& design);
 // it; otherwise it is drawn at its design size.
 void fitToScreenArea(QWidget* window, const QRect& area);
 
-// The free area of the screen `window` opens on; the one a test set, if any.
-QRect screenAreaOf(const QWidget* window);
+// Tests give every window this free area of its screen; nullopt: the real one.
 void setScreenAreaForTest(std::optional<QRect> area);
 
 // The part of its design size the window of `control` is drawn at: 1 as

@@ -84,18 +84,10 @@ bool isOtherThanTerminal(const QString& device)
 
 std::optional<QSerialPort::Parity> parityFromLetter(const QString& letter)
 {
-    const QString lower = letter.toLower();
-    if (lower == u"n")
-        return QSerialPort::NoParity;
-    if (lower == u"e")
-        return QSerialPort::EvenParity;
-    if (lower == u"o")
-        return QSerialPort::OddParity;
-    if (lower == u"m")
-        return QSerialPort::MarkParity;
-    if (lower == u"s")
-        return QSerialPort::SpaceParity;
-    return std::nullopt;
+    constexpr QSerialPort::Parity parities[] = { QSerialPort::NoParity, QSerialPort::EvenParity, QSerialPort::OddParity,
+        QSerialPort::MarkParity, QSerialPort::SpaceParity };
+    const qsizetype at = letter.size() == 1 ? QStringLiteral("neoms").indexOf(letter, 0, Qt::CaseInsensitive) : -1;
+    return at >= 0 ? std::optional(parities[at]) : std::nullopt;
 }
 
 std::optional<QSerialPort::StopBits> stopBitsFromText(const QString& text)
@@ -163,20 +155,31 @@ QByteArray takeHeld(QSerialPort& port, [[maybe_unused]] int bufferSize)
 #endif
 }
 
+// Whether RTS is the program's to drive: RTS/CTS pacing drives it itself.
+bool drivesRts(int handshaking)
+{
+    return flowControlOf(handshaking) != QSerialPort::HardwareControl;
+}
+
+// Whether the port took a setting; a refusal's error is not left standing on
+// the port.
+bool applied(QSerialPort& port, bool taken)
+{
+    port.clearError();
+    return taken;
+}
+
 bool applyLineSettings(QSerialPort& port, const LineSettings& settings)
 {
     // A closed QSerialPort keeps these and applies them when it opens.
-    const bool applied = port.setBaudRate(settings.baudRate) && port.setParity(settings.parity)
-        && port.setDataBits(settings.dataBits) && port.setStopBits(settings.stopBits);
-    port.clearError();
-    return applied;
+    return applied(port,
+        port.setBaudRate(settings.baudRate) && port.setParity(settings.parity) && port.setDataBits(settings.dataBits)
+            && port.setStopBits(settings.stopBits));
 }
 
 bool applyHandshaking(QSerialPort& port, int handshaking)
 {
-    const bool applied = port.setFlowControl(flowControlOf(handshaking));
-    port.clearError();
-    return applied;
+    return applied(port, port.setFlowControl(flowControlOf(handshaking)));
 }
 
 } // namespace
@@ -196,8 +199,6 @@ SerialPort::SerialPort(QObject* parent)
     connect(m_readPending, &QTimer::timeout, this, &SerialPort::keepReadPending);
 #endif
 }
-
-SerialPort::~SerialPort() = default;
 
 bool SerialPort::setCommPort(int portNumber)
 {
@@ -229,33 +230,23 @@ bool SerialPort::setHandshaking(int handshaking)
         return false;
     }
     m_handshaking = handshaking;
-    if (m_port->isOpen() && flowControlOf(handshaking) != QSerialPort::HardwareControl) {
-        m_port->setRequestToSend(m_rtsEnable);
-        m_port->clearError();
-    }
+    if (m_port->isOpen() && drivesRts(handshaking))
+        applied(*m_port, m_port->setRequestToSend(m_rtsEnable));
     return true;
 }
 
 bool SerialPort::setDTREnable(bool enable)
 {
-    if (m_port->isOpen()) {
-        const bool applied = m_port->setDataTerminalReady(enable);
-        m_port->clearError();
-        if (!applied)
-            return false;
-    }
+    if (m_port->isOpen() && !applied(*m_port, m_port->setDataTerminalReady(enable)))
+        return false;
     m_dtrEnable = enable;
     return true;
 }
 
 bool SerialPort::setRTSEnable(bool enable)
 {
-    if (m_port->isOpen() && flowControlOf(m_handshaking) != QSerialPort::HardwareControl) {
-        const bool applied = m_port->setRequestToSend(enable);
-        m_port->clearError();
-        if (!applied)
-            return false;
-    }
+    if (m_port->isOpen() && drivesRts(m_handshaking) && !applied(*m_port, m_port->setRequestToSend(enable)))
+        return false;
     m_rtsEnable = enable;
     return true;
 }
@@ -317,7 +308,7 @@ bool SerialPort::setPortOpen(bool open)
     // line the device cannot drive (a pseudo-terminal has none) does not stop
     // the port from working.
     m_port->setDataTerminalReady(m_dtrEnable);
-    if (flowControlOf(m_handshaking) != QSerialPort::HardwareControl)
+    if (drivesRts(m_handshaking))
         m_port->setRequestToSend(m_rtsEnable);
     m_port->clearError();
     if (m_readPending)

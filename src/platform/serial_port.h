@@ -40,7 +40,6 @@ public:
     enum { ComEvReceive = 2 }; // CommEvent: characters received
 
     explicit SerialPort(QObject* parent = nullptr);
-    ~SerialPort() override;
 
     int CommPort() const { return m_commPort; }
     bool setCommPort(int portNumber);

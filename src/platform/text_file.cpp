@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -22,11 +23,8 @@ char encodeOne(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
+    const auto high = std::find(kHighControls.begin(), kHighControls.end(), c);
+    return high != kHighControls.end() ? static_cast<char>(0x80 + (high - kHighControls.begin())) : '?';
 }
 
 } // namespace
@@ -107,7 +105,7 @@ QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes.append(encodeWindows1252(line));
+        appendWindows1252(bytes, line);
         bytes.append("\r\n", 2);
     }
     return bytes;

@@ -3,7 +3,6 @@
 #include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
-#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "store/deleted_list.h"
 #include "store/number_forms.h"

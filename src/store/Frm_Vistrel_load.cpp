@@ -4,7 +4,6 @@
 #include "options/Frm_GetOptions.h"
 #include "options/settings.h"
 #include "platform/dialogs.h"
-#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "store/Frm_LoadRange.h"
 #include "store/Frm_LoadUpdate.h"

@@ -1,6 +1,5 @@
 #include "store/tallyra_handover.h"
 
-#include "platform/file_identity.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
 #include "platform/text_file.h"

@@ -1,4 +1,4 @@
-#include "platform/file_identity.h"
+#include "platform/file_lookup.h"
 #include "platform/launch.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // nine stored pairs: only a pair the list names exactly is freed or takes a
 // new gender, each freed pair is told once, and the counts add up.
 #include "store/deleted_list.h"
+#include "store/record_lines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(slot.Rejections >= 0);
     }
     for (const int language : { 1, 2 }) {
-        unappliedLinesNote(result.malformed, language);
+        countedLinesNote(result.malformed, language, OwnText::MalformedLinesNotApplied);
         earlyEndNote(result, language);
     }
     return 0;

@@ -46,7 +46,7 @@ public:
     Appended appendRecord(const QString& path, const QString& line, int language);
 
     // The slot takes a saved `record` while the table is kept (its error mark
-    // kept while `rewriting`); else a written line marks the file's as newer.
+    // kept while `rewriting`); else the rewrite takes the file's written line.
     void keepSaved(int number, const InventoryRecord& record, bool tableKept, bool rewriting, bool lineWritten);
 
     // The date and time of the pair stored under `number`, empty when only the

@@ -428,6 +428,23 @@ public:
     void Cmd_DownInvNr100_Click() { stepInventoryNr(-100); }
     void Cmd_DownInvNr10_Click() { stepInventoryNr(-10); }
     void Cmd_DownInvNr1_Click() { stepInventoryNr(-1); }
+    // The number-step buttons of `window` (this one or the bar-code window),
+    // each with the handler of this window that it runs.
+    template <typename Window> static auto inventoryStepHandlers(Window& window)
+    {
+        return std::to_array<std::pair<CommandButton*, void (Frm_Vistrel::*)()>>({
+            { window.Cmd_UpInvNr10000, &Frm_Vistrel::Cmd_UpInvNr10000_Click },
+            { window.Cmd_UpInvNr1000, &Frm_Vistrel::Cmd_UpInvNr1000_Click },
+            { window.Cmd_UpInvNr100, &Frm_Vistrel::Cmd_UpInvNr100_Click },
+            { window.Cmd_UpInvNr10, &Frm_Vistrel::Cmd_UpInvNr10_Click },
+            { window.Cmd_UpInvNr1, &Frm_Vistrel::Cmd_UpInvNr1_Click },
+            { window.Cmd_DownInvNr10000, &Frm_Vistrel::Cmd_DownInvNr10000_Click },
+            { window.Cmd_DownInvNr1000, &Frm_Vistrel::Cmd_DownInvNr1000_Click },
+            { window.Cmd_DownInvNr100, &Frm_Vistrel::Cmd_DownInvNr100_Click },
+            { window.Cmd_DownInvNr10, &Frm_Vistrel::Cmd_DownInvNr10_Click },
+            { window.Cmd_DownInvNr1, &Frm_Vistrel::Cmd_DownInvNr1_Click },
+        });
+    }
     void Cmd_LastBlank_Click();
     void Cmd_NextBlank_Click();
     void Cmd_ClearRecord_Click();

@@ -66,19 +66,7 @@ void Frm_BarReader::connectHandlers()
     connect(Cmd_LastBlank, &QPushButton::clicked, this, &Frm_BarReader::Cmd_LastBlank_Click);
     connect(Cmd_NextBlank, &QPushButton::clicked, this, &Frm_BarReader::Cmd_NextBlank_Click);
     // The number steps are the main window's own.
-    const std::pair<CommandButton*, void (Frm_Vistrel::*)()> steps[] = {
-        { Cmd_UpInvNr1, &Frm_Vistrel::Cmd_UpInvNr1_Click },
-        { Cmd_UpInvNr10, &Frm_Vistrel::Cmd_UpInvNr10_Click },
-        { Cmd_UpInvNr100, &Frm_Vistrel::Cmd_UpInvNr100_Click },
-        { Cmd_UpInvNr1000, &Frm_Vistrel::Cmd_UpInvNr1000_Click },
-        { Cmd_UpInvNr10000, &Frm_Vistrel::Cmd_UpInvNr10000_Click },
-        { Cmd_DownInvNr1, &Frm_Vistrel::Cmd_DownInvNr1_Click },
-        { Cmd_DownInvNr10, &Frm_Vistrel::Cmd_DownInvNr10_Click },
-        { Cmd_DownInvNr100, &Frm_Vistrel::Cmd_DownInvNr100_Click },
-        { Cmd_DownInvNr1000, &Frm_Vistrel::Cmd_DownInvNr1000_Click },
-        { Cmd_DownInvNr10000, &Frm_Vistrel::Cmd_DownInvNr10000_Click },
-    };
-    for (const auto& [button, step] : steps)
+    for (const auto& [button, step] : Frm_Vistrel::inventoryStepHandlers(*this))
         connect(button, &QPushButton::clicked, this, [step = step] { (Forms::Vistrel().*step)(); });
 }
 

@@ -22,13 +22,12 @@ namespace {
 {
     const QString marker = platform::resolvePath(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
     const QString options = platform::resolvePath(optionsFilePath(optionsFolder));
+    // An options file held by another program, or gone, still leaves a
+    // marker: an empty one says the same.
+    const QByteArray content = platform::readFileBytes(options).value_or(QByteArray());
     QString why;
-    if (const std::optional<QByteArray> bytes = platform::readFileBytes(options)) {
-        if (const platform::ReplaceResult written = platform::replaceFile(marker, *bytes); !written.ok)
-            why = fileFailureReason(language, marker, written.errorText);
-    } else {
-        why = fileNotReadReason(language, options);
-    }
+    if (const platform::ReplaceResult written = platform::replaceFile(marker, content); !written.ok)
+        why = fileFailureReason(language, marker, written.errorText);
     // A marker that stands still says all it has to say.
     if (why.isEmpty() || platform::fileExistsAnyCase(marker))
         return {};

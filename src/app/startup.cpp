@@ -6,6 +6,7 @@
 #include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
+#include "platform/file_replace.h"
 #include "platform/geometry.h"
 #include "platform/known_folders.h"
 #include "platform/serial_port.h"
@@ -130,8 +131,13 @@ void Frm_Vistrel::Form_Load()
     else if (!Filepath.endsWith(separator))
         Filepath += separator;
     options.Txt_FilePath->setText(Filepath);
-    if (fileOutputOff(Filepath))
+    if (fileOutputOff(Filepath)) {
         options.Chk_NOPATH->setValue(1);
+    } else {
+        // A rewrite killed before its replace left its new file beside the
+        // inventory; no other copy runs now that could be writing it.
+        platform::removeReplaceLeftovers(Filepath);
+    }
 
     openSerialLine();
 

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
@@ -411,7 +412,7 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
     const std::pair<Kind, OwnText> ownReasons[]
         = { { Kind::NoDevice, OwnText::PortNoSuchDevice }, { Kind::NoAccess, OwnText::PortNoAccess },
               { Kind::NotSerial, OwnText::PortNotSerial }, { Kind::Gone, OwnText::PortGone } };
-    QString reason = failure.systemText;
+    QString reason = reasonInSentence(failure.systemText);
     for (const auto& [kind, text] : ownReasons) {
         if (kind == failure.kind)
             reason = ownText(language, text);

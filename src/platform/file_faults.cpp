@@ -24,8 +24,10 @@ struct Armed {
 // Constant-initialised, so it is ready before any other static needs it.
 constinit Armed armed;
 
-QString reasonFor(FileStep step)
+QString reasonFor(FileStep step, std::optional<FileProblem> problem = std::nullopt)
 {
+    if (problem)
+        return systemWordsFor(*problem);
     switch (step) {
     case FileStep::Open:
         return QStringLiteral("the file could not be created (permission denied)");
@@ -44,6 +46,8 @@ QString reasonFor(FileStep step)
         return QStringLiteral("the file could not be cut back (input/output error)");
     case FileStep::Remove:
         return QStringLiteral("the file could not be deleted (permission denied)");
+    case FileStep::Read:
+        return QStringLiteral("the file could not be read (input/output error)");
     }
     return {};
 }
@@ -102,7 +106,7 @@ std::optional<QString> injectedFileFault(FileStep step, const QString& path)
         fired->stop();
         return std::nullopt;
     }
-    return reasonFor(step);
+    return reasonFor(step, fired->problem);
 }
 
 std::optional<WriteFault> injectedWriteFault(const QString& path, qint64 alreadyWritten, qint64 size)
@@ -115,7 +119,7 @@ std::optional<WriteFault> injectedWriteFault(const QString& path, qint64 already
     if (!fired)
         return std::nullopt;
     const qint64 allowed = std::clamp<qint64>(fired->afterBytes - alreadyWritten, 0, size);
-    return WriteFault { allowed, reasonFor(FileStep::Write), fired->stop };
+    return WriteFault { allowed, reasonFor(FileStep::Write, fired->problem), fired->stop };
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_problem.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,6 +21,7 @@ enum class FileStep {
     Rename, // putting a new file in the place of the old one
     Truncate, // cutting a file back to a length (an append undoing a torn line)
     Remove, // deleting a file the program made (the sort marker)
+    Read, // opening a file to read it whole
 };
 
 struct FileFault {
@@ -31,6 +34,9 @@ struct FileFault {
     // to see what the next start finds (a Write runs it with `afterBytes`
     // bytes written).
     std::function<void()> stop {};
+    // Set: the step fails with the system's own words for it, as when another
+    // program holds the file or the disk is full; else with the step's own.
+    std::optional<FileProblem> problem {};
 };
 
 // Arms a fault; several may be armed at once (a write and then the truncate

@@ -51,7 +51,10 @@ QString comparable(const QString& text)
 
 FileProblem fileProblemOf(const QString& reason)
 {
-    const QString given = comparable(reason);
+    // The writers put the file's name and ": " before the system's words; a
+    // drive letter's colon has no blank after it.
+    const qsizetype named = reason.lastIndexOf(QStringLiteral(": "));
+    const QString given = comparable(named < 0 ? reason : reason.mid(named + 2));
     if (given.isEmpty())
         return FileProblem::Other;
     for (const Codes& entry : kCodes) {
@@ -61,6 +64,15 @@ FileProblem fileProblemOf(const QString& reason)
         }
     }
     return FileProblem::Other;
+}
+
+QString systemWordsFor(FileProblem problem)
+{
+    for (const Codes& entry : kCodes) {
+        if (entry.problem == problem)
+            return qt_error_string(*entry.codes.begin());
+    }
+    return {};
 }
 
 } // namespace platform

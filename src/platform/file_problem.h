@@ -16,6 +16,12 @@ enum class FileProblem {
     NetworkUnreachable, // the network or the computer sharing the folder cannot be reached
 };
 
+// `reason` is the system's words, alone or after the file's name and ": ",
+// as the writers give them.
 FileProblem fileProblemOf(const QString& reason);
+
+// The system's words for `problem` on this system, as a failing step gives
+// them (Other: empty). The failing-file seam speaks with them.
+QString systemWordsFor(FileProblem problem);
 
 } // namespace platform

@@ -116,18 +116,6 @@ void removeTemporary(const QString& path)
     QFile::remove(path);
 }
 
-// Of every file, not only this one: a dated backup, a report or a Tallyra
-// backup has a new name each time, so its leftover would otherwise stay.
-void removeLeftovers(const QString& folder)
-{
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (isReplaceTemporary(name) && !QFileInfo(dir.filePath(name)).isSymLink())
-            removeTemporary(dir.filePath(name));
-    }
-}
-
 ReplaceResult failure(const QString& reason)
 {
     return { false, reason };
@@ -162,6 +150,18 @@ void syncFolder(const QString& folder)
 #endif
 }
 
+// Of every file, not only this one: a dated backup, a report or a Tallyra
+// backup has a new name each time, so its leftover would otherwise stay.
+void removeReplaceLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (isReplaceTemporary(name) && !QFileInfo(dir.filePath(name)).isSymLink())
+            removeTemporary(dir.filePath(name));
+    }
+}
+
 bool isReplaceTemporary(const QString& candidate)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.vistrel-[a-z0-9]{%1}\\.tmp$").arg(kRandomLength),
@@ -180,7 +180,7 @@ ReplaceResult replaceFile(const QString& given, const QByteArray& bytes, Replace
         return failure(QStringLiteral("%1 is read-only").arg(nativeName(given)));
 
     const QString folder = target.absolutePath();
-    removeLeftovers(folder);
+    removeReplaceLeftovers(folder);
 
     if (const auto reason = injectedFileFault(FileStep::Open, path))
         return failure(*reason);

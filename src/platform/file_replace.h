@@ -36,6 +36,12 @@ void syncFolder(const QString& folder);
 // True for the names replaceFile gives its new files, of any file.
 bool isReplaceTemporary(const QString& candidate);
 
+// Removes the new files that replaces killed before their rename left in
+// `folder` (those named as isReplaceTemporary says, links excepted); every
+// other file stays. A replace does it in its own folder; the start does it
+// in the inventory's, which a killed rewrite leaves one in.
+void removeReplaceLeftovers(const QString& folder);
+
 // Tests make every replacement fail at the rename until called with false
 // (which disarms every armed file fault, see file_faults.h).
 void setReplaceFailureForTest(bool fail);

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include "platform/file_faults.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
 
@@ -81,6 +82,11 @@ bool holdsInWindows1252(QStringView text)
 
 std::optional<QByteArray> readFileBytes(const QString& path, QString* errorText)
 {
+    if (const auto reason = injectedFileFault(FileStep::Read, path)) {
+        if (errorText)
+            *errorText = *reason;
+        return std::nullopt;
+    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray bytes = file.readAll();

@@ -28,7 +28,8 @@ void appendWindows1252(QByteArray& bytes, QStringView text);
 bool holdsInWindows1252(QStringView text);
 
 // The whole file's bytes; nullopt when it cannot be opened or read whole,
-// the system's reason then in `errorText` when one is given.
+// the system's reason then in `errorText` when one is given. A test's Read
+// fault (file_faults.h) fails it before it opens the file.
 std::optional<QByteArray> readFileBytes(const QString& path, QString* errorText = nullptr);
 
 // The whole file as text; nullopt when it cannot be opened.

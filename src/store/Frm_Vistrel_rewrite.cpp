@@ -27,10 +27,10 @@ QString rewriteProblem(int language, const QString& reason)
     return ownText(language, OwnText::InventoryNotRewritten).arg(reason);
 }
 
-bool retryRewrite(int language, const QString& text)
+bool retryRewrite(int language, const QString& text, platform::FileProblem problem)
 {
-    // One box for the run: the operator may free space or a lock and retry.
-    return platform::messageBox(text + QStringLiteral("\r\n\r\n") + ownText(language, OwnText::ClickRetry),
+    // One box for the run: the operator may free space or close the file and retry.
+    return platform::messageBox(text + QStringLiteral("\r\n\r\n") + retryAdvice(language, problem, RetryOf::Rewrite),
                platform::MsgButtons::RetryCancel, platform::MsgIcon::Critical,
                Translate(language, TextNr::ReplaceWarningTitle))
         == platform::MsgAnswer::Retry;
@@ -43,7 +43,7 @@ std::optional<OldInventory> readBeforeRewrite(
         InventoryStore::OldRead read = store.readForRewrite(path, language);
         if (read.old)
             return std::move(read.old);
-        if (read.refused || !retryRewrite(language, rewriteProblem(language, read.reason))) {
+        if (read.refused || !retryRewrite(language, rewriteProblem(language, read.reason), read.problem)) {
             failure = rewriteProblem(language, read.reason);
             return std::nullopt;
         }
@@ -153,7 +153,7 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
         }
         if (replaced.ok)
             break;
-        if (!retryRewrite(LanguageNumber, rewriteProblem(LanguageNumber, replaced.reason)))
+        if (!retryRewrite(LanguageNumber, rewriteProblem(LanguageNumber, replaced.reason), replaced.problem))
             return rewriteProblem(LanguageNumber, replaced.reason);
     }
     // Before the marker goes: a power cut between the two leaves it, and

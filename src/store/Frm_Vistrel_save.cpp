@@ -259,8 +259,7 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
     if (DirectoryExists(Filepath)) {
         const int language = languageInForce();
         Lbl_Success->setText(pairNotSavedLabel(language));
-        return platform::messageBox(
-                   pairNotSavedText(language, path, reasonWorded ? reason : fileFailureReason(language, path, reason)),
+        return platform::messageBox(pairNotSavedText(language, path, reason, reasonWorded),
                    platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical, pairNotSavedTitle(language))
             == platform::MsgAnswer::Retry;
     }

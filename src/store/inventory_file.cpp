@@ -3,6 +3,7 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "store/record_lines.h"
+#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ QString inventoryFileRefusal(int language, const QString& path)
             return {};
         // A link in a loop, or to nothing: opening it names which.
         QFile link(path);
-        const QString why = link.open(QIODevice::ReadOnly) ? QString() : link.errorString();
+        const QString why = link.open(QIODevice::ReadOnly) ? QString() : reasonInSentence(link.errorString());
         return ownText(language, OwnText::LinkLeadsNowhere).arg(shown, why);
     }
     if (file.isDir())

@@ -26,8 +26,8 @@ InventoryStore::HandOverStep handOverStep(const StepResult& step, int language)
         return { true, false, {} };
     // Unread, the file and the writers' words in English; in Spanish, what
     // the file's state says.
-    if (step.notRead)
-        return { false, false, language == 2 ? fileNotReadReason(language, step.failedPath) : step.errorText };
+    if (step.notRead && language == 2)
+        return { false, false, fileNotReadReason(language, step.failedPath, step.reason) };
     return { false, false, withFileNamed(step.failedPath, fileFailureReason(language, step.failedPath, step.reason)) };
 }
 
@@ -50,7 +50,7 @@ InventoryStore::Appended InventoryStore::appendRecord(const QString& path, const
     const TailRepair repair = repairTornTail(path);
     if (repair.kind == TailRepair::Cut || repair.kind == TailRepair::Completed)
         result.tailNote = tailRepairText(repair, language);
-    if (repair.kind == TailRepair::Failed) {
+    if (repair.kind == TailRepair::Failed || repair.kind == TailRepair::Unread) {
         result.reason = repair.errorText;
         return result;
     }
@@ -113,21 +113,18 @@ InventoryStore::Read InventoryStore::readForLoad(
     const QString refusal = inventoryFileRefusal(language, path);
     const QFileInfo file(path);
     // Nothing is read from, mended in or copied from a file refused here.
-    if (file.isFile() && file.size() > RecordLine::LargestFile) {
-        addNote(ownText(language, OwnText::FileLargerThanInventory).arg(file.size()));
-        return read;
-    }
     if (!refusal.isEmpty()) {
         addNote(refusal + ownText(language, OwnText::NoRecordLoaded));
         return read;
     }
     if (ownFile)
         addNote(tailRepairText(repairTornTail(path), language));
-    read.bytes = platform::readFileBytes(path);
+    QString why;
+    read.bytes = platform::readFileBytes(path, &why);
     // A default file that is not there is what the date box says; a chosen
     // one is named, and so is one that is there and unread.
     if (!read.bytes && (chosen || file.exists()))
-        addNote(fileNotReadReason(language, path) + ownText(language, OwnText::NoRecordLoaded));
+        addNote(fileNotReadReason(language, path, why) + ownText(language, OwnText::NoRecordLoaded));
     // A NUL from a damaged or hand-edited options file does not show in the
     // folder box, and no system opens a folder whose name holds one.
     if (!read.bytes && !chosen && std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.unicode() < 0x20; }))
@@ -172,7 +169,12 @@ InventoryStore::OldRead InventoryStore::readForRewrite(const QString& path, int 
     read.refused = !read.reason.isEmpty();
     if (read.refused)
         return read;
-    read.old = readOldInventory(path, &read.reason);
+    QString why;
+    read.old = readOldInventory(path, &why);
+    if (!read.old) {
+        read.problem = platform::fileProblemOf(why);
+        read.reason = withFileNamed(path, fileFailureReason(language, path, why));
+    }
     // Its lines would be carried into the new file cut apart.
     if (read.old && read.old->exists && isUtf16Text(read.old->bytes)) {
         read.old.reset();
@@ -195,9 +197,11 @@ InventoryStore::Replaced InventoryStore::replaceForRewrite(const QString& path, 
     const RewriteFileResult written = replaceInventoryFile(path, backupNamedAs, !result.backupDone, bytes, stamp);
     result.backupDone = result.backupDone || !written.backupPath.isEmpty();
     result.ok = written.ok;
-    if (!written.ok)
+    if (!written.ok) {
+        result.problem = platform::fileProblemOf(written.reason);
         result.reason
             = withFileNamed(written.failedPath, fileFailureReason(language, written.failedPath, written.reason));
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/busy_guard.h"
+#include "platform/file_problem.h"
 #include "store/deleted_list.h"
 #include "store/inventory_table.h"
 #include "store/old_inventory.h"
@@ -80,8 +81,9 @@ public:
     // ---- The sorted rewrite's file stages ------------------------------------
     struct OldRead {
         std::optional<OldInventory> old;
-        QString reason; // why it could not be read
+        QString reason; // why it could not be read, naming the file
         bool refused = false; // no inventory at all: a retry changes nothing
+        platform::FileProblem problem = platform::FileProblem::Other; // what the system said went wrong
     };
     // The inventory as it is before the rewrite, read whole.
     OldRead readForRewrite(const QString& path, int language) const;
@@ -91,6 +93,7 @@ public:
         bool changed = false; // the file changed since `old` was read: left as it is
         bool backupDone = false;
         QString reason; // why the old file is still in place, naming the file that failed
+        platform::FileProblem problem = platform::FileProblem::Other; // what the system said went wrong
     };
     // The dated backup (unless `backupDone`), then `bytes` in the file's place
     // while it still holds what `old` read.

@@ -90,7 +90,8 @@ RewriteFileResult replaceInventoryFile(
     if (oldExists) {
         const BackupResult backup = makeDatedBackup(path, backupNamedAs, stamp);
         if (!backup.ok) {
-            result.failedPath = stampedPath(backupNamedAs, stamp);
+            // The inventory itself when it could not be read for the copy.
+            result.failedPath = backup.failedPath.isEmpty() ? stampedPath(backupNamedAs, stamp) : backup.failedPath;
             result.reason = backup.errorText;
             result.errorText = QDir::toNativeSeparators(result.failedPath) + QStringLiteral(": ") + result.reason;
             return result;

@@ -143,11 +143,13 @@ QString pairNotSavedTitle(int language)
     return ownText(language, OwnText::PairNotSavedTitle);
 }
 
-QString pairNotSavedText(int language, const QString& path, const QString& reason)
+QString pairNotSavedText(int language, const QString& path, const QString& reason, bool reasonWorded)
 {
+    const QString said = reasonWorded ? reason : fileFailureReason(language, path, reason);
     // A reason that names the file itself is not led by its name again.
-    const QString where = namesFile(reason, path) ? ownText(language, OwnText::PairNotSaved)
-                                                  : ownText(language, OwnText::PairNotSavedIn).arg(path);
-    return where + QStringLiteral("\r\n") + reason + QStringLiteral("\r\n")
-        + ownText(language, OwnText::FreeSpaceThenRetry);
+    const QString where = namesFile(said, path) ? ownText(language, OwnText::PairNotSaved)
+                                                : ownText(language, OwnText::PairNotSavedIn).arg(path);
+    const platform::FileProblem problem = reasonWorded ? platform::FileProblem::Other : platform::fileProblemOf(reason);
+    return where + QStringLiteral("\r\n") + said + QStringLiteral("\r\n")
+        + retryAdvice(language, problem, RetryOf::Record);
 }

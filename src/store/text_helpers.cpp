@@ -87,13 +87,26 @@ QString charactersOutsideCodePage(QStringView text)
     return outside.join(u' ');
 }
 
+QString reasonInSentence(const QString& reason)
+{
+    QString words = reason.trimmed();
+    while (words.endsWith(u'.'))
+        words.chop(1);
+    return words.trimmed();
+}
+
 QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected)
 {
-    if (language != 2)
-        return reason;
     const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
     const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
+    const platform::FileProblem problem = platform::fileProblemOf(reason);
+    // The system's words for it ("Sharing violation") do not tell a
+    // volunteer which program to look at, nor that it is another one.
+    if (problem == platform::FileProblem::InUse)
+        return ownText(language, OwnText::FileOpenElsewhere).arg(shown);
+    if (language != 2)
+        return reasonInSentence(reason);
+    const QFileInfo folder(target.absolutePath());
     const QString folderShown = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (target.isDir())
         return QStringLiteral("%1 es una carpeta").arg(shown);
@@ -103,19 +116,34 @@ QString fileFailureReason(int language, const QString& path, const QString& reas
         return QStringLiteral("la carpeta %1 no existe").arg(folderShown);
     if (!readOnlyExpected && target.exists() && platform::isReadOnly(path))
         return QStringLiteral("%1 es de solo lectura").arg(shown);
-    switch (platform::fileProblemOf(reason)) {
+    switch (problem) {
     case platform::FileProblem::DiskFull:
         return QStringLiteral("no queda espacio en el disco de %1").arg(folderShown);
     case platform::FileProblem::NoPermission:
         return QStringLiteral("el sistema denegó el acceso a %1").arg(shown);
-    case platform::FileProblem::InUse:
-        return QStringLiteral("otro programa está usando %1").arg(shown);
     case platform::FileProblem::NetworkUnreachable:
         return QStringLiteral("no se puede llegar a la carpeta de red %1").arg(folderShown);
+    case platform::FileProblem::InUse:
     case platform::FileProblem::Other:
         break;
     }
-    return QStringLiteral("el sistema no lo permitió: %1").arg(reason);
+    return QStringLiteral("el sistema no lo permitió: %1").arg(reasonInSentence(reason));
+}
+
+QString retryAdvice(int language, platform::FileProblem problem, RetryOf retried)
+{
+    const bool record = retried == RetryOf::Record;
+    switch (problem) {
+    case platform::FileProblem::InUse:
+        return ownText(language, record ? OwnText::CloseFileThenRetry : OwnText::CloseFileThenRetryRewrite);
+    case platform::FileProblem::DiskFull:
+        return ownText(language, record ? OwnText::FreeSpaceThenRetry : OwnText::FreeSpaceThenRetryRewrite);
+    case platform::FileProblem::NoPermission:
+    case platform::FileProblem::NetworkUnreachable:
+    case platform::FileProblem::Other:
+        break;
+    }
+    return ownText(language, record ? OwnText::RetryRecord : OwnText::ClickRetry);
 }
 
 bool namesFile(const QString& reason, const QString& path)
@@ -131,7 +159,7 @@ QString withFileNamed(const QString& path, const QString& reason)
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
-QString fileNotReadReason(int language, const QString& path)
+QString fileNotReadReason(int language, const QString& path, const QString& reason)
 {
     const QFileInfo file(path);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
@@ -139,5 +167,7 @@ QString fileNotReadReason(int language, const QString& path)
         return ownText(language, OwnText::PathIsFolder).arg(shown);
     if (!file.exists())
         return ownText(language, OwnText::PathMissing).arg(shown);
+    if (platform::fileProblemOf(reason) == platform::FileProblem::InUse)
+        return ownText(language, OwnText::FileOpenElsewhere).arg(shown);
     return ownText(language, OwnText::PathNotReadWhole).arg(shown);
 }

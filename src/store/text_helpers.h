@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_problem.h"
+
 #include <QString>
 
 // `FixString` right-justified in `StringLength` characters, or that many "*"
@@ -32,11 +34,24 @@ QString cleanLensText(const QString& text);
 // in the order they first stand, joined by blanks; empty when it holds all.
 QString charactersOutsideCodePage(QStringView text);
 
-// Why `path` could not be written, in the operator's language: the writers'
-// English words, or in Spanish what the folder and file's state or the kind of
-// failure the system named says. A file kept read-only on purpose
-// (`readOnlyExpected`) is not blamed for being so.
+// The system's words as they stand inside one of our sentences: without the
+// full stop some systems end them with, which the sentence's own stop,
+// semicolon or bracket would follow.
+QString reasonInSentence(const QString& reason);
+
+// Why `path` could not be written, in the operator's language, without a
+// final stop: a file another program holds is said to be open there; else
+// the writers' English words, or in Spanish what the folder and file's state
+// or the kind of failure the system named says. A file kept read-only on
+// purpose (`readOnlyExpected`) is not blamed for being so.
 QString fileFailureReason(int language, const QString& path, const QString& reason, bool readOnlyExpected = false);
+
+// The last line of a box that offers Retry after a file failed with
+// `problem`: for a file another program holds, to close it there first; for
+// a full disk, to free space first; else only to click Retry. Of a record's
+// save or of the sorted rewrite.
+enum class RetryOf { Record, Rewrite };
+QString retryAdvice(int language, platform::FileProblem problem, RetryOf retried);
 
 // True when `reason` names the file at `path` itself, as the Spanish reasons
 // above and some of the writers' own do: a message then names it no second time.
@@ -46,6 +61,7 @@ bool namesFile(const QString& reason, const QString& path);
 QString withFileNamed(const QString& path, const QString& reason);
 
 // Why the file chosen at `path` could not be read, in the operator's
-// language, without a final stop: a folder of that name, no such file, or a
-// file that is there and still could not be read whole.
-QString fileNotReadReason(int language, const QString& path);
+// language, without a final stop: a folder of that name, no such file, a file
+// another program holds (as the system's `reason` tells), or a file that is
+// there and still could not be read whole.
+QString fileNotReadReason(int language, const QString& path, const QString& reason = {});

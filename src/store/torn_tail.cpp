@@ -42,7 +42,7 @@ TailRepair repairTornTail(const QString& path)
     if (!QFileInfo(path).isFile())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return { TailRepair::Failed, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()), path };
+        return { TailRepair::Unread, {}, QStringLiteral("%1: %2").arg(shown(path), file.errorString()), path };
     const qint64 size = file.size();
     // No inventory is that large: its reader refuses it, and no copy is made.
     if (size == 0 || size > RecordLine::LargestFile)
@@ -62,7 +62,7 @@ TailRepair repairTornTail(const QString& path)
     if (file.seek(from))
         end = file.read(size - from);
     if (end.size() != size - from)
-        return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
+        return { TailRepair::Unread, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     // In a file of lines ended by a CR alone only the last line is judged.
     const qsizetype lineEnd = std::max(end.lastIndexOf('\n'), end.lastIndexOf('\r'));
     const QByteArrayView tail = QByteArrayView(end).sliced(lineEnd + 1);
@@ -81,7 +81,7 @@ TailRepair repairTornTail(const QString& path)
     const QByteArray content = file.readAll();
     file.close();
     if (content.size() != size)
-        return { TailRepair::Failed, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
+        return { TailRepair::Unread, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;
     const BackupResult backup = makeDatedBackup(path, fixedBackupStamp(platform::now()));
     if (!backup.ok)
@@ -96,6 +96,7 @@ QString tailRepairText(const TailRepair& repair, int language)
     switch (repair.kind) {
     case TailRepair::Whole:
     case TailRepair::Utf16:
+    case TailRepair::Unread:
         return {};
     case TailRepair::Completed:
         return ownText(language, OwnText::LastLineCompleted);

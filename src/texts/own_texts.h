@@ -31,8 +31,11 @@ enum class OwnText {
     LargerThanAnyInventory, // %1 the file, %2 its size
     PathMissing,
     PathNotReadWhole,
+    FileOpenElsewhere, // %1 the file another program holds
     InventoryNotRewritten,
     ClickRetry,
+    FreeSpaceThenRetryRewrite,
+    CloseFileThenRetryRewrite,
     ChangedSinceRead,
     SortMarkerNotDeleted,
     NotReadWhole,
@@ -72,11 +75,12 @@ enum class OwnText {
     PairNotSaved,
     PairNotSavedIn,
     FreeSpaceThenRetry,
+    CloseFileThenRetry,
+    RetryRecord,
     NothingLoaded,
     UnloadedPairsInFile,
     NothingLoadedNoPath,
     InventoryIsNoUpdateFile,
-    FileLargerThanInventory,
     VacancyListIncomplete,
     LastLineCompleted,
     BrokenLastLineCut, // %1 the copy

@@ -312,7 +312,11 @@ TEST_F(ApplyOptionsTest, AFailedWriteNamesTheOptionsFileInEitherLanguage)
     const QString file = QDir::toNativeSeparators(optionsFile());
     const QString folder = QDir::toNativeSeparators(optionsFolder());
 #ifdef Q_OS_WIN
-    const QString fullDisk = qt_error_string(ERROR_DISK_FULL); // the system's words, as the seam gives them
+    // The system's words, as the seam gives them, without the full stop
+    // some systems end them with.
+    QString fullDisk = qt_error_string(ERROR_DISK_FULL);
+    if (fullDisk.endsWith(u'.'))
+        fullDisk.chop(1);
 #else
     const QString fullDisk = QStringLiteral("no space left on device");
 #endif

@@ -185,6 +185,31 @@ TEST_F(ExitTest, AMarkerThatCannotBeMadeIsSaidBeforeTheEnd)
     }
 }
 
+// Only the marker's existence counts: an options file that another program
+// holds, so that no copy of it can be made, still leaves one, empty, and
+// nothing is said of it.
+TEST_F(ExitTest, AnOptionsFileHeldElsewhereStillLeavesTheMarker)
+{
+    writeOptions(firstSetUpLine());
+    Frm_Vistrel& window = start();
+    window.InventoryChanged = true;
+    const platform::ScopedFileFault held(platform::FileFault {
+        .step = platform::FileStep::Read,
+        .fileName = QStringLiteral("Vistrel-Options.txt"),
+        .times = -1,
+        .problem = platform::FileProblem::InUse,
+    });
+    ScriptedDialogs::instance().answer(MsgAnswer::No);
+    window.Cmd_Exit_Click();
+    ScriptedDialogs::instance().expectAllUsed();
+    EXPECT_EQ(m_endCode, 0);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text, window.Translate(1, TextNr::RecordsChangedSaveAndSort));
+    QFile file(marker());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no marker: the next start would not ask for the sort";
+    EXPECT_EQ(file.readAll(), QByteArray());
+}
+
 TEST_F(ExitTest, YesRewritesTheInventorySortedUnlessItsNoticeIsCancelled)
 {
     const QByteArray unsorted = "12,-1.75,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n"
@@ -582,6 +607,7 @@ TEST_F(ExitTest, KillsDuringTheRewriteLeaveTheWholeInventoryAndTheMarkerWhileUns
     for (int n = kRecords; n >= 1; --n)
         unsorted += QByteArray::number(n) + ",-2.25,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n";
 
+    int roundsWithLeftovers = 0;
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const QString folder = m_root.filePath(QStringLiteral("round%1").arg(round)) + QDir::separator();
@@ -622,14 +648,21 @@ TEST_F(ExitTest, KillsDuringTheRewriteLeaveTheWholeInventoryAndTheMarkerWhileUns
             EXPECT_TRUE(marker) << "an unsorted inventory keeps its marker";
         }
 
-        // The next start finds what the killed run left.
+        const auto leftovers = [&folder] {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".vistrel-"));
+        };
+        roundsWithLeftovers += leftovers().isEmpty() ? 0 : 1;
+
+        // The next start finds what the killed run left, and clears its new file.
         writeOptions(lineWith({ { 3, qPrintable(folder) } }));
         Frm_Vistrel& next = start();
         EXPECT_EQ(next.InventoryChanged, marker);
         EXPECT_TRUE(next.InventoryTable[1].Occupied);
         EXPECT_TRUE(next.InventoryTable[kRecords].Occupied);
+        EXPECT_EQ(leftovers(), QStringList());
         Forms::unloadAll();
     }
+    RecordProperty("roundsWithLeftovers", roundsWithLeftovers);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -249,6 +250,46 @@ TEST_F(StartUpSequenceTest, InventoryFolderIsCompletedOrMarkedAsNoFileOutput)
         EXPECT_EQ(options().Chk_NOPATH->value(), c.noPath);
         Forms::unloadAll();
     }
+}
+
+// A rewrite killed before its replace leaves its new file beside the
+// inventory; the next start removes it and every other file a killed replace
+// left there, and nothing else: not a name only like ours, not a folder, not
+// what lies in another folder.
+TEST_F(StartUpSequenceTest, TheStartRemovesWhatKilledReplacesLeftInTheInventoryFolder)
+{
+    const QStringList ours = {
+        QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0qa.tmp"),
+        QStringLiteral(".total_Inventory-1-17-2022 3-05-09-PM.txt.vistrel-a1b2c3d4.tmp"),
+        QStringLiteral(".Vacancies.txt.vistrel-00000000.tmp"),
+    };
+    const QStringList notOurs = {
+        QStringLiteral("Total_Inventory.txt"),
+        QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0q.tmp"),
+        QStringLiteral(".Total_Inventory.txt.vistrel-k3f9x0qa.tmp.bak"),
+        QStringLiteral("Total_Inventory.txt.vistrel-k3f9x0qa.tmp"),
+        QStringLiteral("..vistrel-k3f9x0qa.tmp"),
+        QStringLiteral("notes.tmp"),
+    };
+    for (const QString& name : ours + notOurs)
+        writeFile(dataFolder() + name, name == u"Total_Inventory.txt" ? record(5, "-2.25") : QByteArray("x"));
+    const QString folderLikeOurs = dataFolder() + QStringLiteral(".Old.txt.vistrel-abcdefgh.tmp");
+    ASSERT_TRUE(QDir().mkpath(folderLikeOurs));
+    const QString elsewhere = platform::knownFolder(platform::KnownFolder::MyDocuments)
+        + QStringLiteral("/.Total_Inventory.txt.vistrel-k3f9x0qa.tmp");
+    writeFile(elsewhere, "x");
+
+    writeOptions(firstSetUpLine());
+    Frm_Vistrel& window = start();
+    EXPECT_EQ(occupied(), std::set<int>({ 5 }));
+    QStringList left = QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList expected = notOurs;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo(folderLikeOurs).isDir());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(window.isVisible());
 }
 
 // The lensmeter's port is a pseudo-terminal named through VISTREL_COM3.

@@ -1,6 +1,8 @@
 #include "platform/file_faults.h"
+#include "platform/file_problem.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +103,50 @@ TEST(FileFaults, AStopHoldsTheWriterAtItsStepThenLetsItFinish)
         EXPECT_EQ(contentOf(path), c.append ? QByteArray("old\r\nnew line\r\n") : QByteArray("new line\r\n"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("Total_Inventory.txt") });
+    }
+}
+
+// A fault given a problem fails its step as the system would: with its own
+// words for a file another program holds or a full disk, which read back as
+// that problem, after the file's name too, as the writers put it. A Read
+// fault fails the whole-file read before it opens the file.
+TEST(FileFaults, AFaultSpeaksTheSystemsWordsForItsProblem)
+{
+    using platform::FileProblem;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old\r\n");
+    }
+    const struct {
+        const char* behaviour;
+        FileStep step;
+        FileProblem problem;
+    } cases[] = {
+        { "an append held by another program", FileStep::Open, FileProblem::InUse },
+        { "an append on a full disk", FileStep::Write, FileProblem::DiskFull },
+        { "a read held by another program", FileStep::Read, FileProblem::InUse },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        platform::ScopedFileFault fault(FileFault {
+            .step = c.step, .afterBytes = 2, .fileName = QStringLiteral("Total_Inventory.txt"), .problem = c.problem });
+        QString reason;
+        if (c.step == FileStep::Read) {
+            EXPECT_FALSE(platform::readFileBytes(path, &reason));
+            EXPECT_EQ(reason, platform::systemWordsFor(c.problem));
+            EXPECT_TRUE(platform::readFileBytes(path)) << "used up";
+        } else {
+            const platform::AppendResult appended = platform::appendLines(path, { QStringLiteral("new") });
+            EXPECT_FALSE(appended.ok);
+            reason = appended.errorText;
+            EXPECT_EQ(
+                reason, QDir::toNativeSeparators(path) + QStringLiteral(": ") + platform::systemWordsFor(c.problem));
+        }
+        EXPECT_EQ(platform::fileProblemOf(reason), c.problem) << reason.toStdString();
+        EXPECT_EQ(contentOf(path), QByteArray("old\r\n"));
     }
 }
 

@@ -256,6 +256,9 @@ TEST_F(Replace, TheReasonsKindIsReadFromTheSystemsWords)
         { "server gone", qt_error_string(EHOSTDOWN), FileProblem::NetworkUnreachable },
         { "no such file", qt_error_string(ENOENT), FileProblem::Other },
 #endif
+        { "after the file's name, as the writers give them",
+            QStringLiteral("C:\\Stock\\Total_Inventory.txt: ") + platform::systemWordsFor(FileProblem::InUse),
+            FileProblem::InUse },
         { "the seam's refused rename", QStringLiteral("the new file could not take the place of the old one"),
             FileProblem::Other },
         { "nothing said", QString(), FileProblem::Other },

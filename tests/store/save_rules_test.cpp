@@ -1,5 +1,10 @@
 #include "store/save_rules.h"
 
+#include "platform/file_problem.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -168,14 +173,58 @@ TEST(SaveRuleTexts, NameTheNumberAndTheStoredPairInTheOperatorsLanguage)
         }
         const QString undated = replaceStoredPairQuestion(language, QStringLiteral("57"), QString());
         EXPECT_TRUE(undated.contains(u"57") && !undated.contains(u" .")) << "a pair stored without a date";
-        EXPECT_TRUE(pairNotSavedText(language, QStringLiteral("/x/Total_Inventory.txt"), QStringLiteral("No space"))
-                        .contains(u"No space"));
+        EXPECT_TRUE(
+            pairNotSavedText(language, QStringLiteral("/x/Total_Inventory.txt"), QStringLiteral("No space"), true)
+                .contains(u"No space"));
     }
     EXPECT_NE(replaceStoredPairTitle(1), replaceStoredPairTitle(2));
     EXPECT_NE(clearStoredPairTitle(1), clearStoredPairTitle(2));
     EXPECT_NE(unsavedPairQuestion(1, LeavingPair::OtherNumber), unsavedPairQuestion(2, LeavingPair::OtherNumber));
     EXPECT_NE(unsavedPairQuestion(1, LeavingPair::Exit), unsavedPairQuestion(1, LeavingPair::OtherNumber));
     EXPECT_NE(pairNotSavedLabel(1), pairNotSavedLabel(2));
+}
+
+// The box's last line is the next step for what went wrong: a file another
+// program holds is to be closed there, a full disk to get space; no other
+// failure is sent to free space.
+TEST(SaveRuleTexts, TheWriteFailureBoxSaysWhatToDoBeforeRetry)
+{
+    using platform::FileProblem;
+    QTemporaryDir dir;
+    const QString path = QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("Total_Inventory.txt")));
+    // As the append gives them: the file's name, then the system's words.
+    const auto fromWriter = [&path](const QString& words) { return path + QStringLiteral(": ") + words; };
+    const struct {
+        const char* behaviour;
+        int language;
+        QString reason;
+        const char* said; // on the line after the first
+        const char* next; // the last line
+    } cases[] = {
+        { "held by another program", 1, fromWriter(platform::systemWordsFor(FileProblem::InUse)),
+            "%1 is open in another program", "Close it in that program, then click Retry to write this record again." },
+        { "held by another program, in Spanish", 2, fromWriter(platform::systemWordsFor(FileProblem::InUse)),
+            "%1 está abierto en otro programa",
+            "Ciérrelo en ese programa y haga clic en Reintentar para volver a escribir este registro." },
+        { "a full disk", 1, fromWriter(platform::systemWordsFor(FileProblem::DiskFull)), nullptr,
+            "Free space on the disk, then click Retry to write this record again." },
+        { "a file that could not be created", 1,
+            fromWriter(QStringLiteral("the file could not be created (permission denied)")),
+            "%1: the file could not be created (permission denied)", "Click Retry to write this record again." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const QStringList lines = pairNotSavedText(c.language, path, c.reason).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        // The reason names the file: the first line does not again.
+        EXPECT_FALSE(lines[0].contains(path)) << lines[0].toStdString();
+        if (c.said) {
+            EXPECT_EQ(lines[1], QString::fromUtf8(c.said).arg(path));
+        } else {
+            EXPECT_TRUE(lines[1].startsWith(path)) << lines[1].toStdString();
+        }
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.next));
+    }
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "store/text_helpers.h"
 
 #include "platform/clock.h"
+#include "store/save_rules.h"
+#include "store/torn_tail.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,11 +53,13 @@ TEST(TextHelpers, CleanFieldTextLeavesNoDelimiter)
 }
 
 // A reason only the system could give is still told in Spanish when its
-// kind is known; the English session keeps the system's words.
+// kind is known; the English session keeps the system's words, but for a
+// file another program holds, which both name; neither ends in a stop.
 TEST(TextHelpers, FileFailureReasonTellsTheSystemsKnownReasonsInSpanish)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Total_Inventory.txt"));
+    const QString shown = QDir::toNativeSeparators(path);
     const QString folder = QDir::toNativeSeparators(dir.path());
     // The system's codes: Windows' own there, errno's elsewhere.
 #ifdef Q_OS_WIN
@@ -62,23 +68,66 @@ TEST(TextHelpers, FileFailureReasonTellsTheSystemsKnownReasonsInSpanish)
 #else
     const int diskFull = ENOSPC, refused = EACCES, inUse = EBUSY, unreachable = EHOSTUNREACH;
 #endif
+    const auto withoutStop = [](QString words) { return words.endsWith(u'.') ? words.chopped(1) : words; };
     const struct {
         const char* behaviour;
         QString reason;
         QString spanish;
+        QString english; // empty: the system's words
     } cases[] = {
-        { "disk full", qt_error_string(diskFull), QStringLiteral("no queda espacio en el disco de ") + folder },
-        { "access refused", qt_error_string(refused),
-            QStringLiteral("el sistema denegó el acceso a ") + QDir::toNativeSeparators(path) },
-        { "file in use", qt_error_string(inUse),
-            QStringLiteral("otro programa está usando ") + QDir::toNativeSeparators(path) },
+        { "disk full", qt_error_string(diskFull), QStringLiteral("no queda espacio en el disco de ") + folder, {} },
+        { "access refused", qt_error_string(refused), QStringLiteral("el sistema denegó el acceso a ") + shown, {} },
+        { "file in use", qt_error_string(inUse), shown + QStringLiteral(" está abierto en otro programa"),
+            shown + QStringLiteral(" is open in another program") },
+        { "file in use, after the writer's name of it", shown + QStringLiteral(": ") + qt_error_string(inUse),
+            shown + QStringLiteral(" está abierto en otro programa"),
+            shown + QStringLiteral(" is open in another program") },
         { "network out of reach", qt_error_string(unreachable),
-            QStringLiteral("no se puede llegar a la carpeta de red ") + folder },
-        { "another reason keeps its words", QStringLiteral("odd"), QStringLiteral("el sistema no lo permitió: odd") },
+            QStringLiteral("no se puede llegar a la carpeta de red ") + folder, {} },
+        { "another reason keeps its words", QStringLiteral("odd"), QStringLiteral("el sistema no lo permitió: odd"),
+            {} },
+        { "the system's full stop goes", QStringLiteral("The drive went away."),
+            QStringLiteral("el sistema no lo permitió: The drive went away"), QStringLiteral("The drive went away") },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fileFailureReason(2, path, c.reason), c.spanish) << c.behaviour;
-        EXPECT_EQ(fileFailureReason(1, path, c.reason), c.reason) << c.behaviour;
+        EXPECT_EQ(fileFailureReason(1, path, c.reason), c.english.isEmpty() ? withoutStop(c.reason) : c.english)
+            << c.behaviour;
+    }
+}
+
+// Some systems end their words with a full stop ("Sharing violation.",
+// "There is not enough space on the disk."). Every text of ours that a reason
+// goes into, filled with one as the program prepares it, has no second stop
+// after it, nor a semicolon, comma, colon or bracket after that stop.
+TEST(TextHelpers, NoTextPutsAStopOrMarkAfterTheSystemsFullStop)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Total_Inventory.txt"));
+    const QString shown = QDir::toNativeSeparators(path);
+    static const QRegularExpression doubled(QStringLiteral("\\.\\s*[.;:,)]"));
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    for (const QString& words : { QStringLiteral("Sharing violation."),
+             QStringLiteral("There is not enough space on the disk.  "), QStringLiteral("Access is denied.") }) {
+        for (const int language : { 1, 2 }) {
+            SCOPED_TRACE(testing::Message() << words.toStdString() << ", language " << language);
+            const QString reason = fileFailureReason(language, path, shown + QStringLiteral(": ") + words);
+            for (int key = 0; key < static_cast<int>(OwnText::Count); ++key) {
+                QString text = ownText(language, static_cast<OwnText>(key));
+                if (!text.contains(placeholder))
+                    continue;
+                text.replace(placeholder, reason);
+                EXPECT_FALSE(text.contains(doubled)) << text.toStdString();
+            }
+            const QString made[] = {
+                pairNotSavedText(language, path, shown + QStringLiteral(": ") + words),
+                tailRepairText({ TailRepair::Failed, {}, shown + QStringLiteral(": ") + words, path }, language),
+                fileNotReadReason(language, path, words) + ownText(language, OwnText::NoRecordLoaded),
+                reasonInSentence(words) + QStringLiteral("."),
+            };
+            for (const QString& text : made)
+                EXPECT_FALSE(text.contains(doubled)) << text.toStdString();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "store/Frm_Notice.h"
 #include "store/number_forms.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +173,65 @@ TEST_F(RewriteCommand, AFailedWriteSaysWhyInTheOperatorsLanguage)
         }
         EXPECT_EQ(contentOf(inventory()), kOld);
     }
+}
+
+// A file another program holds is named as open there, and the box asks to
+// close it before Retry; a full disk asks for space; neither doubles a stop.
+TEST_F(RewriteCommand, TheBoxSaysWhatToDoForTheCause)
+{
+    const QString shown = QDir::toNativeSeparators(inventory());
+    const struct {
+        const char* behaviour;
+        int language;
+        bool held; // else the disk fills while the new file is written
+        QString failure;
+        const char* next;
+    } cases[] = {
+        { "held by another program", 1, true,
+            QStringLiteral("The inventory was not rewritten: %1 is open in another program. Total_Inventory.txt is "
+                           "unchanged.")
+                .arg(shown),
+            "Close it in that program, then click Retry to try again." },
+        { "held by another program, in Spanish", 2, true,
+            QStringLiteral("El inventario no fue reescrito: %1 está abierto en otro programa. Total_Inventory.txt no "
+                           "cambió.")
+                .arg(shown),
+            "Ciérrelo en ese programa y haga clic en Reintentar para intentarlo de nuevo." },
+        { "a full disk", 1, false, {}, "Free space on the disk, then click Retry to try again." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        main().LanguageNumber = qint16(c.language);
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Cancel);
+        {
+            std::optional<testfiles::HeldByAnotherProgram> held;
+            std::optional<platform::ScopedFileFault> full;
+            if (c.held)
+                held.emplace(inventory());
+            else
+                full.emplace(platform::FileFault { FileStep::Write, 10, QStringLiteral("Total_Inventory.txt") });
+            rewrite(true);
+        }
+        for (const QString& name : files().filter(QStringLiteral("total_Inventory-")))
+            QFile::remove(inventoryFolder() + name);
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const QStringList box = ScriptedDialogs::instance().messages().front().text.split(QStringLiteral("\r\n\r\n"));
+        ASSERT_EQ(box.size(), 2) << box.join(u'|').toStdString();
+        const QString status = main().Txt_Status->text();
+        EXPECT_EQ(box[0], status);
+        if (!c.failure.isEmpty()) {
+            EXPECT_EQ(status, c.failure);
+        } else {
+            EXPECT_TRUE(status.startsWith(QStringLiteral("The inventory was not rewritten: ") + shown + u": "_qs))
+                << status.toStdString();
+        }
+        EXPECT_FALSE(status.contains(QStringLiteral(".."))) << status.toStdString();
+        EXPECT_EQ(box[1], QString::fromUtf8(c.next));
+        EXPECT_EQ(contentOf(inventory()), kOld);
+        EXPECT_TRUE(QFileInfo::exists(marker()));
+    }
+    main().LanguageNumber = 1;
 }
 
 TEST_F(RewriteCommand, AMarkerThatStaysIsToldInTheOperatorsLanguage)

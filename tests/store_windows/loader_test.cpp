@@ -10,6 +10,7 @@
 #include "store/Frm_Notice.h"
 #include "store/record_lines.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 #include "texts/text_numbers.h"
 
 #include <QAction>
@@ -318,7 +319,7 @@ TEST_F(LoaderTest, AChosenFileThatCannotBeReadIsNamedAndChangesNothing)
                   "está; guárdelo de nuevo como texto ANSI; no se cargó ningún registro.",
                 utf16File) },
         { "a file larger than any inventory as the update", true, "1", huge,
-            QStringLiteral("The file is larger than any inventory (%1 bytes); no record was loaded.")
+            named("%1 is larger than any inventory (%2 bytes); no record was loaded.", huge)
                 .arg(RecordLine::LargestFile + 1) },
     };
     for (const Case& c : cases) {
@@ -395,9 +396,9 @@ TEST_F(LoaderTest, AFileLargerThanAnyInventoryIsRefusedUnread)
     constexpr qint64 kLargest = qint64(InventoryTable::MaxEntries) * (RecordLine::LongestRecord + 2);
     const Case cases[] = {
         { "just beyond an inventory's largest", kLargest + 1, "1",
-            "The file is larger than any inventory (%1 bytes); no record was loaded." },
+            "%1 is larger than any inventory (%2 bytes); no record was loaded." },
         { "beyond the memory", qint64(1) << 40, "2",
-            "El archivo es más grande que cualquier inventario (%1 bytes); no se cargó ningún registro." },
+            "%1 es más grande que cualquier inventario (%2 bytes); no se cargó ningún registro." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,10 +415,47 @@ TEST_F(LoaderTest, AFileLargerThanAnyInventoryIsRefusedUnread)
         ScriptedDialogs::instance().chooseFile(huge);
         window.BrouseLoadInventoryFile->trigger();
         EXPECT_TRUE(window.InputFileOpenError);
-        EXPECT_TRUE(window.Txt_Status->text().endsWith(QStringLiteral("  ") + QString::fromUtf8(c.note).arg(c.size)))
+        // Named: the file was chosen by mistake, and the operator must see which.
+        const QString note = QString::fromUtf8(c.note).arg(QDir::toNativeSeparators(huge)).arg(c.size);
+        EXPECT_TRUE(window.Txt_Status->text().endsWith(QStringLiteral("  ") + note))
             << window.Txt_Status->text().toStdString();
         EXPECT_EQ(occupied(), std::set<int>({ 5 }));
         QFile::remove(huge);
+        Forms::unloadAll();
+    }
+}
+
+// A spreadsheet that has the inventory open lets no other program read it.
+// The start says so, naming the file: no broken last line is blamed (there
+// is none), nothing is copied, and the file is as it was.
+TEST_F(LoaderTest, AnInventoryHeldByAnotherProgramIsSaidToBeOpenThere)
+{
+    const struct {
+        const char* language;
+        const char* note;
+        const char* unsaid;
+    } cases[] = {
+        { "1", "Input File Open Error.  %1 is open in another program; no record was loaded.", "line" },
+        { "2",
+            "Error de apertura de archivo de entrada.  %1 está abierto en otro programa; no se cargó ningún "
+            "registro.",
+            "línea" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QByteArray inventory = crlf({ record("5", "-1.00") });
+        writeFile(inventoryPath(), inventory);
+        {
+            const testfiles::HeldByAnotherProgram held(inventoryPath());
+            Frm_Vistrel& window = startWith({ { 31, c.language } });
+            EXPECT_TRUE(window.InputFileOpenError);
+            const QString status = window.Txt_Status->text();
+            EXPECT_EQ(status, QString::fromUtf8(c.note).arg(QDir::toNativeSeparators(inventoryPath())));
+            EXPECT_FALSE(status.contains(QString::fromUtf8(c.unsaid))) << status.toStdString();
+        }
+        EXPECT_EQ(bytesOf(inventoryPath()), inventory);
+        EXPECT_EQ(QDir(inventoryFolder()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("Total_Inventory.txt") });
         Forms::unloadAll();
     }
 }

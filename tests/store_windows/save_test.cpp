@@ -30,6 +30,7 @@
 #endif
 
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -1233,6 +1234,62 @@ TEST_F(SaveTest, TheWriteFailureBoxGivesItsReasonInTheOperatorsLanguage)
     }
 }
 
+// The box's last line is the next step for the cause: a file another program
+// holds (a spreadsheet with the inventory open) is to be closed there, a full
+// disk to get space; a file that cannot be opened is named and only Retry is
+// offered, with no word of space.
+TEST_F(SaveTest, TheWriteFailureBoxSaysWhatToDoForItsCause)
+{
+    const struct {
+        const char* behaviour;
+        std::optional<FileFault> fault; // none: another program holds the file
+        const char* said; // the line after the first, %1 the file
+        const char* next;
+    } cases[] = {
+        { "held by another program", std::nullopt, "%1 is open in another program",
+            "Close it in that program, then click Retry to write this record again." },
+        { "a full disk", FileFault { FileStep::Write, 10 }, nullptr,
+            "Free space on the disk, then click Retry to write this record again." },
+        { "a file that cannot be opened", FileFault { FileStep::Open },
+            "%1: the file could not be created (permission denied)", "Click Retry to write this record again." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        const QString shown = QDir::toNativeSeparators(inventoryPath());
+        {
+            std::optional<testfiles::HeldByAnotherProgram> held;
+            std::optional<platform::ScopedFileFault> failing;
+            if (c.fault) {
+                FileFault fault = *c.fault;
+                fault.fileName = QStringLiteral("Total_Inventory.txt");
+                failing.emplace(fault);
+            } else {
+                held.emplace(inventoryPath());
+            }
+            ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+            QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        }
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const QStringList lines = ScriptedDialogs::instance().messages()[0].text.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("The pair was not saved:"));
+        if (c.said) {
+            EXPECT_EQ(lines[1], QString::fromUtf8(c.said).arg(shown));
+        } else {
+            EXPECT_TRUE(lines[1].startsWith(shown + QStringLiteral(": "))) << lines[1].toStdString();
+        }
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.next));
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld);
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QStringLiteral("57"));
+        // Closed there, the file takes the pair.
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        EXPECT_EQ(window.Lbl_Success->text(), QStringLiteral("57 saved successfully..."));
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // The operator hears of the mend as the load would tell it: a cut line was
 // a pair measured once.
 TEST_F(SaveTest, ATornTailIsMendedBeforeTheAppendAndSaidOnTheStatusLine)
@@ -1388,15 +1445,8 @@ TEST_F(SaveTest, WhatIsNoInventoryIsNeitherReadNorWrittenNorCopied)
         const QStringList folder = QDir(inventoryFolder()).entryList(QDir::AllEntries | QDir::System);
         platform::setClockForTest(kNow);
         Frm_Vistrel& window = startWith({ { 13, "57" } });
-        if (RecordLine::LargestFile < QFileInfo(path).size()) {
-            EXPECT_EQ(window.Txt_Status->text(),
-                QStringLiteral("Input File Open Error.  The file is larger than any inventory (%1 bytes); no record "
-                               "was loaded.")
-                    .arg(RecordLine::LargestFile + 1));
-        } else {
-            EXPECT_EQ(window.Txt_Status->text(),
-                QStringLiteral("Input File Open Error.  ") + c.reason + QStringLiteral("; no record was loaded."));
-        }
+        EXPECT_EQ(window.Txt_Status->text(),
+            QStringLiteral("Input File Open Error.  ") + c.reason + QStringLiteral("; no record was loaded."));
 
         window.FormStartup = false;
         window.KeyboardNoSave = false;

@@ -1,5 +1,7 @@
 #include "support/test_files.h"
 
+#include "platform/file_faults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +51,32 @@ bool makeNamedPipe(const QString& path)
     return false;
 #else
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#endif
+}
+
+HeldByAnotherProgram::HeldByAnotherProgram(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ, 0, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(handle, INVALID_HANDLE_VALUE) << path.toStdString();
+    if (handle != INVALID_HANDLE_VALUE)
+        m_handle = handle;
+#else
+    const QString name = QFileInfo(path).fileName();
+    for (const platform::FileStep step : { platform::FileStep::Open, platform::FileStep::Read })
+        platform::armFileFaultForTest(
+            { .step = step, .fileName = name, .times = -1, .problem = platform::FileProblem::InUse });
+#endif
+}
+
+HeldByAnotherProgram::~HeldByAnotherProgram()
+{
+#ifdef Q_OS_WIN
+    if (m_handle)
+        CloseHandle(m_handle);
+#else
+    platform::clearFileFaultsForTest();
 #endif
 }
 

@@ -21,4 +21,20 @@ int openDescriptorCount();
 // (Windows), and the calling test skips.
 bool makeNamedPipe(const QString& path);
 
+// Another program holding the file open while the object lives, as a
+// spreadsheet holds the inventory, letting no other program read or write it.
+// On Windows it is held so for real; elsewhere no program can hold a file so,
+// and the failing-file seam makes every open and whole read of a file of its
+// name fail with the system's words for a file in use.
+class HeldByAnotherProgram {
+public:
+    explicit HeldByAnotherProgram(const QString& path);
+    ~HeldByAnotherProgram();
+    HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
+    HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
+
+private:
+    void* m_handle = nullptr; // Windows' handle of the file
+};
+
 } // namespace testfiles

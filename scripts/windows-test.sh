@@ -24,6 +24,7 @@ need wineserver wine
 need Xvfb xvfb
 need xdotool xdotool
 need import imagemagick
+need x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
 
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
@@ -71,6 +72,15 @@ grep -q "Start Menu/Programs/.*Vistrel" <<<"$installed" || fail "the installer m
 pdfs=("$program_dir"/*.pdf)
 [ "${#pdfs[@]}" -eq 18 ] || fail "the installer put ${#pdfs[@]} help documents in place of 18"
 echo "Installed: C:\\Program Files (x86)\\Vistrel, $(find "$program_dir" -type f | wc -l) files"
+
+# The program carries its icon, which the Start-menu entry shows, and its
+# version, as Explorer reads them from its resources.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+resources="$(x86_64-w64-mingw32-windres -i "$program_dir/vistrel.exe" -O rc 2>/dev/null)" \
+  || fail "vistrel.exe has no resources: no icon, no version information"
+grep -q "RT_GROUP_ICON" <<<"$resources" || fail "vistrel.exe has no icon"
+grep -q "VALUE \"FileVersion\", \"$version\"" <<<"$resources" || fail "vistrel.exe does not carry version $version"
+echo "Resources: vistrel.exe has its icon and version $version"
 
 # The Linux end of the serial tests' COM ports, from the Linux build.
 linux_build="$root/build"

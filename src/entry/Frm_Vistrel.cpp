@@ -123,7 +123,9 @@ Frm_Vistrel::Frm_Vistrel(QWidget* parent)
     connectStoreCommands();
     connectRewriteCommands();
     connectInstrumentInput();
-    resize(form->width(), menuBar()->sizeHint().height() + form->height());
+    // Given as the design, not taken from the size at the first showing: a
+    // desktop narrows a window wider than its screen as it makes it.
+    platform::setWindowDesignSize(this, QSize(form->width(), menuBar()->sizeHint().height() + form->height()));
 }
 
 Frm_Vistrel::~Frm_Vistrel() = default;

@@ -13,9 +13,9 @@
 namespace platform {
 namespace {
 
-std::array<QString, 3>& overrides()
+std::array<QString, 4>& overrides()
 {
-    static std::array<QString, 3> paths;
+    static std::array<QString, 4> paths;
     return paths;
 }
 
@@ -63,6 +63,8 @@ QString standardFolder(KnownFolder which)
             env = qEnvironmentVariable("ProgramFiles");
         return env.isEmpty() ? QCoreApplication::applicationDirPath() : env;
     }
+    case KnownFolder::Program:
+        return QCoreApplication::applicationDirPath();
     }
     return {};
 }

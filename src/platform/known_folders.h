@@ -8,6 +8,7 @@ enum class KnownFolder {
     MyDocuments, // the user's documents folder; on Windows the registry value "Personal", empty without one
     AllUsersData, // application data shared by every user (ALLUSERSPROFILE)
     ProgramFiles, // where programs are installed (ProgramFiles(x86), ProgramFiles)
+    Program, // the folder the running program's executable is in
 };
 
 // The folder without a trailing separator, in the OS's own spelling.

@@ -3,8 +3,10 @@
 #include "entry/Frm_Vistrel.h"
 
 Frm_Notice::Frm_Notice(QWidget* parent)
+    // The instruction ends where the frame below it begins, which would
+    // otherwise hide its descenders and underline.
     : NoticeDialog("Frm_Notice", 8115, 4065,
-        { QRect(1800, 0, 3975, 600), QRect(1200, 120, 480, 480), QRect(5640, 120, 480, 480), QRect(240, 600, 7815, 495),
+        { QRect(1800, 0, 3975, 600), QRect(1200, 120, 480, 480), QRect(5640, 120, 480, 480), QRect(240, 600, 7815, 360),
             QRect(1200, 3375, 1575, 495), QRect(4560, 3375, 1575, 495), false },
         &Frm_Vistrel::InventoryUpdateContinue, parent)
 {

@@ -3,8 +3,10 @@
 #include "entry/Frm_Vistrel.h"
 
 Frm_NoticeCopy::Frm_NoticeCopy(QWidget* parent)
+    // The instruction ends where the frame below it begins, which would
+    // otherwise hide its descenders and underline.
     : NoticeDialog("Frm_NoticeCopy", 9915, 7425,
-        { QRect(2760, 0, 3855, 600), QRect(2160, 120, 480, 480), QRect(6600, 120, 480, 480), QRect(0, 600, 9375, 495),
+        { QRect(2760, 0, 3855, 600), QRect(2160, 120, 480, 480), QRect(6600, 120, 480, 480), QRect(0, 600, 9375, 360),
             QRect(2040, 6855, 1935, 495), QRect(5400, 6855, 1935, 495), true },
         &Frm_Vistrel::InventoryCopyContinue, parent)
 {

@@ -4,15 +4,31 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// The string table's leading blank only separated the name from its folder.
+QString fileName(const QString& documentName)
+{
+    return documentName.startsWith(u' ') ? documentName.mid(1) : documentName;
+}
+
+} // namespace
+
 QString helpDocumentPath(const QString& programFilesLocation, const QString& documentName)
 {
-    QString name = documentName;
-    if (name.startsWith(u' '))
-        name.remove(0, 1);
     QString folder = programFilesLocation;
     while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
         folder.chop(1);
-    return QDir::toNativeSeparators(folder + QStringLiteral("/Vistrel/") + name);
+    return QDir::toNativeSeparators(folder + QStringLiteral("/Vistrel/") + fileName(documentName));
+}
+
+QString findHelpDocument(const QString& programFilesLocation, const QString& programFolder, const QString& documentName)
+{
+    const QString installed = helpDocumentPath(programFilesLocation, documentName);
+    if (QFileInfo::exists(installed))
+        return installed;
+    const QString beside = QDir::toNativeSeparators(QDir(programFolder).filePath(fileName(documentName)));
+    return QFileInfo::exists(beside) ? beside : installed;
 }
 
 QString helpFailureText(const QString& documentName, const QString& reason)

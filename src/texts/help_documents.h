@@ -6,12 +6,19 @@
 #include <QString>
 
 // The help documents: nine topics, each a PDF in English ("-1.pdf") and
-// Spanish ("-2.pdf") in the folder "Vistrel" of the program-files folder.
+// Spanish ("-2.pdf") in the folder "Vistrel" of the program-files folder,
+// where the installer puts the program and them.
 // The string table holds each document's name with a leading blank.
 
 // The document's file, given the name as the string table holds it: the
 // leading blank only separated the name from its folder, so it goes.
 QString helpDocumentPath(const QString& programFilesLocation, const QString& documentName);
+
+// Where the document is: there, or else beside the program, where the
+// documents are when the program's package was unpacked in another folder.
+// The first place when it is in neither.
+QString findHelpDocument(
+    const QString& programFilesLocation, const QString& programFolder, const QString& documentName);
 
 // The box for a document that cannot be shown: its name as the string table
 // holds it, a blank, the reason.

@@ -5,6 +5,7 @@
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
 #include "platform/dialogs.h"
+#include "platform/known_folders.h"
 #include "texts/Frm_About.h"
 #include "texts/Frm_SpanishMenu.h"
 #include "texts/help_documents.h"
@@ -25,8 +26,9 @@ void Frm_Vistrel::openHelpDocument(int StringNumber)
     };
     // The path goes to the viewer as it is: no shell ever reads it. In the
     // system's own form, as the box and the log name it.
-    const QString path
-        = QDir::toNativeSeparators(QFileInfo(helpDocumentPath(ProgramFilesLocation, documentName)).absoluteFilePath());
+    const QString found
+        = findHelpDocument(ProgramFilesLocation, platform::knownFolder(platform::KnownFolder::Program), documentName);
+    const QString path = QDir::toNativeSeparators(QFileInfo(found).absoluteFilePath());
     const platform::OpenResult opened = platform::openDocument(path, notShown);
     if (opened.ok)
         return;

@@ -7,7 +7,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,47 @@ QString captionShortfall(const QSize& needed, const QSize& room)
         .arg(room.height());
 }
 
+// Where a label of one line draws its text, in its own coordinates: from
+// the top of its ascent to the foot of its descenders or of its underline,
+// across the width of the text, placed as its alignment puts it.
+QRect textInk(const QLabel& label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect room = label.contentsRect();
+    int below = metrics.descent();
+    if (label.font().underline())
+        below = std::max(below, metrics.underlinePos() + metrics.lineWidth());
+    const int height = metrics.ascent() + metrics.descent();
+    int top = room.top() + (room.height() - height) / 2;
+    if (label.alignment() & Qt::AlignTop)
+        top = room.top();
+    else if (label.alignment() & Qt::AlignBottom)
+        top = room.top() + room.height() - height;
+    const int width = std::min(metrics.horizontalAdvance(label.text()), room.width());
+    int left = room.left();
+    if (label.alignment() & Qt::AlignHCenter)
+        left += (room.width() - width) / 2;
+    else if (label.alignment() & Qt::AlignRight)
+        left += room.width() - width;
+    return QRect(left, top, width, metrics.ascent() + below);
+}
+
+// What a label of one line cuts of its text's height, as "needs H rows from
+// T in 0 to B"; empty when its letters, descenders and underline are whole.
+QString textCut(const QLabel& label)
+{
+    if (label.text().contains(u'\n') || Qt::mightBeRichText(label.text()))
+        return {};
+    const QRect ink = textInk(label);
+    if (label.contentsRect().contains(ink))
+        return {};
+    return QStringLiteral("needs %1 rows from %2 in %3 to %4")
+        .arg(ink.height())
+        .arg(ink.top())
+        .arg(label.contentsRect().top())
+        .arg(label.contentsRect().bottom());
+}
+
 QString captionFits(const QWidget* control)
 {
     const QFontMetrics metrics = control->fontMetrics();
@@ -62,6 +106,8 @@ QString captionFits(const QWidget* control)
             return {};
         if (label->wordWrap())
             return captionShortfall(QSize(label->width(), label->heightForWidth(label->width())), label->size());
+        if (const QString cut = textCut(*label); !cut.isEmpty())
+            return cut;
         return captionShortfall(QSize(label->sizeHint().width(), metrics.height()), label->size());
     }
     if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
@@ -105,14 +151,33 @@ QStringList layoutFaults(const QWidget* container)
     return faults;
 }
 
+// The visible sibling drawn over part of a label's text, if any: one that
+// comes later among its container's children stands above it.
+const QWidget* controlOverText(const QList<QWidget*>& siblings, qsizetype index)
+{
+    const auto* label = qobject_cast<const QLabel*>(siblings[index]);
+    if (!label || label->text().isEmpty() || label->wordWrap())
+        return nullptr;
+    const QRect ink = textInk(*label).translated(label->pos());
+    for (qsizetype above = index + 1; above < siblings.size(); ++above) {
+        if (!siblings[above]->isHidden() && siblings[above]->geometry().intersects(ink))
+            return siblings[above];
+    }
+    return nullptr;
+}
+
 QStringList captionFaults(const QWidget* container)
 {
     QStringList faults;
-    for (const QWidget* control : controlsOf(container)) {
+    const QList<QWidget*> controls = controlsOf(container);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls[i];
         if (control->isHidden())
             continue;
         if (const QString shortfall = captionFits(control); !shortfall.isEmpty())
             faults << control->objectName() + QStringLiteral(" cuts its caption (") + shortfall + u')';
+        if (const QWidget* over = controlOverText(controls, i))
+            faults << over->objectName() + QStringLiteral(" covers the text of ") + control->objectName();
         if (qobject_cast<const QGroupBox*>(control))
             faults << captionFaults(control);
     }

@@ -18,7 +18,10 @@ QStringList layoutFaults(const QWidget* container);
 
 // "A cuts its caption" for each visible control, in `container` and the frames
 // in it, whose caption needs more room than the control gives it in its font:
-// buttons, check and option boxes, labels and frame titles.
+// buttons, check and option boxes, labels and frame titles. A label's text
+// needs its ascent, its descenders and its underline inside the label where
+// its alignment puts them, and "B covers the text of A" where a control
+// stacked above the label stands over them.
 QStringList captionFaults(const QWidget* container);
 
 // "A sticks out of B" alone, for windows whose controls stand on one another

@@ -40,7 +40,7 @@ void WindowTest::SetUp()
     ASSERT_TRUE(m_root.isValid());
     for (const auto& [folder, name] :
         { std::pair { KnownFolder::MyDocuments, "Documents" }, std::pair { KnownFolder::AllUsersData, "AllUsers" },
-            std::pair { KnownFolder::ProgramFiles, "Programs" } }) {
+            std::pair { KnownFolder::ProgramFiles, "Programs" }, std::pair { KnownFolder::Program, "Program" } }) {
         const QString path = m_root.filePath(QString::fromLatin1(name));
         QDir().mkpath(path);
         platform::setKnownFolderOverride(folder, path);
@@ -51,7 +51,7 @@ void WindowTest::TearDown()
 {
     Forms::unloadAll();
     for (auto folder : { platform::KnownFolder::MyDocuments, platform::KnownFolder::AllUsersData,
-             platform::KnownFolder::ProgramFiles })
+             platform::KnownFolder::ProgramFiles, platform::KnownFolder::Program })
         platform::setKnownFolderOverride(folder, {});
 }
 

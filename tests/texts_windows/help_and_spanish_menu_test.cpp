@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -126,6 +127,51 @@ TEST_F(HelpTest, HiddenLabelsDocumentStillOpensFromItsItem)
     main().LanguageNumber = 1;
     main().Lbl_PrinterHelp->hide();
     EXPECT_EQ(openedBy([] { main().PrinterHelp->trigger(); }), document(QStringLiteral("Printer_Help-1.pdf")));
+}
+
+// The package unpacked in a folder of the volunteer's choosing has the
+// documents beside the program; the installed folder still comes first.
+TEST_F(HelpTest, DocumentBesideTheProgramOpensWhenTheInstalledFolderLacksIt)
+{
+    auto& dialogs = ScriptedDialogs::instance();
+    const QString programFolder = m_root.filePath(QStringLiteral("Program"));
+    const QString beside = QDir::toNativeSeparators(programFolder + QStringLiteral("/Manual_Entry_Help-1.pdf"));
+    const QString installed = document(QStringLiteral("Manual_Entry_Help-1.pdf"));
+    struct Case {
+        const char* behaviour;
+        bool isInstalled;
+        bool isBeside;
+        QString shown; // empty: none, the box says it is missing
+    };
+    const Case cases[] = {
+        { "installed only", true, false, installed },
+        { "beside the program only", false, true, beside },
+        { "in both: the installed one", true, true, installed },
+        { "in neither", false, false, {} },
+    };
+    main().LanguageNumber = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        dialogs.reset();
+        QFile::remove(installed);
+        QFile::remove(beside);
+        if (c.isInstalled)
+            touch(installed);
+        if (c.isBeside)
+            touch(beside);
+        m_opened.clear();
+        if (c.shown.isEmpty())
+            dialogs.answer(platform::MsgAnswer::Ok);
+        QTest::mouseClick(main().Lbl_HelpManual, Qt::LeftButton);
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(m_opened.empty());
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral(" Manual_Entry_Help-1.pdf document not found"));
+        } else {
+            EXPECT_EQ(m_opened, std::vector<QString> { c.shown });
+            EXPECT_TRUE(dialogs.messages().empty());
+        }
+    }
 }
 
 // A volunteer reads which document, where it is and what the computer lacks;

@@ -276,4 +276,26 @@ TEST_F(WindowLayoutTest, OnASmallerScreenEachWindowIsDrawnSmallerToFitItInBothLa
     EXPECT_DOUBLE_EQ(main.Txt_Status->font().pointSizeF(), 10);
 }
 
+// A desktop narrows a window wider than its screen as it makes it, before it
+// is first shown: Wine gives the main window 1342 of its 1344 pixels on a
+// screen 1280 wide. The window still fits as designed, with no scroll bar.
+TEST_F(WindowLayoutTest, TheMainWindowFitsThoughTheDesktopNarrowedItBeforeItShowed)
+{
+    Frm_Vistrel& main = Forms::Vistrel();
+    for (const int narrowedBy : { 2, 320 }) {
+        SCOPED_TRACE(narrowedBy);
+        platform::setScreenAreaForTest(QRect(0, 0, 1280 - 8, 1024 - 30));
+        main.resize(main.width() - narrowedBy, main.height());
+        main.show();
+        QApplication::processEvents();
+        auto* scroll = main.findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(main.frameGeometry().width(), 1280 - 8);
+        EXPECT_EQ(scroll->viewport()->size(), main.clientArea()->size());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        main.hide();
+    }
+}
+
 } // namespace

@@ -820,6 +820,8 @@ public:
     // a port that does not open is reported and tried again on every tick
     // whose deadline has passed, until it opens.
     void openLensmeterPort();
+    // A lensmeter reads the line, and a port is chosen for it ("None" is none).
+    bool lensmeterLineWanted() const;
 
     bool LeftFound = false, RightFound = false;
     // A buffer whose refused pair stays on screen while the newer one waits.

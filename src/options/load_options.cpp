@@ -283,9 +283,9 @@ bool Frm_Vistrel::LoadOptions()
             platform::endProgram(kExitRefused);
             return false;
         }
-        // An open port keeps its number until the next start.
-        if (*port >= 1)
-            MSComm1->setCommPort(*port);
+        // "None" opens no port at the start; an open port keeps its number
+        // until the next start.
+        MSComm1->setCommPort(*port);
         options.Opt_Comm[*port]->setValue(true);
     }
 

@@ -525,6 +525,12 @@ private:
 
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
+    // The lensmeter box before the row is applied: hidden, with its frame
+    // shortened, while no lensmeter has captioned it; else given the suffix.
+    void prepareLensmeterBox();
+    // After the first set-up's dialog: this window laid out for the
+    // instrument chosen as every start that reads the options lays it out.
+    void applyFirstSetUpInstrument();
     // Ends the program, after saying so, when another copy was running when
     // this one started; true then, and the caller returns at once.
     bool endIfAnotherCopyRuns();

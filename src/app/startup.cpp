@@ -116,6 +116,7 @@ void Frm_Vistrel::Form_Load()
         if (endIfAnotherCopyRuns())
             return;
         options.exec();
+        applyFirstSetUpInstrument();
     }
     // The set-up's failed save was said on the status line, which the load's
     // texts then take: it is said again after them, or the next start would

@@ -525,6 +525,12 @@ private:
 
     // The instrument row of TypeLensmeter: serial profile, banner, layout.
     void applyLensmeterProfile();
+    // The lensmeter box before the row is applied: hidden, with its frame
+    // shortened, while no lensmeter has captioned it; else given the suffix.
+    void prepareLensmeterBox();
+    // After the first set-up's dialog: this window laid out for the
+    // instrument chosen as every start that reads the options lays it out.
+    void applyFirstSetUpInstrument();
     // Ends the program, after saying so, when another copy was running when
     // this one started; true then, and the caller returns at once.
     bool endIfAnotherCopyRuns();
@@ -820,6 +826,8 @@ public:
     // a port that does not open is reported and tried again on every tick
     // whose deadline has passed, until it opens.
     void openLensmeterPort();
+    // A lensmeter reads the line, and a port is chosen for it ("None" is none).
+    bool lensmeterLineWanted() const;
 
     bool LeftFound = false, RightFound = false;
     // A buffer whose refused pair stays on screen while the newer one waits.

@@ -1,5 +1,7 @@
 #include "entry/Frm_Vistrel.h"
 
+#include "store/number_forms.h"
+
 void Frm_Vistrel::SaveAsLast()
 {
     LastEntry.InventoryNr = Txt_InventoryNr->text();
@@ -72,6 +74,11 @@ void Frm_Vistrel::RecallLast()
 void Frm_Vistrel::Cmd_RecallLast_Click()
 {
     // The recalled entry takes the boxes of a pair still unsaved.
-    if (mayLeaveUnsavedPair(LeavingPair::Recall))
-        RecallLast();
+    if (!mayLeaveUnsavedPair(LeavingPair::Recall))
+        return;
+    RecallLast();
+    // The pair just saved, back as it is stored, is no pair to save again;
+    // once its number was cleared, only the screen holds it.
+    if (storedPairStamp(leadingNumber(Txt_InventoryNr->text())))
+        notePairShown();
 }

@@ -374,10 +374,15 @@ QString Frm_Vistrel::lensmeterPortName() const
     return device.isEmpty() || device == port ? port : port + QStringLiteral(" (") + device + u')';
 }
 
-void Frm_Vistrel::openLensmeterPort()
+bool Frm_Vistrel::lensmeterLineWanted() const
 {
     // Under keypad or bar-code entry nothing reads the line.
-    if (!findDispatchRow(TypeLensmeter))
+    return findDispatchRow(TypeLensmeter) && MSComm1->CommPort() != platform::SerialPort::NoPort;
+}
+
+void Frm_Vistrel::openLensmeterPort()
+{
+    if (!lensmeterLineWanted())
         return;
     if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
         if (m_lineNotices.retryPending())
@@ -437,8 +442,8 @@ void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
 
 void Frm_Vistrel::retryLensmeterPort()
 {
-    if (!findDispatchRow(TypeLensmeter)) {
-        // Keypad or bar-code entry now: the line is not wanted.
+    if (!lensmeterLineWanted()) {
+        // Keypad or bar-code entry now, or no port: the line is not wanted.
         m_lineNotices.linkOver();
         hideReadingBanner();
         return;

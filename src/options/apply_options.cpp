@@ -124,10 +124,12 @@ void Frm_GetOptions::applyInputChoice(OptionsLine& line)
     }
 
     const int highestPort = std::min<int>(main.MaxCommPortsPub, int(Opt_Comm.size()) - 1);
-    for (int port = 1; port <= highestPort; ++port) {
+    // "None", button 0, writes an empty field and opens no port.
+    for (int port = platform::SerialPort::NoPort; port <= highestPort; ++port) {
         if (!Opt_Comm[port]->value())
             continue;
-        line.commPort = strForm(port);
+        if (port != platform::SerialPort::NoPort)
+            line.commPort = strForm(port);
         // An open port keeps its number; the file carries the new one to the next start.
         if (!main.MSComm1->PortOpen())
             main.MSComm1->setCommPort(port);

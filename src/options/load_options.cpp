@@ -267,12 +267,7 @@ bool Frm_Vistrel::LoadOptions()
     const OptionsLine& line = file->line;
 
     TypeLensmeter = line.instrumentKey.toUpper();
-    if (Chk_Lensmeter->text() == noLensmeterCaption()) {
-        Chk_Lensmeter->hide();
-        setHeight(Frm_ManualOrBarcode, kKeypadInputFrameHeight);
-    } else {
-        Chk_Lensmeter->setText(Chk_Lensmeter->text() + ::Translate(1, TextNr::LensmeterSuffix));
-    }
+    prepareLensmeterBox();
 
     if (lensmeterProfile(TypeLensmeter).portChecked) {
         const int highestPort = std::min<int>(MaxCommPortsPub, int(options.Opt_Comm.size()) - 1);
@@ -283,9 +278,9 @@ bool Frm_Vistrel::LoadOptions()
             platform::endProgram(kExitRefused);
             return false;
         }
-        // An open port keeps its number until the next start.
-        if (*port >= 1)
-            MSComm1->setCommPort(*port);
+        // "None" opens no port at the start; an open port keeps its number
+        // until the next start.
+        MSComm1->setCommPort(*port);
         options.Opt_Comm[*port]->setValue(true);
     }
 
@@ -319,6 +314,29 @@ bool Frm_Vistrel::LoadOptions()
     // Also completes the lensmeter box's caption with the language's suffix.
     TranslateMainWindow();
     return true;
+}
+
+void Frm_Vistrel::prepareLensmeterBox()
+{
+    if (Chk_Lensmeter->text() == noLensmeterCaption()) {
+        Chk_Lensmeter->hide();
+        setHeight(Frm_ManualOrBarcode, kKeypadInputFrameHeight);
+    } else {
+        Chk_Lensmeter->setText(Chk_Lensmeter->text() + ::Translate(1, TextNr::LensmeterSuffix));
+    }
+}
+
+void Frm_Vistrel::applyFirstSetUpInstrument()
+{
+    // Continue applies a choice for the rest of a run and leaves the
+    // lensmeter box, the reading boxes and the help labels to the next
+    // start: at the first set-up that start is this one. The box lost its
+    // caption to the re-captioning before any language was chosen.
+    Chk_Lensmeter->setText(noLensmeterCaption());
+    prepareLensmeterBox();
+    applyLensmeterProfile();
+    // Also completes the lensmeter box's caption with the language's suffix.
+    TranslateMainWindow();
 }
 
 bool Frm_Vistrel::endIfAnotherCopyRuns()

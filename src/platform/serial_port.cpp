@@ -202,7 +202,7 @@ SerialPort::SerialPort(QObject* parent)
 
 bool SerialPort::setCommPort(int portNumber)
 {
-    if (m_port->isOpen() || portNumber < 1 || portNumber > kHighestPortNumber)
+    if (m_port->isOpen() || portNumber < NoPort || portNumber > kHighestPortNumber)
         return false;
     m_commPort = portNumber;
     return true;
@@ -283,6 +283,10 @@ bool SerialPort::setPortOpen(bool open)
     }
     if (m_port->isOpen())
         return false;
+    if (m_commPort == NoPort) {
+        m_failure = { SerialFailure::Kind::NoDevice, QString(), QString() };
+        return false;
+    }
     const QString device = serialDeviceName(m_commPort);
 #ifndef Q_OS_WIN
     // QSerialPort makes and syncs a lock file before it finds the device

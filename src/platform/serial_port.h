@@ -38,9 +38,12 @@ class SerialPort : public QObject {
 
 public:
     enum { ComEvReceive = 2 }; // CommEvent: characters received
+    // The port number of "None": no device, and opening it opens nothing.
+    static constexpr int NoPort = 0;
 
     explicit SerialPort(QObject* parent = nullptr);
 
+    // 1 and up, or NoPort.
     int CommPort() const { return m_commPort; }
     bool setCommPort(int portNumber);
 

@@ -54,9 +54,9 @@ const std::vector<SaveCase>& saveCases()
     static const std::vector<SaveCase> cases = {
         { "an unchanged first set-up writes its line again", [](Frm_GetOptions&, Frm_Vistrel&) {}, {},
             { { Options, "Txt_FilePath", Text, "{docs}{sep}Glasses_Data{sep}" } } },
-        { "port None leaves field 2 empty and the port as it was",
+        { "port None leaves field 2 empty and the closed line no port",
             [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_Comm[0]->setValue(true); }, { { 2, "" } },
-            { { State, "CommPort", Value, "1" } } },
+            { { State, "CommPort", Value, "0" } } },
         { "a closed port takes a new number at once",
             [](Frm_GetOptions& o, Frm_Vistrel&) { o.Opt_Comm[12]->setValue(true); }, { { 2, " 12" } },
             { { State, "CommPort", Value, "12" } } },

@@ -312,11 +312,11 @@ const std::vector<StartCase>& startCases()
                 { Main, "Lbl_PrinterName", Text, "Label Writer" },
                 { State, "CurrentPrinter", Value, "Label Writer" },
             } },
-        { "port None selects the button None and sets no port", lineWith({ { 2, "" } }),
+        { "port None selects the button None and the line no port", lineWith({ { 2, "" } }),
             {
                 { Options, "Opt_Comm[0]", Selected, "1" },
                 { Options, "Opt_Comm[1]", Selected, "0" },
-                { State, "CommPort", Value, "1" },
+                { State, "CommPort", Value, "0" },
             } },
         { "port 12", lineWith({ { 2, " 12" } }),
             {

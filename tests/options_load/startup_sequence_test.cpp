@@ -8,6 +8,7 @@
 #include "platform/known_folders.h"
 #include "platform/process.h"
 #include "platform/serial_port.h"
+#include "platform/text_file.h"
 #include "support/pty_simulator.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
@@ -319,6 +320,37 @@ TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
     const auto received = [&window] { return window.RawReading[1] + window.RawReading[2]; };
     EXPECT_TRUE(PtySimulator::waitFor([&] { return received().size() >= reading.size(); }));
     EXPECT_EQ(received(), QString::fromLatin1(reading)) << "every character arrives, in order";
+}
+
+// "None" opens no port, neither at the first set-up nor at a later start,
+// though port 1, the number a port takes by default, is there: under Wine
+// COM1 is the machine's own serial device, whose wait never returns.
+TEST_F(StartUpSequenceTest, PortNoneOpensNoPortAtTheFirstSetUpOrLater)
+{
+    VISTREL_NEEDS_PSEUDO_TERMINAL();
+    PtySimulator portOne(1);
+    ASSERT_TRUE(portOne.isOpen());
+    QTimer::singleShot(0, &options(), [] {
+        Frm_GetOptions& dialog = OptionsStartTest::options();
+        dialog.Opt_ReichertAL200->setValue(true);
+        dialog.Opt_Comm[0]->setValue(true);
+        dialog.Cmd_Save->click();
+    });
+    for (const char* startUp : { "the first set-up", "the next start" }) {
+        SCOPED_TRACE(startUp);
+        Frm_Vistrel& window = start();
+        ASSERT_EQ(window.TypeLensmeter, u"REICHERT AL200"_qs);
+        EXPECT_EQ(window.MSComm1->CommPort(), platform::SerialPort::NoPort);
+        EXPECT_FALSE(window.MSComm1->PortOpen());
+        // Nor later, and no port is said to be missing.
+        platform::advanceMonotonicForTest(60'000);
+        window.Timer1_Timer();
+        EXPECT_FALSE(window.MSComm1->PortOpen());
+        EXPECT_FALSE(window.Txt_Status->text().contains(u"COM"_qs)) << window.Txt_Status->text().toStdString();
+        EXPECT_FALSE(Visible(window.Lbl_ReadingInvalid));
+        Forms::unloadAll();
+    }
+    EXPECT_EQ(optionsOnDisk(), platform::encodeLines({ lineWith({ { 1, "REICHERT AL200" }, { 2, "" } }) }));
 }
 
 } // namespace

@@ -302,4 +302,91 @@ TEST_F(StartUpTest, MenuShowsTheOptionsAndTheAboutWindowModally)
     EXPECT_FALSE(Forms::About().isVisible());
 }
 
+// The first set-up lays the main window out for the instrument chosen as
+// every later start does: a lensmeter brings its reading boxes and its tick
+// box, the keypad and the bar-code reader their own controls without them.
+TEST_F(StartUpTest, TheFirstSetUpShowsTheInstrumentAsTheNextStartDoes)
+{
+    const struct {
+        const char* instrument;
+        const char* button;
+        int language;
+        std::vector<Expect> shown; // after the first set-up
+    } choices[] = {
+        { "a lensmeter", "Opt_ReichertAL200", 1,
+            {
+                { Main, "Lbl_Reading", Visible, "1" },
+                { Main, "Txt_Reading", Visible, "1" },
+                { Main, "Lbl_Last_Reading", Visible, "1" },
+                { Main, "Txt_Prior_Reading", Visible, "1" },
+                { Main, "Chk_Lensmeter", Visible, "1" },
+                { Main, "Chk_Lensmeter", Text, "AL200 Lensmeter" },
+                { Main, "Chk_Lensmeter", Ticked, "1" },
+            } },
+        { "a lensmeter in Spanish", "Opt_Nikon_NL2", 2,
+            {
+                { Main, "Lbl_Reading", Visible, "1" },
+                { Main, "Chk_Lensmeter", Text, "NL-2 Lensómetro" },
+            } },
+        { "the keypad", "Opt_KeyboardInput", 1,
+            {
+                { Main, "Lbl_Reading", Visible, "0" },
+                { Main, "Chk_Lensmeter", Visible, "0" },
+            } },
+        { "the bar-code reader", "Opt_BarReader", 1, { { Main, "Lbl_Reading", Visible, "0" } } },
+    };
+    // What the instrument decides on the main window and its line.
+    const std::vector<Expect> layout = {
+        { Main, "Lbl_TypeLensmeter", Text, "" },
+        { Main, "Lbl_Reading", Visible, "" },
+        { Main, "Lbl_Reading", Text, "" },
+        { Main, "Lbl_Last_Reading", Text, "" },
+        { Main, "Txt_Reading", Visible, "" },
+        { Main, "Lbl_Last_Reading", Visible, "" },
+        { Main, "Txt_Prior_Reading", Visible, "" },
+        { Main, "Frm_ManualOrBarcode", Height, "" },
+        { Main, "Chk_Lensmeter", Visible, "" },
+        { Main, "Chk_Lensmeter", Text, "" },
+        { Main, "Chk_Lensmeter", Ticked, "" },
+        { Main, "Chk_Enter", Ticked, "" },
+        { Main, "Chk_BarcodeDataEntry", Ticked, "" },
+        { Main, "Frm_Entry", Visible, "" },
+        { Main, "Cmd_BarCapture", Visible, "" },
+        { Main, "Cmd_Clear", Visible, "" },
+        { Main, "Lbl_HelpLensmeter", Visible, "" },
+        { Main, "Lbl_HelpManual", Visible, "" },
+        { Main, "Txt_PD", Visible, "" },
+        { State, "Settings", Value, "" },
+        { State, "Handshaking", Value, "" },
+        { State, "DTREnable", Value, "" },
+    };
+    const auto states = [&layout] {
+        std::vector<std::string> found;
+        for (const Expect& expect : layout)
+            found.push_back(stateOf(expect));
+        return found;
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.instrument);
+        ASSERT_FALSE(QFile::exists(optionsFile()));
+        QTimer::singleShot(0, &options(), [&c] {
+            Frm_GetOptions& dialog = OptionsStartTest::options();
+            dialog.findChild<OptionButton*>(QString::fromLatin1(c.button))->setValue(true);
+            (c.language == 2 ? dialog.Chk_SelectSpanish : dialog.Chk_SelectEnglish)->setValue(1);
+            dialog.Cmd_Save->click();
+        });
+        start();
+        checkAll(c.shown);
+        const std::vector<std::string> firstSetUp = states();
+
+        Forms::unloadAll();
+        start();
+        const std::vector<std::string> nextStart = states();
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            EXPECT_EQ(firstSetUp[i], nextStart[i]) << layout[i].control;
+        Forms::unloadAll();
+        ASSERT_TRUE(removeOptions());
+    }
+}
+
 } // namespace

@@ -83,6 +83,23 @@ TEST_F(SerialLine, PortNumberNamesTheDevice)
     EXPECT_EQ(platform::serialDeviceName(18), QStringLiteral("/dev/ttyS17"));
 }
 
+// "None" is no port: opening it opens nothing, not even the port chosen
+// before, and it is no port to report as missing by a device's name.
+TEST_F(SerialLine, PortNoneOpensNothing)
+{
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setCommPort(platform::SerialPort::NoPort));
+    EXPECT_EQ(port.CommPort(), platform::SerialPort::NoPort);
+    EXPECT_FALSE(port.setPortOpen(true));
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NoDevice);
+    EXPECT_EQ(port.failure().device, QString());
+
+    ASSERT_TRUE(port.setCommPort(3));
+    EXPECT_TRUE(port.setPortOpen(true)) << "port 3 is there";
+}
+
 // A pseudo-terminal always keeps 8 data bits without parity, so the speed,
 // the stop bits and the pacing show what reached the line.
 TEST_F(SerialLine, SettingsMadeWhileClosedTakeEffectWhenItOpens)
@@ -124,7 +141,7 @@ TEST_F(SerialLine, RefusedChangesLeaveThePropertyAsItWas)
         std::function<bool()> change;
     };
     const std::vector<Refusal> closedRefusals = {
-        { "no port 0", [&] { return port.setCommPort(0); } },
+        { "no port below 0", [&] { return port.setCommPort(-1); } },
         { "an unknown parity", [&] { return port.setSettings(QStringLiteral("2400,x,7,1")); } },
         { "too few data bits", [&] { return port.setSettings(QStringLiteral("2400,n,4,1")); } },
         { "a part missing", [&] { return port.setSettings(QStringLiteral("2400,n,8")); } },

@@ -1090,6 +1090,83 @@ TEST_F(SaveTest, ALoadOrARecallAsksBeforeReplacingAnUnsavedPair)
     }
 }
 
+// Recall Last brings back the pair just saved: as it is stored, a move from
+// it asks nothing and stores nothing a second time. Changed after the
+// recall, or cleared from the store before it, the pair is unsaved again.
+TEST_F(SaveTest, ARecalledPairAsStoredMovesOnUnasked)
+{
+    const auto click = [](QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); };
+    const auto noChange = [](Frm_Vistrel&) {};
+    const auto keySphere = [click](Frm_Vistrel& w) {
+        if (w.Chk_Enter->value() == 0)
+            click(w.Chk_Enter);
+        for (const char* name : { "Txt_1", "Txt_75", "Txt_SphereL" })
+            click(w.findChild<QWidget*>(QString::fromLatin1(name)));
+        ASSERT_EQ(w.LeftSphere.trimmed(), u"1.75"_qs);
+    };
+    const struct {
+        const char* behaviour;
+        std::function<void(Frm_Vistrel&)> beforeRecall;
+        std::function<void(Frm_Vistrel&)> afterRecall;
+        CommandButton* Frm_Vistrel::*move;
+        bool asks;
+        const char* target;
+    } cases[] = {
+        { "Next Empty", noChange, noChange, &Frm_Vistrel::Cmd_NextBlank, false, "58" },
+        { "a step up", noChange, noChange, &Frm_Vistrel::Cmd_UpInvNr1, false, "58" },
+        { "a step down", noChange, noChange, &Frm_Vistrel::Cmd_DownInvNr10, false, "47" },
+        { "a flag ticked after the recall", noChange,
+            [click](Frm_Vistrel& w) {
+                QTest::mouseClick(w.Chk_Scratched, Qt::LeftButton, {}, QPoint(6, w.Chk_Scratched->height() / 2));
+                ASSERT_EQ(w.Chk_Scratched->value(), 1);
+            },
+            &Frm_Vistrel::Cmd_NextBlank, true, "58" },
+        { "a sphere keyed after the recall", noChange, keySphere, &Frm_Vistrel::Cmd_UpInvNr1, true, "58" },
+        { "the number cleared before the recall",
+            [click](Frm_Vistrel& w) {
+                click(w.Cmd_DownInvNr1);
+                ASSERT_EQ(w.Txt_InventoryNr->text(), u"57"_qs);
+                ScriptedDialogs::instance().answer(MsgAnswer::Yes); // clear the stored pair
+                click(w.Cmd_ClearRecord);
+            },
+            noChange, &Frm_Vistrel::Cmd_NextBlank, true, "58" },
+    };
+    const QByteArray line = "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,," + stamp().toLatin1() + "\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Frm_Vistrel& window = startOn57();
+        // The recall button shows only while the table is not kept.
+        Forms::GetOptions().Chk_ReadFileIntoMemory->setValue(0);
+        Forms::GetOptions().Chk_NOPATH->setValue(0);
+        window.Filepath = inventoryFolder();
+        ASSERT_TRUE(window.Cmd_RecallLast->isVisible());
+        click(window.Cmd_SaveClear);
+        ASSERT_EQ(bytesOf(inventoryPath()), kOld + line);
+        c.beforeRecall(window);
+        click(window.Cmd_RecallLast);
+        ASSERT_EQ(window.Txt_InventoryNr->text(), u"57"_qs);
+        ASSERT_EQ(window.Txt_SphereL->text(), u"-2.25"_qs);
+        c.afterRecall(window);
+        const qsizetype boxesBefore = ScriptedDialogs::instance().messages().size();
+
+        // No drops an unsaved pair: nothing is written either way.
+        if (c.asks)
+            ScriptedDialogs::instance().answer(MsgAnswer::No);
+        click(window.*c.move);
+
+        const auto& boxes = ScriptedDialogs::instance().messages();
+        ASSERT_EQ(boxes.size() - boxesBefore, c.asks ? 1 : 0);
+        if (c.asks)
+            EXPECT_EQ(boxes.back().text,
+                QStringLiteral("The pair on the screen is not saved.\r\nSave it before moving to another number?"));
+        EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.target));
+        EXPECT_EQ(bytesOf(inventoryPath()), kOld + line);
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 // The save, the loader and the start-up change the number themselves and
 // never ask; a pair as shown is no unsaved pair.
 TEST_F(SaveTest, NumberChangesOfTheProgramAndOfAShownPairDoNotAsk)

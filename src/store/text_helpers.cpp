@@ -133,11 +133,39 @@ QString withFileNamed(const QString& path, const QString& reason)
 
 QString fileNotReadReason(int language, const QString& path)
 {
-    const QFileInfo file(path);
-    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    if (file.isDir())
-        return ownText(language, OwnText::PathIsFolder).arg(shown);
-    if (!file.exists())
+    const platform::FileRead now = platform::fileReadRefusal(path);
+    if (now.refusal == platform::ReadRefusal::None)
+        return ownText(language, OwnText::PathNotReadWhole)
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return fileReadRefusalText(language, now);
+}
+
+QString fileReadRefusalText(int language, const platform::FileRead& read, OwnText tooLarge)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(read.path).absoluteFilePath());
+    switch (read.refusal) {
+    case platform::ReadRefusal::None:
+        return {};
+    case platform::ReadRefusal::Missing:
         return ownText(language, OwnText::PathMissing).arg(shown);
+    case platform::ReadRefusal::LinkToNothing:
+        return ownText(language, OwnText::LinkLeadsNowhere).arg(shown, read.systemReason);
+    case platform::ReadRefusal::Folder:
+        return ownText(language, OwnText::PathIsFolder).arg(shown);
+    case platform::ReadRefusal::NotOrdinary:
+        return ownText(language, OwnText::NotOrdinaryFile).arg(shown);
+    case platform::ReadRefusal::TooLarge:
+        return ownText(language, tooLarge).arg(shown).arg(read.size);
+    case platform::ReadRefusal::Failed:
+        break;
+    }
     return ownText(language, OwnText::PathNotReadWhole).arg(shown);
+}
+
+QString fileThereRefusal(int language, const QString& path, qint64 largest, OwnText tooLarge)
+{
+    const platform::FileRead now = platform::fileReadRefusal(path, largest);
+    if (now.refusal == platform::ReadRefusal::Missing)
+        return {};
+    return fileReadRefusalText(language, now, tooLarge);
 }

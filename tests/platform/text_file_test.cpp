@@ -96,11 +96,7 @@ TEST(TextFile, OnlyARegularFileWithinItsBoundIsRead)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("file.txt"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("0123456789");
-    }
+    testfiles::writeFile(file, "0123456789");
     const QString folder = dir.filePath(QStringLiteral("folder.txt"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const struct {

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +158,11 @@ struct NoTallyraFile {
     const char* file; // below the temporary root
     testfiles::NoFile kind;
 };
+
+void PrintTo(const NoTallyraFile& c, std::ostream* out)
+{
+    *out << c.file << " as " << testfiles::nameOf(c.kind);
+}
 
 class TransferStartNoFile : public TransferStart, public ::testing::WithParamInterface<NoTallyraFile> { };
 

@@ -11,6 +11,7 @@
 #include "platform/serial_port.h"
 #include "platform/single_instance.h"
 #include "store/number_forms.h"
+#include "texts/own_texts.h"
 #include "texts/string_table.h"
 #include "texts/text_numbers.h"
 
@@ -241,8 +242,15 @@ bool Frm_Vistrel::LoadOptions()
     // On a fresh system the folders above it may be missing too.
     const bool folderReady = DirectoryExists(OptionsFileLocation) || QDir().mkpath(OptionsFileLocation);
     CurrentFilePath = optionsFilePath(OptionsFileLocation);
-    std::optional<OptionsFileContent> file
-        = folderReady ? readOptionsFile(CurrentFilePath) : std::optional<OptionsFileContent> {};
+    QString unread;
+    std::optional<OptionsFileContent> file = folderReady ? readOptionsFile(CurrentFilePath, languageInForce(), &unread)
+                                                         : std::optional<OptionsFileContent> {};
+    // A folder, a pipe or a device in its place: the set-up follows, and
+    // the operator learns why it is asked for.
+    if (!unread.isEmpty() && !keepRunValues)
+        platform::messageBox(ownText(languageInForce(), OwnText::OptionsFileNotRead).arg(unread),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+            Translate(languageInForce(), TextNr::OptionsFileErrorTitle));
     // Read as it stands, a cut file would give a cut folder or port and the
     // empty forms of every setting after it (printing on, no reading into
     // memory): the start asks for the set-up instead and says why, and a

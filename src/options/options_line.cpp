@@ -193,12 +193,15 @@ QString OptionsFileContent::interimDefault(int number)
     }
 }
 
-std::optional<OptionsFileContent> readOptionsFile(const QString& path)
+std::optional<OptionsFileContent> readOptionsFile(const QString& path, int language, QString* unread)
 {
-    const std::optional<QByteArray> bytes = platform::readFileBytes(platform::resolvePath(path));
-    if (!bytes)
+    const platform::FileRead read = platform::readFile(platform::resolvePath(path));
+    if (!read.bytes) {
+        if (unread && read.refusal != platform::ReadRefusal::Missing)
+            *unread = fileReadRefusalText(language, read);
         return std::nullopt;
-    const QString text = optionsText(*bytes);
+    }
+    const QString text = optionsText(*read.bytes);
     // Read as a line of empty fields it would turn file output off and
     // printing on; it is no options file, and the first set-up follows.
     if (holdsNoField(text))

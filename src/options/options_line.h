@@ -93,8 +93,9 @@ struct OptionsFileContent {
 // nullopt when the file cannot be opened or holds no field at all (nothing
 // but blanks, line ends or NULs). A file behind a UTF-8 or UTF-16 byte-order
 // mark is read in that encoding, one that is valid UTF-8 as UTF-8, any other
-// in the code page.
-std::optional<OptionsFileContent> readOptionsFile(const QString& path);
+// in the code page. A file that is there and was not read (a folder, a pipe,
+// a device, a huge file) is named with why in `unread`, in `language`.
+std::optional<OptionsFileContent> readOptionsFile(const QString& path, int language = 1, QString* unread = nullptr);
 
 // What the operator reads at the start when the options file was cut short,
 // in language 1 (English) or 2 (Spanish).

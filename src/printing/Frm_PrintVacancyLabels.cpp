@@ -13,6 +13,7 @@
 #include "printing/vacancy_labels.h"
 #include "store/inventory_file.h"
 #include "store/number_forms.h"
+#include "store/text_helpers.h"
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
@@ -403,6 +404,12 @@ std::optional<LabelRunEnd> Frm_PrintVacancyLabels::runChosenLabels(LabelSink& si
         // titled "Missing Update file.".
         platform::messageBox(text(354) + QStringLiteral("\r\n") + text(355), platform::MsgButtons::Ok,
             platform::MsgIcon::Exclamation, text(356));
+        return std::nullopt;
+    }
+    // A pipe would hold the dialog for good, a device fill the memory.
+    if (const QString why = fileThereRefusal(Forms::Vistrel().LanguageNumber, run.listPath); !why.isEmpty()) {
+        platform::messageBox(why + own(OwnText::NothingPrinted), platform::MsgButtons::Ok,
+            platform::MsgIcon::Exclamation, text(TextNr::EntryErrorTitle));
         return std::nullopt;
     }
     if (const std::optional<DamagedListLine> damaged = firstDamagedListLine(run.listPath)) {

@@ -144,8 +144,10 @@ QString Frm_Vistrel::writeRewrittenFile(const QString& path, const QString& fold
         const InventoryStore::Replaced replaced = m_store.replaceForRewrite(
             path, folder + QStringLiteral("total_Inventory.txt"), old, bytes, stamp, backupDone, LanguageNumber);
         backupDone = replaced.backupDone;
-        if (replaced.changed) {
-            const QString failure = rewriteProblem(LanguageNumber, ownText(LanguageNumber, OwnText::ChangedSinceRead));
+        // A retry would meet the same: no box offers one.
+        if (replaced.changed || replaced.refused) {
+            const QString failure = rewriteProblem(LanguageNumber,
+                replaced.refused ? replaced.reason : ownText(LanguageNumber, OwnText::ChangedSinceRead));
             // The exit runs it too, and ends before the status line is seen.
             platform::messageBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
                 Translate(LanguageNumber, TextNr::ReplaceWarningTitle));

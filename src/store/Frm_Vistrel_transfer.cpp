@@ -29,6 +29,12 @@ bool Frm_Vistrel::refuseHandOver(const QString& folder, const HandOverPlaces& pl
 {
     switch (handOverRefusal(folder, InventoryChanged, places)) {
     case HandOverRefusal::None:
+        // Met half way, such a file would leave Tallyra's inventory replaced
+        // and its journal not, or hold the hand-over for good.
+        if (const QString why = handOverFileRefusal(LanguageNumber, places); !why.isEmpty()) {
+            reportHandOverProblem(QStringLiteral("Error: ") + why + ownText(LanguageNumber, OwnText::NothingCopied));
+            return true;
+        }
         return false;
     case HandOverRefusal::RootFolder: {
         const QString upper = folder.toUpper();

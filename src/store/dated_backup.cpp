@@ -4,6 +4,7 @@
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
 #include "platform/text_file.h"
+#include "store/record_lines.h"
 
 #include <QDir>
 
@@ -53,16 +54,19 @@ BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const 
 {
     BackupResult result;
     const QString source = platform::resolvePath(path);
-    const std::optional<QByteArray> bytes = platform::readFileBytes(source, &result.errorText);
-    if (!bytes) {
+    // Every file backed up is an inventory or its journal.
+    const platform::FileRead read = platform::readFile(source, RecordLine::LargestFile);
+    if (!read.bytes) {
+        result.errorText = read.reason();
         result.failedPath = source;
         result.notRead = true;
         return result;
     }
+    const QByteArray& bytes = *read.bytes;
     QString target = stampedPath(namedAs, stamp);
     for (int n = 2; platform::fileExistsAnyCase(target); ++n)
         target = stampedPath(namedAs, stamp + u'-' + QString::number(n));
-    const platform::ReplaceResult written = platform::replaceFile(target, *bytes);
+    const platform::ReplaceResult written = platform::replaceFile(target, bytes);
     result.ok = written.ok;
     result.errorText = written.errorText;
     if (written.ok)

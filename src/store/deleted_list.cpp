@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,20 +33,15 @@ int linesWithText(LineSplitter& lines)
 DeletedListFile readDeletedList(const QString& path)
 {
     DeletedListFile list;
-    const QString resolved = platform::resolvePath(path);
-    // A video or a disk image chosen by mistake would be read whole first.
-    const QFileInfo file(resolved);
-    list.size = file.size();
-    if (list.size > RecordLine::LargestFile) {
+    // A video or a disk image chosen by mistake is not read whole; a pipe
+    // would wait for ever for a writer, a device give bytes without end.
+    platform::FileRead read = platform::readFile(platform::resolvePath(path), RecordLine::LargestFile);
+    list.size = read.size;
+    if (read.refusal == platform::ReadRefusal::TooLarge)
         list.fault = DeletedListFault::TooLarge;
-        return list;
-    }
-    // A pipe would wait for ever for a writer, a device give bytes without end.
-    if (file.exists() ? !file.isFile() && !file.isDir() : file.isSymLink()) {
+    if (read.refusal == platform::ReadRefusal::NotOrdinary || read.refusal == platform::ReadRefusal::LinkToNothing)
         list.fault = DeletedListFault::NotAFile;
-        return list;
-    }
-    list.bytes = platform::readFileBytes(resolved);
+    list.bytes = std::move(read.bytes);
     if (list.bytes && isUtf16Text(*list.bytes)) {
         list.bytes.reset();
         list.fault = DeletedListFault::Utf16;

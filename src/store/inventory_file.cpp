@@ -7,8 +7,9 @@
 #include "texts/own_texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -55,32 +56,16 @@ QString resolveVacancyList(const QString& folder)
 
 QString inventoryFileRefusal(int language, const QString& path)
 {
-    const QFileInfo file(path);
-    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    if (!file.exists()) {
-        if (!file.isSymLink())
-            return {};
-        // A link in a loop, or to nothing: opening it names which.
-        QFile link(path);
-        const QString why = link.open(QIODevice::ReadOnly) ? QString() : reasonInSentence(link.errorString());
-        return ownText(language, OwnText::LinkLeadsNowhere).arg(shown, why);
-    }
-    if (file.isDir())
-        return ownText(language, OwnText::PathIsFolder).arg(shown);
-    // A pipe would wait for ever for a writer, a device give bytes without end.
-    if (!file.isFile())
-        return ownText(language, OwnText::NotOrdinaryFile).arg(shown);
-    if (file.size() > RecordLine::LargestFile)
-        return ownText(language, OwnText::LargerThanAnyInventory).arg(shown).arg(file.size());
-    return {};
+    return fileThereRefusal(language, path, RecordLine::LargestFile, OwnText::LargerThanAnyInventory);
 }
 
 std::optional<QByteArray> readInventoryBytes(int language, const QString& path, QString* refusal)
 {
-    const QString why = inventoryFileRefusal(language, path);
+    platform::FileRead read = platform::readFile(path, RecordLine::LargestFile);
+    // Nothing there, or a file that could not be read whole, is said by the caller.
+    const bool refused
+        = read.refusal != platform::ReadRefusal::Missing && read.refusal != platform::ReadRefusal::Failed;
     if (refusal)
-        *refusal = why;
-    if (!why.isEmpty())
-        return std::nullopt;
-    return platform::readFileBytes(path);
+        *refusal = refused ? fileReadRefusalText(language, read, OwnText::LargerThanAnyInventory) : QString();
+    return std::move(read.bytes);
 }

@@ -12,7 +12,7 @@
 #include "store/torn_tail.h"
 #include "texts/own_texts.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -43,6 +43,15 @@ InventoryStore::Appended InventoryStore::appendRecord(const QString& path, const
     Appended result;
     result.reason = inventoryFileRefusal(language, path);
     if (!result.reason.isEmpty()) {
+        result.reasonWorded = true;
+        return result;
+    }
+    // Past the bound, every reader after this save would refuse the file:
+    // the line, its CR LF and those of a torn last line completed first.
+    if (QFileInfo(path).size() + line.size() + 4 > RecordLine::LargestFile) {
+        result.reason = ownText(language, OwnText::SaveWouldPassLargestInventory)
+                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
+                            .arg(RecordLine::LargestFile);
         result.reasonWorded = true;
         return result;
     }
@@ -120,7 +129,7 @@ InventoryStore::Read InventoryStore::readForLoad(
     if (ownFile)
         addNote(tailRepairText(repairTornTail(path), language));
     QString why;
-    read.bytes = platform::readFileBytes(path, &why);
+    read.bytes = platform::readFileBytes(path, &why, RecordLine::LargestFile);
     // A default file that is not there is what the date box says; a chosen
     // one is named, and so is one that is there and unread.
     if (!read.bytes && (chosen || file.exists()))
@@ -139,9 +148,8 @@ InventoryStore::Read InventoryStore::readForLoad(
 
 bool InventoryStore::loadable(const QString& path)
 {
-    QFile file(platform::resolvePath(path));
-    return QFileInfo(file.fileName()).isFile() && file.size() <= RecordLine::LargestFile
-        && file.open(QIODevice::ReadOnly) && !isUtf16Text(file.read(256));
+    const platform::FileRead start = platform::readFileStart(platform::resolvePath(path), 256, RecordLine::LargestFile);
+    return start.bytes && !isUtf16Text(*start.bytes);
 }
 
 QString InventoryStore::updateRefusal(const QString& path, int from, int to, int language) const
@@ -188,6 +196,12 @@ InventoryStore::Replaced InventoryStore::replaceForRewrite(const QString& path, 
 {
     Replaced result;
     result.backupDone = backupDone || !old.exists;
+    // Past the bound, every reader after it would refuse the new file.
+    if (bytes.size() > RecordLine::LargestFile) {
+        result.refused = true;
+        result.reason = ownText(language, OwnText::RewriteLargerThanAnyInventory).arg(bytes.size());
+        return result;
+    }
     // The new file holds only what was read: lines written since would be
     // lost, and a retry would build the same file again.
     if (inventoryChangedSince(path, old)) {

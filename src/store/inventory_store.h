@@ -91,6 +91,7 @@ public:
     struct Replaced {
         bool ok = false;
         bool changed = false; // the file changed since `old` was read: left as it is
+        bool refused = false; // `bytes` would make a file no reader takes: left as it is, said in `reason`
         bool backupDone = false;
         QString reason; // why the old file is still in place, naming the file that failed
         platform::FileProblem problem = platform::FileProblem::Other; // what the system said went wrong

@@ -64,7 +64,7 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
     const QString resolved = platform::resolvePath(path);
     if (!QFileInfo::exists(resolved))
         return OldInventory::none();
-    std::optional<QByteArray> bytes = platform::readFileBytes(resolved, errorText);
+    std::optional<QByteArray> bytes = platform::readFileBytes(resolved, errorText, RecordLine::LargestFile);
     if (!bytes)
         return std::nullopt;
     return oldInventoryFromBytes(std::move(*bytes));
@@ -79,7 +79,7 @@ bool inventoryChangedSince(const QString& path, const OldInventory& old)
         return true;
     if (file.size() != old.bytes.size())
         return true;
-    const std::optional<QByteArray> now = platform::readFileBytes(file.fileName());
+    const std::optional<QByteArray> now = platform::readFileBytes(file.fileName(), nullptr, RecordLine::LargestFile);
     return now && *now != old.bytes;
 }
 

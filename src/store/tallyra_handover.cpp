@@ -7,13 +7,14 @@
 #include "store/field_reader.h"
 #include "store/file_output.h"
 #include "store/record_lines.h"
+#include "store/text_helpers.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -35,18 +36,10 @@ struct ReadResult {
 ReadResult readWhole(const QString& path)
 {
     const QString resolved = platform::resolvePath(path);
-    const QFileInfo file(resolved);
-    // A pipe would never end, a device or a huge file take all memory.
-    if (!file.isFile())
-        return { std::nullopt, failed(resolved, QStringLiteral("it is no ordinary file"), true) };
-    if (file.size() > RecordLine::LargestFile)
-        return { std::nullopt,
-            failed(resolved, QStringLiteral("it is larger than any inventory (%1 bytes)").arg(file.size()), true) };
-    QString why;
-    ReadResult read { platform::readFileBytes(resolved, &why), {} };
+    platform::FileRead read = platform::readFile(resolved, RecordLine::LargestFile);
     if (!read.bytes)
-        read.failure = failed(resolved, why, true);
-    return read;
+        return { std::nullopt, failed(resolved, read.reason(), true) };
+    return { std::move(read.bytes), {} };
 }
 
 StepResult put(const QString& path, const QByteArray& bytes)
@@ -91,10 +84,29 @@ HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryCh
     if (platform::isSameFile(platform::resolvePath(places.ownInventory),
             platform::resolveInFolder(places.tallyraFolder, kInventoryName)))
         return HandOverRefusal::SameFile;
-    QFile own(platform::resolvePath(places.ownInventory));
-    if (QFileInfo(own.fileName()).isFile() && own.open(QIODevice::ReadOnly) && isUtf16Text(own.read(256)))
+    const platform::FileRead start
+        = platform::readFileStart(platform::resolvePath(places.ownInventory), 256, RecordLine::LargestFile);
+    if (start.bytes && isUtf16Text(*start.bytes))
         return HandOverRefusal::Utf16Inventory;
     return HandOverRefusal::None;
+}
+
+QString handOverFileRefusal(int language, const HandOverPlaces& places)
+{
+    const struct {
+        QString path;
+        OwnText tooLarge;
+    } files[] = {
+        { platform::resolvePath(places.ownInventory), OwnText::LargerThanAnyInventory },
+        { platform::resolveInFolder(places.tallyraFolder, kInventoryName), OwnText::LargerThanAnyInventory },
+        { platform::resolveInFolder(places.tallyraFolder, kJournalName), OwnText::LargerThanAnyFileRead },
+        { platform::resolvePath(places.tallyraOptionsFile), OwnText::LargerThanAnyFileRead },
+    };
+    for (const auto& file : files) {
+        if (QString why = fileThereRefusal(language, file.path, RecordLine::LargestFile, file.tooLarge); !why.isEmpty())
+            return why;
+    }
+    return {};
 }
 
 StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& stamp)

@@ -29,6 +29,14 @@ enum class HandOverRefusal {
 };
 HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryChanged, const HandOverPlaces& places);
 
+// Why the hand-over does not start with the files it reads or replaces as
+// they are, after the refusals above: the own inventory, Tallyra's inventory,
+// journal or options is there but is no regular file of a size the program
+// reads (a folder, a pipe, a device, a link to nothing, a huge file), which
+// would stop it half done or never let it end. Naming the file (1 English, 2
+// Spanish); empty when it may start.
+QString handOverFileRefusal(int language, const HandOverPlaces& places);
+
 struct StepResult {
     bool ok = false;
     QString errorText; // the file that failed and why, in the writers' words; empty on success

@@ -161,13 +161,42 @@ QString withFileNamed(const QString& path, const QString& reason)
 
 QString fileNotReadReason(int language, const QString& path, const QString& reason)
 {
-    const QFileInfo file(path);
-    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    if (file.isDir())
-        return ownText(language, OwnText::PathIsFolder).arg(shown);
-    if (!file.exists())
+    platform::FileRead now = platform::fileReadRefusal(path);
+    if (now.refusal == platform::ReadRefusal::None) {
+        now.refusal = platform::ReadRefusal::Failed;
+        now.systemReason = reason;
+    }
+    return fileReadRefusalText(language, now);
+}
+
+QString fileReadRefusalText(int language, const platform::FileRead& read, OwnText tooLarge)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(read.path).absoluteFilePath());
+    switch (read.refusal) {
+    case platform::ReadRefusal::None:
+        return {};
+    case platform::ReadRefusal::Missing:
         return ownText(language, OwnText::PathMissing).arg(shown);
-    if (platform::fileProblemOf(reason) == platform::FileProblem::InUse)
+    case platform::ReadRefusal::LinkToNothing:
+        return ownText(language, OwnText::LinkLeadsNowhere).arg(shown, reasonInSentence(read.systemReason));
+    case platform::ReadRefusal::Folder:
+        return ownText(language, OwnText::PathIsFolder).arg(shown);
+    case platform::ReadRefusal::NotOrdinary:
+        return ownText(language, OwnText::NotOrdinaryFile).arg(shown);
+    case platform::ReadRefusal::TooLarge:
+        return ownText(language, tooLarge).arg(shown).arg(read.size);
+    case platform::ReadRefusal::Failed:
+        break;
+    }
+    if (platform::fileProblemOf(read.systemReason) == platform::FileProblem::InUse)
         return ownText(language, OwnText::FileOpenElsewhere).arg(shown);
     return ownText(language, OwnText::PathNotReadWhole).arg(shown);
+}
+
+QString fileThereRefusal(int language, const QString& path, qint64 largest, OwnText tooLarge)
+{
+    const platform::FileRead now = platform::fileReadRefusal(path, largest);
+    if (now.refusal == platform::ReadRefusal::Missing)
+        return {};
+    return fileReadRefusalText(language, now, tooLarge);
 }

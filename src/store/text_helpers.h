@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/file_problem.h"
+#include "platform/text_file.h"
+#include "texts/own_texts.h"
 
 #include <QString>
 
@@ -61,7 +63,20 @@ bool namesFile(const QString& reason, const QString& path);
 QString withFileNamed(const QString& path, const QString& reason);
 
 // Why the file chosen at `path` could not be read, in the operator's
-// language, without a final stop: a folder of that name, no such file, a file
-// another program holds (as the system's `reason` tells), or a file that is
-// there and still could not be read whole.
+// language, without a final stop: what fileReadRefusalText() says of it as it
+// is now, a file another program holds (as the system's `reason` tells), or
+// that it is there and still could not be read whole.
 QString fileNotReadReason(int language, const QString& path, const QString& reason = {});
+
+// Why `read` took nothing, in the operator's language (1 English, 2 Spanish),
+// naming the file, without a final stop: no such file, a link to nothing, a
+// folder, a pipe or a device, one past its bound (worded by `tooLarge`, %1 the
+// file, %2 its size), one another program holds, or one that could not be
+// read whole. Empty when read.
+QString fileReadRefusalText(
+    int language, const platform::FileRead& read, OwnText tooLarge = OwnText::LargerThanAnyFileRead);
+
+// What a read of the file at `path` would refuse before opening it, worded
+// the same; empty when nothing is there or it would be read.
+QString fileThereRefusal(int language, const QString& path, qint64 largest = platform::kLargestFileRead,
+    OwnText tooLarge = OwnText::LargerThanAnyFileRead);

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/file_replace.h"
 #include "platform/line_append.h"
+#include "platform/text_file.h"
 #include "store/dated_backup.h"
 #include "store/record_lines.h"
 #include "store/text_helpers.h"
@@ -77,9 +78,8 @@ TailRepair repairTornTail(const QString& path)
     }
 
     // The copy is of the whole file, which the inventory's size bounds.
-    file.seek(0);
-    const QByteArray content = file.readAll();
     file.close();
+    const QByteArray content = platform::readFileBytes(path, nullptr, RecordLine::LargestFile).value_or(QByteArray());
     if (content.size() != size)
         return { TailRepair::Unread, {}, QStringLiteral("%1 could not be read whole").arg(shown(path)), path };
     const qsizetype tailStart = std::max(content.lastIndexOf('\n'), content.lastIndexOf('\r')) + 1;

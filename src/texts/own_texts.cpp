@@ -280,6 +280,22 @@ constexpr TextPair kTexts[] = {
     { OwnText::DeletedListAppliedBefore,
         ", so it and the lines after it were not applied. Applied before it: deleted %2, rejected %3.",
         ", así que ni ella ni las siguientes se aplicaron. Aplicados antes: eliminados %2, rechazados %3." },
+    { OwnText::LargerThanAnyFileRead,
+        "%1 is larger than any file this program reads (%2 bytes); nothing was read from it",
+        "%1 es más grande que cualquier archivo que lee este programa (%2 bytes); no se leyó nada de él" },
+    { OwnText::SaveWouldPassLargestInventory,
+        "%1 would grow larger than any inventory (%2 bytes) with this pair and could no longer be read; nothing "
+        "was written to it",
+        "%1 crecería más que cualquier inventario (%2 bytes) con este par y ya no se podría leer; no se escribió "
+        "nada en él" },
+    { OwnText::RewriteLargerThanAnyInventory,
+        "the new file would be larger than any inventory (%1 bytes) and could no longer be read",
+        "el archivo nuevo sería más grande que cualquier inventario (%1 bytes) y ya no se podría leer" },
+    { OwnText::OptionsFileNotRead,
+        "The options file was not read: %1.\r\nSet the options again and press \"Save to File and continue\".",
+        "No se leyó el archivo de opciones: %1.\r\nAjuste de nuevo las opciones y pulse «Guardar en Archivo y "
+        "Continuar»." },
+    { OwnText::NothingPrinted, ". Nothing was printed.", ". No se imprimió nada." },
     // Input and navigation.
     { OwnText::KeypadForThisRunOptionsUnchanged,
         "Input is now the keypad, for this run only; the options file is unchanged.",

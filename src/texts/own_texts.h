@@ -137,6 +137,11 @@ enum class OwnText {
     DeletedListNoNumber,
     DeletedListBadGender,
     DeletedListAppliedBefore,
+    LargerThanAnyFileRead, // %1 the file, %2 its size
+    SaveWouldPassLargestInventory, // %1 the file, %2 the largest inventory
+    RewriteLargerThanAnyInventory, // %1 the new file's size
+    OptionsFileNotRead, // %1 why
+    NothingPrinted,
     // Input and navigation.
     KeypadForThisRunOptionsUnchanged,
     KeypadSavedInOptions,

@@ -6,6 +6,7 @@
 #include "platform/serial_port.h"
 #include "platform/text_file.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 #include "texts/Frm_About.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -122,6 +124,45 @@ TEST_F(StartUpTest, AnOptionsFileCutShortAsksForTheSetUpAndSaysWhy)
     });
 }
 
+// A pipe in the options file's place would hold the start for good, a link
+// to a device fill the memory, a folder read as a file give nothing: the
+// start says what lies there and asks for the set-up, and a set-up left
+// unsaved leaves it as it is.
+TEST_F(StartUpTest, AnOptionsFileThatIsNoFileIsNamedAndLeftAsItIs)
+{
+    const QString shown = QDir::toNativeSeparators(optionsFile());
+    for (const auto kind : { testfiles::NoFile::NamedPipe, testfiles::NoFile::DeviceLink, testfiles::NoFile::Folder }) {
+        SCOPED_TRACE(testfiles::nameOf(kind));
+        QDir(optionsFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(optionsFolder()));
+        if (!testfiles::makeNoFile(kind, optionsFile())) {
+            std::printf("%s cannot lie in a Windows folder: not tried\n", testfiles::nameOf(kind));
+            continue;
+        }
+        const QMap<QString, QByteArray> before = testfiles::treeOf(optionsFolder());
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        bool setUpShown = false;
+        QTimer::singleShot(0, &options(), [&setUpShown] {
+            setUpShown = OptionsStartTest::options().isVisible();
+            OptionsStartTest::options().Cmd_Continue->click();
+        });
+        start();
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        const platform::MessageRequest& message = ScriptedDialogs::instance().messages().front();
+        EXPECT_EQ(message.text,
+            QStringLiteral("The options file was not read: ") + shown
+                + (kind == testfiles::NoFile::Folder
+                        ? QStringLiteral(" is a folder, not a file")
+                        : QStringLiteral(" is no ordinary file (a device or a pipe); nothing was read from it"))
+                + QStringLiteral(".\r\nSet the options again and press \"Save to File and continue\"."));
+        EXPECT_EQ(message.title, QStringLiteral("Options File Error!"));
+        EXPECT_TRUE(setUpShown);
+        EXPECT_EQ(testfiles::treeOf(optionsFolder()), before);
+        Forms::unloadAll();
+    }
+}
+
 // A first set-up whose save fails (a folder in the options file's place)
 // says so after the start-up's load has had its say, in the language just
 // chosen: the next start will ask for the set-up again.
@@ -151,6 +192,8 @@ TEST_F(StartUpTest, AFirstSetUpThatCouldNotBeSavedSaysSoAfterTheLoad)
             // Under 2: the start opens on the lowest allowed number, 1.
             file.write("2,-1.00,-0.50,90,,-1.00,,,, 0,0,0,0,0,M, 0,box,1/17/2022,3:05:09 PM\r\n");
         }
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok); // the folder is no options file
         const bool spanish = c.spanish;
         QTimer::singleShot(0, &options(), [spanish] {
             Frm_GetOptions& dialog = OptionsStartTest::options();

@@ -10,6 +10,7 @@
 #include "printing/Frm_PrintVacancyLabels.h"
 #include "store/Frm_MaximumEntries.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_files.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -538,6 +540,40 @@ TEST_F(VacancyDialogsTest, ADamagedOrMissingUpdateListPrintsNothingAndSaysWhy)
             EXPECT_EQ(asked()[0].title, QString::fromUtf8(c.title));
         }
         EXPECT_EQ(platform::recordedJobs().size(), c.title ? 0 : 1);
+    }
+}
+
+// Read as the list, a pipe would hold the dialog for good and a link to a
+// device fill the memory; a folder is no list either. Each is named, nothing
+// is printed, and it stays as it is.
+TEST_F(VacancyDialogsTest, AnUpdateListThatIsNoFileIsNamedAndPrintsNothing)
+{
+    const QString list = m_folder + QStringLiteral("Vacancy_list.txt");
+    const QString shown = QDir::toNativeSeparators(list);
+    for (const auto kind : { testfiles::NoFile::NamedPipe, testfiles::NoFile::DeviceLink, testfiles::NoFile::Folder }) {
+        SCOPED_TRACE(testfiles::nameOf(kind));
+        QFile::remove(list);
+        QDir(list).removeRecursively();
+        if (!testfiles::makeNoFile(kind, list)) {
+            std::printf("%s cannot lie in a Windows folder: not tried\n", testfiles::nameOf(kind));
+            continue;
+        }
+        const QMap<QString, QByteArray> before = testfiles::treeOf(m_folder);
+        ScriptedDialogs::instance().reset();
+        ScriptedDialogs::instance().answer(MsgAnswer::Ok);
+        platform::stopRecordingJobs();
+        platform::startRecordingJobs();
+        printLabelsOfKind(&Frm_PrintVacancyLabels::Opt_UpdateLabels);
+        ASSERT_EQ(asked().size(), 1u);
+        EXPECT_EQ(asked()[0].text,
+            shown
+                + (kind == testfiles::NoFile::Folder
+                        ? QStringLiteral(" is a folder, not a file")
+                        : QStringLiteral(" is no ordinary file (a device or a pipe); nothing was read from it"))
+                + QStringLiteral(". Nothing was printed."));
+        EXPECT_EQ(asked()[0].title, QStringLiteral("Entry Error!"));
+        EXPECT_TRUE(platform::recordedJobs().isEmpty());
+        EXPECT_EQ(testfiles::treeOf(m_folder), before);
     }
 }
 

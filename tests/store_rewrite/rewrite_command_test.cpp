@@ -6,6 +6,7 @@
 #include "platform/file_faults.h"
 #include "store/Frm_Notice.h"
 #include "store/number_forms.h"
+#include "store/record_lines.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 
@@ -352,6 +353,49 @@ TEST_F(RewriteCommand, AFileWrittenByAnotherProgramMeanwhileIsLeftAsItWrote)
     const QByteArray sorted = contentOf(inventory());
     EXPECT_TRUE(sorted.contains(",station2,3/7/2024,3:04:00 PM")) << sorted.toStdString();
     EXPECT_FALSE(QFileInfo::exists(marker()));
+}
+
+// A new file past the largest one any reader takes would be refused by the
+// load, the saves and the hand-over from then on: the rewrite that would
+// write it is refused with its reason, in one box without a retry, and the
+// file, the marker and the folder stay as they were.
+TEST_F(RewriteCommand, ARewriteThatWouldPassTheLargestInventoryIsRefused)
+{
+    // Just under the bound, with a line that holds no pair.
+    QByteArray old = kOld + "no pair ";
+    old += QByteArray(RecordLine::LargestFile - 40 - old.size() - 2, 'x') + "\r\n";
+    writeFile(inventory(), old);
+    // A pair the table holds and the file lacks.
+    InventorySlot& slot = main().InventoryTable[20];
+    slot.Occupied = slot.HeldThisRun = true;
+    slot.LeftSphere = slot.RightSphere = -3;
+    slot.Gender = 1;
+    slot.Date = QStringLiteral("3/7/2024");
+    slot.Time = QStringLiteral("3:04:00 PM");
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        main().LanguageNumber = qint16(language);
+        ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+        rewrite(true);
+        const QString status = main().Txt_Status->text();
+        EXPECT_TRUE(status.startsWith(language == 2
+                ? QStringLiteral("El inventario no fue reescrito: el archivo nuevo sería más grande que cualquier "
+                                 "inventario (")
+                : QStringLiteral("The inventory was not rewritten: the new file would be larger than any inventory (")))
+            << status.toStdString();
+        EXPECT_TRUE(status.endsWith(language == 2 ? QStringLiteral(" bytes) y ya no se podría leer. "
+                                                                   "Total_Inventory.txt no cambió.")
+                                                  : QStringLiteral(" bytes) and could no longer be read. "
+                                                                   "Total_Inventory.txt is unchanged.")))
+            << status.toStdString();
+        ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+        EXPECT_EQ(ScriptedDialogs::instance().messages().front().text, status);
+        EXPECT_EQ(ScriptedDialogs::instance().messages().front().buttons, platform::MsgButtons::Ok);
+        ScriptedDialogs::instance().reset();
+        EXPECT_EQ(contentOf(inventory()), old);
+        EXPECT_EQ(files(), QStringList({ QStringLiteral("Need_sort.flg"), QStringLiteral("Total_Inventory.txt") }));
+        EXPECT_TRUE(main().InventoryChanged);
+    }
 }
 
 TEST_F(RewriteCommand, ASecondRewriteDuringTheFirstIsRefused)

@@ -10,10 +10,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
+#include <iterator>
+#include <map>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include "support/shell_folders.h"
@@ -141,6 +148,86 @@ TEST_F(TransferStart, OtherArgumentsStartAsUsual)
     EXPECT_FALSE(m_noticeShown);
     EXPECT_EQ(contentOf(tallyraInventory()), "<missing>");
 }
+
+// Tallyra's inventory, journal or options, or the own inventory, as no
+// regular file: read half way through the hand-over it would hang it for
+// good or fill the memory, with Tallyra's inventory perhaps already replaced.
+// The unattended run refuses before any file is touched, says why, and ends.
+struct NoTallyraFile {
+    const char* name;
+    const char* file; // below the temporary root
+    testfiles::NoFile kind;
+};
+
+void PrintTo(const NoTallyraFile& c, std::ostream* out)
+{
+    *out << c.file << " as " << testfiles::nameOf(c.kind);
+}
+
+class TransferStartNoFile : public TransferStart, public ::testing::WithParamInterface<NoTallyraFile> { };
+
+TEST_P(TransferStartNoFile, IsRefusedBeforeAnyFileIsTouchedAndTheRunEnds)
+{
+    const NoTallyraFile& c = GetParam();
+    const QString tallyra = m_root.filePath(QStringLiteral("Documents/Tallyra"));
+    const QString options = m_root.filePath(QStringLiteral("AllUsers/Application Data/Tallyra"));
+    const QString network = m_root.filePath(QStringLiteral("Network"));
+    writeFile(tallyraInventory(), "Tallyra's");
+    writeFile(tallyra + QStringLiteral("/JournalFile.txt"), "removed 12");
+    QStringList fields(44, QStringLiteral("f"));
+    fields << QStringLiteral("YES") << network;
+    writeFile(options + QStringLiteral("/Tallyra-Options.txt"), fields.join(u',').toLatin1() + "\r\n");
+    ASSERT_TRUE(QDir().mkpath(network));
+    fakeBatch(tallyra);
+    const QString path = m_root.filePath(QString::fromLatin1(c.file));
+    QFile::remove(path);
+    if (!testfiles::makeNoFile(c.kind, path))
+        GTEST_SKIP() << testfiles::nameOf(c.kind) << " cannot lie in a Windows folder";
+    const QString folders[] = { tallyra, options, network, m_root.filePath(QStringLiteral("Documents/Glasses_Data")) };
+    std::vector<QMap<QString, QByteArray>> before;
+    for (const QString& folder : folders)
+        before.push_back(testfiles::treeOf(folder));
+
+    ScriptedDialogs::instance().answer(platform::MsgAnswer::Ok);
+    startWith({ QStringLiteral("TRANSFER") });
+
+    EXPECT_EQ(m_exitCode, 2);
+    ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString what = c.kind == testfiles::NoFile::Folder
+        ? shown + QStringLiteral(" is a folder, not a file")
+        : shown + QStringLiteral(" is no ordinary file (a device or a pipe); nothing was read from it");
+    EXPECT_EQ(ScriptedDialogs::instance().messages().front().text,
+        QStringLiteral("Error: ") + what + QStringLiteral(". Nothing was copied."));
+    for (std::size_t i = 0; i < std::size(folders); ++i)
+        EXPECT_EQ(testfiles::treeOf(folders[i]), before[i]) << folders[i].toStdString();
+}
+
+std::vector<NoTallyraFile> noTallyraFiles()
+{
+    const std::pair<const char*, const char*> files[] = {
+        { "TallyrasInventory", "Documents/Tallyra/Total_Inventory.txt" },
+        { "TallyrasJournal", "Documents/Tallyra/JournalFile.txt" },
+        { "TallyrasOptions", "AllUsers/Application Data/Tallyra/Tallyra-Options.txt" },
+        { "OwnInventory", "Documents/Glasses_Data/Total_Inventory.txt" },
+    };
+    std::vector<NoTallyraFile> cases;
+    for (const auto& [name, file] : files) {
+        for (const auto kind :
+            { testfiles::NoFile::NamedPipe, testfiles::NoFile::DeviceLink, testfiles::NoFile::Folder })
+            cases.push_back({ name, file, kind });
+    }
+    return cases;
+}
+
+std::string noTallyraFileName(const ::testing::TestParamInfo<NoTallyraFile>& param)
+{
+    static const std::map<testfiles::NoFile, std::string> kinds = { { testfiles::NoFile::NamedPipe, "Pipe" },
+        { testfiles::NoFile::DeviceLink, "DeviceLink" }, { testfiles::NoFile::Folder, "Folder" } };
+    return param.param.name + ('_' + kinds.at(param.param.kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOverFiles, TransferStartNoFile, ::testing::ValuesIn(noTallyraFiles()), noTallyraFileName);
 
 // The program itself, started by the batch file of another PC.
 TEST_F(TransferStart, ProgramStartedWithTransferEndsOnItsOwnWithCodeZero)

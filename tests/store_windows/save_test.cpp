@@ -1481,6 +1481,54 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
 
 } // namespace
 
+// A save that took the inventory past the largest file any reader takes
+// would leave one that the load, the saves, the rewrite and the hand-over
+// refuse from then on: such a save is refused with its reason, and nothing
+// is written. Just under the bound a pair that fits is still saved.
+TEST_F(SaveTest, ASaveThatWouldPassTheLargestInventoryIsRefusedAndWritesNothing)
+{
+    const struct {
+        const char* behaviour;
+        qint64 roomLeft; // bytes under the bound before the save
+        bool saved;
+    } cases[] = {
+        { "the pair fits", 100, true },
+        { "the pair would pass the bound", 40, false },
+    };
+    const QString shown = QDir::toNativeSeparators(inventoryPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        // One pair, then a line that holds none, up to just under the bound.
+        QByteArray inventory = kOld + "no pair ";
+        inventory += QByteArray(RecordLine::LargestFile - c.roomLeft - inventory.size() - 2, 'x') + "\r\n";
+        Frm_Vistrel& window = startOn57({}, inventory);
+        if (!c.saved)
+            ScriptedDialogs::instance().answer(MsgAnswer::Abort);
+        QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
+        const QByteArray after = bytesOf(inventoryPath());
+        if (c.saved) {
+            EXPECT_TRUE(ScriptedDialogs::instance().messages().empty());
+            EXPECT_TRUE(after.startsWith(inventory));
+            EXPECT_TRUE(after.endsWith(stamp().toLatin1() + "\r\n"));
+        } else {
+            ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
+            EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
+                QStringLiteral("The pair was not saved:\r\n%1 would grow larger than any inventory (%2 bytes) with "
+                               "this pair and could no longer be read; nothing was written to it\r\nFree space on "
+                               "the disk or mend the file, then click Retry to write this record again.")
+                    .arg(shown)
+                    .arg(RecordLine::LargestFile));
+            EXPECT_EQ(after, inventory);
+        }
+        // Saved or not, every reader still takes it.
+        EXPECT_LE(after.size(), RecordLine::LargestFile);
+        EXPECT_TRUE(InventoryStore::loadable(inventoryPath()));
+        ScriptedDialogs::instance().expectAllUsed();
+        ScriptedDialogs::instance().reset();
+        Forms::unloadAll();
+    }
+}
+
 #ifdef Q_OS_UNIX
 // What lies in the inventory's place may be no inventory at all: a pipe
 // would hang the start for good, a link to a device fill the memory, a file

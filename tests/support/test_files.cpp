@@ -80,4 +80,58 @@ HeldByAnotherProgram::~HeldByAnotherProgram()
 #endif
 }
 
+const char* nameOf(NoFile kind)
+{
+    switch (kind) {
+    case NoFile::NamedPipe:
+        return "a named pipe";
+    case NoFile::DeviceLink:
+        return "a link to a device";
+    case NoFile::Folder:
+        return "a folder";
+    }
+    return "";
+}
+
+bool makeNoFile(NoFile kind, const QString& path)
+{
+    switch (kind) {
+    case NoFile::NamedPipe:
+        return makeNamedPipe(path);
+    case NoFile::DeviceLink:
+#ifdef Q_OS_WIN
+        return false;
+#else
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+#endif
+    case NoFile::Folder:
+        return QDir().mkpath(path);
+    }
+    return false;
+}
+
+QMap<QString, QByteArray> treeOf(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    const QDir root(folder);
+    const QFileInfoList entries
+        = root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = root.relativeFilePath(entry.filePath());
+        if (entry.isSymLink()) {
+            tree.insert(name, "<link to " + QFile::encodeName(entry.symLinkTarget()) + '>');
+        } else if (entry.isDir()) {
+            tree.insert(name, "<folder>");
+            const QMap<QString, QByteArray> below = treeOf(entry.filePath());
+            for (auto inner = below.begin(); inner != below.end(); ++inner)
+                tree.insert(name + u'/' + inner.key(), inner.value());
+        } else if (entry.isFile()) {
+            tree.insert(name, contentOf(entry.filePath()));
+        } else {
+            tree.insert(name, "<pipe or device>");
+        }
+    }
+    return tree;
+}
+
 } // namespace testfiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace testfiles {
@@ -36,5 +37,22 @@ public:
 private:
     void* m_handle = nullptr; // Windows' handle of the file
 };
+
+// What may lie where a file is expected without being one: each would hang,
+// fill the memory or fail a reader that takes it for a file.
+enum class NoFile {
+    NamedPipe,
+    DeviceLink, // a link to /dev/zero, which gives bytes without end
+    Folder,
+};
+const char* nameOf(NoFile kind);
+// Puts one at the path; false where the system has none (pipes and device
+// links on Windows), and the calling test skips it.
+bool makeNoFile(NoFile kind, const QString& path);
+
+// Every entry below `folder`, hidden ones too, by its path relative to it:
+// a file's bytes, or what a folder, a link or a pipe is, none of them
+// followed or opened. Two trees compare equal when nothing in them changed.
+QMap<QString, QByteArray> treeOf(const QString& folder);
 
 } // namespace testfiles

@@ -71,6 +71,9 @@ TailRepair repairTornTail(const QString& path)
     // it holds a NUL, as bytes lost to a crash read.
     const bool whole = lineEnd < 0 && from > 0 ? !tail.contains('\0') : tornTailIsWhole(tail);
     if (whole) {
+        // Its line end would take the file past what every reader takes.
+        if (size + 2 > RecordLine::LargestFile)
+            return {};
         file.close();
         if (const auto ended = platform::appendLines(path, { QString() }); !ended.ok)
             return { TailRepair::Failed, {}, ended.errorText, path };

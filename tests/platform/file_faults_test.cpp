@@ -136,7 +136,7 @@ TEST(FileFaults, AFaultSpeaksTheSystemsWordsForItsProblem)
         QString reason;
         if (c.step == FileStep::Read) {
             EXPECT_FALSE(platform::readFileBytes(path, &reason));
-            EXPECT_EQ(reason, platform::systemWordsFor(c.problem));
+            EXPECT_EQ(reason, QDir::toNativeSeparators(path) + QStringLiteral(": ") + platform::systemWordsFor(c.problem));
             EXPECT_TRUE(platform::readFileBytes(path)) << "used up";
         } else {
             const platform::AppendResult appended = platform::appendLines(path, { QStringLiteral("new") });

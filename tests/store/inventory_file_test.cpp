@@ -190,6 +190,18 @@ TEST(TornTail, IsJudgedFromTheFilesEndAndALargerFileIsLeftAlone)
     }
 }
 
+// Its line end would take the file past what every reader takes.
+TEST(TornTail, AWholeLastLineAtTheBoundIsLeftUnended)
+{
+    const QByteArray record = kWhole.chopped(2);
+    const QByteArray content = QByteArray(RecordLine::LargestFile - 1 - record.size(), '\n') + record;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Total_Inventory.txt"));
+    write(path, content);
+    EXPECT_EQ(repairTornTail(path).kind, TailRepair::Whole);
+    EXPECT_EQ(QFileInfo(path).size(), content.size());
+}
+
 const QByteArray k5("5,-1.00,,,,-1.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n");
 const QByteArray k9("9,-2.00,,,,-2.00,,,, 0,0,0,0,0,M, 0,,1/1/2022,1:00:00 PM\r\n");
 

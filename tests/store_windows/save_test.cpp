@@ -1514,8 +1514,8 @@ TEST_F(SaveTest, ASaveThatWouldPassTheLargestInventoryIsRefusedAndWritesNothing)
             ASSERT_EQ(ScriptedDialogs::instance().messages().size(), 1u);
             EXPECT_EQ(ScriptedDialogs::instance().messages()[0].text,
                 QStringLiteral("The pair was not saved:\r\n%1 would grow larger than any inventory (%2 bytes) with "
-                               "this pair and could no longer be read; nothing was written to it\r\nFree space on "
-                               "the disk or mend the file, then click Retry to write this record again.")
+                               "this pair and could no longer be read; nothing was written to it\r\nClick Retry to "
+                               "write this record again.")
                     .arg(shown)
                     .arg(RecordLine::LargestFile));
             EXPECT_EQ(after, inventory);

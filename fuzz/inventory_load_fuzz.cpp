@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static InventoryTable table;
     static std::set<int> placed;
     for (const int slot : placed)
-        table[slot] = InventorySlot();
+        table.clear(slot);
     placed.clear();
     std::vector<int> placedBy(lines.size(), 0);
     std::map<int, std::size_t> lastPlacer;
@@ -92,18 +92,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    const SortedInventory sorted
-        = buildSortedInventory(table, oldInventoryFromBytes(bytes), { 20, 6, 4, 0.75, true, true }, false);
+    // The rewrite of the whole table, less the numbers that hold nothing
+    // either in the table or in the file.
+    const OldInventory old = oldInventoryFromBytes(bytes);
+    std::set<int> numbers = placed;
+    for (const OldInventory::NumberedLine& line : old.lastLines)
+        numbers.insert(line.number);
+    const RewriteSettings settings { 20, 6, 4, 0.75, true, true };
+    SortedInventoryBuilder builder(old, settings, false);
+    for (const int number : numbers)
+        builder.add(number, table[number]);
+    const SortedInventory sorted = builder.finish();
     QByteArrayList written = sorted.bytes.split('\n');
     require(written.takeLast().isEmpty());
     std::multiset<QByteArray> out;
-    std::set<int> numbers;
+    std::set<int> writtenNumbers;
     for (QByteArray& line : written) {
         require(line.endsWith('\r'));
         line.chop(1);
         out.insert(line);
         const qsizetype comma = line.indexOf(',');
-        numbers.insert(comma > 0 ? line.left(comma).toInt() : 0);
+        writtenNumbers.insert(comma > 0 ? line.left(comma).toInt() : 0);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -113,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ++kept;
         if (const int slot = placedBy[i]) {
             if (lastPlacer.at(slot) == i)
-                require(numbers.count(slot) == 1);
+                require(writtenNumbers.count(slot) == 1);
             continue;
         }
         const auto number = recordNumber(line.fields.fields[0]);

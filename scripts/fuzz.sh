@@ -31,8 +31,7 @@ for row in $(seq 0 19); do
   run "lensmeter_row${row}_fuzz" "$work/seeds" -dict="$root/fuzz/lensmeter.dict" "$@"
 done
 run hand_over_fuzz "$work/seeds-hand-over" "$@"
-# Each input is written back over the whole table: fewer inputs.
-run inventory_load_fuzz "$root/fuzz/inventory_corpus" -runs=5000 "$@"
+run inventory_load_fuzz "$root/fuzz/inventory_corpus" "$@"
 # The files read from outside.
 run field_reader_fuzz "$root/fuzz/field_reader_corpus" "$@"
 run options_file_fuzz "$root/fuzz/options_corpus" "$@"

@@ -11,6 +11,8 @@ packages=(
   libzint-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core qt6-translations-l10n
   poppler-utils zbar-tools xdg-utils
+  # Every locale, for the tests that read and write numbers under a decimal comma.
+  locales-all
 )
 
 missing=()

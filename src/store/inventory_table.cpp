@@ -2,14 +2,27 @@
 
 #include <algorithm>
 
+namespace {
+
+void freeSlot(InventorySlot& slot)
+{
+    slot.Occupied = false;
+    slot.ErrorFlag = false;
+    slot.HeldThisRun = false;
+    slot.SavedToFileOnly = false;
+}
+
+} // namespace
+
 void InventoryTable::clear()
 {
-    for (InventorySlot& slot : m_slots) {
-        slot.Occupied = false;
-        slot.ErrorFlag = false;
-        slot.HeldThisRun = false;
-        slot.SavedToFileOnly = false;
-    }
+    for (InventorySlot& slot : m_slots)
+        freeSlot(slot);
+}
+
+void InventoryTable::clear(qint64 number)
+{
+    freeSlot((*this)[number]);
 }
 
 int InventoryTable::occupiedCount() const

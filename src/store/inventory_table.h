@@ -61,6 +61,8 @@ public:
 
     // Start-up state: every slot free and without error.
     void clear();
+    // The same for one slot.
+    void clear(qint64 number);
     // How many slots hold a record.
     int occupiedCount() const;
 

@@ -2,12 +2,16 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -41,13 +45,18 @@ Decimal toDecimal(double value)
     if (value == 0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    // "d.dddddddddddddde+XX", with a point whatever the locale.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    // buffer: "d.dddddddddddddde+XX"
-    const std::string text(buffer);
+    char* const end
+        = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    const std::string text(buffer, end);
     const auto e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.exponent = std::atoi(text.c_str() + e + 1) + 1;
+    const char* power = buffer + e + 1;
+    if (*power == '+')
+        ++power;
+    std::from_chars(power, end, d.exponent);
+    ++d.exponent;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -87,6 +96,39 @@ void roundDecimal(const Decimal& d, int decimals, std::string& whole, std::strin
     }
     const auto first = whole.find_first_not_of('0');
     whole = first == std::string::npos ? std::string() : whole.substr(first);
+}
+
+// A number beyond a double's range reads as an infinity when it is large
+// and as zero when it is small, with its sign.
+double beyondRange(std::string_view number)
+{
+    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const auto point = qint64(std::min(mantissa.find('.'), mantissa.size()));
+    const std::size_t first = mantissa.find_first_of("123456789");
+    // The power of ten of the first significant digit, then the exponent's.
+    qint64 power = qint64(first) < point ? point - qint64(first) - 1 : point - qint64(first);
+    qint64 exponent = 0;
+    for (const char c : number.substr(std::min(e + 1, number.size()))) {
+        if (c >= '0' && c <= '9')
+            exponent = std::min(exponent * 10 + (c - '0'), qint64(1) << 40);
+    }
+    power += number.find("e-") == std::string_view::npos ? exponent : -exponent;
+    const double magnitude = first != std::string_view::npos && power > 0 ? HUGE_VAL : 0.0;
+    return number.front() == '-' ? -magnitude : magnitude;
+}
+
+// The value of a sign, digits with at most one point and an exponent "e",
+// rounded to the nearest double, whatever the C library's locale: the
+// program reads a point as the decimal point everywhere.
+double decimalValue(const std::string& number)
+{
+    // A plus sign is the one form from_chars does not take.
+    const char* const first = number.data() + (number.front() == '+' ? 1 : 0);
+    double value = 0;
+    if (std::from_chars(first, number.data() + number.size(), value).ec == std::errc::result_out_of_range)
+        return beyondRange(number);
+    return value;
 }
 
 // Up to 15 digits and no exponent give the value straight from the digits,
@@ -142,7 +184,7 @@ template <typename Text> double anyLeadingNumber(Text text)
             number += power;
     }
     if (digits > 15 || exponent)
-        return std::strtod(number.c_str(), nullptr);
+        return decimalValue(number);
     const double value = static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)];
     return number.front() == '-' ? -value : value;
 }

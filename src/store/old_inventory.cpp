@@ -12,14 +12,46 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 OldInventory OldInventory::none()
 {
-    OldInventory old;
-    old.lastLine.resize(InventoryTable::MaxEntries + 1);
-    return old;
+    return {};
 }
+
+namespace {
+
+bool byNumber(const OldInventory::NumberedLine& a, const OldInventory::NumberedLine& b)
+{
+    return a.number < b.number;
+}
+
+// Each number once, with its last line in the file: the lines come in file
+// order, and a sorted file needs no sort.
+std::vector<OldInventory::NumberedLine> lastOfEachNumber(std::vector<OldInventory::NumberedLine> placed)
+{
+    if (!std::is_sorted(placed.begin(), placed.end(), byNumber))
+        std::stable_sort(placed.begin(), placed.end(), byNumber);
+    std::vector<OldInventory::NumberedLine> last;
+    last.reserve(placed.size());
+    for (const OldInventory::NumberedLine& line : placed) {
+        if (!last.empty() && last.back().number == line.number)
+            last.back() = line;
+        else
+            last.push_back(line);
+    }
+    return last;
+}
+
+const OldInventory::Line* lastLineOf(const std::vector<OldInventory::NumberedLine>& lines, int number)
+{
+    const auto found
+        = std::lower_bound(lines.begin(), lines.end(), OldInventory::NumberedLine { number, {} }, byNumber);
+    return found != lines.end() && found->number == number ? &found->line : nullptr;
+}
+
+} // namespace
 
 OldInventory oldInventoryFromBytes(QByteArray bytes)
 {
@@ -29,6 +61,7 @@ OldInventory oldInventoryFromBytes(QByteArray bytes)
     // A line the loader places nowhere is kept as it stands, unless a later
     // record of the same number took its place.
     std::vector<int> otherNumbers;
+    std::vector<OldInventory::NumberedLine> placed;
     RecordLineReader lines(old.bytes);
     // The reader counts from after a byte-order mark; the lines are taken
     // from the whole file.
@@ -40,19 +73,20 @@ OldInventory oldInventoryFromBytes(QByteArray bytes)
             continue;
         const OldInventory::Line where { mark + start, text.size() };
         if (const auto slot = placeableSlot(line)) {
-            old.lastLine[*slot] = where;
+            placed.push_back({ *slot, where });
         } else {
             old.otherLines.push_back(where);
             const auto number = recordNumber(line.fields.fields[0]);
             otherNumbers.push_back(number && InventoryTable::isSlot(*number) ? *number : 0);
         }
     }
+    old.lastLines = lastOfEachNumber(std::move(placed));
     std::vector<OldInventory::Line> kept;
     kept.reserve(old.otherLines.size());
     for (std::size_t i = 0; i < old.otherLines.size(); ++i) {
         const OldInventory::Line& other = old.otherLines[i];
-        const int number = otherNumbers[i];
-        if (number == 0 || old.lastLine[number].size == 0 || old.lastLine[number].start < other.start)
+        const OldInventory::Line* last = lastLineOf(old.lastLines, otherNumbers[i]);
+        if (!last || last->start < other.start)
             kept.push_back(other);
     }
     old.otherLines = std::move(kept);

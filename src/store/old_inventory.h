@@ -9,11 +9,17 @@
 // The inventory file as it was before the sorted rewrite.
 struct OldInventory {
     struct Line {
-        qsizetype start = 0, size = 0; // in `bytes`, without the line end; size 0 for none
+        qsizetype start = 0, size = 0; // in `bytes`, without the line end
+    };
+    struct NumberedLine {
+        int number = 0;
+        Line line;
     };
     bool exists = false;
     QByteArray bytes; // the whole old file
-    std::vector<Line> lastLine; // by number: its last line
+    // Each number the loader places, once, with its last line in the file;
+    // by ascending number.
+    std::vector<NumberedLine> lastLines;
     std::vector<Line> otherLines; // lines the loader places in no slot, in file order
 
     // No file at all, or none consulted.

@@ -125,50 +125,70 @@ RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSe
     return result;
 }
 
+SortedInventoryBuilder::SortedInventoryBuilder(
+    const OldInventory& old, const RewriteSettings& settings, bool refreshSlots)
+    : m_old(old)
+    , m_settings(settings)
+    , m_refreshSlots(refreshSlots)
+{
+    // About the old file's size with room for the display forms, so the
+    // bytes are seldom moved as they grow.
+    m_sorted.bytes.reserve(old.bytes.size() + old.bytes.size() / 4 + 4096);
+}
+
+bool SortedInventoryBuilder::carry(int number)
+{
+    // The numbers come in ascending order, and so do the old lines.
+    const std::vector<OldInventory::NumberedLine>& lines = m_old.lastLines;
+    while (m_nextOld < lines.size() && lines[m_nextOld].number < number)
+        ++m_nextOld;
+    if (m_nextOld == lines.size() || lines[m_nextOld].number != number)
+        return false;
+    appendOld(lines[m_nextOld].line);
+    return true;
+}
+
+void SortedInventoryBuilder::appendOld(const OldInventory::Line& line)
+{
+    m_sorted.bytes.append(m_old.bytes.constData() + line.start, line.size);
+    m_sorted.bytes += "\r\n";
+}
+
+void SortedInventoryBuilder::add(int number, InventorySlot& slot)
+{
+    if (slot.Occupied)
+        ++m_sorted.written;
+    // A save that went to the file only is newer than the slot.
+    if (slot.SavedToFileOnly && carry(number))
+        return;
+    if (slot.Occupied) {
+        const RewrittenSlot rewritten = rewriteSlot(number, slot, m_settings);
+        rewritten.record.appendLineTo(m_sorted.bytes);
+        if (rewritten.error)
+            ++m_sorted.errors;
+        if (m_refreshSlots)
+            refreshSlot(slot, rewritten.record);
+        slot.ErrorFlag = rewritten.error;
+    } else if (!slot.HeldThisRun) {
+        carry(number);
+    }
+}
+
+SortedInventory SortedInventoryBuilder::finish()
+{
+    for (const OldInventory::Line& line : m_old.otherLines)
+        appendOld(line);
+    return std::move(m_sorted);
+}
+
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
     bool refreshSlots, const std::function<void()>& pace)
 {
-    SortedInventory sorted;
-    // About the old file's size with room for the display forms, so the
-    // bytes are seldom moved as they grow.
-    sorted.bytes.reserve(old.bytes.size() + old.bytes.size() / 4 + 4096);
-    const auto append = [&](const OldInventory::Line& line) {
-        sorted.bytes.append(old.bytes.constData() + line.start, line.size);
-        sorted.bytes += "\r\n";
-    };
-    const auto carry = [&](int number) {
-        const OldInventory::Line& line = old.lastLine[number];
-        if (line.size == 0)
-            return false;
-        append(line);
-        return true;
-    };
-    int paced = 0;
+    SortedInventoryBuilder builder(old, settings, refreshSlots);
     for (int number = 1; number <= InventoryTable::MaxEntries; ++number) {
-        InventorySlot& slot = table[number];
-        if (slot.Occupied)
-            ++sorted.written;
-        // A save that went to the file only is newer than the slot.
-        if (!(slot.SavedToFileOnly && carry(number))) {
-            if (slot.Occupied) {
-                const RewrittenSlot rewritten = rewriteSlot(number, slot, settings);
-                rewritten.record.appendLineTo(sorted.bytes);
-                if (rewritten.error)
-                    ++sorted.errors;
-                if (refreshSlots)
-                    refreshSlot(slot, rewritten.record);
-                slot.ErrorFlag = rewritten.error;
-            } else if (!slot.HeldThisRun) {
-                carry(number);
-            }
-        }
-        if (++paced == kPaceNumbers) {
-            paced = 0;
-            if (pace)
-                pace();
-        }
+        builder.add(number, table[number]);
+        if (number % kPaceNumbers == 0 && pace)
+            pace();
     }
-    for (const OldInventory::Line& line : old.otherLines)
-        append(line);
-    return sorted;
+    return builder.finish();
 }

@@ -29,10 +29,32 @@ struct SortedInventory {
     int written = 0; // occupied slots met
     int errors = 0; // of them, slots in error
 };
-// The new file: by ascending number, the rewritten line of each slot the
-// table holds, or the old file's last line where the table never held the
-// number or a later save went to the file only; then the other old lines.
-// Sets ErrorFlag of every rewritten slot, and with `refreshSlots` its values
-// as read back from its new line. `pace` runs after every 100 numbers.
+
+// The new file built number by number, in ascending order: the rewritten
+// line of a slot the table holds, or the old file's last line where the
+// table never held the number or a later save went to the file only. A free
+// slot without a line in the old file adds nothing and changes nothing.
+class SortedInventoryBuilder {
+public:
+    // `old` and `settings` must outlive the builder.
+    SortedInventoryBuilder(const OldInventory& old, const RewriteSettings& settings, bool refreshSlots);
+    // Sets the slot's ErrorFlag when rewritten, and with `refreshSlots` its
+    // values as read back from its new line.
+    void add(int number, InventorySlot& slot);
+    // The lines so far, then the other old lines.
+    SortedInventory finish();
+
+private:
+    bool carry(int number);
+    void appendOld(const OldInventory::Line& line);
+
+    const OldInventory& m_old;
+    const RewriteSettings& m_settings;
+    bool m_refreshSlots = false;
+    std::size_t m_nextOld = 0; // the first of the old lines not yet passed
+    SortedInventory m_sorted;
+};
+
+// The rewrite of the whole table. `pace` runs after every 100 numbers.
 SortedInventory buildSortedInventory(InventoryTable& table, const OldInventory& old, const RewriteSettings& settings,
     bool refreshSlots, const std::function<void()>& pace = {});

@@ -1,8 +1,11 @@
 #include "store/number_forms.h"
+#include "support/c_locale.h"
 
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,84 @@ TEST(NumberForms, ByteFieldsReadBitForBitAsTheGeneralWayReadsThem)
         -std::numeric_limits<double>::infinity() };
     for (const double value : values)
         EXPECT_EQ(toInteger16(value), roundedInteger16(value)) << value;
+}
+
+// Long digit runs and exponents: the nearest double, an infinity beyond the
+// largest and a zero, with its sign, below the smallest.
+const struct {
+    std::string text;
+    double value;
+} kGeneralForms[] = {
+    { "2.5E0", 2.5 },
+    { "-2.2500000000000001", -2.25 },
+    { "1.5e2", 150 },
+    { "+1.5E+2", 150 },
+    { "-.125D1", -1.25 },
+    { "12345678901234567.5", 12345678901234568.0 },
+    { "0.30000000000000004", 0.30000000000000004 },
+    { "1.7976931348623157e308", std::numeric_limits<double>::max() },
+    { "2.5e-324", std::numeric_limits<double>::denorm_min() },
+    { "1" + std::string(400, '0') + "e-400", 1 },
+    { "." + std::string(400, '0') + "5e400", 0.5 },
+    { "+1e400", std::numeric_limits<double>::infinity() },
+    { "-1.7976931348623159e308", -std::numeric_limits<double>::infinity() },
+    { "1" + std::string(400, '0'), std::numeric_limits<double>::infinity() },
+    { "-2.4e-324", -0.0 },
+    { "1e-400", 0.0 },
+    { "-." + std::string(400, '0') + "1", -0.0 },
+    { "9e-99999999999999999999", 0.0 },
+    { "9e99999999999999999999", std::numeric_limits<double>::infinity() },
+};
+
+TEST(NumberForms, GeneralFormsReadToTheNearestDouble)
+{
+    for (const auto& c : kGeneralForms) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(
+            std::bit_cast<quint64>(generalLeadingNumber(QByteArrayView(c.text))), std::bit_cast<quint64>(c.value));
+        EXPECT_EQ(
+            std::bit_cast<quint64>(leadingNumber(QString::fromStdString(c.text))), std::bit_cast<quint64>(c.value));
+    }
+}
+
+// What the reader and the number forms give, as texts.
+std::vector<std::string> readAndWritten()
+{
+    std::vector<std::string> forms;
+    for (const auto& c : kGeneralForms) {
+        const double value = leadingNumber(QString::fromStdString(c.text));
+        forms.push_back(c.text.substr(0, 24) + " reads " + std::to_string(std::bit_cast<quint64>(value)));
+    }
+    for (const double value : { 2.125, -2.375, 0.1, 1e20, -1.5e-7, 2.675, 123456.789, 1e300 }) {
+        forms.push_back(strForm(value).toStdString());
+        for (const char16_t* pattern : { u"##.00", u"###.#0", u"#0.00", u"#.##", u"##0" })
+            forms.push_back(formatNumber(value, pattern).toStdString());
+    }
+    return forms;
+}
+
+std::vector<std::string> readAndWrittenUnderTheCLocale()
+{
+    const ScopedCLocale plain({ "C" });
+    return readAndWritten();
+}
+
+// A volunteer's PC under a locale whose decimal point is a comma, or more
+// than one byte, reads and writes every number as the "C" locale does.
+TEST(NumberForms, ReadAndWrittenAsUnderTheCLocaleWithADecimalComma)
+{
+    const std::vector<std::string> underC = readAndWrittenUnderTheCLocale();
+    const ScopedCLocale locale(kCommaDecimalLocale);
+    REQUIRE_LOCALE(locale);
+    EXPECT_EQ(readAndWritten(), underC) << locale.name();
+}
+
+TEST(NumberForms, ReadAndWrittenAsUnderTheCLocaleWithAWideDecimalPoint)
+{
+    const std::vector<std::string> underC = readAndWrittenUnderTheCLocale();
+    const ScopedCLocale locale(kWideDecimalLocale);
+    REQUIRE_LOCALE(locale);
+    EXPECT_EQ(readAndWritten(), underC) << locale.name();
 }
 
 TEST(NumberForms, StrForm)

@@ -109,6 +109,21 @@ TEST_F(SortedRewrite, WritesTheTableSortedAndKeepsWhatItNeverHeld)
     EXPECT_EQ(m_table[3].Gender, 0);
 }
 
+// A free slot without a line in the old file adds nothing: the fuzz target
+// visits only the numbers its input holds.
+TEST_F(SortedRewrite, TheNumbersThatHoldNothingMayBeLeftOut)
+{
+    const auto old = readOldInventory(m_path);
+    ASSERT_TRUE(old);
+    SortedInventoryBuilder builder(*old, kSettings, true);
+    for (const int number : { 3, 5, 7, 9, 11, 12 })
+        builder.add(number, m_table[number]);
+    const SortedInventory sorted = builder.finish();
+    EXPECT_EQ(sorted.bytes, kExpected);
+    EXPECT_EQ(sorted.written, 4);
+    EXPECT_EQ(sorted.errors, 1);
+}
+
 TEST_F(SortedRewrite, WithoutATableEveryOldRecordIsKeptSorted)
 {
     // An editor's UTF-8 copy starts with a byte-order mark: the lines kept

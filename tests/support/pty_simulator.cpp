@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <QProcess>
-#include <QTemporaryDir>
 #else
 #include <fcntl.h>
 #include <pty.h>
@@ -35,6 +35,14 @@ PtySimulator::PtySimulator(int portNumber, const QString& linkPath)
     const QByteArray variable = variableName(portNumber);
     m_hadVariable = qEnvironmentVariableIsSet(variable.constData());
     m_oldVariable = qgetenv(variable.constData());
+#ifndef Q_OS_WIN
+    if (m_link.isEmpty()) {
+        m_linkFolder = std::make_unique<QTemporaryDir>();
+        if (!m_linkFolder->isValid())
+            return;
+        m_link = m_linkFolder->filePath(QStringLiteral("lensmeter"));
+    }
+#endif
     openTerminal();
 }
 
@@ -61,10 +69,10 @@ bool PtySimulator::openTerminal()
     // program to read, which it does only in the event loop.
     fcntl(m_lensmeter, F_SETFL, fcntl(m_lensmeter, F_GETFL) | O_NONBLOCK);
     m_device = QString::fromLocal8Bit(name);
-    if (!m_link.isEmpty()) {
-        QFile::remove(m_link);
-        if (!QFile::link(m_device, m_link))
-            return false;
+    QFile::remove(m_link);
+    if (!QFile::link(m_device, m_link)) {
+        unplug();
+        return false;
     }
     qputenv(variableName(m_portNumber).constData(), portDevice().toLocal8Bit());
     return true;
@@ -77,8 +85,7 @@ void PtySimulator::unplug()
     if (m_port >= 0)
         ::close(m_port);
     m_lensmeter = m_port = -1;
-    if (!m_link.isEmpty())
-        QFile::remove(m_link);
+    QFile::remove(m_link);
 }
 
 #else

@@ -44,15 +44,9 @@ void runEventsFor(int milliseconds)
 // the terminal itself.
 class SerialLine : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_lensmeter.isOpen());
-    }
+    void SetUp() override { ASSERT_TRUE(m_lensmeter.isOpen()); }
 
-    void send(const QByteArray& bytes)
-    {
-        ASSERT_TRUE(m_lensmeter.write(bytes));
-    }
+    void send(const QByteArray& bytes) { ASSERT_TRUE(m_lensmeter.write(bytes)); }
 
     // The line settings as the terminal holds them.
     termios line() const

@@ -1,5 +1,7 @@
 #include "pty_simulator.h"
 
+#include "child_helper.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -111,7 +113,8 @@ bool PtySimulator::openTerminal()
         m_exchange.reset();
         return false;
     }
-    m_open = awaitAnswer(0);
+    // Its first answer comes once it has started.
+    m_open = awaitAnswer(0, childhelper::kStartMs);
     if (m_exchange)
         qputenv(variableName(m_portNumber).constData(), m_link.toLocal8Bit());
     return m_open;
@@ -146,20 +149,20 @@ bool PtySimulator::ask(const QByteArray& request)
     return awaitAnswer(++m_requests);
 }
 
-bool PtySimulator::awaitAnswer(int count)
+bool PtySimulator::awaitAnswer(int count, int milliseconds)
 {
     const QByteArray lead = QByteArray::number(count) + ' ';
     QFile file(m_exchange->filePath(QStringLiteral("answer")));
     QList<QByteArray> answer;
-    const bool answered = waitFor([&] {
+    const auto whole = [&] {
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QByteArray text = file.readAll();
         file.close();
         answer = text.split(' ');
         return text.startsWith(lead) && answer.size() == 4;
-    });
-    if (!answered) {
+    };
+    if (!waitFor(whole, milliseconds)) {
         // A feeder that does not answer is of no more use.
         m_exchange.reset();
         return false;
@@ -214,9 +217,9 @@ bool PtySimulator::write(const QByteArray& bytes)
 #endif
 }
 
-bool PtySimulator::waitFor(const std::function<bool()>& done)
+bool PtySimulator::waitFor(const std::function<bool()>& done, int milliseconds)
 {
-    QDeadlineTimer giveUp(10000);
+    QDeadlineTimer giveUp(milliseconds);
     while (!done()) {
         if (giveUp.hasExpired())
             return false;

@@ -80,8 +80,8 @@ public:
     bool write(const QByteArray& bytes);
 
     // Runs the event loop until `done` holds: bytes reach the port only
-    // through it. Gives up after a few seconds, when the test has failed.
-    static bool waitFor(const std::function<bool()>& done);
+    // through it. Gives up after `milliseconds`, when the test has failed.
+    static bool waitFor(const std::function<bool()>& done, int milliseconds = 10000);
 
     struct Delivery {
         const char* name;
@@ -111,7 +111,7 @@ private:
     bool openTerminal();
 #ifdef Q_OS_WIN
     bool ask(const QByteArray& request);
-    bool awaitAnswer(int count);
+    bool awaitAnswer(int count, int milliseconds = 10000);
 
     std::unique_ptr<QTemporaryDir> m_exchange; // the feeder's folder
     int m_requests = 0;

@@ -65,7 +65,8 @@ TEST_F(ComPortTest, LensmeterReadingOnTheComPortIsShownAndSaved)
     platform::setMonotonicForTest(0);
     Frm_Vistrel& window = startWith({ { 1, "LM-1000" }, { 2, " 9" }, { 13, "57" } });
     window.Timer1->stop();
-    ASSERT_TRUE(window.MSComm1->PortOpen()) << "COM" << kPort << " did not open";
+    ASSERT_TRUE(window.MSComm1->PortOpen())
+        << "COM" << kPort << " did not open: " << window.Lbl_ReadingInvalid->text().toStdString();
     window.Txt_InventoryNr->setText(QStringLiteral("57"));
     window.Txt_Initials->setText(QStringLiteral("AB"));
 

@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -79,6 +80,11 @@ protected:
         Frm_Vistrel& window = startWith(fields);
         // The ticks are the test's own from here on.
         window.Timer1->stop();
+        // Without the port the program would try again on ticks the test
+        // never runs, and the test would wait for its reading in vain. The
+        // window is returned, so no ASSERT: the test ends here all the same.
+        if (plugged && !window.MSComm1->PortOpen())
+            throw std::runtime_error("the port did not open: " + window.Lbl_ReadingInvalid->text().toStdString());
         window.Txt_InventoryNr->setText(QStringLiteral("57"));
         window.Txt_Initials->setText(QStringLiteral("AB"));
         return window;

@@ -63,7 +63,7 @@ TEST_F(OptionsSaveKilled, FileIsAlwaysOneWholeLine)
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         const std::unique_ptr<QProcess> child = childhelper::start("SavesInALoop", environment);
-        ASSERT_TRUE(child->waitForReadyRead(30000)) << "the saving child did not start";
+        ASSERT_TRUE(child->waitForReadyRead(childhelper::kStartMs)) << "the saving child did not start";
         QThread::usleep(pause(random));
         child->kill();
         ASSERT_TRUE(child->waitForFinished(30000));

@@ -557,7 +557,7 @@ TEST_F(ExitTest, AKillAtTheSortQuestionLeavesTheInventoryTheOptionsAndTheMarker)
     ASSERT_TRUE(child.waitForStarted());
     QString childOptions;
     bool asked = false;
-    while (!asked && child.waitForReadyRead(30000)) {
+    while (!asked && child.waitForReadyRead(childhelper::kStartMs)) {
         while (child.canReadLine()) {
             const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
             if (line.startsWith(QStringLiteral("options ")))
@@ -622,7 +622,7 @@ TEST_F(ExitTest, KillsDuringTheRewriteLeaveTheWholeInventoryAndTheMarkerWhileUns
         const int wanted = ticksBeforeKill(random);
         bool rewriting = false;
         int seen = 0;
-        while (!(rewriting && seen >= wanted) && child->waitForReadyRead(30000)) {
+        while (!(rewriting && seen >= wanted) && child->waitForReadyRead(childhelper::kStartMs)) {
             while (child->canReadLine()) {
                 const QByteArray line = child->readLine().trimmed();
                 rewriting = rewriting || line == "rewriting";

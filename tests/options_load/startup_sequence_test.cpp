@@ -303,7 +303,7 @@ TEST_F(StartUpSequenceTest, StartUpOpensTheLensmetersPortWithItsSettings)
 
     Frm_Vistrel& window = start();
     window.Timer1->stop(); // the reading stays in its buffer
-    ASSERT_TRUE(window.MSComm1->PortOpen());
+    ASSERT_TRUE(window.MSComm1->PortOpen()) << window.Lbl_ReadingInvalid->text().toStdString();
 #ifndef Q_OS_WIN
     const int terminal = ::open(QFile::encodeName(lensmeter.device()).constData(), O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);

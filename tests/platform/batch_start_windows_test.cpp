@@ -1,6 +1,7 @@
 // A batch file started through the command interpreter, for real: the
 // batch runs in the folder it lies in and writes its marker there.
 #include "platform/launch.h"
+#include "support/child_helper.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -32,7 +33,7 @@ TEST(BatchStart, TheCommandInterpreterRunsTheBatchInItsFolder)
         QFile markerFile(marker);
         return markerFile.open(QIODevice::ReadOnly) ? markerFile.readAll() : QByteArray();
     };
-    QDeadlineTimer giveUp(20000);
+    QDeadlineTimer giveUp(childhelper::kStartMs);
     while (written() != "moved\r\n" && !giveUp.hasExpired())
         QThread::msleep(20);
     EXPECT_EQ(written(), QByteArray("moved\r\n")) << "the batch wrote no marker in its folder";

@@ -1,6 +1,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_faults.h"
 #include "platform/line_append.h"
+#include "support/child_helper.h"
 #include "support/test_seed.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ TEST(LineAppend, KilledWriterLosesNoAcknowledgedLine)
         // Kill it after a random number of finished appends, mid-way through the next.
         const int wanted = acknowledgements(random);
         int seen = 0;
-        while (seen < wanted && child.waitForReadyRead())
+        while (seen < wanted && child.waitForReadyRead(childhelper::kStartMs))
             seen += int(child.readAll().count('\n'));
         child.kill();
         child.waitForFinished();

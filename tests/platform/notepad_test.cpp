@@ -1,6 +1,7 @@
 // A report opened in Notepad, for real: the process in the system's process
 // list with the report's path on its command line, then ended.
 #include "platform/desktop_open.h"
+#include "support/child_helper.h"
 #include "support/test_files.h"
 
 #include <QDeadlineTimer>
@@ -85,7 +86,7 @@ TEST(Notepad, TheReportOpensInNotepadWithItsPath)
     ASSERT_TRUE(platform::openTextFile(path).ok);
     const QString nativePath = QDir::toNativeSeparators(path);
     std::vector<Running> ours;
-    QDeadlineTimer giveUp(15000);
+    QDeadlineTimer giveUp(childhelper::kStartMs);
     while (ours.empty() && !giveUp.hasExpired()) {
         for (const Running& notepad : runningNotepads()) {
             if (notepad.commandLine.contains(nativePath, Qt::CaseInsensitive))

@@ -1,5 +1,7 @@
 #include "platform/serial_port.h"
 
+#include "pty_simulator.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,66 +21,50 @@ TEST(SerialLine, OnAPseudoTerminal)
 }
 #else
 #include <fcntl.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 3000)
+// Runs the event loop a while: for what must not come.
+void runEventsFor(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < milliseconds) {
+    while (clock.elapsed() < milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);
     }
-    return done();
 }
 
-// A pseudo-terminal whose other end stands in for the lensmeter, named as
-// serial port 3.
+// The lensmeter on serial port 3; the line's settings are read back from
+// the terminal itself.
 class SerialLine : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[256] = {};
-        ASSERT_EQ(openpty(&m_lensmeter, &m_watcher, name, nullptr, nullptr), 0);
-        m_device = QString::fromLocal8Bit(name);
-        qputenv("VISTREL_COM3", m_device.toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        qunsetenv("VISTREL_COM3");
-        if (m_lensmeter >= 0)
-            ::close(m_lensmeter);
-        if (m_watcher >= 0)
-            ::close(m_watcher);
-    }
+    void SetUp() override { ASSERT_TRUE(m_lensmeter.isOpen()); }
 
-    void send(const QByteArray& bytes)
-    {
-        ASSERT_EQ(::write(m_lensmeter, bytes.constData(), bytes.size()), bytes.size());
-    }
+    void send(const QByteArray& bytes) { ASSERT_TRUE(m_lensmeter.write(bytes)); }
 
     // The line settings as the terminal holds them.
     termios line() const
     {
         termios settings {};
-        EXPECT_EQ(tcgetattr(m_watcher, &settings), 0);
+        const int terminal = ::open(QFile::encodeName(m_lensmeter.device()).constData(), O_RDWR | O_NOCTTY);
+        EXPECT_GE(terminal, 0);
+        EXPECT_EQ(tcgetattr(terminal, &settings), 0);
+        ::close(terminal);
         return settings;
     }
 
-    int m_lensmeter = -1;
-    int m_watcher = -1; // the port's own end, kept open to read its settings
-    QString m_device;
+    PtySimulator m_lensmeter { 3 };
 };
 
 TEST_F(SerialLine, PortNumberNamesTheDevice)
 {
-    EXPECT_EQ(platform::serialDeviceName(3), m_device);
+    EXPECT_EQ(platform::serialDeviceName(3), m_lensmeter.portDevice());
     EXPECT_EQ(platform::serialDeviceName(1), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(platform::serialDeviceName(18), QStringLiteral("/dev/ttyS17"));
 }
@@ -192,7 +178,7 @@ TEST_F(SerialLine, ReceivedCharactersComeThroughOnComm)
          "0.50\r\n");
     const QString expected = QStringLiteral("SPH -1.25\r\nCYL \u00B1"
                                             "0.50\r\n");
-    EXPECT_TRUE(waitUntil([&] { return received == expected; })) << received.toStdString();
+    EXPECT_TRUE(PtySimulator::waitFor([&] { return received == expected; })) << received.toStdString();
     EXPECT_GE(events, 1);
     EXPECT_TRUE(port.Input().isEmpty()); // taken already
 }
@@ -206,7 +192,7 @@ TEST_F(SerialLine, WithoutThresholdTheCharactersWaitForInput)
     QObject::connect(&port, &platform::SerialPort::OnComm, [&] { ++events; });
     send("AB");
     QString received;
-    EXPECT_TRUE(waitUntil([&] { return (received += port.Input()) == QStringLiteral("AB"); }));
+    EXPECT_TRUE(PtySimulator::waitFor([&] { return (received += port.Input()) == QStringLiteral("AB"); }));
     EXPECT_EQ(events, 0);
 
     port.setPortOpen(false);
@@ -236,13 +222,6 @@ TEST_F(SerialLine, MissingDeviceDoesNotOpenAndSaysWhy)
 // so once, and still gives what it had received before.
 TEST_F(SerialLine, DeviceThatGoesAwayClosesThePortOnceAndKeepsWhatCame)
 {
-    // Named through a link that goes with the device: a freed terminal
-    // number may be taken at once by another test's terminal.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString link = folder.filePath(QStringLiteral("lensmeter"));
-    ASSERT_TRUE(QFile::link(m_device, link));
-    qputenv("VISTREL_COM3", link.toLocal8Bit());
     platform::SerialPort port;
     ASSERT_TRUE(port.setCommPort(3));
     ASSERT_TRUE(port.setRThreshold(1));
@@ -251,21 +230,45 @@ TEST_F(SerialLine, DeviceThatGoesAwayClosesThePortOnceAndKeepsWhatCame)
     QObject::connect(&port, &platform::SerialPort::OnComm, [&] { ++events; });
     QObject::connect(&port, &platform::SerialPort::linkLost, [&] { ++lost; });
     send("AB");
-    ASSERT_TRUE(waitUntil([&] { return events >= 1; }));
-    ::close(m_lensmeter);
-    ::close(m_watcher);
-    m_lensmeter = m_watcher = -1;
-    ASSERT_TRUE(QFile::remove(link));
-    ASSERT_TRUE(waitUntil([&] { return lost > 0; }));
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return events >= 1; }));
+    m_lensmeter.unplug();
+    ASSERT_TRUE(PtySimulator::waitFor([&] { return lost > 0; }));
     EXPECT_FALSE(port.PortOpen());
     EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::Gone);
-    EXPECT_EQ(port.failure().device, link);
+    EXPECT_EQ(port.failure().device, m_lensmeter.portDevice());
     EXPECT_EQ(port.Input(), u"AB");
     EXPECT_TRUE(port.Input().isEmpty());
-    waitUntil([] { return false; }, 200);
+    runEventsFor(200);
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(port.setPortOpen(true)) << "the device is gone";
     EXPECT_EQ(port.failure().kind, platform::SerialFailure::Kind::NoDevice);
+}
+
+// Tests run side by side, and a freed terminal's number is at once the next
+// test's. A test whose port is closing, the terminal gone but the port's
+// lock file not yet removed, must not keep the next port from opening.
+TEST_F(SerialLine, PortOpensBesideAnotherTestsPortStillClosingOnTheSameNumber)
+{
+    auto earlier = std::make_unique<PtySimulator>(4);
+    ASSERT_TRUE(earlier->isOpen());
+    QSerialPort closing(earlier->portDevice());
+    ASSERT_TRUE(closing.open(QIODevice::ReadWrite));
+    const QString number = earlier->device();
+    earlier.reset();
+    // The port's descriptor closed as its close does first, the lock file
+    // kept: /dev/null in the descriptor's place frees the terminal, and no
+    // later open takes the descriptor's number from under the port.
+    const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(nothing, 0);
+    ASSERT_GE(::dup2(nothing, closing.handle()), 0);
+    ::close(nothing);
+
+    PtySimulator next(5);
+    ASSERT_TRUE(next.isOpen());
+    platform::SerialPort port;
+    ASSERT_TRUE(port.setCommPort(5));
+    EXPECT_TRUE(port.setPortOpen(true)) << port.failure().systemText.toStdString() << " on "
+                                        << next.device().toStdString() << " after " << number.toStdString();
 }
 
 // A name that leads to something other than a terminal is said to be no

@@ -25,7 +25,7 @@ protected:
         environment.insert(QStringLiteral("VISTREL_LOCK_FOLDER"), folder);
         environment.insert(QStringLiteral("VISTREL_LOCK_ABANDON"), abandon ? QStringLiteral("1") : QString());
         const std::unique_ptr<QProcess> child = childhelper::start("LocksOnce", environment);
-        if (!child->waitForFinished(30000) || child->exitStatus() != QProcess::NormalExit)
+        if (!child->waitForFinished(childhelper::kStartMs) || child->exitStatus() != QProcess::NormalExit)
             return -1;
         return child->exitCode();
     }

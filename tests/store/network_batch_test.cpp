@@ -2,6 +2,7 @@
 // mapped to a folder, the files put there, and the batch file run there by
 // the command interpreter as another PC would run it.
 #include "store/tallyra_handover.h"
+#include "support/child_helper.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,10 +106,10 @@ TEST(NetworkBatch, TheBatchRunFromAMappedDriveCopiesTheInventoryHome)
     cmd.setProcessEnvironment(environment);
     cmd.setWorkingDirectory(share);
     cmd.start(QStringLiteral("cmd.exe"), { QStringLiteral("/c"), QStringLiteral("MoveNetworkInventory.bat") });
-    ASSERT_TRUE(cmd.waitForStarted(10000));
+    ASSERT_TRUE(cmd.waitForStarted(childhelper::kStartMs));
     cmd.write("\r\n\r\n");
     cmd.closeWriteChannel();
-    ASSERT_TRUE(cmd.waitForFinished(30000)) << cmd.readAll().toStdString();
+    ASSERT_TRUE(cmd.waitForFinished(childhelper::kStartMs)) << cmd.readAll().toStdString();
     EXPECT_EQ(bytesOf(otherProfile + QStringLiteral("/Documents/Glasses_Data/Total_Inventory.txt")), inventory)
         << cmd.readAll().toStdString();
 }

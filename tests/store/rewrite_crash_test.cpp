@@ -1,3 +1,4 @@
+#include "support/child_helper.h"
 #include "support/test_files.h"
 #include "support/test_seed.h"
 
@@ -34,7 +35,7 @@ bool waitFor(QProcess& child, const QByteArray& step)
             if (child.readLine().trimmed() == step)
                 return true;
         }
-        if (!child.waitForReadyRead(30000))
+        if (!child.waitForReadyRead(childhelper::kStartMs))
             return false;
     }
 }

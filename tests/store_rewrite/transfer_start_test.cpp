@@ -4,6 +4,7 @@
 #include "platform/command_line.h"
 #include "platform/process.h"
 #include "store/Frm_NoticeCopy.h"
+#include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "unstartable_batch.h"
@@ -258,7 +259,7 @@ TEST_F(TransferStart, ProgramStartedWithTransferEndsOnItsOwnWithCodeZero)
     program.start(QStringLiteral(VISTREL_PROGRAM), { QStringLiteral("TRANSFER") });
     ASSERT_TRUE(program.waitForStarted());
     // A notice or box would wait for a click that never comes.
-    if (!program.waitForFinished(30000)) {
+    if (!program.waitForFinished(childhelper::kStartMs)) {
         program.kill();
         program.waitForFinished();
         FAIL() << "the unattended hand-over waited for the operator";

@@ -10,6 +10,7 @@
 #include "entry/Frm_Vistrel.h"
 #include "platform/process.h"
 #include "platform/single_instance.h"
+#include "support/child_helper.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 
@@ -49,7 +50,7 @@ QString programPath()
 // Runs the event loop until `done` holds; false after half a minute.
 bool waitFor(const std::function<bool()>& done)
 {
-    QDeadlineTimer giveUp(30000);
+    QDeadlineTimer giveUp(childhelper::kStartMs);
     while (!done()) {
         if (giveUp.hasExpired())
             return false;

@@ -1455,7 +1455,7 @@ TEST_F(SaveTest, KilledSavesLeaveOnlyWholeLines)
         ASSERT_TRUE(child.waitForStarted());
         const int wanted = acknowledgements(random);
         int seen = 0;
-        while (seen < wanted && child.waitForReadyRead()) {
+        while (seen < wanted && child.waitForReadyRead(childhelper::kStartMs)) {
             while (child.canReadLine()) {
                 const QByteArray line = child.readLine();
                 seen += line.trimmed().toInt() > 0 ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "platform/print_job.h"
 #include "platform/printers.h"
 #include "platform/process.h"
+#include "platform/serial_port.h"
 #include "platform/text_file.h"
 #include "pty_simulator.h"
 #include "store/Frm_LoadUpdate.h"
@@ -599,6 +600,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
     Model model;
     model.file = pairsInFile(inventory);
     Frm_Vistrel* w = startAgain();
+    if (lensmeter && !w->MSComm1->PortOpen())
+        return Failure { 0, "the port did not open: " + w->Lbl_ReadingInvalid->text().toStdString() };
     model.restart();
     // Lines that hold no pair stay as they are, unless a later pair of the
     // number they begin with takes their place.

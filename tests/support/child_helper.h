@@ -13,6 +13,16 @@
 // the child, which runs nothing else.
 namespace childhelper {
 
+// What a child program may take to start and say or do its first thing on a
+// machine loaded several times over its cores. Under Wine each start loads
+// the Windows libraries and Qt anew, through the one Wine server that serves
+// every process in turn. Only a test that fails waits it out.
+#ifdef Q_OS_WIN
+inline constexpr int kStartMs = 120000;
+#else
+inline constexpr int kStartMs = 30000;
+#endif
+
 bool add(const char* name, std::function<::testing::Test*()> factory);
 // The shared main: with --child=<name>, registers that helper and selects it.
 void selectFromArguments(int argc, char** argv);

@@ -1,15 +1,17 @@
 #include "pty_simulator.h"
 
+#include "child_helper.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <QProcess>
-#include <QTemporaryDir>
 #else
 #include <fcntl.h>
 #include <pty.h>
@@ -35,6 +37,14 @@ PtySimulator::PtySimulator(int portNumber, const QString& linkPath)
     const QByteArray variable = variableName(portNumber);
     m_hadVariable = qEnvironmentVariableIsSet(variable.constData());
     m_oldVariable = qgetenv(variable.constData());
+#ifndef Q_OS_WIN
+    if (m_link.isEmpty()) {
+        m_linkFolder = std::make_unique<QTemporaryDir>();
+        if (!m_linkFolder->isValid())
+            return;
+        m_link = m_linkFolder->filePath(QStringLiteral("lensmeter"));
+    }
+#endif
     openTerminal();
 }
 
@@ -61,10 +71,10 @@ bool PtySimulator::openTerminal()
     // program to read, which it does only in the event loop.
     fcntl(m_lensmeter, F_SETFL, fcntl(m_lensmeter, F_GETFL) | O_NONBLOCK);
     m_device = QString::fromLocal8Bit(name);
-    if (!m_link.isEmpty()) {
-        QFile::remove(m_link);
-        if (!QFile::link(m_device, m_link))
-            return false;
+    QFile::remove(m_link);
+    if (!QFile::link(m_device, m_link)) {
+        unplug();
+        return false;
     }
     qputenv(variableName(m_portNumber).constData(), portDevice().toLocal8Bit());
     return true;
@@ -77,8 +87,7 @@ void PtySimulator::unplug()
     if (m_port >= 0)
         ::close(m_port);
     m_lensmeter = m_port = -1;
-    if (!m_link.isEmpty())
-        QFile::remove(m_link);
+    QFile::remove(m_link);
 }
 
 #else
@@ -104,7 +113,8 @@ bool PtySimulator::openTerminal()
         m_exchange.reset();
         return false;
     }
-    m_open = awaitAnswer(0);
+    // Its first answer comes once it has started.
+    m_open = awaitAnswer(0, childhelper::kStartMs);
     if (m_exchange)
         qputenv(variableName(m_portNumber).constData(), m_link.toLocal8Bit());
     return m_open;
@@ -139,20 +149,20 @@ bool PtySimulator::ask(const QByteArray& request)
     return awaitAnswer(++m_requests);
 }
 
-bool PtySimulator::awaitAnswer(int count)
+bool PtySimulator::awaitAnswer(int count, int milliseconds)
 {
     const QByteArray lead = QByteArray::number(count) + ' ';
     QFile file(m_exchange->filePath(QStringLiteral("answer")));
     QList<QByteArray> answer;
-    const bool answered = waitFor([&] {
+    const auto whole = [&] {
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QByteArray text = file.readAll();
         file.close();
         answer = text.split(' ');
         return text.startsWith(lead) && answer.size() == 4;
-    });
-    if (!answered) {
+    };
+    if (!waitFor(whole, milliseconds)) {
         // A feeder that does not answer is of no more use.
         m_exchange.reset();
         return false;
@@ -207,9 +217,9 @@ bool PtySimulator::write(const QByteArray& bytes)
 #endif
 }
 
-bool PtySimulator::waitFor(const std::function<bool()>& done)
+bool PtySimulator::waitFor(const std::function<bool()>& done, int milliseconds)
 {
-    QDeadlineTimer giveUp(10000);
+    QDeadlineTimer giveUp(milliseconds);
     while (!done()) {
         if (giveUp.hasExpired())
             return false;

@@ -25,7 +25,7 @@ class QTemporaryDir;
 #endif
 
 // A lensmeter at the far end of a real pseudo-terminal. The program's own
-// serial port opens the terminal's device, which VISTREL_COM<N> names, and
+// serial port opens the terminal through the name VISTREL_COM<N> gives, and
 // the simulator writes a model's message to it: whole, byte by byte, or in
 // chunks with pauses counted in timer ticks that the test runs by hand.
 // On Windows the terminal is the feeder's, mapped as a COM port of the Wine
@@ -33,10 +33,14 @@ class QTemporaryDir;
 // it stays while the terminal behind it comes and goes, as a link does.
 class PtySimulator {
 public:
-    // With a `linkPath`, VISTREL_COM<N> names that path instead: a symbolic
-    // link to the terminal's device, a name that stays while the device
-    // behind it comes and goes (as an adapter's name under /dev/serial).
-    // On Windows `linkPath` is not used: the COM port is the lasting name.
+    // VISTREL_COM<N> names a symbolic link to the terminal's device, never
+    // the device: a freed terminal's number is at once another test's, and
+    // the port's lock file (/var/lock/LCK..<the name's path>) would be
+    // shared with a test still closing its port. The link is `linkPath`,
+    // else one in a temporary folder of the simulator's own; it stays while
+    // the device behind it comes and goes (as an adapter's name under
+    // /dev/serial). On Windows `linkPath` is not used: the COM port is the
+    // lasting name.
     explicit PtySimulator(int portNumber = 1, const QString& linkPath = {});
     ~PtySimulator();
     PtySimulator(const PtySimulator&) = delete;
@@ -63,7 +67,7 @@ public:
     // What VISTREL_COM<N> names.
     QString portDevice() const
     {
-        return m_link.isEmpty() ? m_device : m_link;
+        return m_link;
     }
 
     // The lensmeter goes away: both ends close, so the device (and the
@@ -76,8 +80,8 @@ public:
     bool write(const QByteArray& bytes);
 
     // Runs the event loop until `done` holds: bytes reach the port only
-    // through it. Gives up after a few seconds, when the test has failed.
-    static bool waitFor(const std::function<bool()>& done);
+    // through it. Gives up after `milliseconds`, when the test has failed.
+    static bool waitFor(const std::function<bool()>& done, int milliseconds = 10000);
 
     struct Delivery {
         const char* name;
@@ -107,11 +111,13 @@ private:
     bool openTerminal();
 #ifdef Q_OS_WIN
     bool ask(const QByteArray& request);
-    bool awaitAnswer(int count);
+    bool awaitAnswer(int count, int milliseconds = 10000);
 
     std::unique_ptr<QTemporaryDir> m_exchange; // the feeder's folder
     int m_requests = 0;
     bool m_open = false;
+#else
+    std::unique_ptr<QTemporaryDir> m_linkFolder; // without a `linkPath`
 #endif
 
     int m_portNumber;

@@ -2,7 +2,7 @@
 // of one search pass over the same buffer. The reading stands at the end, so
 // every search runs over the whole buffer first.
 #include "instruments/lensmeter_dispatch.h"
-#include "instruments/reading_buffers.h"
+#include "instruments/lensmeter_line.h"
 #include "lensmeter_messages.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +12,7 @@ namespace {
 QString fullBuffer(QStringView key)
 {
     const QString reading = sampleReading(key);
-    return QString(ReadingBuffers::Capacity - reading.size(), u'.') + reading;
+    return QString(LensmeterLine::Capacity - reading.size(), u'.') + reading;
 }
 
 void searchPass(benchmark::State& state)

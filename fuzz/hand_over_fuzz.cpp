@@ -2,7 +2,7 @@
 // saves that succeed or are refused, readings during a save's question, the
 // operator clearing, the log taking a reading, manual entry.
 // The buffers keep their invariants whatever the order.
-#include "instruments/reading_buffers.h"
+#include "instruments/lensmeter_line.h"
 
 #include "platform/clock.h"
 
@@ -21,25 +21,25 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::array<QString, 3> raw;
-    qint16 parse = 0, receive = 0, parseTicks = 0, held = 0;
-    std::array<qint16, 3> stable {}, last {};
-    ReadingBuffers::Activity activity;
-    ReadingBuffers buffers(raw, parse, receive, stable, last, parseTicks, held, activity);
+    LensmeterLine buffers;
+    const auto& raw = buffers.RawReading;
+    const auto& stable = buffers.StableTicks;
+    const auto& activity = buffers.ReceiveActivity;
+    const qint16 &parse = buffers.ParseIndex, &receive = buffers.ReceiveIndex, &parseTicks = buffers.ParseTicks;
     platform::setMonotonicForTest(0);
     buffers.reset();
     bool refuse = false;
     bool printedUnsaved = false;
     bool measuredDuringSave = false;
     // As the window's save: a reading may come while its question stands.
-    const ReadingBuffers::Hooks hooks { [&] {
-                                           if (measuredDuringSave)
-                                               buffers.receive(QStringLiteral("during"));
-                                           if (!refuse) {
-                                               buffers.emptyShownReading();
-                                               printedUnsaved = false;
-                                           }
-                                       },
+    const LensmeterLine::Hooks hooks { [&] {
+                                          if (measuredDuringSave)
+                                              buffers.receive(QStringLiteral("during"));
+                                          if (!refuse) {
+                                              buffers.emptyShownReading();
+                                              printedUnsaved = false;
+                                          }
+                                      },
         [&] { return printedUnsaved; }, [&](const QString&, qint64 lost) { check(lost > 0); }, nullptr, nullptr,
         nullptr };
     for (size_t i = 0; i < size; ++i) {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 4:
             for (int t = 0; t < 1 + op / 16; ++t) {
                 platform::advanceMonotonicForTest(200);
-                if (buffers.tick(hooks) == ReadingBuffers::Tick::Parse)
+                if (buffers.tick(hooks) == LensmeterLine::Tick::Parse)
                     buffers.parsed();
             }
             break;
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         check((parse == 1 && receive == 2) || (parse == 2 && receive == 1));
         for (int b : { 1, 2 }) {
-            check(raw[b].size() <= ReadingBuffers::Capacity);
+            check(raw[b].size() <= LensmeterLine::Capacity);
             check(stable[b] >= 0 && stable[b] <= 32401);
             check(activity.lost[b] >= 0);
         }

@@ -59,11 +59,7 @@ void Frm_Vistrel::setStateDefaults()
     WriteSortedFlag = false;
     LowAddPopupFlag = false;
     LastLeftFlagNumber = LastRightFlagNumber = 0;
-    RawReading = {};
-    ParseIndex = 1;
-    ReceiveIndex = 2;
-    LastLength = {};
-    StableTicks = {};
+    m_line.reset();
     move(x(), y() + platform::twips(kMoveDown));
     MaxEntriesPub = ::InventoryTable::MaxEntries;
     MaxCommPortsPub = 18;

@@ -4,9 +4,7 @@
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
 #include "entry/shown_pair.h"
-#include "instruments/lensmeter_parsers.h"
-#include "instruments/line_notices.h"
-#include "instruments/reading_buffers.h"
+#include "instruments/lensmeter_line.h"
 #include "platform/busy_guard.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -117,10 +115,6 @@ public:
            SaveChk_Scratched = 0, SaveChk_Male = 0, SaveChk_Female = 0, SaveChk_Either = 0, SaveChk_Child = 0,
            SaveChk_Small = 0, SaveChk_Medium = 0, SaveChk_Large = 0;
 
-    QString ProgressiveID, RightID, LeftID, PDID; // the instrument's print-language keywords
-    qint16 LeftPosition = 0, LeftAddPosition = 0, RightPosition = 0, RightAddPosition = 0;
-    QString Ltyp;
-    qint16 LtypPosition = 0;
     QString LastReading;
     QString DateTime;
     qint32 ComputeTimer = 0;
@@ -153,13 +147,23 @@ public:
     QString LastSignKey;
     bool ValueConsumed = false;
 
-    // Serial receive: buffers 1 and 2, indexed as the hand-over numbers them
-    // (element 0 is unused).
-    std::array<QString, 3> RawReading;
-    qint16 ParseIndex = 0, ReceiveIndex = 0;
-    std::array<qint16, 3> StableTicks {}, LastLength {};
-    qint16 ParseTicks = 0, IncompleteReadingTicks = 0;
-    ReadingBuffers::Activity ReceiveActivity;
+private:
+    // The lensmeter line's receive state and what its parses leave.
+    LensmeterLine m_line;
+
+public:
+    std::array<QString, 3>& RawReading = m_line.RawReading;
+    std::array<qint16, 3>& StableTicks = m_line.StableTicks;
+    std::array<qint16, 3>& LastLength = m_line.LastLength;
+    qint16 &ParseIndex = m_line.ParseIndex, &ReceiveIndex = m_line.ReceiveIndex, &HeldReading = m_line.HeldReading;
+    qint16 &ParseTicks = m_line.ParseTicks, &IncompleteReadingTicks = m_line.IncompleteReadingTicks;
+    LensmeterLine::Activity& ReceiveActivity = m_line.ReceiveActivity;
+    bool &LeftFound = m_line.LeftFound, &RightFound = m_line.RightFound;
+    QString &ProgressiveID = m_line.ProgressiveID, &RightID = m_line.RightID, &LeftID = m_line.LeftID;
+    QString &PDID = m_line.PDID, &Ltyp = m_line.Ltyp;
+    qint16 &LeftPosition = m_line.LeftPosition, &LeftAddPosition = m_line.LeftAddPosition;
+    qint16 &RightPosition = m_line.RightPosition, &RightAddPosition = m_line.RightAddPosition;
+    qint16& LtypPosition = m_line.LtypPosition;
 
     // What "&Recall Last Entry" puts back.
     struct EntrySnapshot {
@@ -829,9 +833,6 @@ public:
     // A lensmeter reads the line, and a port is chosen for it ("None" is none).
     bool lensmeterLineWanted() const;
 
-    bool LeftFound = false, RightFound = false;
-    // A buffer whose refused pair stays on screen while the newer one waits.
-    qint16 HeldReading = 0;
     // A tick of the lensmeter line and a bar-code parse both change the pair
     // on screen: while one runs, the other is skipped.
     platform::BusyFlag InstrumentInputBusy;
@@ -845,7 +846,6 @@ private:
     LensmeterState lensmeterState() const;
     void applyParse(const LensmeterParse& parse);
     bool printedPairUnsaved() const;
-    ReadingBuffers readingBuffers();
     // A reading that lost characters, or that holds several messages: the
     // banner and a log line.
     void discardReceivedReading(const QString& reading, const QString& banner, const QString& logText);
@@ -873,7 +873,6 @@ private:
     void pairLeftScreen();
     void showReadingBanner(const QString& text);
     void hideReadingBanner();
-    LineNotices m_lineNotices;
     // The log discarded the reading during this parse: no automatic print.
     bool m_readingDiscarded = false;
 

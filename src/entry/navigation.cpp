@@ -2,7 +2,6 @@
 
 #include "app/forms.h"
 #include "entry/screen_colors.h"
-#include "instruments/reading_buffers.h"
 #include "options/settings.h"
 #include "platform/busy_guard.h"
 #include "platform/dialogs.h"
@@ -201,7 +200,7 @@ void Frm_Vistrel::forgetParseBuffer()
 {
     // Only the reading on screen goes: one that no parse has shown yet is
     // not the pair saved, cleared or left, and follows on the number shown.
-    readingBuffers().emptyShownReading();
+    m_line.emptyShownReading();
 }
 
 void Frm_Vistrel::stepInventoryNr(int step)

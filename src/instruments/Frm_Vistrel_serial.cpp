@@ -26,12 +26,6 @@ void Frm_Vistrel::connectInstrumentInput()
     connect(Txt_Reading, &TextArea::changed, this, &Frm_Vistrel::Txt_Reading_Change);
 }
 
-ReadingBuffers Frm_Vistrel::readingBuffers()
-{
-    return ReadingBuffers(
-        RawReading, ParseIndex, ReceiveIndex, StableTicks, LastLength, ParseTicks, HeldReading, ReceiveActivity);
-}
-
 void Frm_Vistrel::MSComm1_OnComm()
 {
     if (MSComm1->CommEvent() != platform::SerialPort::ComEvReceive)
@@ -41,10 +35,10 @@ void Frm_Vistrel::MSComm1_OnComm()
     // must neither switch manual entry off nor make a reading.
     if (!findDispatchRow(TypeLensmeter))
         return;
-    const ReadingBuffers::Received received = readingBuffers().receive(characters);
-    if (received == ReadingBuffers::Received::DroppedReading) {
+    const LensmeterLine::Received received = m_line.receive(characters);
+    if (received == LensmeterLine::Received::DroppedReading) {
         sayReadingDropped();
-    } else if (received == ReadingBuffers::Received::NewReading) {
+    } else if (received == LensmeterLine::Received::NewReading) {
         // The operator measures again: the news of the dropped one is over.
         forgetDroppedReading();
     }
@@ -58,13 +52,13 @@ void Frm_Vistrel::sayReadingDropped()
     // message (a save's refusal, a print's warning) before the operator looks.
     const QString text = ownText(LanguageNumber, OwnText::ReadingWhilePairWaits);
     showStatusRefusal(text);
-    m_lineNotices.readingDropped(text, saveRunning());
+    m_line.notices.readingDropped(text, saveRunning());
     showReadingBanner(text);
 }
 
 void Frm_Vistrel::forgetDroppedReading()
 {
-    if (m_lineNotices.forgetDropped(Lbl_ReadingInvalid->text()))
+    if (m_line.notices.forgetDropped(Lbl_ReadingInvalid->text()))
         hideReadingBanner();
 }
 
@@ -82,7 +76,7 @@ void Frm_Vistrel::hideReadingBanner()
 
 void Frm_Vistrel::pairLeftScreen()
 {
-    if (!m_lineNotices.droppedOutlivesPair(saveRunning()))
+    if (!m_line.notices.droppedOutlivesPair(saveRunning()))
         forgetDroppedReading();
 }
 
@@ -98,18 +92,7 @@ bool Frm_Vistrel::printedPairUnsaved() const
 void Frm_Vistrel::Timer1_Timer()
 {
     const Settings settings = Settings::current();
-    if (settings.english()) {
-        ProgressiveID = QStringLiteral("PROG ADD LENS");
-        RightID = QStringLiteral("RIGHT");
-        LeftID = QStringLiteral("LEFT ");
-        PDID = QStringLiteral("PD");
-    }
-    if (settings.french()) {
-        ProgressiveID = QStringLiteral("VERRES PROGRESSIFS");
-        RightID = QStringLiteral("DROIT");
-        LeftID = QStringLiteral("GAUCHE");
-        PDID = QStringLiteral("EP");
-    }
+    m_line.setKeywords(settings.english(), settings.french());
     PrintTimer = std::max<qint16>(PrintTimer - 1, 0);
     if (--MultiplyTimer <= 0) {
         ++ComputeTimer;
@@ -120,7 +103,7 @@ void Frm_Vistrel::Timer1_Timer()
     RightFound = false;
     ::setVisible(Lbl_PlusCylL, leadingNumber(LeftCylinder) > 0);
     ::setVisible(Lbl_PlusCylR, leadingNumber(RightCylinder) > 0);
-    if (m_lineNotices.retryDue())
+    if (m_line.notices.retryDue())
         retryLensmeterPort();
 
     // The save's questions and the checks' boxes let events run: a scan
@@ -131,11 +114,10 @@ void Frm_Vistrel::Timer1_Timer()
     // refusal soon covered by the store's own news: readings wait for it.
     if (saveRunning() || StoreBusy.isSet())
         return;
-    m_lineNotices.saveOver();
+    m_line.notices.saveOver();
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
         return;
-    ReadingBuffers buffers = readingBuffers();
     // A refused pair holds the next reading: a save that ended silently,
     // as the first requests after the start do, is asked again so that it
     // says why it refuses.
@@ -143,7 +125,7 @@ void Frm_Vistrel::Timer1_Timer()
         if (Cmd_SaveClear_Click(SaveRequest::HandOver) == SaveOutcome::Dropped)
             Cmd_SaveClear_Click(SaveRequest::HandOver);
     };
-    const ReadingBuffers::Hooks hooks { handOverSave, [this] { return printedPairUnsaved(); },
+    const LensmeterLine::Hooks hooks { handOverSave, [this] { return printedPairUnsaved(); },
         [this](const QString& reading, qint64 lost) {
             discardReceivedReading(reading, ownText(LanguageNumber, OwnText::CharactersLostOnLine),
                 damagedReadingLog(reading.size(), lost));
@@ -157,17 +139,17 @@ void Frm_Vistrel::Timer1_Timer()
                 QString::fromUtf16(SeveralMessagesLog));
         },
         [this] { sayReadingDropped(); } };
-    const ReadingBuffers::Tick tick = buffers.tick(hooks);
-    sayLineFlooded(buffers.flooded());
-    if (tick != ReadingBuffers::Tick::Parse)
+    const LensmeterLine::Tick tick = m_line.tick(hooks);
+    sayLineFlooded(m_line.flooded());
+    if (tick != LensmeterLine::Tick::Parse)
         return;
     parseReading();
-    readingBuffers().parsed();
+    m_line.parsed();
 }
 
 void Frm_Vistrel::sayLineFlooded(bool flooded)
 {
-    if (!m_lineNotices.setFlooded(flooded))
+    if (!m_line.notices.setFlooded(flooded))
         return;
     const QString text = ownText(LanguageNumber, OwnText::LineNeverSilent);
     if (!flooded) {
@@ -200,7 +182,7 @@ LensmeterState Frm_Vistrel::lensmeterState() const
     s.LeftID = LeftID;
     s.PDID = PDID;
     s.SingleLensSeen = SingleLensSeen;
-    s.vx40 = { LeftPosition, LeftAddPosition, RightPosition, RightAddPosition, Ltyp, LtypPosition };
+    s.vx40 = m_line.vx40Positions();
     return s;
 }
 
@@ -223,13 +205,7 @@ void Frm_Vistrel::applyParse(const LensmeterParse& p)
     RightPD = s.Right.PD;
     pd = s.pd;
     SingleLensSeen = s.SingleLensSeen;
-    const auto position = [](int value) { return static_cast<qint16>(std::clamp(value, 0, 32767)); };
-    LeftPosition = position(s.vx40.LeftPosition);
-    LeftAddPosition = position(s.vx40.LeftAddPosition);
-    RightPosition = position(s.vx40.RightPosition);
-    RightAddPosition = position(s.vx40.RightAddPosition);
-    Ltyp = s.vx40.Ltyp;
-    LtypPosition = position(s.vx40.LtypPosition);
+    m_line.keepVX40Positions(s.vx40);
     // One by one, so each box's own handler runs as it would on a click.
     for (const BoxChange& change : p.changes) {
         switch (change.box) {
@@ -321,9 +297,9 @@ void Frm_Vistrel::CheckBothReadings()
     // A lost link or a flooded line is news until it is over, a dropped
     // reading until the next one comes; a damaged reading until another
     // reading than the pair it left on screen is shown.
-    if (both && m_lineNotices.bannerMayClear(Lbl_ReadingInvalid->text(), ParseIndex, RawReading[ParseIndex])) {
+    if (both && m_line.notices.bannerMayClear(Lbl_ReadingInvalid->text(), ParseIndex, RawReading[ParseIndex])) {
         hideReadingBanner();
-        m_lineNotices.pairReadWhole();
+        m_line.notices.pairReadWhole();
     }
 }
 
@@ -333,7 +309,7 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
         return;
     logDiagnosticLine(stampedLogLine(ErrorValue, Txt_Reading->text()));
     Txt_Reading->setText(QString());
-    readingBuffers().discardCurrentReading();
+    m_line.discardCurrentReading();
     m_readingDiscarded = true;
 }
 
@@ -355,14 +331,14 @@ void Frm_Vistrel::logDiagnosticLine(const QString& line)
 void Frm_Vistrel::discardReceivedReading(const QString& reading, const QString& banner, const QString& logText)
 {
     showReadingBanner(banner);
-    m_lineNotices.damagedDiscarded(ParseIndex, RawReading[ParseIndex]);
+    m_line.notices.damagedDiscarded(ParseIndex, RawReading[ParseIndex]);
     logDiagnosticLine(stampedLogLine(logText, logExcerpt(reading)));
 }
 
 void Frm_Vistrel::refuseUnreadableReading(const UnreadableValue& value)
 {
     logDiagnosticLine(stampedLogLine(unreadableValueLog(value), logExcerpt(RawReading[ParseIndex])));
-    readingBuffers().discardCurrentReading();
+    m_line.discardCurrentReading();
     IncompleteReadingTicks = 0;
     showReadingBanner(unreadableValueBanner(LanguageNumber, value));
 }
@@ -385,11 +361,11 @@ void Frm_Vistrel::openLensmeterPort()
     if (!lensmeterLineWanted())
         return;
     if (MSComm1->PortOpen() || MSComm1->setPortOpen(true)) {
-        if (m_lineNotices.retryPending())
+        if (m_line.notices.retryPending())
             lensmeterLinkBack();
         return;
     }
-    lensmeterLinkDown(m_lineNotices.lostWhileOpen());
+    lensmeterLinkDown(m_line.notices.lostWhileOpen());
 }
 
 void Frm_Vistrel::MSComm1_LinkLost()
@@ -399,9 +375,9 @@ void Frm_Vistrel::MSComm1_LinkLost()
     // Its end will never come: parsed after the silence, it would give the
     // values it got as far as, a plausible pair that was not measured.
     QString cutLine;
-    if (const QString cut = readingBuffers().takeCutReading(); !cut.isEmpty()) {
+    if (const QString cut = m_line.takeCutReading(); !cut.isEmpty()) {
         cutLine = stampedLogLine(QString::fromUtf16(CutReadingLog), logExcerpt(cut));
-        m_lineNotices.readingCut();
+        m_line.notices.readingCut();
     }
     lensmeterLinkDown(true);
     // After the banner's text, which a line the log lost is added to.
@@ -427,7 +403,7 @@ QString Frm_Vistrel::lensmeterLinkDownText(bool wasOpen) const
         = wasOpen ? ownText(language, OwnText::LensmeterLinkLost) : ownText(language, OwnText::LensmeterPortNotOpened);
     const QString retry = ownText(language, OwnText::PortRetrying).arg(LineNotices::PortRetryMs / 1000);
     const QString cut
-        = m_lineNotices.readingWasCut() ? ownText(language, OwnText::ArrivingReadingDiscarded) : QString();
+        = m_line.notices.readingWasCut() ? ownText(language, OwnText::ArrivingReadingDiscarded) : QString();
     return lead.arg(lensmeterPortName(), reason) + retry + cut;
 }
 
@@ -435,7 +411,7 @@ void Frm_Vistrel::lensmeterLinkDown(bool wasOpen)
 {
     const QString message = lensmeterLinkDownText(wasOpen);
     // The status line says it once; the banner keeps saying it.
-    if (m_lineNotices.linkDown(message, wasOpen))
+    if (m_line.notices.linkDown(message, wasOpen))
         showStatusRefusal(message);
     showReadingBanner(message);
 }
@@ -444,7 +420,7 @@ void Frm_Vistrel::retryLensmeterPort()
 {
     if (!lensmeterLineWanted()) {
         // Keypad or bar-code entry now, or no port: the line is not wanted.
-        m_lineNotices.linkOver();
+        m_line.notices.linkOver();
         hideReadingBanner();
         return;
     }
@@ -454,7 +430,7 @@ void Frm_Vistrel::retryLensmeterPort()
 void Frm_Vistrel::lensmeterLinkBack()
 {
     // Also when a re-captioning has put the banner's own caption over it.
-    if (m_lineNotices.linkOver())
+    if (m_line.notices.linkOver())
         hideReadingBanner();
     Txt_Status->setText(ownText(LanguageNumber, OwnText::LensmeterLinkBack).arg(lensmeterPortName()));
     setBackColor(Txt_Status, White());
@@ -476,7 +452,7 @@ void Frm_Vistrel::Chk_Enter_Click()
         Lbl_ReadingInvalid->setText(QString());
         showManualEntryControls(true);
         Chk_Male->show();
-        readingBuffers().emptyBoth();
+        m_line.emptyBoth();
         Txt_Status->show();
         Lbl_Status->show();
         Txt_Value->setText(QString());

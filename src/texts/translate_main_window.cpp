@@ -31,9 +31,9 @@ void Frm_Vistrel::TranslateMainWindow()
     for (const auto& [control, number] : captions)
         setCaption(control, text(number));
     // A lensmeter link that is down stays the banner's news, in the new words.
-    if (m_lineNotices.linkIsDown()) {
-        m_lineNotices.setLinkBanner(lensmeterLinkDownText(m_lineNotices.lostWhileOpen()));
-        setCaption(Lbl_ReadingInvalid, m_lineNotices.linkBanner());
+    if (m_line.notices.linkIsDown()) {
+        m_line.notices.setLinkBanner(lensmeterLinkDownText(m_line.notices.lostWhileOpen()));
+        setCaption(Lbl_ReadingInvalid, m_line.notices.linkBanner());
     }
 
     // The first fetch for the bar-code window loads it, hidden.

@@ -1,5 +1,5 @@
 #include "instruments/lensmeter_dispatch.h"
-#include "instruments/reading_buffers.h"
+#include "instruments/lensmeter_line.h"
 #include "lensmeter_messages.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
@@ -43,27 +43,22 @@ protected:
     {
         ++m_ticks;
         platform::advanceMonotonicForTest(200);
-        if (m_buffers.tick(m_hooks) != ReadingBuffers::Tick::Parse)
+        if (m_buffers.tick(m_hooks) != LensmeterLine::Tick::Parse)
             return;
         LensmeterState state;
         state.LeftID = u"LEFT "_qs;
         state.RightID = u"RIGHT"_qs;
-        LensmeterParse p(m_raw[m_parseIndex], state);
+        LensmeterParse p(m_buffers.RawReading[m_buffers.ParseIndex], state);
         runDispatchRow(*findDispatchRow(key), p);
-        m_parses.push_back({ m_ticks, p.LeftFound && p.RightFound, m_buffers.complete(m_parseIndex), p.text });
+        m_parses.push_back({ m_ticks, p.LeftFound && p.RightFound, m_buffers.complete(m_buffers.ParseIndex), p.text });
         m_buffers.parsed();
     }
 
     PtySimulator m_lensmeter { 1 };
     platform::SerialPort m_port;
-    std::array<QString, 3> m_raw;
-    qint16 m_parseIndex = 0, m_receiveIndex = 0, m_parseTicks = 0, m_held = 0;
-    std::array<qint16, 3> m_stable {}, m_last {};
-    ReadingBuffers::Activity m_activity;
-    ReadingBuffers m_buffers { m_raw, m_parseIndex, m_receiveIndex, m_stable, m_last, m_parseTicks, m_held,
-        m_activity };
+    LensmeterLine m_buffers;
     std::vector<qint64> m_discarded; // characters lost by each damaged reading
-    ReadingBuffers::Hooks m_hooks { [] {}, [] { return false; },
+    LensmeterLine::Hooks m_hooks { [] {}, [] { return false; },
         [this](const QString&, qint64 lost) { m_discarded.push_back(lost); }, nullptr, nullptr, nullptr };
     qsizetype m_received = 0;
     int m_ticks = 0;
@@ -110,9 +105,9 @@ TEST_F(SerialReading, TwoBurstsOverThreeSecondsApartAreTwoReadings)
         platform::encodeWindows1252(message), PtySimulator::splitByLongPause, [this] { return m_received; },
         [&] { tick(key); }));
     const qsizetype half = (message.size() + 1) / 2;
-    EXPECT_EQ(m_raw[2], message.left(half)) << "the first burst is complete and parsed";
-    EXPECT_EQ(m_raw[1], message.mid(half)) << "the second is a reading of its own";
-    EXPECT_EQ(m_parseIndex, 2);
+    EXPECT_EQ(m_buffers.RawReading[2], message.left(half)) << "the first burst is complete and parsed";
+    EXPECT_EQ(m_buffers.RawReading[1], message.mid(half)) << "the second is a reading of its own";
+    EXPECT_EQ(m_buffers.ParseIndex, 2);
 }
 
 // Noise beyond a full buffer is read from the port all the same, so the port
@@ -122,12 +117,12 @@ TEST_F(SerialReading, NoiseBeyondAFullBufferIsReadAndTheDamagedReadingDiscarded)
     const QByteArray noise(40000, '\xb0');
     ASSERT_TRUE(m_lensmeter.write(noise));
     ASSERT_TRUE(PtySimulator::waitFor([&] { return m_received >= noise.size(); }));
-    EXPECT_EQ(m_raw[2].size(), ReadingBuffers::Capacity);
+    EXPECT_EQ(m_buffers.RawReading[2].size(), LensmeterLine::Capacity);
     for (int i = 0; i < 24; ++i)
         tick(u"TOMEY TL-900");
     ASSERT_EQ(m_discarded.size(), 1u);
-    EXPECT_EQ(m_discarded[0], noise.size() - ReadingBuffers::Capacity);
-    EXPECT_TRUE(m_raw[2].isEmpty());
+    EXPECT_EQ(m_discarded[0], noise.size() - LensmeterLine::Capacity);
+    EXPECT_TRUE(m_buffers.RawReading[2].isEmpty());
     for (const Parse& p : m_parses)
         EXPECT_TRUE(p.text.isEmpty()) << "parsed at tick " << p.tick;
 }

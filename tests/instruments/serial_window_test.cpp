@@ -494,7 +494,7 @@ TEST_F(SerialWindowTest, AWholeReadingNoTickTookOutlivesTheSavesQuestion)
                 platform::advanceMonotonicForTest(50);
                 window.Timer1_Timer();
             }
-            platform::advanceMonotonicForTest(ReadingBuffers::SilenceMs);
+            platform::advanceMonotonicForTest(LensmeterLine::SilenceMs);
             QTest::mouseClick(window.Cmd_SaveClear, Qt::LeftButton);
         }
         platform::setDialogResponder(&ScriptedDialogs::instance());
@@ -579,7 +579,7 @@ TEST_F(SerialWindowTest, AReadingNoParseShowedOutlivesWhatLeavesThePair)
                 platform::advanceMonotonicForTest(50);
                 window.Timer1_Timer();
             }
-            platform::advanceMonotonicForTest(ReadingBuffers::SilenceMs);
+            platform::advanceMonotonicForTest(LensmeterLine::SilenceMs);
             meanwhile.during = 2; // whether to replace the stored 57
             meanwhile.measure = [this] { play(tl900(u" +1.25", u" +1.50")); };
         } else {
@@ -1403,7 +1403,7 @@ TEST_F(SerialWindowTest, GarbageOrAnEndlessStreamSavesNothing)
         ASSERT_TRUE(m_lensmeter->play(
             c.bytes, c.delivery, [this] { return received(); }, [this] { tick(); }));
         for (int b : { 1, 2 })
-            EXPECT_LE(window.RawReading[b].size(), ReadingBuffers::Capacity);
+            EXPECT_LE(window.RawReading[b].size(), LensmeterLine::Capacity);
         for (int i = 0; i < 30; ++i)
             tick();
         EXPECT_TRUE(inventoryText().isEmpty()) << inventoryText().toStdString();
@@ -1728,7 +1728,7 @@ TEST_F(SerialWindowTest, ALensmeterComingAndGoingAllDayLeavesNoDescriptorOpen)
             a.repeated();
         EXPECT_EQ(testfiles::openDescriptorCount(), open);
         for (int i : { 1, 2 })
-            EXPECT_LE(window.RawReading[i].size(), ReadingBuffers::Capacity);
+            EXPECT_LE(window.RawReading[i].size(), LensmeterLine::Capacity);
         if (a.after)
             a.after();
     }

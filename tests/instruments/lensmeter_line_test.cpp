@@ -1,4 +1,4 @@
-#include "instruments/reading_buffers.h"
+#include "instruments/lensmeter_line.h"
 
 #include "platform/clock.h"
 
@@ -8,18 +8,18 @@
 
 namespace {
 
-using Tick = ReadingBuffers::Tick;
+using Tick = LensmeterLine::Tick;
 
 // The window's side of the hand-over: a save that empties the current reading
 // unless it is told to refuse, and a record of every parse. Each tick moves
 // the test clock on by the timer's interval.
 struct Line {
-    std::array<QString, 3> raw;
-    qint16 parse = 0, receive = 0;
-    std::array<qint16, 3> stable {}, last {};
-    qint16 parseTicks = 0, held = 0;
-    ReadingBuffers::Activity activity;
-    ReadingBuffers buffers { raw, parse, receive, stable, last, parseTicks, held, activity };
+    LensmeterLine buffers;
+    std::array<QString, 3>& raw = buffers.RawReading;
+    qint16 &parse = buffers.ParseIndex, &receive = buffers.ReceiveIndex;
+    std::array<qint16, 3>&stable = buffers.StableTicks, &last = buffers.LastLength;
+    qint16 &parseTicks = buffers.ParseTicks, &held = buffers.HeldReading;
+    LensmeterLine::Activity& activity = buffers.ReceiveActivity;
     qint64 tickMs = 200;
 
     bool refuse = false;
@@ -31,14 +31,14 @@ struct Line {
     int ticks = 0;
     int lastParseTick = 0;
 
-    ReadingBuffers::Hooks hooks { [this] {
-                                     saved.push_back(raw[parse]);
-                                     if (!refuse) {
-                                         raw[parse].clear();
-                                         stable[parse] = 0;
-                                         printedUnsaved = false;
-                                     }
-                                 },
+    LensmeterLine::Hooks hooks { [this] {
+                                    saved.push_back(raw[parse]);
+                                    if (!refuse) {
+                                        raw[parse].clear();
+                                        stable[parse] = 0;
+                                        printedUnsaved = false;
+                                    }
+                                },
         [this] { return printedUnsaved; },
         [this](const QString& reading, qint64 lost) { discarded.emplace_back(reading, lost); },
         [](const QString& reading) { return reading.contains(u"+"); }, // the model's rule, stood in for
@@ -80,7 +80,7 @@ struct Line {
     }
 };
 
-TEST(ReadingBuffers, FirstReadingGoesToBufferTwoAndIsParsedAfterSixteenSilentTicks)
+TEST(LensmeterLine, FirstReadingGoesToBufferTwoAndIsParsedAfterSixteenSilentTicks)
 {
     Line line;
     EXPECT_EQ(line.tick(), Tick::Idle) << "nothing received: no parse is counted";
@@ -98,7 +98,7 @@ TEST(ReadingBuffers, FirstReadingGoesToBufferTwoAndIsParsedAfterSixteenSilentTic
 
 // Whatever phase the sixth-tick parse is in when the last character comes, the
 // reading shows no earlier than 16 silent ticks and no later than the 22nd.
-TEST(ReadingBuffers, AReadingShowsBetweenTheSeventeenthAndTheTwentySecondTickAfterItsEnd)
+TEST(LensmeterLine, AReadingShowsBetweenTheSeventeenthAndTheTwentySecondTickAfterItsEnd)
 {
     for (int phase = 0; phase < 6; ++phase) {
         Line line;
@@ -118,7 +118,7 @@ TEST(ReadingBuffers, AReadingShowsBetweenTheSeventeenthAndTheTwentySecondTickAft
 
 // Short pauses add up their silent ticks, but a reading is complete only
 // once the line has been silent for 3.2 s since its last character.
-TEST(ReadingBuffers, SilentTicksAddUpButCompletionWaitsForRealSilence)
+TEST(LensmeterLine, SilentTicksAddUpButCompletionWaitsForRealSilence)
 {
     Line line;
     // Five characters three ticks apart: two silent ticks after each.
@@ -135,7 +135,7 @@ TEST(ReadingBuffers, SilentTicksAddUpButCompletionWaitsForRealSilence)
 }
 
 // Ticks that come faster than the timer's interval do not shorten the silence.
-TEST(ReadingBuffers, TicksFasterThanTheIntervalDoNotShortenTheSilence)
+TEST(LensmeterLine, TicksFasterThanTheIntervalDoNotShortenTheSilence)
 {
     Line line;
     line.tickMs = 50;
@@ -146,10 +146,10 @@ TEST(ReadingBuffers, TicksFasterThanTheIntervalDoNotShortenTheSilence)
     EXPECT_TRUE(line.parsed.empty() || line.parsed.back().isEmpty());
     const int more = line.ticksUntilParsed(u"READING"_qs);
     EXPECT_GT(more, 0);
-    EXPECT_GE((40 + more) * line.tickMs, ReadingBuffers::SilenceMs);
+    EXPECT_GE((40 + more) * line.tickMs, LensmeterLine::SilenceMs);
 }
 
-TEST(ReadingBuffers, ABurstAfterALongPauseIsAReadingOfItsOwn)
+TEST(LensmeterLine, ABurstAfterALongPauseIsAReadingOfItsOwn)
 {
     Line line;
     line.buffers.receive(u"first"_qs);
@@ -164,13 +164,13 @@ TEST(ReadingBuffers, ABurstAfterALongPauseIsAReadingOfItsOwn)
     EXPECT_EQ(line.parse, 1);
 }
 
-TEST(ReadingBuffers, EqualCountsSaveBufferOne)
+TEST(LensmeterLine, EqualCountsSaveBufferOne)
 {
     Line line;
     line.raw = { QString(), u"one"_qs, u"two"_qs };
     line.last = { 0, 3, 3 };
     line.stable = { 0, 20, 20 };
-    platform::advanceMonotonicForTest(ReadingBuffers::SilenceMs); // both silent as long
+    platform::advanceMonotonicForTest(LensmeterLine::SilenceMs); // both silent as long
     line.parse = 2;
     line.receive = 1;
     line.tick();
@@ -182,7 +182,7 @@ TEST(ReadingBuffers, EqualCountsSaveBufferOne)
 // A save refused at the hand-over keeps its pair on screen and parsed; the
 // newer reading waits, later characters are dropped, and the save is not
 // tried again on every tick.
-TEST(ReadingBuffers, RefusedHandOverKeepsThePairAndLetsTheNewerWait)
+TEST(LensmeterLine, RefusedHandOverKeepsThePairAndLetsTheNewerWait)
 {
     Line line;
     line.buffers.receive(u"first"_qs);
@@ -209,9 +209,9 @@ TEST(ReadingBuffers, RefusedHandOverKeepsThePairAndLetsTheNewerWait)
 // A reading that comes while the refused pair and the newer one wait finds no
 // buffer free: it is dropped whole, also the part that comes once the
 // operator has saved the pair, which would otherwise be taken as a reading.
-TEST(ReadingBuffers, AReadingWithNoBufferFreeIsDroppedWhole)
+TEST(LensmeterLine, AReadingWithNoBufferFreeIsDroppedWhole)
 {
-    using Received = ReadingBuffers::Received;
+    using Received = LensmeterLine::Received;
     Line line;
     EXPECT_EQ(line.buffers.receive(u"first"_qs), Received::NewReading);
     line.ticksUntilParsed(u"first"_qs);
@@ -231,7 +231,7 @@ TEST(ReadingBuffers, AReadingWithNoBufferFreeIsDroppedWhole)
 
 // The log taking a refused pair's reading is no clear by the operator: the
 // pair keeps the line until the operator saves or clears it.
-TEST(ReadingBuffers, RefusedPairWhoseReadingTheLogTookStillHoldsTheNewer)
+TEST(LensmeterLine, RefusedPairWhoseReadingTheLogTookStillHoldsTheNewer)
 {
     Line line;
     line.buffers.receive(u"first"_qs);
@@ -253,7 +253,7 @@ TEST(ReadingBuffers, RefusedPairWhoseReadingTheLogTookStillHoldsTheNewer)
 // The operator's save, clear or number change empties the reading a parse
 // has shown, not one that took the parse buffer after the log took the shown
 // one and still waits for its parse.
-TEST(ReadingBuffers, OnlyAReadingAParseShowedGoesWithThePairOnScreen)
+TEST(LensmeterLine, OnlyAReadingAParseShowedGoesWithThePairOnScreen)
 {
     Line line;
     line.buffers.receive(u"first"_qs);
@@ -273,7 +273,7 @@ TEST(ReadingBuffers, OnlyAReadingAParseShowedGoesWithThePairOnScreen)
 
 // A pair whose reading the log discarded but whose label was printed is
 // saved before the next reading replaces it on screen.
-TEST(ReadingBuffers, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)
+TEST(LensmeterLine, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)
 {
     for (const bool refuse : { false, true }) {
         Line line;
@@ -296,26 +296,26 @@ TEST(ReadingBuffers, PrintedPairIsSavedBeforeTheNextReadingReplacesIt)
 // A character dropped for want of room is activity all the same: a full
 // buffer under continuous input never falls silent, and once it does it is
 // thrown away whole, never parsed and never a reason to save.
-TEST(ReadingBuffers, AFullBufferUnderEndlessInputIsNeverCompleteAndIsDiscardedUnparsed)
+TEST(LensmeterLine, AFullBufferUnderEndlessInputIsNeverCompleteAndIsDiscardedUnparsed)
 {
     Line line;
     line.buffers.receive(u"first"_qs);
     ASSERT_GT(line.ticksUntilParsed(u"first"_qs), 0);
     line.buffers.receive(QString(20000, u'a'));
     line.buffers.receive(QString(20000, u'b'));
-    EXPECT_EQ(line.raw[1].size(), ReadingBuffers::Capacity);
+    EXPECT_EQ(line.raw[1].size(), LensmeterLine::Capacity);
     EXPECT_TRUE(line.buffers.damaged(1));
     for (int i = 0; i < 200; ++i) {
         line.buffers.receive(u"more"_qs);
         line.tick();
         ASSERT_FALSE(line.buffers.complete(1)) << "tick " << i;
     }
-    EXPECT_EQ(line.raw[1].size(), ReadingBuffers::Capacity) << "memory stays bounded";
+    EXPECT_EQ(line.raw[1].size(), LensmeterLine::Capacity) << "memory stays bounded";
     line.tickTimes(30);
     EXPECT_TRUE(line.saved.empty()) << "the pair on screen is not saved by a damaged reading";
     ASSERT_EQ(line.discarded.size(), 1u);
-    EXPECT_EQ(line.discarded[0].first.size(), ReadingBuffers::Capacity);
-    EXPECT_EQ(line.discarded[0].second, 40000 + 800 - ReadingBuffers::Capacity);
+    EXPECT_EQ(line.discarded[0].first.size(), LensmeterLine::Capacity);
+    EXPECT_EQ(line.discarded[0].second, 40000 + 800 - LensmeterLine::Capacity);
     EXPECT_TRUE(line.raw[1].isEmpty());
     for (const QString& parsed : line.parsed)
         EXPECT_TRUE(parsed == u"first" || parsed.isEmpty());
@@ -331,7 +331,7 @@ TEST(ReadingBuffers, AFullBufferUnderEndlessInputIsNeverCompleteAndIsDiscardedUn
 // A reading of several messages is thrown away at its completion, before it
 // is parsed, shown or made the reason to save the pair on screen; the next
 // reading is taken as usual.
-TEST(ReadingBuffers, AReadingOfSeveralMessagesIsDiscardedUnparsedAtItsCompletion)
+TEST(LensmeterLine, AReadingOfSeveralMessagesIsDiscardedUnparsedAtItsCompletion)
 {
     Line line;
     line.buffers.receive(u"first"_qs);
@@ -352,7 +352,7 @@ TEST(ReadingBuffers, AReadingOfSeveralMessagesIsDiscardedUnparsedAtItsCompletion
     EXPECT_EQ(line.discardedSeveral.size(), 1u);
 }
 
-TEST(ReadingBuffers, CountsStayInSixteenBits)
+TEST(LensmeterLine, CountsStayInSixteenBits)
 {
     Line line;
     line.raw[2] = u"x"_qs;
@@ -362,7 +362,7 @@ TEST(ReadingBuffers, CountsStayInSixteenBits)
     EXPECT_EQ(line.stable[2], 1000);
 }
 
-TEST(ReadingBuffers, ParseTurnsCarriageReturnsIntoBlanksInTheBuffer)
+TEST(LensmeterLine, ParseTurnsCarriageReturnsIntoBlanksInTheBuffer)
 {
     Line line;
     line.buffers.receive(u"a\r\nb\r"_qs);
@@ -370,7 +370,7 @@ TEST(ReadingBuffers, ParseTurnsCarriageReturnsIntoBlanksInTheBuffer)
     EXPECT_EQ(line.raw[2], u"a \nb ");
 }
 
-TEST(ReadingBuffers, ManualEntryEmptiesBothAndBufferOneReceives)
+TEST(LensmeterLine, ManualEntryEmptiesBothAndBufferOneReceives)
 {
     Line line;
     line.buffers.receive(u"x"_qs);
@@ -381,6 +381,32 @@ TEST(ReadingBuffers, ManualEntryEmptiesBothAndBufferOneReceives)
     EXPECT_EQ(line.parse, 2);
     line.buffers.receive(u"y"_qs);
     EXPECT_EQ(line.raw[1], u"y");
+}
+
+// The parsers look for these words in the instrument's print language; a
+// language set to neither leaves the words it had.
+TEST(LensmeterLine, KeywordsFollowThePrintLanguage)
+{
+    struct Case {
+        const char* why;
+        bool english, french;
+        std::array<const char16_t*, 4> words; // ProgressiveID, RightID, LeftID, PDID
+    };
+    const Case cases[] = {
+        { "English", true, false, { u"PROG ADD LENS", u"RIGHT", u"LEFT ", u"PD" } },
+        { "French", false, true, { u"VERRES PROGRESSIFS", u"DROIT", u"GAUCHE", u"EP" } },
+        { "both: French is the later", true, true, { u"VERRES PROGRESSIFS", u"DROIT", u"GAUCHE", u"EP" } },
+        { "neither: the last stay", false, false, { u"PROG ADD LENS", u"RIGHT", u"LEFT ", u"PD" } },
+    };
+    LensmeterLine line;
+    line.setKeywords(true, false);
+    for (const Case& c : cases) {
+        line.setKeywords(c.english, c.french);
+        const std::array<QString, 4> words { line.ProgressiveID, line.RightID, line.LeftID, line.PDID };
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(words[i], QString::fromUtf16(c.words[i])) << c.why;
+        line.setKeywords(true, false);
+    }
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "instruments/lensmeter_parsers.h"
+#include "instruments/line_notices.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <optional>
 
-// The two receive buffers of the lensmeter line and the hand-over between
-// them, counted in timer ticks. A reading is complete by silence alone: its
-// buffer has taken no character on more than 15 ticks and for 3.2 s on the
-// monotonic clock. The state lives in the main window (others empty the
-// current reading); this view works on it.
-class ReadingBuffers {
+// The lensmeter line: its two receive buffers and the hand-over between
+// them, counted in timer ticks, and what the parse of a finished reading
+// leaves for the next. A reading is complete by silence alone: its buffer
+// has taken no character on more than 15 ticks and for 3.2 s on the
+// monotonic clock. The main window names this state as its own.
+class LensmeterLine {
 public:
     // A buffer's length is a 16-bit count.
     static constexpr int Capacity = 32767;
@@ -38,9 +41,26 @@ public:
         qint16 shown = 0;
     };
 
-    ReadingBuffers(std::array<QString, 3>& RawReading, qint16& ParseIndex, qint16& ReceiveIndex,
-        std::array<qint16, 3>& StableTicks, std::array<qint16, 3>& LastLength, qint16& ParseTicks, qint16& HeldIndex,
-        Activity& activity);
+    // Buffers 1 and 2, indexed as the hand-over numbers them (element 0 unused).
+    std::array<QString, 3> RawReading;
+    qint16 ParseIndex = 0, ReceiveIndex = 0;
+    std::array<qint16, 3> StableTicks {}, LastLength {};
+    qint16 ParseTicks = 0, IncompleteReadingTicks = 0;
+    // A buffer whose refused pair stays on screen while the newer one waits.
+    qint16 HeldReading = 0;
+    Activity ReceiveActivity;
+    LineNotices notices;
+
+    bool LeftFound = false, RightFound = false;
+    QString ProgressiveID, RightID, LeftID, PDID; // the instrument's print-language keywords
+    qint16 LeftPosition = 0, LeftAddPosition = 0, RightPosition = 0, RightAddPosition = 0, LtypPosition = 0;
+    QString Ltyp;
+
+    // The keywords of the instrument's print language; with neither, the last stay.
+    void setKeywords(bool english, bool french);
+    VX40Positions vx40Positions() const;
+    // Kept for the next parse and the label's lens type.
+    void keepVX40Positions(const VX40Positions& positions);
 
     // Start-up: both empty, buffer 2 receives.
     void reset();
@@ -112,7 +132,7 @@ public:
     // buffer is ready (carriage returns turned into blanks) and `parsed()`
     // ends the parse.
     Tick tick(const Hooks& hooks);
-    void parsed() { m_parseTicks = 0; }
+    void parsed() { ParseTicks = 0; }
 
 private:
     // Counts the tick; false when both buffers are empty (the tick ends).
@@ -128,7 +148,7 @@ private:
     void finishHandOver(int older);
     // A refused pair holds the line: no hand-over, no choice, nothing
     // received, until the operator saves or clears it.
-    bool held() const { return m_held != 0 || m_activity.switchRefused; }
+    bool held() const { return HeldReading != 0 || ReceiveActivity.switchRefused; }
     void setParse(int index);
     // No character on more than 15 ticks nor for SilenceMs.
     bool silent(int index) const;
@@ -137,13 +157,4 @@ private:
     // Drops the reading arriving, also what is still to come of it.
     void dropArriving();
     void empty(int index);
-
-    std::array<QString, 3>& m_raw;
-    qint16& m_parse;
-    qint16& m_receive;
-    std::array<qint16, 3>& m_stable;
-    std::array<qint16, 3>& m_lastLength;
-    qint16& m_parseTicks;
-    qint16& m_held;
-    Activity& m_activity;
 };

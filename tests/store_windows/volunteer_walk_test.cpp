@@ -88,8 +88,10 @@ public:
     struct Asked {
         platform::MessageRequest request;
         MsgAnswer answer;
+        int number; // the inventory number shown while it was up
     };
     std::vector<Asked> asked;
+    std::function<int()> numberShown;
     std::vector<MsgAnswer>* script = nullptr;
     std::size_t used = 0;
     std::mt19937* random = nullptr; // null when replaying
@@ -129,17 +131,19 @@ public:
         if (script && random && used >= script->size())
             script->push_back(answer);
         ++used;
-        asked.push_back({ request, answer });
+        asked.push_back({ request, answer, numberShown ? numberShown() : 0 });
         return answer;
     }
     std::optional<QString> chosenFile; // what the file chooser gives, once
     std::optional<QString> openFile(const platform::FileRequest&) override { return std::exchange(chosenFile, {}); }
 
-    // The answer to the last box of this title asked since `from`, if one was.
-    std::optional<MsgAnswer> answerTo(const QString& title, std::size_t from) const
+    // The answer to the last box of this title asked since `from`, if one
+    // was; with `number`, only a box asked while that number was shown.
+    std::optional<MsgAnswer> answerTo(
+        const QString& title, std::size_t from, std::optional<int> number = std::nullopt) const
     {
         for (std::size_t i = asked.size(); i-- > from;) {
-            if (asked[i].request.title == title)
+            if (asked[i].request.title == title && (!number || asked[i].number == *number))
                 return asked[i].answer;
         }
         return std::nullopt;
@@ -600,6 +604,8 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
     Model model;
     model.file = pairsInFile(inventory);
     Frm_Vistrel* w = startAgain();
+    // The save asks about the number in the box, which names the pair.
+    answers.numberShown = [&w] { return int(std::nearbyint(leadingNumber(w->Txt_InventoryNr->text()))); };
     if (lensmeter && !w->MSComm1->PortOpen())
         return Failure { 0, "the port did not open: " + w->Lbl_ReadingInvalid->text().toStdString() };
     model.restart();
@@ -879,8 +885,12 @@ std::optional<Failure> VolunteerWalkTest::walk(const QByteArray& inventory, int 
                         "pair saved under " + std::to_string(number) + ", entered under " + numberBefore.toStdString());
                 if (!sameAsShown(pair, screenBefore) && !(lensmeter && sentByLensmeter))
                     return fail("saved " + describe(pair) + "while the screen showed " + describe(screenBefore));
+                // One step may ask to replace two pairs: the operator's save,
+                // then, on the next number, the hand-over of a reading that
+                // waited behind it. Each needs the yes given for its own
+                // number: a no to the second does not answer the first.
                 if (model.holdsStored(number)
-                    && answers.answerTo(replaceStoredPairTitle(language), askedBefore) != MsgAnswer::Yes)
+                    && answers.answerTo(replaceStoredPairTitle(language), askedBefore, number) != MsgAnswer::Yes)
                     return fail("stored pair " + std::to_string(number) + " replaced without a yes");
                 model.file[number] = pair;
                 model.cleared.erase(number);

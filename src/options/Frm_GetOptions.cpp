@@ -1,8 +1,11 @@
 #include "options/Frm_GetOptions.h"
 
+#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "platform/geometry.h"
 #include "platform/screen_fit.h"
+#include "store/file_output.h"
+#include "store/number_forms.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -58,6 +61,7 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     buildLimitsFrame();
     buildHistoryFrame();
 
+    connectRenewal();
     connect(Lbl_HelpOptions, &Label::clicked, this, &Frm_GetOptions::Lbl_HelpOptions_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectSpanish_Click);
@@ -66,11 +70,79 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     Form_Load();
 }
 
+const Settings& Settings::current()
+{
+    return Forms::GetOptions().settings();
+}
+
+void Frm_GetOptions::connectRenewal()
+{
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &Frm_GetOptions::renewSettings);
+    for (TextBox* box : findChildren<TextBox*>())
+        connect(box, &TextBox::changed, this, &Frm_GetOptions::renewSettings);
+    for (ComboBox* combo : findChildren<ComboBox*>())
+        connect(combo, &QComboBox::currentTextChanged, this, &Frm_GetOptions::renewSettings);
+    renewSettings();
+}
+
+void Frm_GetOptions::renewSettings()
+{
+    const auto number = [](const TextBox* box) { return leadingNumber(box->text()); };
+    m_settings = { .filePath = Txt_FilePath->text(),
+        .noPath = Chk_NOPATH->isChecked(),
+        .readFileIntoMemory = Chk_ReadFileIntoMemory->isChecked(),
+        .english = Chk_English->isChecked(),
+        .french = Chk_French->isChecked(),
+        .afterMeasurementPrint = Opt_AfterON->value(),
+        .afterMeasurementPrintOff = Opt_AfterOFF->value(),
+        .printDetailed = Opt_PrintDetailed->value(),
+        .printBrief = Opt_PrintBrief->value(),
+        .printBriefOnly = Opt_PrintBriefOnly->value(),
+        .printLens = Opt_PrintLens->value(),
+        .printBriefOnlyStock = Cmb_PrintBriefOnly->text(),
+        .addSE = Chk_AddSE->isChecked(),
+        .addEqual = Chk_AddEqual->isChecked(),
+        .addPlus = Chk_AddPlus->isChecked(),
+        .addMinus = Chk_AddMinus->isChecked(),
+        .diagnostic = Chk_Diagnostic->isChecked(),
+        .flagReaders = Chk_FlagReaders->isChecked(),
+        .autoReadingDetect = Chk_AutoReadingDetect->isChecked(),
+        .minReader = number(Txt_MinReader),
+        .maxReader = number(Txt_MaxReader),
+        .minReaderText = Txt_MinReader->text(),
+        .maxReaderText = Txt_MaxReader->text(),
+        .lensAxisText = Txt_LensAxis->text(),
+        .maxSphere = number(Txt_MaxSphere),
+        .maxCylinder = number(Txt_MaxCylinder),
+        .maxAdd = number(Txt_MaxAdd),
+        .minAdd = number(Txt_MinAdd),
+        .maxSphereText = Txt_MaxSphere->text(),
+        .maxCylinderText = Txt_MaxCylinder->text(),
+        .minAddText = Txt_MinAdd->text(),
+        .maxNrLocations = number(Txt_MaxNrLocations),
+        .maxNrLocationsText = Txt_MaxNrLocations->text(),
+        .nextNumberText = Txt_NextNumber->text(),
+        .lastUpdateNrText = Txt_LastUpdateNr->text(),
+        .lowestAllowedNumber = number(Txt_LowestAllowedNumber),
+        .lowestAllowedNumberText = Txt_LowestAllowedNumber->text() };
+    emit changed();
+}
+
+void Frm_GetOptions::setInventoryFolder(const QString& folder)
+{
+    Txt_FilePath->setText(folder);
+    if (fileOutputOff(folder))
+        Chk_NOPATH->setValue(1);
+}
+
 Frm_GetOptions::~Frm_GetOptions()
 {
     // The dialog's own teardown hides it and takes the focus out of the
-    // printer box; a name typed there must not be judged by a half-gone dialog.
-    disconnect(Cmb_ChoosePrinter->lineEdit(), nullptr, this, nullptr);
+    // printer box; a name typed there must not be judged, nor any control
+    // renew the settings, in a half-gone dialog.
+    for (const QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
 }
 
 void Frm_GetOptions::buildInstrumentFrames()

@@ -14,7 +14,7 @@ TEST_F(SettingsViewTest, ReadsWhatTheDialogHoldsAtEachCall)
 {
     Frm_GetOptions& dialog = Forms::GetOptions();
     dialog.show();
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
 
     struct Typed {
         const char* text;
@@ -26,15 +26,15 @@ TEST_F(SettingsViewTest, ReadsWhatTheDialogHoldsAtEachCall)
         dialog.Txt_MaxSphere->selectAll();
         QTest::keyClick(dialog.Txt_MaxSphere, Qt::Key_Delete);
         QTest::keyClicks(dialog.Txt_MaxSphere, QString::fromLatin1(typed.text));
-        EXPECT_EQ(settings.maxSphereText(), QString::fromLatin1(typed.text));
-        EXPECT_EQ(settings.maxSphere(), typed.number);
+        EXPECT_EQ(settings.maxSphereText, QString::fromLatin1(typed.text));
+        EXPECT_EQ(settings.maxSphere, typed.number);
     }
 
-    const bool diagnostic = settings.diagnostic();
+    const bool diagnostic = settings.diagnostic;
     QTest::mouseClick(dialog.Chk_Diagnostic, Qt::LeftButton);
-    EXPECT_EQ(settings.diagnostic(), !diagnostic);
+    EXPECT_EQ(settings.diagnostic, !diagnostic);
     QTest::mouseClick(dialog.Chk_Diagnostic, Qt::LeftButton);
-    EXPECT_EQ(settings.diagnostic(), diagnostic);
+    EXPECT_EQ(settings.diagnostic, diagnostic);
 }
 
 } // namespace

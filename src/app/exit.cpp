@@ -4,7 +4,6 @@
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
-#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "store/file_output.h"

@@ -3,7 +3,6 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"

@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/check_rules.h"
 #include "entry/screen_colors.h"
 #include "options/settings.h"

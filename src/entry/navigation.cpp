@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "instruments/reading_buffers.h"
 #include "options/settings.h"

@@ -61,7 +61,14 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     buildLimitsFrame();
     buildHistoryFrame();
 
-    connectRenewal();
+    // Ahead of the handlers, which may read the settings.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &Frm_GetOptions::renewSettings);
+    for (TextBox* box : findChildren<TextBox*>())
+        connect(box, &TextBox::changed, this, &Frm_GetOptions::renewSettings);
+    for (ComboBox* combo : findChildren<ComboBox*>())
+        connect(combo, &QComboBox::currentTextChanged, this, &Frm_GetOptions::renewSettings);
+    renewSettings();
     connect(Lbl_HelpOptions, &Label::clicked, this, &Frm_GetOptions::Lbl_HelpOptions_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectSpanish_Click);
@@ -75,57 +82,33 @@ const Settings& Settings::current()
     return Forms::GetOptions().settings();
 }
 
-void Frm_GetOptions::connectRenewal()
-{
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::toggled, this, &Frm_GetOptions::renewSettings);
-    for (TextBox* box : findChildren<TextBox*>())
-        connect(box, &TextBox::changed, this, &Frm_GetOptions::renewSettings);
-    for (ComboBox* combo : findChildren<ComboBox*>())
-        connect(combo, &QComboBox::currentTextChanged, this, &Frm_GetOptions::renewSettings);
-    renewSettings();
-}
-
 void Frm_GetOptions::renewSettings()
 {
-    const auto number = [](const TextBox* box) { return leadingNumber(box->text()); };
-    m_settings = { .filePath = Txt_FilePath->text(),
-        .noPath = Chk_NOPATH->isChecked(),
-        .readFileIntoMemory = Chk_ReadFileIntoMemory->isChecked(),
-        .english = Chk_English->isChecked(),
-        .french = Chk_French->isChecked(),
-        .afterMeasurementPrint = Opt_AfterON->value(),
-        .afterMeasurementPrintOff = Opt_AfterOFF->value(),
-        .printDetailed = Opt_PrintDetailed->value(),
-        .printBrief = Opt_PrintBrief->value(),
-        .printBriefOnly = Opt_PrintBriefOnly->value(),
-        .printLens = Opt_PrintLens->value(),
-        .printBriefOnlyStock = Cmb_PrintBriefOnly->text(),
-        .addSE = Chk_AddSE->isChecked(),
-        .addEqual = Chk_AddEqual->isChecked(),
-        .addPlus = Chk_AddPlus->isChecked(),
-        .addMinus = Chk_AddMinus->isChecked(),
-        .diagnostic = Chk_Diagnostic->isChecked(),
-        .flagReaders = Chk_FlagReaders->isChecked(),
-        .autoReadingDetect = Chk_AutoReadingDetect->isChecked(),
-        .minReader = number(Txt_MinReader),
-        .maxReader = number(Txt_MaxReader),
-        .minReaderText = Txt_MinReader->text(),
-        .maxReaderText = Txt_MaxReader->text(),
-        .lensAxisText = Txt_LensAxis->text(),
-        .maxSphere = number(Txt_MaxSphere),
-        .maxCylinder = number(Txt_MaxCylinder),
-        .maxAdd = number(Txt_MaxAdd),
-        .minAdd = number(Txt_MinAdd),
-        .maxSphereText = Txt_MaxSphere->text(),
-        .maxCylinderText = Txt_MaxCylinder->text(),
-        .minAddText = Txt_MinAdd->text(),
-        .maxNrLocations = number(Txt_MaxNrLocations),
-        .maxNrLocationsText = Txt_MaxNrLocations->text(),
-        .nextNumberText = Txt_NextNumber->text(),
-        .lastUpdateNrText = Txt_LastUpdateNr->text(),
-        .lowestAllowedNumber = number(Txt_LowestAllowedNumber),
-        .lowestAllowedNumberText = Txt_LowestAllowedNumber->text() };
+    Settings& s = m_settings;
+    const std::pair<bool*, QAbstractButton*> buttons[]
+        = { { &s.noPath, Chk_NOPATH }, { &s.readFileIntoMemory, Chk_ReadFileIntoMemory }, { &s.english, Chk_English },
+              { &s.french, Chk_French }, { &s.afterMeasurementPrint, Opt_AfterON },
+              { &s.afterMeasurementPrintOff, Opt_AfterOFF }, { &s.printDetailed, Opt_PrintDetailed },
+              { &s.printBrief, Opt_PrintBrief }, { &s.printBriefOnly, Opt_PrintBriefOnly },
+              { &s.printLens, Opt_PrintLens }, { &s.addSE, Chk_AddSE }, { &s.addEqual, Chk_AddEqual },
+              { &s.addPlus, Chk_AddPlus }, { &s.addMinus, Chk_AddMinus }, { &s.diagnostic, Chk_Diagnostic },
+              { &s.flagReaders, Chk_FlagReaders }, { &s.autoReadingDetect, Chk_AutoReadingDetect } };
+    for (const auto& [value, button] : buttons)
+        *value = button->isChecked();
+    const std::pair<QString*, const TextBox*> texts[] = { { &s.filePath, Txt_FilePath },
+        { &s.minReaderText, Txt_MinReader }, { &s.maxReaderText, Txt_MaxReader }, { &s.lensAxisText, Txt_LensAxis },
+        { &s.maxSphereText, Txt_MaxSphere }, { &s.maxCylinderText, Txt_MaxCylinder }, { &s.minAddText, Txt_MinAdd },
+        { &s.maxNrLocationsText, Txt_MaxNrLocations }, { &s.nextNumberText, Txt_NextNumber },
+        { &s.lastUpdateNrText, Txt_LastUpdateNr }, { &s.lowestAllowedNumberText, Txt_LowestAllowedNumber } };
+    for (const auto& [value, box] : texts)
+        *value = box->text();
+    const std::pair<double*, const TextBox*> numbers[]
+        = { { &s.minReader, Txt_MinReader }, { &s.maxReader, Txt_MaxReader }, { &s.maxSphere, Txt_MaxSphere },
+              { &s.maxCylinder, Txt_MaxCylinder }, { &s.maxAdd, Txt_MaxAdd }, { &s.minAdd, Txt_MinAdd },
+              { &s.maxNrLocations, Txt_MaxNrLocations }, { &s.lowestAllowedNumber, Txt_LowestAllowedNumber } };
+    for (const auto& [value, box] : numbers)
+        *value = leadingNumber(box->text());
+    s.printBriefOnlyStock = Cmb_PrintBriefOnly->text();
     emit changed();
 }
 

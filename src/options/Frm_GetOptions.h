@@ -200,8 +200,6 @@ signals:
     void changed();
 
 private:
-    // Connected ahead of the dialog's handlers, which may read the settings.
-    void connectRenewal();
     void renewSettings();
     Settings m_settings;
 

@@ -13,50 +13,31 @@ struct Settings {
 
     // ---- Inventory folder ---------------------------------------------------
     QString filePath;
-    bool noPath = false;
-    bool readFileIntoMemory = false;
+    bool noPath = false, readFileIntoMemory = false;
 
     // ---- The language the lensmeter prints in ------------------------------
-    bool english = false;
-    bool french = false;
+    bool english = false, french = false;
 
     // ---- Printing -------------------------------------------------------------
-    bool afterMeasurementPrint = false;
-    bool afterMeasurementPrintOff = false;
-    bool printDetailed = false;
-    bool printBrief = false;
-    bool printBriefOnly = false;
-    bool printLens = false;
+    bool afterMeasurementPrint = false, afterMeasurementPrintOff = false;
+    bool printDetailed = false, printBrief = false, printBriefOnly = false, printLens = false;
     QString printBriefOnlyStock; // the label stock chosen for the brief-only style
     bool addSE = false;
 
     // ---- Other options ---------------------------------------------------------
-    bool addEqual = false;
-    bool addPlus = false;
-    bool addMinus = false;
-    bool diagnostic = false;
-    bool flagReaders = false;
-    bool autoReadingDetect = false;
-    double minReader = 0;
-    double maxReader = 0;
-    QString minReaderText;
-    QString maxReaderText;
-    QString lensAxisText;
+    bool addEqual = false, addPlus = false, addMinus = false;
+    bool diagnostic = false, flagReaders = false, autoReadingDetect = false;
+    double minReader = 0, maxReader = 0;
+    QString minReaderText, maxReaderText, lensAxisText;
 
     // ---- Limits of the checks ----------------------------------------------------
-    double maxSphere = 0;
-    double maxCylinder = 0;
-    double maxAdd = 0;
-    double minAdd = 0;
-    QString maxSphereText;
-    QString maxCylinderText;
-    QString minAddText;
+    double maxSphere = 0, maxCylinder = 0, maxAdd = 0, minAdd = 0;
+    QString maxSphereText, maxCylinderText, minAddText;
     double maxNrLocations = 0;
     QString maxNrLocationsText;
 
     // ---- Inventory numbers kept between runs -------------------------------------
-    QString nextNumberText;
-    QString lastUpdateNrText;
+    QString nextNumberText, lastUpdateNrText;
     double lowestAllowedNumber = 0;
     QString lowestAllowedNumberText;
 };

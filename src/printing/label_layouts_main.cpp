@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "options/settings.h"
 #include "platform/clock.h"
 #include "texts/own_texts.h"

@@ -5,7 +5,6 @@
 #include "entry/Frm_Vistrel.h"
 #include "entry/window_layout.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/geometry.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"

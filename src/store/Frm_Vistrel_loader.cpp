@@ -2,7 +2,6 @@
 
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"

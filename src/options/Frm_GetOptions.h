@@ -28,6 +28,8 @@ public:
     // The language boxes' handlers; the main window's boxes run them too.
     void Chk_SelectEnglish_Click();
     void Chk_SelectSpanish_Click();
+    // Sets `box` of the two, then runs the handler of the language it leaves chosen.
+    void chooseLanguage(CheckBox* Frm_GetOptions::*box, bool ticked);
     // The installed printer of the combo's device name becomes the current one.
     void Cmb_ChoosePrinter_Click();
     // A name typed into the printer box: an installed printer of that name,

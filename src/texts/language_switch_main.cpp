@@ -10,15 +10,16 @@
 
 void Frm_Vistrel::Chk_SelectEnglish_Click()
 {
+    Frm_GetOptions& options = Forms::GetOptions();
     const bool english = Chk_SelectEnglish->value() == 1;
     Chk_SelectSpanish->setValue(english ? 0 : 1);
-    Forms::GetOptions().chooseLanguage(
-        english ? &Frm_GetOptions::Chk_SelectEnglish : &Frm_GetOptions::Chk_SelectSpanish, true);
+    options.chooseLanguage(english ? &Frm_GetOptions::Chk_SelectEnglish : &Frm_GetOptions::Chk_SelectSpanish, true);
 }
 
 void Frm_Vistrel::Chk_SelectSpanish_Click()
 {
+    Frm_GetOptions& options = Forms::GetOptions();
     const bool spanish = Chk_SelectSpanish->value() == 1;
     Chk_SelectEnglish->setValue(spanish ? 0 : 1);
-    Forms::GetOptions().chooseLanguage(&Frm_GetOptions::Chk_SelectSpanish, spanish);
+    options.chooseLanguage(&Frm_GetOptions::Chk_SelectSpanish, spanish);
 }

@@ -4,7 +4,6 @@
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
 #include "options/options_line.h"
-#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "store/file_output.h"
@@ -53,20 +52,20 @@ void Frm_Vistrel::Cmd_Exit_Click()
     notePairShown();
 
     Frm_GetOptions& options = Forms::GetOptions();
-    const Settings settings(options);
+    const Settings& settings = options.settings();
     SuppressAddCheck = true;
-    const QString maxLocations = settings.maxNrLocationsText();
-    const QString lastUpdate = settings.lastUpdateNrText();
-    const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), settings.nextNumberText());
+    const QString maxLocations = settings.maxNrLocationsText;
+    const QString lastUpdate = settings.lastUpdateNrText;
+    const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), settings.nextNumberText);
     const QString initials = Txt_Initials->text();
     // The file's language comes back with the rest, but the operator who
     // switched languages in this run must understand what the exit asks.
     const qint16 runLanguage = LanguageNumber;
     LoadOptions();
     Txt_Initials->setText(initials);
-    options.Txt_NextNumber->setText(nextNumber);
-    options.Txt_MaxNrLocations->setText(maxLocations);
-    options.Txt_LastUpdateNr->setText(lastUpdate);
+    options.setNextNumber(nextNumber);
+    options.setMaxNrLocations(maxLocations);
+    options.setLastUpdateNr(lastUpdate);
     options.Cmd_Save_Click();
     if (LanguageNumber != runLanguage) {
         LanguageNumber = runLanguage;

@@ -20,7 +20,7 @@ namespace {
 // Tallyra would take the unsorted inventory: a marker not made is said.
 [[nodiscard]] QString copyOptionsFileToMarker(int language, const QString& optionsFolder)
 {
-    const QString marker = platform::resolvePath(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
+    const QString marker = platform::resolvePath(Settings::current().filePath + QStringLiteral("Need_sort.flg"));
     const QString options = platform::resolvePath(optionsFilePath(optionsFolder));
     // An options file held by another program, or gone, still leaves a
     // marker: an empty one says the same.

@@ -3,7 +3,6 @@
 #include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/file_replace.h"
@@ -91,7 +90,7 @@ void Frm_Vistrel::Form_Load()
     CommentTagged = false;
     // The first use of the options dialog loads it, and its own load runs here.
     Frm_GetOptions& options = Forms::GetOptions();
-    const Settings settings(options);
+    const Settings& settings = options.settings();
     DataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Glasses_Data");
     makeFolderIfMissing(DataFileLocation);
     InventoryDataFileLocation = options.GetMyDocumentsDirectory() + separator + QStringLiteral("Tallyra");
@@ -127,14 +126,11 @@ void Frm_Vistrel::Form_Load()
         Filepath = kNoFileFolder;
     else if (!Filepath.endsWith(separator))
         Filepath += separator;
-    options.Txt_FilePath->setText(Filepath);
-    if (fileOutputOff(Filepath)) {
-        options.Chk_NOPATH->setValue(1);
-    } else {
-        // A rewrite killed before its replace left its new file beside the
-        // inventory; no other copy runs now that could be writing it.
+    options.setInventoryFolder(Filepath);
+    // A rewrite killed before its replace left its new file beside the
+    // inventory; no other copy runs now that could be writing it.
+    if (!fileOutputOff(Filepath))
         platform::removeReplaceLeftovers(Filepath);
-    }
 
     openSerialLine();
 
@@ -142,7 +138,7 @@ void Frm_Vistrel::Form_Load()
     LowestNr = 1;
     HighestNr = qint32(highestLoaded());
 
-    const bool loading = settings.readFileIntoMemory();
+    const bool loading = settings.readFileIntoMemory;
     if (loading) {
         ReadInventoryIntoMemory(QString(), QStringLiteral("MERGE"));
         // The loader's texts say why; the rest of the start-up waits for a
@@ -154,7 +150,7 @@ void Frm_Vistrel::Form_Load()
     }
     const QString loadSummary = Txt_Status->text();
     DisplayRecord(toInteger32(leadingNumber(Txt_InventoryNr->text())).value_or(0));
-    Txt_InventoryNr->setText(settings.lowestAllowedNumberText());
+    Txt_InventoryNr->setText(settings.lowestAllowedNumberText);
     // The first reading would otherwise land beside a stored pair's comment
     // and date, and its save ask to replace that pair.
     const QString openedOnVacant = openOnVacantNumber();

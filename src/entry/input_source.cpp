@@ -61,7 +61,7 @@ void Frm_Vistrel::Chk_Lensmeter_Click()
     for (const CaptionButton& row : kLensmeterCaptions) {
         if (Chk_Lensmeter->text() != QLatin1String(row.caption))
             continue;
-        (options.*row.button)->setValue(true);
+        options.selectInstrument(row.button);
         LoadOptions();
         // A serial row shows the lensmeter but leaves the keypad as it was;
         // the operator asked for the instrument.
@@ -102,10 +102,10 @@ void Frm_Vistrel::Cmd_BarCapture_Click()
     Frm_BarReader& reader = Forms::BarReader();
     Frm_GetOptions& options = Forms::GetOptions();
     reader.Cmd_ExpandWindow->setText(Translate(LanguageNumber, TextNr::ExpandWindow));
-    options.Chk_FlagReaders->setValue(0);
+    options.setFlagReaders(false);
     BarReaderSbowing = true;
     Chk_Enter->setValue(0);
-    options.Opt_BarReader->setValue(true);
+    options.selectInstrument(&Frm_GetOptions::Opt_BarReader);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frameGeometry().width()) / 2,

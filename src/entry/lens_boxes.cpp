@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/check_rules.h"
 #include "entry/screen_colors.h"
 #include "options/settings.h"
@@ -59,10 +58,10 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
 {
     TextBox* target = lensBox(box);
     const LensField field = entry::fieldOf(box);
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     const auto signRule = [&] {
         if (rules == SignRules::Apply)
-            target->setText(entry::signRuleText(field, target->text(), settings.addMinus(), settings.addPlus()));
+            target->setText(entry::signRuleText(field, target->text(), settings.addMinus, settings.addPlus));
     };
     m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
         Chk_Reading->value(), ProgressiveLatched };
@@ -156,7 +155,7 @@ void Frm_Vistrel::addChanged(bool left)
     QString& variable = left ? LeftADD : RightADD;
     variable = box->text();
     const double add = leadingNumber(variable);
-    const bool low = add > 0 && add < Settings::current().minAdd() && Chk_Bi_Trifocal->value() == 1;
+    const bool low = add > 0 && add < Settings::current().minAdd && Chk_Bi_Trifocal->value() == 1;
     Label* label = left ? Lbl_LeftAddLow : Lbl_RightAddLow;
     label->setVisible(low);
     if (low)
@@ -183,7 +182,7 @@ void Frm_Vistrel::warnLowAdd(bool left)
         platform::MsgButtons::Ok, platform::MsgIcon::Critical, heading);
     // A low add read from a lensmeter is a faulty reading: logged, and the
     // reading discarded so that it is not printed as measured.
-    if (Settings::current().diagnostic())
+    if (Settings::current().diagnostic)
         LogErrorValue(heading);
 }
 

@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "options/settings.h"
 #include "platform/busy_guard.h"
@@ -149,7 +148,7 @@ void Frm_Vistrel::Txt_InventoryNr_Change()
     // would keep the reading-glasses verdict for the whole run.
     ReaderFlagged = false;
 
-    if (Settings::current().lowestAllowedNumber() > value) {
+    if (Settings::current().lowestAllowedNumber > value) {
         forgetSuccessWordsOnMoveTo(slotOf(value));
         Txt_Status->setText(QStringLiteral("Inventory Number too low!"));
         setBackColor(Txt_Status, Yellow);
@@ -260,7 +259,7 @@ void Frm_Vistrel::Cmd_ClearRecord_Click()
     const double value = leadingNumber(Txt_InventoryNr->text());
     // Below the lowest allowed number the screen shows no slot: freeing one
     // there would drop a pair the operator never saw.
-    if (Settings::current().lowestAllowedNumber() > value || !(value >= 1)) {
+    if (Settings::current().lowestAllowedNumber > value || !(value >= 1)) {
         showStatusRefusal(numberTooLowText(languageInForce()));
         return;
     }

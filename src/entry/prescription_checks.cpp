@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/readers_rule.h"
 #include "entry/screen_colors.h"
 #include "options/settings.h"
@@ -49,9 +48,8 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
 {
     // A star still up is a fault still there: "NO ERRORS." beside it would
     // tell the operator the pair can be saved.
-    const Settings settings = Settings::current();
-    const entry::CheckLimits limits { settings.maxSphere(), settings.maxCylinder(), settings.maxAdd(),
-        settings.minAdd() };
+    const Settings& settings = Settings::current();
+    const entry::CheckLimits limits { settings.maxSphere, settings.maxCylinder, settings.maxAdd, settings.minAdd };
     bool starred = false;
     for (int index = 0; index < 8; ++index) {
         const auto box = static_cast<LensBox>(index);
@@ -85,7 +83,7 @@ entry::LensStars starsShown(const std::array<Label*, 4>& stars)
 void Frm_Vistrel::CheckSphere(const QString& LensSide)
 {
     const LensBox box = entry::boxOf(LensField::Sphere, entry::isLeftSide(LensSide));
-    showCheckOutcome(box, entry::checkSphere(lensBox(box)->text(), Settings::current().maxSphere()));
+    showCheckOutcome(box, entry::checkSphere(lensBox(box)->text(), Settings::current().maxSphere));
     ReCalcSE();
 }
 
@@ -96,7 +94,7 @@ void Frm_Vistrel::CheckCylinder(const QString& LensSide)
     // Only this lens's star: the other lens's cylinder keeps its fault.
     starOf(box)->hide();
     const auto result = entry::checkCylinder(
-        lensBox(box)->text(), Settings::current().maxCylinder(), starsShown(left ? Lbl_StarL : Lbl_StarR));
+        lensBox(box)->text(), Settings::current().maxCylinder, starsShown(left ? Lbl_StarL : Lbl_StarR));
     showCheckOutcome(box, result);
     ReCalcSE();
 }
@@ -115,11 +113,11 @@ void Frm_Vistrel::CheckAdd(const QString& LensSide)
     TextBox* add = lensBox(box);
     // Writing the box runs its change handler before the tests read it.
     add->setText(entry::addWithoutBlanks(add->text()));
-    const Settings settings = Settings::current();
-    showCheckOutcome(box,
-        entry::checkAdd(add->text(), settings.maxAdd(), settings.minAdd(), starsShown(left ? Lbl_StarL : Lbl_StarR)));
+    const Settings& settings = Settings::current();
+    showCheckOutcome(
+        box, entry::checkAdd(add->text(), settings.maxAdd, settings.minAdd, starsShown(left ? Lbl_StarL : Lbl_StarR)));
 
-    if (!settings.addEqual())
+    if (!settings.addEqual)
         return;
     if (LeftADD.isEmpty() && leadingNumber(RightADD) != 0) {
         LeftADD = RightADD;
@@ -141,7 +139,7 @@ void Frm_Vistrel::CheckAll(const QString& LensSide)
 
 void Frm_Vistrel::ReCalcSE()
 {
-    const bool shown = Settings::current().addSE();
+    const bool shown = Settings::current().addSE;
     if (shown) {
         Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
         Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
@@ -151,12 +149,12 @@ void Frm_Vistrel::ReCalcSE()
 
 void Frm_Vistrel::ReadingFinder()
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     const entry::PairOnScreen pair { Txt_SphereL->text(), Txt_SphereR->text(), Txt_CylinderL->text(),
         Txt_CylinderR->text(), Txt_AddL->text(), Txt_AddR->text() };
-    const auto verdict = entry::judgeReaders(pair, settings.minReader(), settings.maxReader());
+    const auto verdict = entry::judgeReaders(pair, settings.minReader, settings.maxReader);
     const auto action = entry::readersAction(
-        verdict, { settings.autoReadingDetect(), settings.flagReaders(), ReaderFlagged, WriteSortedFlag });
+        verdict, { settings.autoReadingDetect, settings.flagReaders, ReaderFlagged, WriteSortedFlag });
     if (action.reading)
         Chk_Reading->setValue(*action.reading ? 1 : 0);
     if (!action.popup)

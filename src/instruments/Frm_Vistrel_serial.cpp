@@ -91,8 +91,8 @@ bool Frm_Vistrel::printedPairUnsaved() const
 
 void Frm_Vistrel::Timer1_Timer()
 {
-    const Settings settings = Settings::current();
-    m_line.setKeywords(settings.english(), settings.french());
+    const Settings& settings = Settings::current();
+    m_line.setKeywords(settings.english, settings.french);
     PrintTimer = std::max<qint16>(PrintTimer - 1, 0);
     if (--MultiplyTimer <= 0) {
         ++ComputeTimer;
@@ -164,7 +164,7 @@ void Frm_Vistrel::sayLineFlooded(bool flooded)
 
 LensmeterState Frm_Vistrel::lensmeterState() const
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     LensmeterState s;
     s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
     s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
@@ -175,8 +175,8 @@ LensmeterState Frm_Vistrel::lensmeterState() const
     s.Txt_AddL = Txt_AddL->text();
     s.Txt_AddR = Txt_AddR->text();
     s.Txt_PD = Txt_PD->text();
-    s.Chk_French = settings.french();
-    s.Chk_AddEqual = settings.addEqual();
+    s.Chk_French = settings.french;
+    s.Chk_AddEqual = settings.addEqual;
     s.ProgressiveID = ProgressiveID;
     s.RightID = RightID;
     s.LeftID = LeftID;
@@ -230,7 +230,7 @@ void Frm_Vistrel::applyParse(const LensmeterParse& p)
 
 void Frm_Vistrel::parseReading()
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     KeyboardNoSave = false;
     m_readingDiscarded = false;
     // The values the checks judge: those just parsed, shown or not.
@@ -250,7 +250,7 @@ void Frm_Vistrel::parseReading()
         if (readingShown(*row, parse))
             Txt_Reading->setText(RawReading[ParseIndex]);
         // Judged on the reading just parsed, which the log line then carries.
-        if (parse.vx40Warning && settings.diagnostic() && !Txt_Reading->text().isEmpty()) {
+        if (parse.vx40Warning && settings.diagnostic && !Txt_Reading->text().isEmpty()) {
             const auto text = [this](int number) { return Translate(LanguageNumber, number); };
             platform::messageBox(text(TextNr::VX40WarningFirstLine) + CRLF + text(TextNr::VX40WarningFirstLine + 1)
                     + CRLF + text(TextNr::VX40WarningFirstLine + 2),
@@ -258,14 +258,14 @@ void Frm_Vistrel::parseReading()
             LogErrorValue(QString::fromUtf16(VX40ProgressiveLog));
         }
     }
-    if (settings.diagnostic())
+    if (settings.diagnostic)
         checkPlausibility(parsed);
     if (!BarReaderSbowing)
         CheckBothReadings();
     if (LeftFound && RightFound)
         DisplayReadingAndAutoPrint();
     // After the display, so the equivalents follow the values shown.
-    if (settings.addSE())
+    if (settings.addSE)
         ReCalcSE();
     ReadingFinder();
     if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !Chk_Progressive->isChecked())
@@ -274,9 +274,9 @@ void Frm_Vistrel::parseReading()
 
 void Frm_Vistrel::checkPlausibility(const LensmeterState& parsed)
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     const auto failed = firstImplausibleValue(parsed.Left.Sphere, parsed.Right.Sphere, parsed.Left.Cylinder,
-        parsed.Right.Cylinder, settings.maxSphereText(), settings.maxCylinderText());
+        parsed.Right.Cylinder, settings.maxSphereText, settings.maxCylinderText);
     if (!failed)
         return;
     const QString message = Translate(LanguageNumber, failed->messageText);
@@ -498,7 +498,7 @@ void Frm_Vistrel::DisplayReadingAndAutoPrint()
     // shown for the operator to judge, not printed.
     if (m_readingDiscarded)
         return;
-    if (leadingNumber(Txt_InventoryNr->text()) != LastPrinted && Settings::current().afterMeasurementPrint()) {
+    if (leadingNumber(Txt_InventoryNr->text()) != LastPrinted && Settings::current().afterMeasurementPrint) {
         ReCalcSE();
         Cmd_PrintSelection_Click();
     }

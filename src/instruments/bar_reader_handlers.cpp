@@ -277,7 +277,7 @@ void Frm_BarReader::Cmd_SwitchKeyboard_Click()
     ::setVisible(main.Lbl_HelpManual, true);
     Cmd_BarReaderHide_Click();
     Frm_GetOptions& options = Forms::GetOptions();
-    options.Opt_KeyboardInput->setValue(true);
+    options.selectInstrument(&Frm_GetOptions::Opt_KeyboardInput);
     options.Cmd_Continue_Click();
     // A limit that is no number kept the input as it was, and said why.
     if (main.TypeLensmeter == u"KEYBOARD INPUT")

@@ -169,7 +169,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
         enter(fields.cylinder, {});
         enter(fields.axis, {});
     } else if (scan.uncutLensCode) {
-        enter(fields.axis, Settings::current().lensAxisText());
+        enter(fields.axis, Settings::current().lensAxisText);
     }
 
     *fields.add.variable = code.add;
@@ -179,7 +179,7 @@ void Frm_BarReader::applyLensCode(const PreparedScan& scan)
     }
     // Make ADDs Equal fills only an add still empty; a code for that lens
     // overwrites it later with its own.
-    if (Settings::current().addEqual() && other.add.variable->isEmpty())
+    if (Settings::current().addEqual && other.add.variable->isEmpty())
         enter(other.add, *fields.add.variable);
     fields.add.box->setText(*fields.add.variable);
     main.CheckAdd(side);

@@ -1,8 +1,11 @@
 #include "options/Frm_GetOptions.h"
 
+#include "app/forms.h"
 #include "entry/screen_colors.h"
 #include "platform/geometry.h"
 #include "platform/screen_fit.h"
+#include "store/file_output.h"
+#include "store/number_forms.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -58,6 +61,14 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     buildLimitsFrame();
     buildHistoryFrame();
 
+    // Ahead of the handlers, which may read the settings.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &Frm_GetOptions::renewSettings);
+    for (TextBox* box : findChildren<TextBox*>())
+        connect(box, &TextBox::changed, this, &Frm_GetOptions::renewSettings);
+    for (ComboBox* combo : findChildren<ComboBox*>())
+        connect(combo, &QComboBox::currentTextChanged, this, &Frm_GetOptions::renewSettings);
+    renewSettings();
     connect(Lbl_HelpOptions, &Label::clicked, this, &Frm_GetOptions::Lbl_HelpOptions_Click);
     connect(Chk_SelectEnglish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectEnglish_Click);
     connect(Chk_SelectSpanish, &QCheckBox::toggled, this, &Frm_GetOptions::Chk_SelectSpanish_Click);
@@ -66,11 +77,55 @@ Frm_GetOptions::Frm_GetOptions(QWidget* parent)
     Form_Load();
 }
 
+const Settings& Settings::current()
+{
+    return Forms::GetOptions().settings();
+}
+
+void Frm_GetOptions::renewSettings()
+{
+    Settings& s = m_settings;
+    const std::pair<bool*, QAbstractButton*> buttons[]
+        = { { &s.noPath, Chk_NOPATH }, { &s.readFileIntoMemory, Chk_ReadFileIntoMemory }, { &s.english, Chk_English },
+              { &s.french, Chk_French }, { &s.afterMeasurementPrint, Opt_AfterON },
+              { &s.afterMeasurementPrintOff, Opt_AfterOFF }, { &s.printDetailed, Opt_PrintDetailed },
+              { &s.printBrief, Opt_PrintBrief }, { &s.printBriefOnly, Opt_PrintBriefOnly },
+              { &s.printLens, Opt_PrintLens }, { &s.addSE, Chk_AddSE }, { &s.addEqual, Chk_AddEqual },
+              { &s.addPlus, Chk_AddPlus }, { &s.addMinus, Chk_AddMinus }, { &s.diagnostic, Chk_Diagnostic },
+              { &s.flagReaders, Chk_FlagReaders }, { &s.autoReadingDetect, Chk_AutoReadingDetect } };
+    for (const auto& [value, button] : buttons)
+        *value = button->isChecked();
+    const std::pair<QString*, const TextBox*> texts[] = { { &s.filePath, Txt_FilePath },
+        { &s.minReaderText, Txt_MinReader }, { &s.maxReaderText, Txt_MaxReader }, { &s.lensAxisText, Txt_LensAxis },
+        { &s.maxSphereText, Txt_MaxSphere }, { &s.maxCylinderText, Txt_MaxCylinder }, { &s.minAddText, Txt_MinAdd },
+        { &s.maxNrLocationsText, Txt_MaxNrLocations }, { &s.nextNumberText, Txt_NextNumber },
+        { &s.lastUpdateNrText, Txt_LastUpdateNr }, { &s.lowestAllowedNumberText, Txt_LowestAllowedNumber } };
+    for (const auto& [value, box] : texts)
+        *value = box->text();
+    const std::pair<double*, const TextBox*> numbers[]
+        = { { &s.minReader, Txt_MinReader }, { &s.maxReader, Txt_MaxReader }, { &s.maxSphere, Txt_MaxSphere },
+              { &s.maxCylinder, Txt_MaxCylinder }, { &s.maxAdd, Txt_MaxAdd }, { &s.minAdd, Txt_MinAdd },
+              { &s.maxNrLocations, Txt_MaxNrLocations }, { &s.lowestAllowedNumber, Txt_LowestAllowedNumber } };
+    for (const auto& [value, box] : numbers)
+        *value = leadingNumber(box->text());
+    s.printBriefOnlyStock = Cmb_PrintBriefOnly->text();
+    emit changed();
+}
+
+void Frm_GetOptions::setInventoryFolder(const QString& folder)
+{
+    Txt_FilePath->setText(folder);
+    if (fileOutputOff(folder))
+        Chk_NOPATH->setValue(1);
+}
+
 Frm_GetOptions::~Frm_GetOptions()
 {
     // The dialog's own teardown hides it and takes the focus out of the
-    // printer box; a name typed there must not be judged by a half-gone dialog.
-    disconnect(Cmb_ChoosePrinter->lineEdit(), nullptr, this, nullptr);
+    // printer box; a name typed there must not be judged, nor any control
+    // renew the settings, in a half-gone dialog.
+    for (const QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
 }
 
 void Frm_GetOptions::buildInstrumentFrames()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/settings.h"
 #include "platform/controls.h"
 
 #include <QDialog>
@@ -9,9 +10,9 @@
 
 struct OptionsLine;
 
-// The options dialog. Its controls are the program's settings at run time:
-// every part of the program reads them live. It stays loaded, hidden when not
-// in use.
+// The options dialog. Its controls hold the program's settings at run time,
+// and the rest of the program reads them through `settings()` and changes them
+// through the calls below. It stays loaded, hidden when not in use.
 class Frm_GetOptions : public QDialog {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     // The language boxes' handlers; the main window's boxes run them too.
     void Chk_SelectEnglish_Click();
     void Chk_SelectSpanish_Click();
+    // Sets `box` of the two, then runs the handler of the language it leaves chosen.
+    void chooseLanguage(CheckBox* Frm_GetOptions::*box, bool ticked);
     // The installed printer of the combo's device name becomes the current one.
     void Cmb_ChoosePrinter_Click();
     // A name typed into the printer box: an installed printer of that name,
@@ -51,6 +54,18 @@ public:
     // The dialog closes only through Continue, Save and the rebuild, never
     // by Escape or the window system's close.
     void reject() override { }
+
+    // What the controls hold now, renewed at each change of one of them.
+    const Settings& settings() const { return m_settings; }
+    // Each sets its control, so the control's own handler runs as on a click.
+    void setInventoryFolder(const QString& folder); // ticks "No File Output" for the word
+    void setReadFileIntoMemory(bool on) { Chk_ReadFileIntoMemory->setValue(on); }
+    void setFlagReaders(bool on) { Chk_FlagReaders->setValue(on); }
+    void selectInstrument(OptionButton* Frm_GetOptions::*button) { (this->*button)->setValue(true); }
+    void setNextNumber(const QString& text) { Txt_NextNumber->setText(text); }
+    void setMaxNrLocations(const QString& text) { Txt_MaxNrLocations->setText(text); }
+    void setLastUpdateNr(const QString& text) { Txt_LastUpdateNr->setText(text); }
+    QString noFileOutputCaption() const { return Chk_NOPATH->text(); }
 
     Label* Lbl_HelpOptions = nullptr;
 
@@ -182,7 +197,14 @@ public:
     // Continue writes the options file: a Save to File came earlier in the run.
     bool ContinueSavesFile() const { return SaveOptionsFlag; }
 
+signals:
+    // The settings were renewed.
+    void changed();
+
 private:
+    void renewSettings();
+    Settings m_settings;
+
     void Form_Load();
     void connectHandlers();
 

@@ -370,11 +370,11 @@ std::optional<LabelRunEnd> Frm_PrintVacancyLabels::runChosenLabels(LabelSink& si
                    platform::MsgIcon::None, text(TextNr::ContinueTitle))
             == platform::MsgAnswer::Yes;
     };
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     if (Opt_VacancyLabels->value()) {
         Frm_Vistrel& main = Forms::Vistrel();
         VacancyRun run;
-        run.lowestAllowed = labelRunNumber(settings.lowestAllowedNumberText());
+        run.lowestAllowed = labelRunNumber(settings.lowestAllowedNumberText);
         run.highest = labelRunNumber(main.Txt_HighestNrRead->text());
         run.first = labelRunNumber(Txt_First->text());
         run.last = labelRunNumber(Txt_Last->text());
@@ -397,7 +397,7 @@ std::optional<LabelRunEnd> Frm_PrintVacancyLabels::runChosenLabels(LabelSink& si
         return LabelRunEnd::Finished;
     UpdateListRun run;
     // Where the update load writes it.
-    run.listPath = resolveVacancyList(settings.filePath());
+    run.listPath = resolveVacancyList(settings.filePath);
     if (!platform::fileExistsAnyCase(run.listPath)) {
         // Without the list there is nothing to print yet, not nothing more:
         // "No update list file present!", "Load update inventory.",

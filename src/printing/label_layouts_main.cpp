@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "options/settings.h"
 #include "platform/clock.h"
 #include "texts/own_texts.h"
@@ -41,8 +40,8 @@ void Frm_Vistrel::SetPrinterForLensmeter()
 
 void Frm_Vistrel::PrintFlags()
 {
-    const Settings settings = Settings::current();
-    const bool small = settings.printBriefOnly() && settings.printBriefOnlyStock() == kShortAddressStock;
+    const Settings& settings = Settings::current();
+    const bool small = settings.printBriefOnly && settings.printBriefOnlyStock == kShortAddressStock;
     const bool addFilled = !Txt_AddL->text().isEmpty() || !Txt_AddR->text().isEmpty();
     m_labelPrinter.sink().printLine(platform::makeLine(
         flagLineText(labelFlags(*this), addFilled, platform::regionalShortDate(platform::now().date())),
@@ -61,7 +60,7 @@ void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
 
 Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     if (Chk_Enter->value() == 1) {
         LeftSphere = Txt_SphereL->text();
         LeftCylinder = Txt_CylinderL->text();
@@ -101,10 +100,10 @@ Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
     input.initials = Txt_Initials->text();
     input.inventoryNr = Txt_InventoryNr->text();
     input.printInventoryNr = PrintInventoryNr == u"YES";
-    input.showSE = settings.addSE();
+    input.showSE = settings.addSE;
     input.leftSE = Txt_LeftSE->text();
     input.rightSE = Txt_RightSE->text();
-    input.shortAddressStock = style == LabelStyle::BriefOnly && settings.printBriefOnlyStock() == kShortAddressStock;
+    input.shortAddressStock = style == LabelStyle::BriefOnly && settings.printBriefOnlyStock == kShortAddressStock;
     LabelValues = labelValues(input);
     PrinterSink& sink = m_labelPrinter.startLabel();
     if (printLabel(sink, input))

@@ -1,6 +1,5 @@
 #include "entry/Frm_Vistrel.h"
 
-#include "app/forms.h"
 #include "entry/check_rules.h"
 #include "entry/lens_rules.h"
 #include "entry/screen_colors.h"
@@ -95,7 +94,7 @@ bool awaitLabelReading(Frm_Vistrel& w)
 
 bool askProgressive(Frm_Vistrel& w, const Settings& settings, const QString& number)
 {
-    if (w.TypeLensmeter != u"VISIONX VX40" || !settings.afterMeasurementPrintOff() || w.Txt_Reading->text().isEmpty()
+    if (w.TypeLensmeter != u"VISIONX VX40" || !settings.afterMeasurementPrintOff || w.Txt_Reading->text().isEmpty()
         || w.Chk_Progressive->value() != 0)
         return true;
     if (w.LtypPosition == 5) {
@@ -117,7 +116,7 @@ bool confirmMeasurement(Frm_Vistrel& w, const Settings& settings, const QString&
 {
     const MeasuredPair pair { valueOf(w.Txt_SphereR), valueOf(w.Txt_CylinderR), valueOf(w.Txt_AddR),
         valueOf(w.Txt_SphereL), valueOf(w.Txt_CylinderL), valueOf(w.Txt_AddL), w.Chk_Bi_Trifocal->value() != 0 };
-    const MeasurementWarning warning = measurementWarning(pair, settings.minAdd(), settings.minAddText());
+    const MeasurementWarning warning = measurementWarning(pair, settings.minAdd, settings.minAddText);
     for (const QString& note : warning.logNotes)
         w.LogErrorValue(note);
     if (warning.text.isEmpty())
@@ -198,7 +197,7 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     Txt_Status->clear();
     setBackColor(Txt_Status, QColor(255, 255, 255));
 
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     if (valueOf(Txt_AddR) != 0 || valueOf(Txt_AddL) != 0) {
         if (!askProgressive(*this, settings, number))
             return;
@@ -211,13 +210,13 @@ void Frm_Vistrel::Cmd_PrintSelection_Click()
     platform::setCurrentPaperSize(PaperID);
 
     LabelOutcome outcome = LabelOutcome::NotTaken;
-    if (settings.printDetailed())
+    if (settings.printDetailed)
         outcome = Cmd_PrintDetailed();
-    else if (settings.printBrief())
+    else if (settings.printBrief)
         outcome = Cmd_PrintBrief();
-    else if (settings.printBriefOnly())
+    else if (settings.printBriefOnly)
         outcome = Cmd_PrintBriefOnly();
-    else if (settings.printLens())
+    else if (settings.printLens)
         outcome = Cmd_PrintLens();
 
     // Whatever happened, the automatic print does not try this number again

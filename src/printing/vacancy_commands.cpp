@@ -47,17 +47,16 @@ void Frm_Vistrel::CreateVacancyListFile_Click()
     if (!LoadMaxEntriesContinue)
         return;
 
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     // With file output off the list goes to the program's own data folder,
     // not to a file named after the word in the working folder.
-    const QString folder = fileOutputOff(settings.filePath()) ? DataFileLocation : settings.filePath();
+    const QString folder = fileOutputOff(settings.filePath) ? DataFileLocation : settings.filePath;
     const QString path = platform::resolveInFolder(folder, QStringLiteral("Vacancies.txt"));
     // A maximum too large for an integer means every slot, not none.
     const QString maximum = dialog.Txt_MaximumOpenings->text();
     const qint64 last
         = leadingNumber(maximum) > InventoryTable::MaxEntries ? InventoryTable::MaxEntries : labelRunNumber(maximum);
-    const QStringList lines
-        = vacancyListLines(InventoryTable, labelRunNumber(settings.lowestAllowedNumberText()), last);
+    const QStringList lines = vacancyListLines(InventoryTable, labelRunNumber(settings.lowestAllowedNumberText), last);
     const platform::ReplaceResult written = platform::replaceFile(path, platform::encodeLines(lines));
     if (!written.ok) {
         showStatusRefusal(ownText(LanguageNumber, OwnText::VacancyListNotWritten)

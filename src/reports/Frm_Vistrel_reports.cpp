@@ -31,7 +31,7 @@ namespace {
 QString inventoryReportFolder(const QString& dataFolder)
 {
     const QString separator = platform::folderSeparator();
-    QString folder = Settings::current().filePath();
+    QString folder = Settings::current().filePath;
     if (fileOutputOff(folder) || folder.isEmpty())
         return dataFolder + separator;
     if (!folder.endsWith(separator) && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
@@ -123,7 +123,7 @@ void Frm_Vistrel::VacancyReport_Click()
     const QDateTime when = platform::now();
     const QString path = DataFileLocation + platform::folderSeparator() + QString::fromLatin1(VacancyReportName);
     writeReport(unusedStampedPath(path, when),
-        vacancyReportLines(InventoryTable, Settings::current().lowestAllowedNumberText(),
+        vacancyReportLines(InventoryTable, Settings::current().lowestAllowedNumberText,
             lastNumberToWalk(InventoryTable, MaximumInventoryNr), languageInForce(), when));
 }
 
@@ -156,10 +156,10 @@ void Frm_Vistrel::ClearGlassReport_Click()
 
 void Frm_Vistrel::FindReadersInInventory()
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     const std::vector<qint16> readers
         = findReaders(InventoryTable, lastNumberToWalk(InventoryTable, MaximumInventoryNr),
-            readerBound(settings.minReaderText()), readerBound(settings.maxReaderText()));
+            readerBound(settings.minReaderText), readerBound(settings.maxReaderText));
     ReaderList.assign(1, 0);
     ReaderList.insert(ReaderList.end(), readers.begin(), readers.end());
     ReaderCount = static_cast<qint16>(readers.size());

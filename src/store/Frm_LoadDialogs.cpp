@@ -5,7 +5,6 @@
 #include "entry/Frm_Vistrel.h"
 #include "entry/window_layout.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/geometry.h"
 #include "store/number_forms.h"
 #include "store/text_helpers.h"
@@ -167,7 +166,7 @@ void Frm_LoadRange::Form_Load()
     const int language = main.LanguageNumber;
     captionFrom(TextNr::LoadRangeTitle, Frm_LowestNr);
     Lbl_LowestNrCont->setText(main.Translate(language, TextNr::NumbersLessThan)
-        + Settings::current().lowestAllowedNumberText() + main.Translate(language, TextNr::WillBeSkipped));
+        + Settings::current().lowestAllowedNumberText + main.Translate(language, TextNr::WillBeSkipped));
     fitFontToHeight(Lbl_LowestNrCont, 8.25, 6);
 }
 
@@ -228,11 +227,11 @@ Frm_LoadUpdate::Frm_LoadUpdate(QWidget* parent)
 void Frm_LoadUpdate::Form_Load()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     main.LoadUpdateContinue = true;
     captionFrom(TextNr::LoadUpdateTitle, Frm_NextUpdateNr);
-    Txt_MaxNrLocations->setText(withoutLeadingBlanks(settings.maxNrLocationsText()));
-    Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(settings.lastUpdateNrText()) + 1)));
+    Txt_MaxNrLocations->setText(withoutLeadingBlanks(settings.maxNrLocationsText));
+    Txt_LowestNr->setText(withoutLeadingBlanks(strForm(leadingNumber(settings.lastUpdateNrText) + 1)));
 }
 
 void Frm_LoadUpdate::Txt_LowestNr_Change()
@@ -246,5 +245,5 @@ void Frm_LoadUpdate::Txt_MaxNrLocations_Change()
     Txt_MaxNrLocations->setText(withoutLeadingBlanks(strForm(value)));
     if (value > ::InventoryTable::MaxEntries)
         Txt_MaxNrLocations->setText(QString::number(::InventoryTable::MaxEntries));
-    Forms::GetOptions().Txt_MaxNrLocations->setText(Txt_MaxNrLocations->text());
+    Forms::GetOptions().setMaxNrLocations(Txt_MaxNrLocations->text());
 }

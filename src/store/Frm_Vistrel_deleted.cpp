@@ -35,7 +35,7 @@ void Frm_Vistrel::LoadDeletedInventory_Click()
         return;
     // Each of its lines matches its own pair: as a list it would delete them all.
     const QString resolved = platform::resolvePath(*chosen);
-    if (platform::isSameFile(resolved, InventoryStore::fileIn(Settings::current().filePath()))) {
+    if (platform::isSameFile(resolved, InventoryStore::fileIn(Settings::current().filePath))) {
         showStatusRefusal(ownText(languageInForce(), OwnText::InventoryIsNoDeletedList));
         return;
     }
@@ -62,7 +62,7 @@ void Frm_Vistrel::DeleteInventoryRecords(const QString& Inputfile)
     if (refuseWhileStoreBusy())
         return;
     const QString path = Inputfile.isEmpty()
-        ? Settings::current().filePath() + QStringLiteral("total_Inventory_Deleted.txt")
+        ? Settings::current().filePath + QStringLiteral("total_Inventory_Deleted.txt")
         : Inputfile;
     applyDeletedListFile(path, readDeletedList(path));
 }

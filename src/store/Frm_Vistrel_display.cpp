@@ -1,7 +1,6 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "entry/screen_colors.h"
-#include "options/Frm_GetOptions.h"
 #include "store/display_forms.h"
 #include "store/number_forms.h"
 #include "texts/text_numbers.h"

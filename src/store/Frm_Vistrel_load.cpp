@@ -2,7 +2,6 @@
 
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "store/Frm_LoadRange.h"
@@ -41,12 +40,12 @@ bool Frm_Vistrel::refuseWhileStoreBusy()
 void Frm_Vistrel::switchFileInputOn()
 {
     Frm_GetOptions& options = Forms::GetOptions();
-    const Settings settings(options);
-    options.Chk_ReadFileIntoMemory->setValue(1);
+    const Settings& settings = options.settings();
+    options.setReadFileIntoMemory(true);
     // The coupling put a folder back into the options; saves, the vacancy
     // list and the rewrite must use that folder too.
-    if (fileOutputOff(Filepath) && !settings.noPath())
-        Filepath = settings.filePath();
+    if (fileOutputOff(Filepath) && !settings.noPath)
+        Filepath = settings.filePath;
 }
 
 void Frm_Vistrel::mergeAndReport(const QString& file, const QString& mode)
@@ -72,8 +71,8 @@ void Frm_Vistrel::LoadInventoryFile_Click()
     if (refuseWhileStoreBusy())
         return;
     // Nothing at all would look like a load that found no pair.
-    if (const Frm_GetOptions& options = Forms::GetOptions(); Settings(options).noPath()) {
-        showStatusRefusal(ownText(languageInForce(), OwnText::NothingLoadedNoPath).arg(options.Chk_NOPATH->text()));
+    if (const Frm_GetOptions& options = Forms::GetOptions(); options.settings().noPath) {
+        showStatusRefusal(ownText(languageInForce(), OwnText::NothingLoadedNoPath).arg(options.noFileOutputCaption()));
         return;
     }
     // The load ends on the stored slot of the number shown.
@@ -93,7 +92,7 @@ void Frm_Vistrel::BrouseLoadInventoryFile_Click()
         return;
     platform::FileRequest request;
     request.filter = kAllFiles;
-    request.folder = Settings::current().filePath();
+    request.folder = Settings::current().filePath;
     const auto chosen = platform::chooseOpenFile(request);
     // The chooser's own box let other commands run meanwhile.
     if (!chosen || refuseWhileStoreBusy() || !mayLeaveUnsavedPair(LeavingPair::Load))
@@ -139,7 +138,7 @@ void Frm_Vistrel::LoadUpdateInventory_Click()
     // The list must name this load's renumberings only; an old list that
     // stays is reported at the end of the load. A file the load refuses
     // leaves the last update's list, whose labels may not be printed yet.
-    const QString vacancyList = resolveVacancyList(Settings::current().filePath());
+    const QString vacancyList = resolveVacancyList(Settings::current().filePath);
     if (InventoryStore::loadable(*chosen))
         QFile::remove(vacancyList);
     m_store.vacancyListIncomplete = QFileInfo::exists(vacancyList);

@@ -2,7 +2,6 @@
 
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
-#include "options/settings.h"
 #include "platform/clock.h"
 #include "platform/file_lookup.h"
 #include "platform/line_append.h"
@@ -63,12 +62,12 @@ void Frm_Vistrel::SkipInventoryRecord()
 
 std::pair<qint64, qint64> Frm_Vistrel::updateSearchRange() const
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     // Within the load range too: a slot found beyond it would be skipped
     // after the search had already named it.
-    const qint64 from = std::max<qint64>({ wholeNumber(settings.lowestAllowedNumberText()), LowestNr, 1 });
+    const qint64 from = std::max<qint64>({ wholeNumber(settings.lowestAllowedNumberText), LowestNr, 1 });
     const qint64 to
-        = std::min<qint64>({ wholeNumber(settings.maxNrLocationsText()), HighestNr, ::InventoryTable::MaxEntries });
+        = std::min<qint64>({ wholeNumber(settings.maxNrLocationsText), HighestNr, ::InventoryTable::MaxEntries });
     return { from, to };
 }
 
@@ -87,7 +86,7 @@ bool Frm_Vistrel::FindInventoryNr()
 
 void Frm_Vistrel::WriteVacancyFile()
 {
-    const QString folder = Settings::current().filePath();
+    const QString folder = Settings::current().filePath;
     const auto written
         = platform::appendLines(resolveVacancyList(folder), { strForm(UpdateNr) + u',' + strForm(RecordNr) });
     if (!written.ok)
@@ -101,7 +100,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
         refuseWhileStoreBusy();
         return;
     }
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     InputFileOpenError = true;
     Lbl_Status->show();
     Txt_Status->show();
@@ -113,7 +112,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     };
     QString path;
     if (InFile.isEmpty()) {
-        const InventoryFileChoice choice = resolveInventoryFile(settings.filePath());
+        const InventoryFileChoice choice = resolveInventoryFile(settings.filePath);
         addNote(inventoryFileNote(choice, LanguageNumber));
         path = choice.path;
     } else {
@@ -121,7 +120,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     }
     // Only our own file is mended before it is read. The default path is it
     // as just found: the folder is not searched twice.
-    const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == InventoryStore::fileIn(settings.filePath());
+    const bool ownFile = InFile.isEmpty() || platform::resolvePath(path) == InventoryStore::fileIn(settings.filePath);
 
     // The window shows, and says so, before the file is read: the first frame
     // need not wait for the bytes. A window just shown paints once the display
@@ -136,7 +135,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
     // Read whole before any record is placed: a file that is there but
     // fails to read, at its start or part-way, has loaded nothing.
     const InventoryStore::Read read = m_store.readForLoad(
-        platform::resolvePath(path), ownFile, !InFile.isEmpty(), settings.filePath(), LanguageNumber);
+        platform::resolvePath(path), ownFile, !InFile.isEmpty(), settings.filePath, LanguageNumber);
     notes += read.notes;
     if (!read.bytes) {
         Txt_Status->setText(Translate(LanguageNumber, TextNr::InputFileOpenError) + notes);
@@ -153,7 +152,7 @@ void Frm_Vistrel::ReadInventoryIntoMemory(const QString& InFile, const QString& 
 void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QString& notes)
 {
     Frm_GetOptions& options = Forms::GetOptions();
-    const int lowestAllowed = wholeNumber(Settings(options).lowestAllowedNumberText());
+    const int lowestAllowed = wholeNumber(options.settings().lowestAllowedNumberText);
     const double lowestUpdate = update ? leadingNumber(Forms::LoadUpdate().Txt_LowestNr->text()) : 0;
     platform::TimeSlice slice(kYieldSliceMs);
     const auto showHighestRead = [this] {
@@ -210,8 +209,8 @@ void Frm_Vistrel::placeRecords(const QByteArray& bytes, bool update, const QStri
         } else if (fillSlotFromFields(line.fields, texts, InventoryTable[RecordNr])) {
             if (update) {
                 if (!m_store.lastUpdateInFile())
-                    m_store.lastUpdateInFile() = Settings::current().lastUpdateNrText();
-                options.Txt_LastUpdateNr->setText(strForm(UpdateNr));
+                    m_store.lastUpdateInFile() = Settings::current().lastUpdateNrText;
+                options.setLastUpdateNr(strForm(UpdateNr));
                 WriteVacancyFile();
                 ++UpdatedCount;
             }

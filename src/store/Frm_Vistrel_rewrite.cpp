@@ -59,7 +59,7 @@ std::optional<OldInventory> readBeforeRewrite(
         return {};
     // Stored: every later save of the options names the number.
     lastUpdateInFile.reset();
-    const QString number = Settings::current().lastUpdateNrText();
+    const QString number = Settings::current().lastUpdateNrText;
     // Only this field changes: settings applied in this run but never saved
     // stay out of the file, as they do at the exit.
     std::optional<OptionsFileContent> content = readOptionsFile(optionsPath);
@@ -105,9 +105,9 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
     Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
     QCoreApplication::processEvents();
 
-    const Settings options = Settings::current();
-    const bool fileOutput = !fileOutputOff(Filepath) && !options.noPath();
-    const QString folder = options.filePath();
+    const Settings& options = Settings::current();
+    const bool fileOutput = !fileOutputOff(Filepath) && !options.noPath;
+    const QString folder = options.filePath;
     const QString path = InventoryStore::fileIn(folder);
 
     QString failure;
@@ -118,10 +118,10 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
-        const RewriteSettings settings { options.maxSphere(), options.maxCylinder(), options.maxAdd(), options.minAdd(),
-            options.addMinus(), options.addPlus() };
+        const RewriteSettings settings { options.maxSphere, options.maxCylinder, options.maxAdd, options.minAdd,
+            options.addMinus, options.addPlus };
         sorted = buildSortedInventory(
-            InventoryTable, old ? *old : OldInventory::none(), settings, options.readFileIntoMemory(), [this] {
+            InventoryTable, old ? *old : OldInventory::none(), settings, options.readFileIntoMemory, [this] {
                 Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
                 QCoreApplication::processEvents();
             });
@@ -217,7 +217,7 @@ void Frm_Vistrel::showRewriteEnd(
 
 QString Frm_Vistrel::lastUpdateNumberToKeep() const
 {
-    return m_store.lastUpdateInFile().value_or(Settings::current().lastUpdateNrText());
+    return m_store.lastUpdateInFile().value_or(Settings::current().lastUpdateNrText);
 }
 
 void Frm_Vistrel::connectRewriteCommands()

@@ -40,21 +40,21 @@ std::optional<QString> Frm_Vistrel::storedPairStamp(double number) const
     const auto slotNumber = toInteger16(number);
     if (!slotNumber)
         return std::nullopt;
-    const Settings settings = Settings::current();
-    const bool fileOff = fileOutputOff(Filepath) || settings.noPath();
+    const Settings& settings = Settings::current();
+    const bool fileOff = fileOutputOff(Filepath) || settings.noPath;
     return m_store.storedPairStamp(
-        *slotNumber, fileOff ? QString() : InventoryStore::fileIn(Filepath), settings.readFileIntoMemory());
+        *slotNumber, fileOff ? QString() : InventoryStore::fileIn(Filepath), settings.readFileIntoMemory);
 }
 
 double Frm_Vistrel::highestLoaded() const
 {
-    const double highest = std::min(Settings::current().maxNrLocations(), double(::InventoryTable::MaxEntries));
+    const double highest = std::min(Settings::current().maxNrLocations, double(::InventoryTable::MaxEntries));
     return toInteger32(highest).value_or(0);
 }
 
 SaveState Frm_Vistrel::saveState(SaveRequest request) const
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     SaveState state;
     state.request = request;
     state.FormStartup = FormStartup;
@@ -68,9 +68,9 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
         state.rightStars[i] = Visible(Lbl_StarR[i]);
     }
     state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
-    state.lowestAllowed = settings.lowestAllowedNumber();
+    state.lowestAllowed = settings.lowestAllowedNumber;
     state.highestLoaded = highestLoaded();
-    state.lineWanted = !fileOutputOff(Filepath) && !settings.noPath();
+    state.lineWanted = !fileOutputOff(Filepath) && !settings.noPath;
     state.storedPairStamp = storedPairStamp(state.inventoryNr);
     return state;
 }
@@ -140,7 +140,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
                 showStatusRefusal(refusal.arg(outside));
                 return SaveOutcome::Refused;
             }
-            if (Settings::current().noPath())
+            if (Settings::current().noPath)
                 break;
             const QString path = InventoryStore::fileIn(Filepath);
             const InventoryStore::Appended appended = m_store.appendRecord(path, record->line(), languageInForce());
@@ -156,7 +156,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
         }
         // The table takes the saved record, or learns that the file holds a newer one.
         if (const auto slotNumber = toInteger16(leadingNumber(Txt_InventoryNr->text())))
-            m_store.keepSaved(*slotNumber, *record, Settings::current().readFileIntoMemory(), RewriteMode, lineWritten);
+            m_store.keepSaved(*slotNumber, *record, Settings::current().readFileIntoMemory, RewriteMode, lineWritten);
     }
 
     clearScreenAfterSave(lineWritten, tailMended);
@@ -253,7 +253,7 @@ InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optiona
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)
 {
-    const Settings settings = Settings::current();
+    const Settings& settings = Settings::current();
     // Texts 324 to 328 speak of a missing folder; with the folder there the
     // operator must hear the real reason, a full disk or a locked file.
     if (DirectoryExists(Filepath)) {
@@ -264,8 +264,8 @@ bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& 
             == platform::MsgAnswer::Retry;
     }
     Lbl_Success->setText(Translate(LanguageNumber, TextNr::NoSaveDirectory));
-    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + settings.filePath() + CRLF + reason
-        + CRLF + Translate(LanguageNumber, TextNr::ChangePath) + CRLF + Translate(LanguageNumber, TextNr::ClickRetry);
+    const QString text = Translate(LanguageNumber, TextNr::NoDirectoryNamed) + settings.filePath + CRLF + reason + CRLF
+        + Translate(LanguageNumber, TextNr::ChangePath) + CRLF + Translate(LanguageNumber, TextNr::ClickRetry);
     return platform::messageBox(text, platform::MsgButtons::AbortRetryIgnore, platform::MsgIcon::Critical,
                Translate(LanguageNumber, TextNr::DirectoryRequest))
         == platform::MsgAnswer::Retry;

@@ -79,7 +79,7 @@ bool Frm_Vistrel::handOverToTallyra()
     notice.captionFrom(TextNr::HandOverNotice, [this](int number) { return Translate(LanguageNumber, number); });
     InventoryCopyContinue = true;
 
-    const QString folder = Settings::current().filePath();
+    const QString folder = Settings::current().filePath;
     const HandOverPlaces places { InventoryStore::fileIn(folder), InventoryDataFileLocation,
         InventoryOptionsFileLocation + platform::folderSeparator() + QStringLiteral("Tallyra-Options.txt") };
     if (refuseHandOver(folder, places))
@@ -166,7 +166,7 @@ void Frm_Vistrel::reportHandOverProblem(const QString& text)
 
 bool Frm_Vistrel::takeSortMarkerAndTransferRequest()
 {
-    InventoryChanged = platform::fileExistsAnyCase(Settings::current().filePath() + QStringLiteral("Need_sort.flg"));
+    InventoryChanged = platform::fileExistsAnyCase(Settings::current().filePath + QStringLiteral("Need_sort.flg"));
     if (!isTransferCommandLine(platform::commandLineArguments()))
         return false;
     TransferRun = true;

@@ -11,27 +11,15 @@
 void Frm_Vistrel::Chk_SelectEnglish_Click()
 {
     Frm_GetOptions& options = Forms::GetOptions();
-    if (Chk_SelectEnglish->value() == 1) {
-        Chk_SelectSpanish->setValue(0);
-        options.Chk_SelectEnglish->setValue(1);
-        options.Chk_SelectEnglish_Click();
-    } else {
-        Chk_SelectSpanish->setValue(1);
-        options.Chk_SelectSpanish->setValue(1);
-        options.Chk_SelectSpanish_Click();
-    }
+    const bool english = Chk_SelectEnglish->value() == 1;
+    Chk_SelectSpanish->setValue(english ? 0 : 1);
+    options.chooseLanguage(english ? &Frm_GetOptions::Chk_SelectEnglish : &Frm_GetOptions::Chk_SelectSpanish, true);
 }
 
 void Frm_Vistrel::Chk_SelectSpanish_Click()
 {
     Frm_GetOptions& options = Forms::GetOptions();
-    if (Chk_SelectSpanish->value() == 1) {
-        Chk_SelectEnglish->setValue(0);
-        options.Chk_SelectSpanish->setValue(1);
-        options.Chk_SelectSpanish_Click();
-    } else {
-        Chk_SelectEnglish->setValue(1);
-        options.Chk_SelectSpanish->setValue(0);
-        options.Chk_SelectEnglish_Click();
-    }
+    const bool spanish = Chk_SelectSpanish->value() == 1;
+    Chk_SelectEnglish->setValue(spanish ? 0 : 1);
+    options.chooseLanguage(&Frm_GetOptions::Chk_SelectSpanish, spanish);
 }

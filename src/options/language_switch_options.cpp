@@ -28,3 +28,12 @@ void Frm_GetOptions::Chk_SelectSpanish_Click()
 {
     languageBoxClicked(Chk_SelectSpanish, Chk_SelectEnglish, 2, 1);
 }
+
+void Frm_GetOptions::chooseLanguage(CheckBox* Frm_GetOptions::*box, bool ticked)
+{
+    (this->*box)->setValue(ticked);
+    if ((box == &Frm_GetOptions::Chk_SelectSpanish) == ticked)
+        Chk_SelectSpanish_Click();
+    else
+        Chk_SelectEnglish_Click();
+}

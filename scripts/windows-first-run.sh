@@ -42,7 +42,12 @@ options_file="$WINEPREFIX/drive_c/ProgramData/Application Data/Vistrel/Vistrel-O
 (unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH; exec wine "$program_dir/vistrel.exe") >"$shots/program.log" 2>&1 &
 program=$!
 
-dialog="$(window_named "Set Data Collection Options." 120)" || fail "the options dialog did not show"
+if ! dialog="$(window_named "Set Data Collection Options." 120)"; then
+  import -window root "$shots/1-no-options-dialog.png" || true
+  state="had ended"
+  kill -0 "$program" 2>/dev/null && state="was still running"
+  fail "the options dialog did not show (the program $state): see $shots/1-no-options-dialog.png"
+fi
 sleep 2 # its first paint
 import -window root "$shots/1-options-dialog.png"
 # "Save to File and continue": 736,496 (265 by 30) in the dialog's client area.

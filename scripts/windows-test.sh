@@ -118,7 +118,10 @@ tests_failed=0
   cd "$build"
   ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 ) || tests_failed=1
+# A program started while the killed server is still going away can come up
+# with no window: wait for it to be gone.
 wineserver -k || true
+wineserver -w || true
 stop_xvfb
 
 # GoogleTest's own counts over every executable, and each skipped test's reason.

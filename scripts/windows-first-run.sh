@@ -20,7 +20,10 @@ start_xvfb || fail "no X display could be started"
 program=""
 cleanup() {
   [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  # The uninstall starts next: a program started while the killed server
+  # is still going away can fail.
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   stop_xvfb
 }
 trap cleanup EXIT

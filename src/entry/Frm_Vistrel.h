@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/check_rules.h"
+#include "entry/entry_state.h"
 #include "entry/keypad.h"
 #include "entry/lens_rules.h"
 #include "entry/shown_pair.h"
@@ -56,11 +57,19 @@ public:
     explicit Frm_Vistrel(QWidget* parent = nullptr);
     ~Frm_Vistrel() override;
 
+private:
+    // The pair on screen and what the entry keeps about it (entry/entry_state.h).
+    entry::EntryState m_entry;
+
+public:
+    const entry::EntryState& entryState() const { return m_entry; }
     // ---- Shared state ------------------------------------------------------
     // The current pair as shown and as it will be saved; empty = absent.
-    QString LeftSphere, LeftCylinder, LeftAxis, LeftADD;
-    QString RightSphere, RightCylinder, RightAxis, RightADD;
-    QString LeftPD, RightPD, pd;
+    QString &LeftSphere = m_entry.pair.LeftSphere, &LeftCylinder = m_entry.pair.LeftCylinder;
+    QString &LeftAxis = m_entry.pair.LeftAxis, &LeftADD = m_entry.pair.LeftADD;
+    QString &RightSphere = m_entry.pair.RightSphere, &RightCylinder = m_entry.pair.RightCylinder;
+    QString &RightAxis = m_entry.pair.RightAxis, &RightADD = m_entry.pair.RightADD;
+    QString &LeftPD = m_entry.pair.LeftPD, &RightPD = m_entry.pair.RightPD, &pd = m_entry.pair.pd;
 
     QString TypeLensmeter; // upper-case key of the selected instrument
     qint16 LanguageNumber = 0; // 1 English, 2 Spanish; 0 until the options are read
@@ -109,11 +118,24 @@ public:
     QString PrinterFormName;
 
     // Snapshot of the entry of the last printed label.
-    QString SaveTxt_InventoryNr, SaveTxt_SphereL, SaveTxt_CylinderL, SaveTxt_AxisL, SaveTxt_AddL;
-    QString SaveTxt_SphereR, SaveTxt_CylinderR, SaveTxt_AxisR, SaveTxt_AddR, SaveTxt_PD;
-    qint16 SaveChk_Sunglasses = 0, SaveChk_Reading = 0, SaveChk_Progressive = 0, SaveChk_Bi_Trifocal = 0,
-           SaveChk_Scratched = 0, SaveChk_Male = 0, SaveChk_Female = 0, SaveChk_Either = 0, SaveChk_Child = 0,
-           SaveChk_Small = 0, SaveChk_Medium = 0, SaveChk_Large = 0;
+    entry::PrintedLabel& printedLabel = m_entry.printed;
+    QString &SaveTxt_InventoryNr = printedLabel.InventoryNr, &SaveTxt_PD = printedLabel.PD;
+    QString &SaveTxt_SphereL = printedLabel.SphereL, &SaveTxt_CylinderL = printedLabel.CylinderL;
+    QString &SaveTxt_AxisL = printedLabel.AxisL, &SaveTxt_AddL = printedLabel.AddL;
+    QString &SaveTxt_SphereR = printedLabel.SphereR, &SaveTxt_CylinderR = printedLabel.CylinderR;
+    QString &SaveTxt_AxisR = printedLabel.AxisR, &SaveTxt_AddR = printedLabel.AddR;
+    qint16& SaveChk_Sunglasses = printedLabel.ticks[std::size_t(PairMark::Sunglasses)];
+    qint16& SaveChk_Reading = printedLabel.ticks[std::size_t(PairMark::Reading)];
+    qint16& SaveChk_Progressive = printedLabel.ticks[std::size_t(PairMark::Progressive)];
+    qint16& SaveChk_Bi_Trifocal = printedLabel.ticks[std::size_t(PairMark::BiTrifocal)];
+    qint16& SaveChk_Scratched = printedLabel.ticks[std::size_t(PairMark::Scratched)];
+    qint16& SaveChk_Male = printedLabel.ticks[std::size_t(PairMark::Male)];
+    qint16& SaveChk_Female = printedLabel.ticks[std::size_t(PairMark::Female)];
+    qint16& SaveChk_Either = printedLabel.ticks[std::size_t(PairMark::Either)];
+    qint16& SaveChk_Child = printedLabel.ticks[std::size_t(PairMark::Child)];
+    qint16& SaveChk_Small = printedLabel.ticks[std::size_t(PairMark::Small)];
+    qint16& SaveChk_Medium = printedLabel.ticks[std::size_t(PairMark::Medium)];
+    qint16& SaveChk_Large = printedLabel.ticks[std::size_t(PairMark::Large)];
 
     QString LastReading;
     QString DateTime;
@@ -141,11 +163,11 @@ public:
     QString CurrentFilePath;
 
     // Keypad.
-    QString KeypadUndoValue;
-    bool MinusEntered = false, PlusEntered = false;
-    QString LastFieldEntered;
-    QString LastSignKey;
-    bool ValueConsumed = false;
+    QString& KeypadUndoValue = m_entry.keypad.undoValue;
+    bool &MinusEntered = m_entry.minusEntered, &PlusEntered = m_entry.keypad.plusEntered;
+    QString& LastFieldEntered = m_entry.keypad.lastFieldEntered;
+    QString& LastSignKey = m_entry.keypad.lastSignKey;
+    bool& ValueConsumed = m_entry.keypad.valueConsumed;
 
 private:
     // The lensmeter line's receive state and what its parses leave.
@@ -166,18 +188,7 @@ public:
     qint16& LtypPosition = m_line.LtypPosition;
 
     // What "&Recall Last Entry" puts back.
-    struct EntrySnapshot {
-        QString InventoryNr;
-        std::array<QString, 4> Left, Right; // sphere, cylinder, axis, add
-        QString StatusText;
-        QColor StatusColor;
-        std::array<bool, 4> LeftStars {}, RightStars {};
-        // Sunglasses, Reading, Scratched, Progressive, Bi_Trifocal, Male, Female, Either, Child.
-        std::array<bool, 9> Flags {};
-        QString PD;
-        QString Comment;
-    };
-    EntrySnapshot LastEntry;
+    entry::RecalledEntry& LastEntry = m_entry.recall;
 
     // ---- Controls ----------------------------------------------------------
     // Top band: language, instrument banner, status line, input selection.
@@ -510,7 +521,6 @@ private:
     platform::BusyFlag m_exitBusy;
     entry::ShownPair::LensTexts lensTexts() const;
     entry::ShownPair::BoxValues pairBoxValues() const;
-    entry::ShownPair m_shownPair;
 
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // The hand-over itself: true when it was done, false when refused, a

@@ -10,7 +10,7 @@ void Frm_Vistrel::SaveAsLast()
         LastEntry.Right[field] = lensBox(entry::boxOf(static_cast<entry::LensField>(field), false))->text();
     }
     LastEntry.StatusText = Txt_Status->text();
-    LastEntry.StatusColor = BackColor(Txt_Status);
+    LastEntry.StatusRgb = BackColor(Txt_Status).rgb();
     for (int star = 0; star < 4; ++star) {
         LastEntry.LeftStars[star] = Visible(Lbl_StarL[star]);
         LastEntry.RightStars[star] = Visible(Lbl_StarR[star]);
@@ -53,7 +53,7 @@ void Frm_Vistrel::RecallLast()
     recallLens(false, LastEntry.Right);
 
     Txt_Status->setText(LastEntry.StatusText);
-    setBackColor(Txt_Status, LastEntry.StatusColor);
+    setBackColor(Txt_Status, QColor::fromRgb(LastEntry.StatusRgb));
     for (int star = 0; star < 4; ++star) {
         Lbl_StarL[star]->setVisible(LastEntry.LeftStars[star]);
         Lbl_StarR[star]->setVisible(LastEntry.RightStars[star]);

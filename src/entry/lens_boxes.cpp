@@ -12,34 +12,27 @@ using entry::LensField;
 
 namespace {
 
-struct LensMembers {
-    TextBox* Frm_Vistrel::*box;
-    QString Frm_Vistrel::*variable;
-};
-
-constexpr LensMembers kLenses[] = { { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere },
-    { &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::LeftCylinder }, { &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::LeftAxis },
-    { &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::LeftADD }, { &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::RightSphere },
-    { &Frm_Vistrel::Txt_CylinderR, &Frm_Vistrel::RightCylinder }, { &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::RightAxis },
-    { &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD } };
+constexpr TextBox* Frm_Vistrel::*kLensBoxes[] = { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::Txt_CylinderL,
+    &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::Txt_CylinderR,
+    &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::Txt_AddR };
 
 } // namespace
 
 TextBox* Frm_Vistrel::lensBox(LensBox box) const
 {
-    return this->*kLenses[static_cast<int>(box)].box;
+    return this->*kLensBoxes[static_cast<int>(box)];
 }
 
 QString& Frm_Vistrel::lensVariable(LensBox box)
 {
-    return this->*kLenses[static_cast<int>(box)].variable;
+    return m_entry.pair.lens(static_cast<std::size_t>(box));
 }
 
 std::array<Frm_Vistrel::LensPair, 8> Frm_Vistrel::lensPairs()
 {
     std::array<LensPair, 8> pairs;
     for (std::size_t index = 0; index < pairs.size(); ++index)
-        pairs[index] = { this->*kLenses[index].box, &(this->*kLenses[index].variable) };
+        pairs[index] = { this->*kLensBoxes[index], &m_entry.pair.lens(index) };
     return pairs;
 }
 

@@ -21,11 +21,11 @@ entry::ShownPair::BoxValues Frm_Vistrel::pairBoxValues() const
 
 void Frm_Vistrel::notePairShown()
 {
-    m_shownPair.note(lensTexts(), pairBoxValues());
+    m_entry.shown.note(lensTexts(), pairBoxValues());
     pairLeftScreen();
 }
 
 bool Frm_Vistrel::unsavedPairOnScreen() const
 {
-    return m_shownPair.unsaved(lensTexts(), pairBoxValues());
+    return m_entry.shown.unsaved(lensTexts(), pairBoxValues());
 }

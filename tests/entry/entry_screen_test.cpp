@@ -187,7 +187,7 @@ TEST_F(EntryScreenTest, InitialsKeepThreeCharacters)
 }
 
 using Field = TextBox* Frm_Vistrel::*;
-using Variable = QString Frm_Vistrel::*;
+using Variable = QString PairValues::*;
 
 TEST_F(EntryScreenTest, ClickPathPerBox)
 {
@@ -205,25 +205,25 @@ TEST_F(EntryScreenTest, ClickPathPerBox)
         bool starShown;
         bool biTrifocal;
     } cases[] = {
-        { "a plus cylinder gets its minus", "1 .25", &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::LeftCylinder, true,
+        { "a plus cylinder gets its minus", "1 .25", &Frm_Vistrel::Txt_CylinderL, &PairValues::LeftCylinder, true,
             true, 1, "-1.25", true, "NO ERRORS.", 1, false, false },
         { "without the minus rule a plus cylinder is reported", "1 .25", &Frm_Vistrel::Txt_CylinderL,
-            &Frm_Vistrel::LeftCylinder, false, true, 1, "1.25", false, "Left:  Cylinder is Plus! ", 1, true, false },
-        { "a minus add becomes plus and ticks Bi-Trifocal", "- 2", &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD, true,
+            &PairValues::LeftCylinder, false, true, 1, "1.25", false, "Left:  Cylinder is Plus! ", 1, true, false },
+        { "a minus add becomes plus and ticks Bi-Trifocal", "- 2", &Frm_Vistrel::Txt_AddR, &PairValues::RightADD, true,
             true, 1, "2.00", false, "NO ERRORS.", 3, false, true },
-        { "without the plus rule a minus add is reported", "- 2", &Frm_Vistrel::Txt_AddR, &Frm_Vistrel::RightADD, true,
+        { "without the plus rule a minus add is reported", "- 2", &Frm_Vistrel::Txt_AddR, &PairValues::RightADD, true,
             false, 1, "-2", true, "Right:  Add too low! ", 3, true, true },
-        { "an empty value gives an add of .00", "", &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::LeftADD, true, true, 1, ".00",
+        { "an empty value gives an add of .00", "", &Frm_Vistrel::Txt_AddL, &PairValues::LeftADD, true, true, 1, ".00",
             false, "NO ERRORS.", 3, false, true },
-        { "a minus sphere is light yellow", "- 3 .00", &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere, true, true,
+        { "a minus sphere is light yellow", "- 3 .00", &Frm_Vistrel::Txt_SphereL, &PairValues::LeftSphere, true, true,
             1, "-3.00", true, "NO ERRORS.", 0, false, false },
-        { "a plus sphere stays grey", "+ 1 .00", &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::LeftSphere, true, true, 1,
+        { "a plus sphere stays grey", "+ 1 .00", &Frm_Vistrel::Txt_SphereL, &PairValues::LeftSphere, true, true, 1,
             "+1.00", false, "NO ERRORS.", 0, false, false },
-        { "a lone sign in an axis raises its star", "-", &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::RightAxis, true, true,
+        { "a lone sign in an axis raises its star", "-", &Frm_Vistrel::Txt_AxisR, &PairValues::RightAxis, true, true,
             1, "-", false, "Right:  Axis must be numeric! ", 2, true, false },
-        { "two points in a sphere", "1 .25 .50", &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::RightSphere, true, true, 1,
+        { "two points in a sphere", "1 .25 .50", &Frm_Vistrel::Txt_SphereR, &PairValues::RightSphere, true, true, 1,
             "1.25.50", false, "Right:  Double Decimal in Sphere! ", 0, true, false },
-        { "the right lens in Spanish", "1 .25", &Frm_Vistrel::Txt_CylinderR, &Frm_Vistrel::RightCylinder, false, true,
+        { "the right lens in Spanish", "1 .25", &Frm_Vistrel::Txt_CylinderR, &PairValues::RightCylinder, false, true,
             2, "1.25", false, "Derecha:  ¡El cilindro es Plus! ", 1, true, false },
     };
     for (const auto& c : cases) {
@@ -235,7 +235,7 @@ TEST_F(EntryScreenTest, ClickPathPerBox)
         TextBox* box = m->*c.box;
         click(box);
         EXPECT_EQ(utf8(box->text()), c.shown);
-        EXPECT_EQ(utf8(m->*c.variable), c.shown);
+        EXPECT_EQ(utf8(m->entryState().pair.*c.variable), c.shown);
         EXPECT_EQ(BackColor(box), c.yellow ? LightYellow() : LightGrey());
         EXPECT_EQ(status(), c.status);
         EXPECT_EQ(yellowStatus(), c.starShown);

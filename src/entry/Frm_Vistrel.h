@@ -63,6 +63,9 @@ private:
 
 public:
     const entry::EntryState& entryState() const { return m_entry; }
+    // The pair as the boxes show it: the one read of the pair's widgets. The
+    // instrument's PD texts are the held ones.
+    PairValues pairOnScreen() const;
     // ---- Shared state ------------------------------------------------------
     // The current pair as shown and as it will be saved; empty = absent.
     QString &LeftSphere = m_entry.pair.LeftSphere, &LeftCylinder = m_entry.pair.LeftCylinder;

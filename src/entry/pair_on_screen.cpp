@@ -29,3 +29,19 @@ bool Frm_Vistrel::unsavedPairOnScreen() const
 {
     return m_entry.shown.unsaved(lensTexts(), pairBoxValues());
 }
+
+PairValues Frm_Vistrel::pairOnScreen() const
+{
+    PairValues pair = m_entry.pair;
+    pair.InventoryNr = Txt_InventoryNr->text();
+    for (std::size_t box = 0; box < 8; ++box)
+        pair.lens(box) = lensBox(static_cast<entry::LensBox>(box))->text();
+    const auto boxes = pairBoxValues();
+    for (std::size_t mark = 0; mark < kPairMarks; ++mark)
+        pair.marks[mark] = boxes[mark] != 0;
+    pair.PD = Txt_PD->text();
+    pair.Comment = Txt_comment->text();
+    pair.Initials = Txt_Initials->text();
+    pair.RejectedNr = Txt_RejectedNr->text();
+    return pair;
+}

@@ -15,7 +15,8 @@ struct PairValues {
     QString InventoryNr;
     QString LeftSphere, LeftCylinder, LeftAxis, LeftADD;
     QString RightSphere, RightCylinder, RightAxis, RightADD;
-    QString LeftPD, RightPD, pd;
+    QString LeftPD, RightPD, pd; // as the instrument read them
+    QString PD; // the PD box
     std::array<bool, kPairMarks> marks {};
     QString Comment, Initials, RejectedNr;
 

@@ -522,8 +522,8 @@ private:
     bool mayEndWithPairMeasuredMeanwhile();
     bool m_exitPending = false;
     platform::BusyFlag m_exitBusy;
-    entry::ShownPair::LensTexts lensTexts() const;
-    entry::ShownPair::BoxValues pairBoxValues() const;
+    // The flag, gender and size boxes in PairMark order.
+    std::array<CheckBox*, kPairMarks> markBoxes() const;
 
     // ---- Sorted rewrite, deleted list, readers, hand-over (store/) --------
     // The hand-over itself: true when it was done, false when refused, a
@@ -577,6 +577,11 @@ public:
     void CheckAxis(const QString& LensSide);
     void CheckAdd(const QString& LensSide);
     void CheckAll(const QString& LensSide);
+    // The star of `box` raised or lowered: the entry's value, which its label
+    // then shows. The one place a star changes.
+    void setStar(entry::LensBox box, bool raised);
+    void setStars(const entry::LensStars& left, const entry::LensStars& right);
+    void lowerAllStars() { setStars({}, {}); }
     bool CheckDoubleMinus(const QString& CheckField) const;
     bool CheckDoubleDecimal(const QString& CheckField) const;
     void ReCalcSE();
@@ -631,7 +636,6 @@ private:
     void warnLowAdd(bool left);
     TextBox* lensBox(entry::LensBox box) const;
     QString& lensVariable(entry::LensBox box);
-    Label* starOf(entry::LensBox box) const;
     void showCheckOutcome(entry::LensBox box, const entry::CheckResult& result);
     // Text 34 on white, or the fault of the first star still shown.
     void showNoErrorsUnlessStarred();
@@ -639,8 +643,7 @@ private:
     // What a click changed that the double-click following it takes back.
     struct ClickUndo {
         TextBox* box = nullptr;
-        bool ValueConsumed = false, PlusEntered = false;
-        QString LastFieldEntered;
+        entry::KeypadState keypad; // its consumed and plus marks and last box come back
         QString statusText;
         QColor statusColor;
         int reading = 0;
@@ -689,7 +692,7 @@ private:
     void Cmd_Undo_Click() { pressKeypadKey(entry::KeypadKey::Undo); }
     void Cmd_ClearManual_Click() { pressKeypadKey(entry::KeypadKey::Clear); }
     void Txt_Value_Change();
-    entry::KeypadState keypadState() const;
+    // The keypad's new state, its value shown in Txt_Value.
     void setKeypadState(const entry::KeypadState& state);
 
     // Flags, gender, size, comment and initials.

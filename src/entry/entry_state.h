@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entry/check_rules.h"
 #include "entry/keypad.h"
+#include "entry/lens_rules.h"
 #include "entry/shown_pair.h"
 #include "store/pair_values.h"
 
@@ -17,28 +19,36 @@ struct PrintedLabel {
     std::array<qint16, kPairMarks> ticks {}; // PairMark order, 0 or 1
 };
 
-// What "Recall Last Entry" puts back.
-struct RecalledEntry {
-    QString InventoryNr;
-    std::array<QString, 4> Left, Right; // sphere, cylinder, axis, add
+// What "Recall Last Entry" puts back: the pair as the boxes showed it, with
+// its stars and status line.
+struct RecalledEntry : PairValues {
+    LensStars LeftStars {}, RightStars {};
     QString StatusText;
     unsigned int StatusRgb = 0;
-    std::array<bool, 4> LeftStars {}, RightStars {};
-    // Sunglasses, Reading, Scratched, Progressive, Bi_Trifocal, Male, Female, Either, Child.
-    std::array<bool, 9> Flags {};
-    QString PD;
-    QString Comment;
 };
 
 // The pair on the entry screen and everything the entry keeps about it; the
-// window's boxes only show it.
+// window's boxes and stars only show it.
+//
+// Where the boxes and the held pair differ, on purpose, the held pair is what
+// is saved:
+// - a zero cylinder is shown as empty cylinder and axis boxes; the held axis
+//   keeps its value until a new cylinder is taken;
+// - a reading a lensmeter parse found but did not complete (one lens) fills
+//   the held pair without showing it, until the next reading or save;
+// - keyboard entry's print takes the boxes as they show, the save the held pair.
 struct EntryState {
     PairValues pair; // the held pair, as it will be saved
     KeypadState keypad;
     bool minusEntered = false; // kept, read by nothing
+    // The error stars, in LensField order; a star up refuses the save.
+    LensStars leftStars {}, rightStars {};
     ShownPair shown; // the pair as last shown or stored
     PrintedLabel printed;
     RecalledEntry recall;
+
+    bool& star(LensBox box) { return (isLeft(box) ? leftStars : rightStars)[std::size_t(fieldOf(box))]; }
+    bool star(LensBox box) const { return (isLeft(box) ? leftStars : rightStars)[std::size_t(fieldOf(box))]; }
 };
 
 } // namespace entry

@@ -73,6 +73,12 @@ KeypadState takeIntoBox(KeypadState state, QStringView code, QStringView twinCod
     return state;
 }
 
+KeypadState writeValue(KeypadState state, const QString& value)
+{
+    setValue(state, value);
+    return state;
+}
+
 KeypadState startNewPair(KeypadState state)
 {
     setValue(state, QString());

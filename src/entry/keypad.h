@@ -25,6 +25,9 @@ KeypadState pressKey(KeypadState state, KeypadKey key);
 // value; taking it into the twin of the box that last took it clears the plus
 // mark, so "Both" can put the same signed value into both lenses.
 KeypadState takeIntoBox(KeypadState state, QStringView code, QStringView twinCode);
+// A value written into the keypad's box by other code than a key (a stored
+// slot shown, a reading): it forgets the box that took the old one.
+KeypadState writeValue(KeypadState state, const QString& value);
 // A saved pair: the next pair starts with an empty value and no sign marks.
 KeypadState startNewPair(KeypadState state);
 

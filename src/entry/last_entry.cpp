@@ -2,25 +2,20 @@
 
 #include "store/number_forms.h"
 
+namespace {
+
+// The marks Recall Last puts back: the flags and the gender, not the size.
+constexpr std::size_t kRecalledMarks = static_cast<std::size_t>(PairMark::Child) + 1;
+
+} // namespace
+
 void Frm_Vistrel::SaveAsLast()
 {
-    LastEntry.InventoryNr = Txt_InventoryNr->text();
-    for (int field = 0; field < 4; ++field) {
-        LastEntry.Left[field] = lensBox(entry::boxOf(static_cast<entry::LensField>(field), true))->text();
-        LastEntry.Right[field] = lensBox(entry::boxOf(static_cast<entry::LensField>(field), false))->text();
-    }
+    static_cast<PairValues&>(LastEntry) = pairOnScreen();
+    LastEntry.LeftStars = m_entry.leftStars;
+    LastEntry.RightStars = m_entry.rightStars;
     LastEntry.StatusText = Txt_Status->text();
     LastEntry.StatusRgb = BackColor(Txt_Status).rgb();
-    for (int star = 0; star < 4; ++star) {
-        LastEntry.LeftStars[star] = Visible(Lbl_StarL[star]);
-        LastEntry.RightStars[star] = Visible(Lbl_StarR[star]);
-    }
-    const CheckBox* flags[] = { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal, Chk_Male,
-        Chk_Female, Chk_Either, Chk_Child };
-    for (std::size_t i = 0; i < LastEntry.Flags.size(); ++i)
-        LastEntry.Flags[i] = flags[i]->isChecked();
-    LastEntry.PD = Txt_PD->text();
-    LastEntry.Comment = Txt_comment->text();
 }
 
 void Frm_Vistrel::RecallLast()
@@ -29,16 +24,18 @@ void Frm_Vistrel::RecallLast()
     // number once navigation is in place.
     Txt_InventoryNr->setText(LastEntry.InventoryNr);
 
-    const auto recallLens = [this](bool left, const std::array<QString, 4>& values) {
+    // Each box's change handler runs before its value is held: the sphere
+    // and cylinder are written, then held, then the axis and add.
+    const auto recallLens = [this](bool left) {
         using entry::LensField;
         const auto put = [&](LensField field) {
             const entry::LensBox box = entry::boxOf(field, left);
-            lensBox(box)->setText(values[static_cast<int>(field)]);
+            lensBox(box)->setText(LastEntry.lens(std::size_t(box)));
             colourLensBox(lensBox(box));
         };
         const auto keep = [&](LensField field) {
             const entry::LensBox box = entry::boxOf(field, left);
-            lensVariable(box) = values[static_cast<int>(field)];
+            lensVariable(box) = LastEntry.lens(std::size_t(box));
         };
         put(LensField::Sphere);
         put(LensField::Cylinder);
@@ -49,23 +46,19 @@ void Frm_Vistrel::RecallLast()
         keep(LensField::Axis);
         keep(LensField::Add);
     };
-    recallLens(true, LastEntry.Left);
-    recallLens(false, LastEntry.Right);
+    recallLens(true);
+    recallLens(false);
 
     Txt_Status->setText(LastEntry.StatusText);
     setBackColor(Txt_Status, QColor::fromRgb(LastEntry.StatusRgb));
-    for (int star = 0; star < 4; ++star) {
-        Lbl_StarL[star]->setVisible(LastEntry.LeftStars[star]);
-        Lbl_StarR[star]->setVisible(LastEntry.RightStars[star]);
-    }
+    setStars(LastEntry.LeftStars, LastEntry.RightStars);
     // Each box is unticked first; the gender handlers then leave the saved
     // gender alone ticked.
-    CheckBox* flags[] = { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal, Chk_Male,
-        Chk_Female, Chk_Either, Chk_Child };
-    for (std::size_t i = 0; i < LastEntry.Flags.size(); ++i) {
-        flags[i]->setValue(0);
-        if (LastEntry.Flags[i])
-            flags[i]->setValue(1);
+    const auto flags = markBoxes();
+    for (std::size_t mark = 0; mark < kRecalledMarks; ++mark) {
+        flags[mark]->setValue(0);
+        if (LastEntry.marks[mark])
+            flags[mark]->setValue(1);
     }
     Txt_PD->setText(LastEntry.PD);
     Txt_comment->setText(LastEntry.Comment);

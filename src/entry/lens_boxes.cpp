@@ -36,10 +36,18 @@ std::array<Frm_Vistrel::LensPair, 8> Frm_Vistrel::lensPairs()
     return pairs;
 }
 
-Label* Frm_Vistrel::starOf(LensBox box) const
+void Frm_Vistrel::setStar(LensBox box, bool raised)
 {
-    const auto& stars = entry::isLeft(box) ? Lbl_StarL : Lbl_StarR;
-    return stars[static_cast<int>(entry::fieldOf(box))];
+    m_entry.star(box) = raised;
+    (entry::isLeft(box) ? Lbl_StarL : Lbl_StarR)[static_cast<int>(entry::fieldOf(box))]->setVisible(raised);
+}
+
+void Frm_Vistrel::setStars(const entry::LensStars& left, const entry::LensStars& right)
+{
+    for (int index = 0; index < 8; ++index) {
+        const auto box = static_cast<LensBox>(index);
+        setStar(box, (entry::isLeft(box) ? left : right)[index % 4]);
+    }
 }
 
 void Frm_Vistrel::colourLensBox(TextBox* box)
@@ -56,10 +64,10 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
         if (rules == SignRules::Apply)
             target->setText(entry::signRuleText(field, target->text(), settings.addMinus, settings.addPlus));
     };
-    m_clickUndo = { target, ValueConsumed, PlusEntered, LastFieldEntered, Txt_Status->text(), BackColor(Txt_Status),
-        Chk_Reading->value(), ProgressiveLatched };
+    m_clickUndo = { target, m_entry.keypad, Txt_Status->text(), BackColor(Txt_Status), Chk_Reading->value(),
+        ProgressiveLatched };
 
-    const QString value = Txt_Value->text();
+    const QString value = m_entry.keypad.value;
     target->setText(value);
     if (field == LensField::Cylinder)
         signRule();
@@ -71,13 +79,13 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
         if (lensBox(axis)->text().isEmpty())
             lensVariable(axis).clear();
     }
-    ValueConsumed = true;
+    m_entry.keypad.valueConsumed = true;
     // The add's plus rule comes after its variable, which then follows the
     // box through the change handler.
     if (field == LensField::Add)
         signRule();
     colourLensBox(target);
-    setKeypadState(entry::takeIntoBox(keypadState(), entry::fieldCode(box), entry::fieldCode(entry::twinOf(box))));
+    setKeypadState(entry::takeIntoBox(m_entry.keypad, entry::fieldCode(box), entry::fieldCode(entry::twinOf(box))));
     if (field == LensField::Add)
         Chk_Bi_Trifocal->setValue(1);
 
@@ -101,9 +109,9 @@ void Frm_Vistrel::undoClickBefore(TextBox* box)
     // the keypad value and ran the checks; the double-click alone decides.
     if (m_clickUndo.box != box)
         return;
-    ValueConsumed = m_clickUndo.ValueConsumed;
-    PlusEntered = m_clickUndo.PlusEntered;
-    LastFieldEntered = m_clickUndo.LastFieldEntered;
+    m_entry.keypad.valueConsumed = m_clickUndo.keypad.valueConsumed;
+    m_entry.keypad.plusEntered = m_clickUndo.keypad.plusEntered;
+    m_entry.keypad.lastFieldEntered = m_clickUndo.keypad.lastFieldEntered;
     Txt_Status->setText(m_clickUndo.statusText);
     setBackColor(Txt_Status, m_clickUndo.statusColor);
     // ReaderFlagged stays: a pop-up the click showed has been seen.
@@ -136,7 +144,7 @@ void Frm_Vistrel::emptyAdds(LensBox clicked)
     ClearLeftAdd();
     ClearRightAdd();
     Chk_Bi_Trifocal->setValue(0);
-    starOf(clicked)->hide();
+    setStar(clicked, false);
 }
 
 void Frm_Vistrel::addChanged(bool left)
@@ -195,8 +203,8 @@ void Frm_Vistrel::reverseSphereSign(bool left)
 
 void Frm_Vistrel::Txt_PD_Click()
 {
-    Txt_PD->setText(Txt_Value->text());
-    setKeypadState(entry::takeIntoBox(keypadState(), u"PD", {}));
+    Txt_PD->setText(m_entry.keypad.value);
+    setKeypadState(entry::takeIntoBox(m_entry.keypad, u"PD", {}));
     setBackColor(Txt_PD, LightGrey());
 }
 

@@ -52,7 +52,7 @@ bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving, bool* saved)
     for (;;) {
         if (!unsavedPairOnScreen())
             return true;
-        const auto asked = lensTexts();
+        const PairValues asked = pairOnScreen();
         const int language = languageInForce();
         const platform::MsgAnswer answer = platform::messageBox(unsavedPairQuestion(language, leaving),
             platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, Translate(language, TextNr::WarningTitle));
@@ -60,7 +60,7 @@ bool Frm_Vistrel::mayLeaveUnsavedPair(LeavingPair leaving, bool* saved)
             return false;
         // A reading measured while the box stood saved the pair asked about
         // and put its own on screen: the answer was not about that one.
-        if (lensTexts() != asked)
+        if (!entry::sameLenses(pairOnScreen(), asked))
             continue;
         if (answer != platform::MsgAnswer::Yes)
             return true;

@@ -33,13 +33,12 @@ bool Frm_Vistrel::CheckDoubleDecimal(const QString& CheckField) const
 
 void Frm_Vistrel::showCheckOutcome(LensBox box, const entry::CheckResult& result)
 {
-    Label* star = starOf(box);
     if (result.fault) {
         showStatusRefusal(lensText(entry::isLeft(box), result.text));
-        star->show();
+        setStar(box, true);
         return;
     }
-    star->hide();
+    setStar(box, false);
     if (result.statusToValid)
         showNoErrorsUnlessStarred();
 }
@@ -53,7 +52,7 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
     bool starred = false;
     for (int index = 0; index < 8; ++index) {
         const auto box = static_cast<LensBox>(index);
-        if (!Visible(starOf(box)))
+        if (!m_entry.star(box))
             continue;
         starred = true;
         const bool left = entry::isLeft(box);
@@ -71,15 +70,6 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
     setBackColor(Txt_Status, White());
 }
 
-namespace {
-
-entry::LensStars starsShown(const std::array<Label*, 4>& stars)
-{
-    return { Visible(stars[0]), Visible(stars[1]), Visible(stars[2]), Visible(stars[3]) };
-}
-
-} // namespace
-
 void Frm_Vistrel::CheckSphere(const QString& LensSide)
 {
     const LensBox box = entry::boxOf(LensField::Sphere, entry::isLeftSide(LensSide));
@@ -92,9 +82,9 @@ void Frm_Vistrel::CheckCylinder(const QString& LensSide)
     const bool left = entry::isLeftSide(LensSide);
     const LensBox box = entry::boxOf(LensField::Cylinder, left);
     // Only this lens's star: the other lens's cylinder keeps its fault.
-    starOf(box)->hide();
+    setStar(box, false);
     const auto result = entry::checkCylinder(
-        lensBox(box)->text(), Settings::current().maxCylinder, starsShown(left ? Lbl_StarL : Lbl_StarR));
+        lensBox(box)->text(), Settings::current().maxCylinder, left ? m_entry.leftStars : m_entry.rightStars);
     showCheckOutcome(box, result);
     ReCalcSE();
 }
@@ -103,7 +93,7 @@ void Frm_Vistrel::CheckAxis(const QString& LensSide)
 {
     const bool left = entry::isLeftSide(LensSide);
     const LensBox box = entry::boxOf(LensField::Axis, left);
-    showCheckOutcome(box, entry::checkAxis(lensBox(box)->text(), left, starsShown(left ? Lbl_StarL : Lbl_StarR)));
+    showCheckOutcome(box, entry::checkAxis(lensBox(box)->text(), left, left ? m_entry.leftStars : m_entry.rightStars));
 }
 
 void Frm_Vistrel::CheckAdd(const QString& LensSide)
@@ -115,7 +105,7 @@ void Frm_Vistrel::CheckAdd(const QString& LensSide)
     add->setText(entry::addWithoutBlanks(add->text()));
     const Settings& settings = Settings::current();
     showCheckOutcome(
-        box, entry::checkAdd(add->text(), settings.maxAdd, settings.minAdd, starsShown(left ? Lbl_StarL : Lbl_StarR)));
+        box, entry::checkAdd(add->text(), settings.maxAdd, settings.minAdd, left ? m_entry.leftStars : m_entry.rightStars));
 
     if (!settings.addEqual)
         return;

@@ -1,19 +1,22 @@
 #include "entry/shown_pair.h"
 
-#include <algorithm>
-
 namespace entry {
 
-void ShownPair::note(const LensTexts& lenses, const BoxValues& boxes)
+bool sameLenses(const PairValues& a, const PairValues& b)
 {
-    m_lenses = lenses;
-    m_boxes = boxes;
+    for (std::size_t box = 0; box < 8; ++box) {
+        if (a.lens(box) != b.lens(box))
+            return false;
+    }
+    return true;
 }
 
-bool ShownPair::unsaved(const LensTexts& lenses, const BoxValues& boxes) const
+bool ShownPair::unsaved(const PairValues& onScreen) const
 {
-    const bool empty = std::all_of(lenses.begin(), lenses.end(), [](const QString& text) { return text.isEmpty(); });
-    return !empty && (lenses != m_lenses || boxes != m_boxes);
+    bool empty = true;
+    for (std::size_t box = 0; box < 8; ++box)
+        empty = empty && onScreen.lens(box).isEmpty();
+    return !empty && (!sameLenses(onScreen, m_pair) || onScreen.marks != m_pair.marks);
 }
 
 } // namespace entry

@@ -1,28 +1,24 @@
 #pragma once
 
-#include <QString>
-
-#include <array>
+#include "store/pair_values.h"
 
 namespace entry {
+
+// The eight lens texts of two pairs are the same.
+bool sameLenses(const PairValues& a, const PairValues& b);
 
 // The pair as the screen last showed it, stored or just cleared, to tell an
 // edit the operator has not saved from a pair shown as it is stored.
 class ShownPair {
 public:
-    // The eight lens boxes in entry::LensBox order; the flag, gender and
-    // size boxes.
-    using LensTexts = std::array<QString, 8>;
-    using BoxValues = std::array<int, 12>;
-
-    void note(const LensTexts& lenses, const BoxValues& boxes);
+    void note(const PairValues& shown) { m_pair = shown; }
     // A stored pair given another flag, gender or size is an edit the save
     // would keep, as much as a changed lens; empty lens boxes hold no pair.
-    bool unsaved(const LensTexts& lenses, const BoxValues& boxes) const;
+    // Only the lens texts and the twelve marks count.
+    bool unsaved(const PairValues& onScreen) const;
 
 private:
-    LensTexts m_lenses;
-    BoxValues m_boxes {};
+    PairValues m_pair;
 };
 
 } // namespace entry

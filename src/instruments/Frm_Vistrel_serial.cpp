@@ -485,13 +485,8 @@ void Frm_Vistrel::DisplayReadingAndAutoPrint()
     }
     // A star raised by a value keyed before the reading came stands for a
     // value the reading has replaced: left up, it would refuse this pair.
-    bool starred = false;
-    for (const auto* stars : { &Lbl_StarL, &Lbl_StarR }) {
-        for (Label* star : *stars) {
-            starred = starred || Visible(star);
-            star->hide();
-        }
-    }
+    const bool starred = m_entry.leftStars != entry::LensStars {} || m_entry.rightStars != entry::LensStars {};
+    lowerAllStars();
     if (starred)
         showNoErrorsUnlessStarred();
     // A reading the log discarded (also by the add boxes just filled) is

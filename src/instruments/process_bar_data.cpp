@@ -16,7 +16,6 @@ namespace {
 // The main window's boxes with their variables of one lens.
 struct LensFields {
     Frm_Vistrel::LensPair sphere, cylinder, axis, add;
-    std::array<Label*, 4>& stars;
 };
 
 LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
@@ -26,8 +25,7 @@ LensFields fieldsOf(Frm_Vistrel& main, Lens lens)
     const auto pair
         = [&](entry::LensField field) { return pairs[static_cast<std::size_t>(entry::boxOf(field, left))]; };
     using entry::LensField;
-    return { pair(LensField::Sphere), pair(LensField::Cylinder), pair(LensField::Axis), pair(LensField::Add),
-        left ? main.Lbl_StarL : main.Lbl_StarR };
+    return { pair(LensField::Sphere), pair(LensField::Cylinder), pair(LensField::Axis), pair(LensField::Add) };
 }
 
 Lens otherLens(Lens lens)
@@ -116,8 +114,8 @@ void Frm_BarReader::clearLens(Lens lens)
         field.box->clear();
         field.variable->clear();
     }
-    for (Label* star : fields.stars)
-        star->hide();
+    for (int field = 0; field < 4; ++field)
+        main.setStar(entry::boxOf(static_cast<entry::LensField>(field), lens == Lens::Left), false);
     main.Txt_Status->clear();
     setBackColor(main.Txt_Status, White());
 }

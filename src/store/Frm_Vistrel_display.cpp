@@ -19,10 +19,7 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     // Every box's check raises its own star again; a star left from the pair
     // shown before would make a valid record's checks report its fault.
-    for (Label* star : Lbl_StarL)
-        star->hide();
-    for (Label* star : Lbl_StarR)
-        star->hide();
+    lowerAllStars();
     if (!slot.Occupied) {
         showVacantSlot();
         return;

@@ -61,12 +61,9 @@ SaveState Frm_Vistrel::saveState(SaveRequest request) const
     state.KeyboardNoSave = KeyboardNoSave;
     state.SingleLensSeen = SingleLensSeen;
     state.RewriteInventoryInProgress = RewriteInventoryInProgress;
-    state.left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD };
-    state.right = { RightSphere, RightCylinder, RightAxis, RightADD };
-    for (std::size_t i = 0; i < state.leftStars.size(); ++i) {
-        state.leftStars[i] = Visible(Lbl_StarL[i]);
-        state.rightStars[i] = Visible(Lbl_StarR[i]);
-    }
+    state.pair = m_entry.pair;
+    state.leftStars = m_entry.leftStars;
+    state.rightStars = m_entry.rightStars;
     state.inventoryNr = leadingNumber(Txt_InventoryNr->text());
     state.lowestAllowed = settings.lowestAllowedNumber;
     state.highestLoaded = highestLoaded();
@@ -181,10 +178,7 @@ void Frm_Vistrel::clearScreenAfterSave(bool lineWritten, const QString& tailMend
     }
     setBackColor(Txt_Status, QColor(255, 255, 255));
     Txt_Status->setText(Translate(LanguageNumber, TextNr::NoErrors));
-    for (Label* star : Lbl_StarL)
-        star->hide();
-    for (Label* star : Lbl_StarR)
-        star->hide();
+    lowerAllStars();
     Txt_Prior_Reading->setText(Txt_Reading->text());
     // Only a line on the disk is reported as saved.
     Lbl_Success->setText(Txt_InventoryNr->text()

@@ -9,19 +9,17 @@
 
 namespace {
 
-enum Field { Sphere, Cylinder, Axis, Add };
-
 bool withinQuarter(const QString& text)
 {
     return std::fabs(leadingNumber(text)) <= 0.25;
 }
 
 // A cylinder without its axis, or an axis without its cylinder.
-int cylinderAxisRefusal(const std::array<QString, 4>& lens, int axisMissing, int cylinderMissing)
+int cylinderAxisRefusal(const QString& cylinder, const QString& axis, int axisMissing, int cylinderMissing)
 {
-    if (!lens[Cylinder].isEmpty() && lens[Axis].isEmpty())
+    if (!cylinder.isEmpty() && axis.isEmpty())
         return axisMissing;
-    if (lens[Cylinder].isEmpty() && !lens[Axis].isEmpty())
+    if (cylinder.isEmpty() && !axis.isEmpty())
         return cylinderMissing;
     return 0;
 }
@@ -53,8 +51,9 @@ SaveDecision decideSave(const SaveState& s)
         d.clearKeyboardNoSave = true;
         return d;
     }
-    const bool leftBlank = s.left[Sphere].isEmpty();
-    if (leftBlank || (!s.SingleLensSeen && s.right[Sphere].isEmpty())) {
+    const PairValues& p = s.pair;
+    const bool leftBlank = p.LeftSphere.isEmpty();
+    if (leftBlank || (!s.SingleLensSeen && p.RightSphere.isEmpty())) {
         if (mayEndSilently && s.FormStartup) {
             d.verdict = SaveDecision::Verdict::EndSilently;
             d.clearFormStartup = true;
@@ -62,9 +61,11 @@ SaveDecision decideSave(const SaveState& s)
         }
         return refuse(leftBlank ? TextNr::LeftSphereBlank : TextNr::RightSphereBlank);
     }
-    if (const int text = cylinderAxisRefusal(s.left, TextNr::LeftAxisMissing, TextNr::LeftCylinderMissing))
+    if (const int text
+        = cylinderAxisRefusal(p.LeftCylinder, p.LeftAxis, TextNr::LeftAxisMissing, TextNr::LeftCylinderMissing))
         return refuse(text);
-    if (const int text = cylinderAxisRefusal(s.right, TextNr::RightAxisMissing, TextNr::RightCylinderMissing))
+    if (const int text
+        = cylinderAxisRefusal(p.RightCylinder, p.RightAxis, TextNr::RightAxisMissing, TextNr::RightCylinderMissing))
         return refuse(text);
     if (!s.RewriteInventoryInProgress) {
         for (std::size_t i = 0; i < s.rightStars.size(); ++i) {
@@ -82,9 +83,9 @@ SaveDecision decideSave(const SaveState& s)
             return refuse(0, SaveDecision::NumberRefusal::TooHigh);
     }
 
-    d.askClearGlass = !s.RewriteInventoryInProgress && withinQuarter(s.left[Sphere]) && withinQuarter(s.right[Sphere])
-        && withinQuarter(s.left[Cylinder]) && withinQuarter(s.right[Cylinder]) && leadingNumber(s.left[Add]) == 0
-        && leadingNumber(s.right[Add]) == 0;
+    d.askClearGlass = !s.RewriteInventoryInProgress && withinQuarter(p.LeftSphere) && withinQuarter(p.RightSphere)
+        && withinQuarter(p.LeftCylinder) && withinQuarter(p.RightCylinder) && leadingNumber(p.LeftADD) == 0
+        && leadingNumber(p.RightADD) == 0;
     // The rewrite puts each stored pair back by design; any other save over
     // one would drop it at the next rewrite, unseen.
     d.askReplace = !s.RewriteInventoryInProgress && s.request != SaveRequest::Rewrite && s.lineWanted

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/pair_values.h"
 #include "store/save_outcome.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 #include <array>
 #include <optional>
 
-// The record save's decisions, on the values the window gathers for them:
+// The record save's decisions, on the entry's values and the settings:
 // whether a request ends silently, is refused, or goes on to its questions.
 
 struct SaveState {
@@ -16,9 +17,8 @@ struct SaveState {
     bool KeyboardNoSave = false;
     bool SingleLensSeen = false;
     bool RewriteInventoryInProgress = false;
-    // The lens texts as held: left then right; sphere, cylinder, axis, add.
-    std::array<QString, 4> left, right;
-    // The error stars shown, by field: sphere, cylinder, axis, add.
+    PairValues pair; // as held, as it will be saved
+    // The error stars, by field: sphere, cylinder, axis, add.
     std::array<bool, 4> leftStars {}, rightStars {};
     double inventoryNr = 0; // the number box's leading number
     double lowestAllowed = 0; // the options' lowest allowed number

@@ -737,10 +737,7 @@ TEST_F(EntryScreenTest, RecallLastBringsBackChildStarsAndAYellowStatus)
     m->SaveAsLast();
 
     // The screen as the save leaves it.
-    for (int field = 0; field < 4; ++field) {
-        m->Lbl_StarL[field]->hide();
-        m->Lbl_StarR[field]->hide();
-    }
+    m->lowerAllStars();
     for (TextBox* box : { m->Txt_SphereL, m->Txt_CylinderL, m->Txt_AxisR })
         box->setText(QString());
     m->Txt_Status->setText(QStringLiteral("NO ERRORS."));

@@ -627,7 +627,7 @@ TEST_F(PrintCommandTest, ThePrintsWordGoesWhenTheScreenLeavesThePairPrinted)
         { "a refused save leaves the pair printed on screen",
             [&] {
                 savableWithoutFile();
-                main().Lbl_StarL[0]->show();
+                main().setStar(entry::LensBox::SphereL, true);
                 click(main().Cmd_SaveClear);
             },
             {}, "00123", "00123 printed successfully..." },

@@ -17,8 +17,8 @@ using Verdict = SaveDecision::Verdict;
 SaveState plainPair()
 {
     SaveState s;
-    s.left = { QStringLiteral("-2.25"), QString(), QString(), QString() };
-    s.right = { QStringLiteral("-2.00"), QString(), QString(), QString() };
+    s.pair.LeftSphere = QStringLiteral("-2.25");
+    s.pair.RightSphere = QStringLiteral("-2.00");
     s.inventoryNr = 57;
     s.lowestAllowed = 1;
     return s;
@@ -65,8 +65,8 @@ template <typename... F> std::function<void(SaveState&)> all(F... steps)
 {
     return [=](SaveState& s) { (steps(s), ...); };
 }
-const auto leftSphere = [](const char* text) { return [=](SaveState& s) { s.left[0] = QString::fromLatin1(text); }; };
-const auto rightSphere = [](const char* text) { return [=](SaveState& s) { s.right[0] = QString::fromLatin1(text); }; };
+const auto leftSphere = [](const char* text) { return [=](SaveState& s) { s.pair.LeftSphere = QString::fromLatin1(text); }; };
+const auto rightSphere = [](const char* text) { return [=](SaveState& s) { s.pair.RightSphere = QString::fromLatin1(text); }; };
 const auto startUp = [](SaveState& s) {
     s.FormStartup = true;
     s.KeyboardNoSave = true;
@@ -81,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveRules,
             all(rightSphere(""), [](SaveState& s) { s.SingleLensSeen = true; }), Verdict::Go },
         Case { "left cylinder without axis before any star",
             [](SaveState& s) {
-                s.left[1] = QStringLiteral("-1.00");
+                s.pair.LeftCylinder = QStringLiteral("-1.00");
                 s.rightStars[0] = true;
             },
             Verdict::Refuse, 245 },
-        Case { "left axis without cylinder", [](SaveState& s) { s.left[2] = QStringLiteral("90"); }, Verdict::Refuse,
+        Case { "left axis without cylinder", [](SaveState& s) { s.pair.LeftAxis = QStringLiteral("90"); }, Verdict::Refuse,
             246 },
-        Case { "right cylinder without axis", [](SaveState& s) { s.right[1] = QStringLiteral("-1.00"); },
+        Case { "right cylinder without axis", [](SaveState& s) { s.pair.RightCylinder = QStringLiteral("-1.00"); },
             Verdict::Refuse, 247 },
-        Case { "right axis without cylinder", [](SaveState& s) { s.right[2] = QStringLiteral("90"); }, Verdict::Refuse,
+        Case { "right axis without cylinder", [](SaveState& s) { s.pair.RightAxis = QStringLiteral("90"); }, Verdict::Refuse,
             248 },
         Case { "left sphere star before right add star",
             [](SaveState& s) {
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveRules,
         Case {
             "clear glass is asked", all(leftSphere(".25"), rightSphere("-.25")), Verdict::Go, 0, false, false, true },
         Case { "an add is no clear glass",
-            all(leftSphere(".25"), rightSphere("-.25"), [](SaveState& s) { s.left[3] = QStringLiteral(".75"); }),
+            all(leftSphere(".25"), rightSphere("-.25"), [](SaveState& s) { s.pair.LeftADD = QStringLiteral(".75"); }),
             Verdict::Go },
         // The silent ends belong to the hand-over's requests.
         Case { "start-up: the hand-over's first request with a blank sphere ends silently",

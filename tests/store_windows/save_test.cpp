@@ -119,7 +119,7 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
         { "left cylinder without axis, before any star",
             [](Frm_Vistrel& w) {
                 SaveTest::enter(w, { "-2.25", "-1.00", "", "", "-2.00", "", "", "" });
-                w.Lbl_StarR[0]->show();
+                w.setStar(entry::LensBox::SphereR, true);
             },
             {}, SaveOutcome::Refused, nullptr, "Cannot SAVE!  No left axis with cyl.", "57", "" },
         { "left axis without cylinder", values({ "-2.25", "", "90", "", "-2.00", "", "", "" }), {},
@@ -130,19 +130,19 @@ TEST_F(SaveTest, EntryStatesGiveLineSlotScreenAndNumber)
             SaveOutcome::Refused, nullptr, "Cannot SAVE!  No right Cyl with axis.", "57", "" },
         { "left sphere star before right add star",
             [](Frm_Vistrel& w) {
-                w.Lbl_StarL[0]->show();
-                w.Lbl_StarR[3]->show();
+                w.setStar(entry::LensBox::SphereL, true);
+                w.setStar(entry::LensBox::AddR, true);
             },
             {}, SaveOutcome::Refused, nullptr, "Cannot SAVE!  Clear Left error flag.", "57", "" },
         { "right star of the same field first",
             [](Frm_Vistrel& w) {
-                w.Lbl_StarL[1]->show();
-                w.Lbl_StarR[1]->show();
+                w.setStar(entry::LensBox::CylinderL, true);
+                w.setStar(entry::LensBox::CylinderR, true);
             },
             {}, SaveOutcome::Refused, nullptr, "Cannot SAVE!  Clear Right error flag.", "57", "" },
         { "the rewrite saves a starred pair",
             [](Frm_Vistrel& w) {
-                w.Lbl_StarL[0]->show();
+                w.setStar(entry::LensBox::SphereL, true);
                 w.RewriteInventoryInProgress = true;
             },
             {}, SaveOutcome::Saved, "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,{stamp}", "NO ERRORS.", "58",
@@ -384,7 +384,7 @@ TEST_F(SaveTest, RewriteModeKeepsTheStoredDateTimeAndError)
     slot.Time = QStringLiteral("15:05:09");
     window.RewriteMode = true;
     window.RewriteInventoryInProgress = true;
-    window.Lbl_StarL[0]->show();
+    window.setStar(entry::LensBox::SphereL, true);
     EXPECT_EQ(window.saveDuringRewrite(), SaveOutcome::Saved);
     EXPECT_EQ(bytesOf(inventoryPath()), kOld + "57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,,17.01.2021,15:05:09\r\n");
     EXPECT_TRUE(window.InventoryTable[57].ErrorFlag);

@@ -128,6 +128,22 @@ int faultText(int field, bool leftLens, QStringView value, const CheckLimits& li
     return 0;
 }
 
+StarredFault starredFault(
+    const LensStars& left, const LensStars& right, const PairValues& shown, const CheckLimits& limits)
+{
+    StarredFault fault;
+    for (std::size_t box = 0; box < 8; ++box) {
+        fault.leftLens = box < 4;
+        if (!(fault.leftLens ? left : right)[box % 4])
+            continue;
+        fault.starred = true;
+        fault.text = faultText(int(box % 4), fault.leftLens, shown.lens(box), limits);
+        if (fault.text)
+            return fault;
+    }
+    return fault;
+}
+
 QString sphericalEquivalentText(QStringView sphere, QStringView cylinder)
 {
     const double se = leadingNumber(sphere) + leadingNumber(cylinder) / 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/pair_values.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -47,6 +49,16 @@ struct CheckLimits {
 // The text the check of one field (the star index) leaves for `value` on a
 // fault, 0 when it passes: what a star that still shows stands for.
 int faultText(int field, bool leftLens, QStringView value, const CheckLimits& limits);
+// What the status line must say beside the stars still up: the fault of the
+// first raised star, in the lens boxes' order, whose value in `shown` still
+// fails. `starred` when any star is up.
+struct StarredFault {
+    bool starred = false;
+    bool leftLens = false;
+    int text = 0; // 0: every raised star's value passes now (the limits changed)
+};
+StarredFault starredFault(
+    const LensStars& left, const LensStars& right, const PairValues& shown, const CheckLimits& limits);
 
 // Sphere plus half the cylinder, as the SE box shows it: "##.00", at most six
 // characters (else six "*"), no blanks.

@@ -32,16 +32,18 @@ struct RecalledEntry : PairValues {
 //
 // Where the boxes and the held pair differ, on purpose, the held pair is what
 // is saved:
-// - a zero cylinder is shown as empty cylinder and axis boxes; the held axis
-//   keeps its value until a new cylinder is taken;
-// - a reading a lensmeter parse found but did not complete (one lens) fills
-//   the held pair without showing it, until the next reading or save;
-// - keyboard entry's print takes the boxes as they show, the save the held pair.
+// - a stored zero cylinder shows as empty cylinder and axis boxes; the held
+//   cylinder and axis keep the stored values until a new cylinder is taken;
+// - a lensmeter reading that found one lens only is not taken: the held lens
+//   texts stay as they were; the instrument's PD texts are held, never shown;
+// - with keyboard entry a print first copies the boxes (and the PD box into
+//   pd) into the held pair.
 struct EntryState {
     PairValues pair; // the held pair, as it will be saved
     KeypadState keypad;
     bool minusEntered = false; // kept, read by nothing
-    // The error stars, in LensField order; a star up refuses the save.
+    // The error stars, in LensField order; a star up refuses the save but the
+    // rewrite's.
     LensStars leftStars {}, rightStars {};
     ShownPair shown; // the pair as last shown or stored
     PrintedLabel printed;

@@ -46,25 +46,14 @@ void Frm_Vistrel::showCheckOutcome(LensBox box, const entry::CheckResult& result
 void Frm_Vistrel::showNoErrorsUnlessStarred()
 {
     // A star still up is a fault still there: "NO ERRORS." beside it would
-    // tell the operator the pair can be saved.
+    // tell the operator the pair can be saved. A star whose value passes now
+    // (limits changed since) keeps what the status line says.
     const Settings& settings = Settings::current();
-    const entry::CheckLimits limits { settings.maxSphere, settings.maxCylinder, settings.maxAdd, settings.minAdd };
-    bool starred = false;
-    for (int index = 0; index < 8; ++index) {
-        const auto box = static_cast<LensBox>(index);
-        if (!m_entry.star(box))
-            continue;
-        starred = true;
-        const bool left = entry::isLeft(box);
-        const int fault = entry::faultText(static_cast<int>(entry::fieldOf(box)), left, lensBox(box)->text(), limits);
-        if (fault == 0)
-            continue;
-        showStatusRefusal(lensText(left, fault));
-        return;
-    }
-    // A star whose value passes now (limits changed since) keeps what the
-    // status line says.
-    if (starred)
+    const auto fault = entry::starredFault(m_entry.leftStars, m_entry.rightStars, pairOnScreen(),
+        { settings.maxSphere, settings.maxCylinder, settings.maxAdd, settings.minAdd });
+    if (fault.text)
+        showStatusRefusal(lensText(fault.leftLens, fault.text));
+    if (fault.starred)
         return;
     Txt_Status->setText(Translate(LanguageNumber, TextNr::NoErrors));
     setBackColor(Txt_Status, White());

@@ -216,3 +216,38 @@ TEST(SphericalEquivalent, TwoDecimalsNoBlanksAtMostSixCharacters)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Checks, TheStatusBesideTheStarsTellsTheFirstStarStillFailing)
+{
+    const CheckLimits limits { 18, 8, 6, .75 };
+    PairValues shown;
+    shown.LeftSphere = QStringLiteral("-2.00"); // passes
+    shown.LeftAxis = QStringLiteral("-5");
+    shown.RightSphere = QStringLiteral("-19.00");
+    shown.RightADD = QStringLiteral(".50");
+    const struct {
+        const char* behaviour;
+        LensStars left, right;
+        StarredFault expected;
+    } cases[] = {
+        { "no star up", {}, {}, { false, false, 0 } },
+        { "a star whose value passes now says nothing", { true, false, false, false }, {}, { true, true, 0 } },
+        { "the left lens before the right", { false, false, true, false }, { true, false, false, false },
+            { true, true, TextNr::AxisNegativeLeft } },
+        { "a passing star is passed over for the next", { true, false, false, false },
+            { false, false, false, true }, { true, false, TextNr::AddTooLow } },
+        { "the sphere before the add of a lens", {}, { true, false, false, true },
+            { true, false, TextNr::SphereTooHigh } },
+    };
+    for (const auto& c : cases) {
+        const StarredFault fault = starredFault(c.left, c.right, shown, limits);
+        EXPECT_EQ(fault.starred, c.expected.starred) << c.behaviour;
+        EXPECT_EQ(fault.text, c.expected.text) << c.behaviour;
+        if (c.expected.text)
+            EXPECT_EQ(fault.leftLens, c.expected.leftLens) << c.behaviour;
+    }
+}
+
+} // namespace

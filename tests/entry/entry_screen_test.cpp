@@ -77,7 +77,14 @@ protected:
     }
     std::string status() const { return utf8(m->Txt_Status->text()); }
     bool yellowStatus() const { return BackColor(m->Txt_Status) == LightYellow(); }
-    bool star(bool left, int field) const { return Visible((left ? m->Lbl_StarL : m->Lbl_StarR)[field]); }
+    // The star as its label shows it, which must be the entry's value.
+    bool star(bool left, int field) const
+    {
+        const bool shown = Visible((left ? m->Lbl_StarL : m->Lbl_StarR)[field]);
+        const auto& stars = left ? m->entryState().leftStars : m->entryState().rightStars;
+        EXPECT_EQ(stars[field], shown) << (left ? "left" : "right") << " star " << field;
+        return shown;
+    }
     std::string ticked() const
     {
         std::string names;
@@ -778,6 +785,31 @@ TEST_F(EntryScreenTest, ANewPairFreesTheSignKeys)
     EXPECT_EQ(m->Txt_Value->text(), u"-1.00");
     click(m->Txt_SphereL);
     EXPECT_EQ(m->LeftSphere, u"-1.00");
+}
+
+TEST_F(EntryScreenTest, TheStarsAndTheKeypadValueAreTheEntrysValues)
+{
+    keys("- 1 9 .00");
+    EXPECT_EQ(m->entryState().keypad.value, u"-19.00");
+    click(m->Txt_SphereL);
+    EXPECT_TRUE(star(true, 0));
+    EXPECT_TRUE(m->entryState().leftStars[0]);
+    // A value another window writes into the keypad box is the one taken.
+    m->Txt_Value->setText(QStringLiteral("-2.00"));
+    EXPECT_EQ(m->entryState().keypad.value, u"-2.00");
+    EXPECT_TRUE(m->LastFieldEntered.isEmpty());
+    click(m->Txt_SphereL);
+    EXPECT_EQ(m->LeftSphere, u"-2.00");
+    EXPECT_FALSE(star(true, 0));
+    EXPECT_EQ(m->LastFieldEntered, u"LSphere");
+    // The save reads the star's value: one raised by code refuses the pair.
+    keys("- 1 .00");
+    click(m->Txt_SphereR);
+    m->setStar(entry::LensBox::AxisR, true);
+    EXPECT_TRUE(star(false, 2));
+    click(m->Cmd_SaveClear);
+    EXPECT_EQ(status(), "Cannot SAVE!  Clear Right error flag.");
+    EXPECT_EQ(m->LeftSphere, u"-2.00");
 }
 
 TEST_F(EntryScreenTest, TheTagReadsManualEntryInitialsAndTheCommentBox)

@@ -91,4 +91,37 @@ TEST(Keypad, TheBoxThatTookTheValueIsForgottenWhenTheValueChanges)
     EXPECT_TRUE(press("2 L 3").undoValue.isEmpty());
 }
 
+TEST(Keypad, AValueWrittenIntoTheBoxByOtherCodeIsTheKeypadsValue)
+{
+    const struct {
+        const char* behaviour;
+        const char* keys;
+        const char* written;
+        const char* then;
+        const char* value;
+    } cases[] = {
+        { "the next key extends a written value no box took", "2", "-1.00", "5", "-1.005" },
+        { "a box takes the written value: the next key starts anew", "2", "-1.00", "L 5", "5" },
+        { "written after a box took the value: the next key starts anew", "2 L", "-1.00", "5", "5" },
+        { "undo goes back past the written value", "2 3", "-1.00", "U", "2" },
+        { "an emptied value starts anew", "2 L", "", "4", "4" },
+    };
+    for (const auto& c : cases) {
+        KeypadState state = writeValue(press(c.keys), QString::fromLatin1(c.written));
+        EXPECT_EQ(state.value, QString::fromLatin1(c.written)) << c.behaviour;
+        for (const QString& key : QString::fromLatin1(c.then).split(u' ')) {
+            if (key == u"L")
+                state = takeIntoBox(state, u"LSphere", u"RSphere");
+            else if (key == u"U")
+                state = pressKey(state, KeypadKey::Undo);
+            else
+                state = pressValueKey(state, key);
+        }
+        EXPECT_EQ(state.value, QString::fromLatin1(c.value)) << c.behaviour;
+    }
+    // Another value forgets the box that took the old one; the same value does not.
+    EXPECT_TRUE(writeValue(press("2 L"), QStringLiteral("3")).lastFieldEntered.isEmpty());
+    EXPECT_EQ(writeValue(press("2 L"), QStringLiteral("2")).lastFieldEntered, u"LSphere");
+}
+
 } // namespace

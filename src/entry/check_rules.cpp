@@ -129,8 +129,9 @@ int faultText(int field, bool leftLens, QStringView value, const CheckLimits& li
 }
 
 StarredFault starredFault(
-    const LensStars& left, const LensStars& right, const PairValues& shown, const CheckLimits& limits)
+    const LensStars& left, const LensStars& right, const PairValues& shown, const Settings& settings)
 {
+    const CheckLimits limits { settings.maxSphere, settings.maxCylinder, settings.maxAdd, settings.minAdd };
     StarredFault fault;
     for (std::size_t box = 0; box < 8; ++box) {
         fault.leftLens = box < 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/settings.h"
 #include "store/pair_values.h"
 
 #include <QString>
@@ -51,14 +52,14 @@ struct CheckLimits {
 int faultText(int field, bool leftLens, QStringView value, const CheckLimits& limits);
 // What the status line must say beside the stars still up: the fault of the
 // first raised star, in the lens boxes' order, whose value in `shown` still
-// fails. `starred` when any star is up.
+// fails under the limits of `settings`. `starred` when any star is up.
 struct StarredFault {
     bool starred = false;
     bool leftLens = false;
     int text = 0; // 0: every raised star's value passes now (the limits changed)
 };
 StarredFault starredFault(
-    const LensStars& left, const LensStars& right, const PairValues& shown, const CheckLimits& limits);
+    const LensStars& left, const LensStars& right, const PairValues& shown, const Settings& settings);
 
 // Sphere plus half the cylinder, as the SE box shows it: "##.00", at most six
 // characters (else six "*"), no blanks.

@@ -48,9 +48,7 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
     // A star still up is a fault still there: "NO ERRORS." beside it would
     // tell the operator the pair can be saved. A star whose value passes now
     // (limits changed since) keeps what the status line says.
-    const Settings& settings = Settings::current();
-    const auto fault = entry::starredFault(m_entry.leftStars, m_entry.rightStars, pairOnScreen(),
-        { settings.maxSphere, settings.maxCylinder, settings.maxAdd, settings.minAdd });
+    const auto fault = entry::starredFault(m_entry.leftStars, m_entry.rightStars, pairOnScreen(), Settings::current());
     if (fault.text)
         showStatusRefusal(lensText(fault.leftLens, fault.text));
     if (fault.starred)
@@ -93,8 +91,8 @@ void Frm_Vistrel::CheckAdd(const QString& LensSide)
     // Writing the box runs its change handler before the tests read it.
     add->setText(entry::addWithoutBlanks(add->text()));
     const Settings& settings = Settings::current();
-    showCheckOutcome(
-        box, entry::checkAdd(add->text(), settings.maxAdd, settings.minAdd, left ? m_entry.leftStars : m_entry.rightStars));
+    showCheckOutcome(box,
+        entry::checkAdd(add->text(), settings.maxAdd, settings.minAdd, left ? m_entry.leftStars : m_entry.rightStars));
 
     if (!settings.addEqual)
         return;

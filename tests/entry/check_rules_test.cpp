@@ -221,7 +221,11 @@ namespace {
 
 TEST(Checks, TheStatusBesideTheStarsTellsTheFirstStarStillFailing)
 {
-    const CheckLimits limits { 18, 8, 6, .75 };
+    Settings settings;
+    settings.maxSphere = 18;
+    settings.maxCylinder = 8;
+    settings.maxAdd = 6;
+    settings.minAdd = .75;
     PairValues shown;
     shown.LeftSphere = QStringLiteral("-2.00"); // passes
     shown.LeftAxis = QStringLiteral("-5");
@@ -236,13 +240,13 @@ TEST(Checks, TheStatusBesideTheStarsTellsTheFirstStarStillFailing)
         { "a star whose value passes now says nothing", { true, false, false, false }, {}, { true, true, 0 } },
         { "the left lens before the right", { false, false, true, false }, { true, false, false, false },
             { true, true, TextNr::AxisNegativeLeft } },
-        { "a passing star is passed over for the next", { true, false, false, false },
-            { false, false, false, true }, { true, false, TextNr::AddTooLow } },
+        { "a passing star is passed over for the next", { true, false, false, false }, { false, false, false, true },
+            { true, false, TextNr::AddTooLow } },
         { "the sphere before the add of a lens", {}, { true, false, false, true },
             { true, false, TextNr::SphereTooHigh } },
     };
     for (const auto& c : cases) {
-        const StarredFault fault = starredFault(c.left, c.right, shown, limits);
+        const StarredFault fault = starredFault(c.left, c.right, shown, settings);
         EXPECT_EQ(fault.starred, c.expected.starred) << c.behaviour;
         EXPECT_EQ(fault.text, c.expected.text) << c.behaviour;
         if (c.expected.text)

@@ -46,25 +46,22 @@ TEST(ShownPair, TellsAnEditFromThePairShown)
     } cases[] = {
         { "the pair as it was shown", stored(), false },
         { "a lens value changed", edited([](PairValues& p) { p.LeftAxis = QStringLiteral("95"); }), true },
-        { "only the frame size changed",
-            edited([](PairValues& p) {
-                p.mark(PairMark::Medium) = false;
-                p.mark(PairMark::Large) = true;
-            }),
+        { "only the frame size changed", edited([](PairValues& p) {
+             p.mark(PairMark::Medium) = false;
+             p.mark(PairMark::Large) = true;
+         }),
             true },
-        { "only the comment, PD and number changed",
-            edited([](PairValues& p) {
-                p.Comment = QStringLiteral("other");
-                p.PD = QStringLiteral("62");
-                p.InventoryNr = QStringLiteral("00058");
-            }),
+        { "only the comment, PD and number changed", edited([](PairValues& p) {
+             p.Comment = QStringLiteral("other");
+             p.PD = QStringLiteral("62");
+             p.InventoryNr = QStringLiteral("00058");
+         }),
             false },
         { "every lens box emptied", edited(emptyLenses), false },
-        { "lens boxes emptied and a flag ticked",
-            edited([](PairValues& p) {
-                emptyLenses(p);
-                p.mark(PairMark::Sunglasses) = true;
-            }),
+        { "lens boxes emptied and a flag ticked", edited([](PairValues& p) {
+             emptyLenses(p);
+             p.mark(PairMark::Sunglasses) = true;
+         }),
             false },
     };
     for (const auto& c : cases)

@@ -65,8 +65,10 @@ template <typename... F> std::function<void(SaveState&)> all(F... steps)
 {
     return [=](SaveState& s) { (steps(s), ...); };
 }
-const auto leftSphere = [](const char* text) { return [=](SaveState& s) { s.pair.LeftSphere = QString::fromLatin1(text); }; };
-const auto rightSphere = [](const char* text) { return [=](SaveState& s) { s.pair.RightSphere = QString::fromLatin1(text); }; };
+const auto leftSphere
+    = [](const char* text) { return [=](SaveState& s) { s.pair.LeftSphere = QString::fromLatin1(text); }; };
+const auto rightSphere
+    = [](const char* text) { return [=](SaveState& s) { s.pair.RightSphere = QString::fromLatin1(text); }; };
 const auto startUp = [](SaveState& s) {
     s.FormStartup = true;
     s.KeyboardNoSave = true;

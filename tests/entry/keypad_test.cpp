@@ -10,9 +10,8 @@ using namespace entry;
 
 // Keys by face; "U" undo, "C" clear, "L"/"R" the left or right sphere box
 // takes the value, "S" a saved pair.
-KeypadState press(const char* sequence)
+KeypadState press(const char* sequence, KeypadState state = {})
 {
-    KeypadState state;
     for (const QString& key : QString::fromLatin1(sequence).split(u' ', Qt::SkipEmptyParts)) {
         if (key == u"-")
             state = pressKey(state, KeypadKey::Minus);
@@ -107,17 +106,9 @@ TEST(Keypad, AValueWrittenIntoTheBoxByOtherCodeIsTheKeypadsValue)
         { "an emptied value starts anew", "2 L", "", "4", "4" },
     };
     for (const auto& c : cases) {
-        KeypadState state = writeValue(press(c.keys), QString::fromLatin1(c.written));
-        EXPECT_EQ(state.value, QString::fromLatin1(c.written)) << c.behaviour;
-        for (const QString& key : QString::fromLatin1(c.then).split(u' ')) {
-            if (key == u"L")
-                state = takeIntoBox(state, u"LSphere", u"RSphere");
-            else if (key == u"U")
-                state = pressKey(state, KeypadKey::Undo);
-            else
-                state = pressValueKey(state, key);
-        }
-        EXPECT_EQ(state.value, QString::fromLatin1(c.value)) << c.behaviour;
+        const KeypadState written = writeValue(press(c.keys), QString::fromLatin1(c.written));
+        EXPECT_EQ(written.value, QString::fromLatin1(c.written)) << c.behaviour;
+        EXPECT_EQ(press(c.then, written).value, QString::fromLatin1(c.value)) << c.behaviour;
     }
     // Another value forgets the box that took the old one; the same value does not.
     EXPECT_TRUE(writeValue(press("2 L"), QStringLiteral("3")).lastFieldEntered.isEmpty());

@@ -127,9 +127,7 @@ void Frm_Vistrel::ReCalcSE()
 void Frm_Vistrel::ReadingFinder()
 {
     const Settings& settings = Settings::current();
-    const entry::PairOnScreen pair { Txt_SphereL->text(), Txt_SphereR->text(), Txt_CylinderL->text(),
-        Txt_CylinderR->text(), Txt_AddL->text(), Txt_AddR->text() };
-    const auto verdict = entry::judgeReaders(pair, settings.minReader, settings.maxReader);
+    const auto verdict = entry::judgeReaders(pairOnScreen(), settings.minReader, settings.maxReader);
     const auto action = entry::readersAction(
         verdict, { settings.autoReadingDetect, settings.flagReaders, ReaderFlagged, WriteSortedFlag });
     if (action.reading)

@@ -15,14 +15,14 @@ constexpr double Slack = 1e-9;
 
 } // namespace
 
-ReadersVerdict judgeReaders(const PairOnScreen& pair, double minReader, double maxReader)
+ReadersVerdict judgeReaders(const PairValues& pair, double minReader, double maxReader)
 {
-    if (!pair.addL.isEmpty() || !pair.addR.isEmpty())
+    if (!pair.LeftADD.isEmpty() || !pair.RightADD.isEmpty())
         return ReadersVerdict::AddPresent;
-    if (pair.sphereL.isEmpty() || pair.sphereR.isEmpty())
+    if (pair.LeftSphere.isEmpty() || pair.RightSphere.isEmpty())
         return ReadersVerdict::Undecided;
-    const double left = leadingNumber(pair.sphereL);
-    const double right = leadingNumber(pair.sphereR);
+    const double left = leadingNumber(pair.LeftSphere);
+    const double right = leadingNumber(pair.RightSphere);
     if (!(left > 0 && right > 0))
         return ReadersVerdict::Undecided;
     if (std::fabs(left - right) > 0.25 + Slack)
@@ -32,8 +32,8 @@ ReadersVerdict judgeReaders(const PairOnScreen& pair, double minReader, double m
         return ReadersVerdict::NotReaders;
     if (mean < minReader - Slack)
         return ReadersVerdict::Undecided;
-    if (std::fabs(leadingNumber(pair.cylinderL)) > 0.25 + Slack
-        || std::fabs(leadingNumber(pair.cylinderR)) > 0.25 + Slack)
+    if (std::fabs(leadingNumber(pair.LeftCylinder)) > 0.25 + Slack
+        || std::fabs(leadingNumber(pair.RightCylinder)) > 0.25 + Slack)
         return ReadersVerdict::NotReaders;
     return ReadersVerdict::Readers;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/pair_values.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,10 +9,6 @@
 // Whether the pair on screen looks like reading glasses, and what the entry
 // screen does about it.
 namespace entry {
-
-struct PairOnScreen {
-    QString sphereL, sphereR, cylinderL, cylinderR, addL, addR; // box texts
-};
 
 enum class ReadersVerdict {
     AddPresent, // an add box holds text: never readers
@@ -21,7 +19,8 @@ enum class ReadersVerdict {
 
 // The limits are inclusive: a sphere difference or cylinder of 0.25, a mean
 // sphere equal to the minimum or to the maximum plus 0.125 all count.
-ReadersVerdict judgeReaders(const PairOnScreen& pair, double minReader, double maxReader);
+// `pair` as the boxes show it.
+ReadersVerdict judgeReaders(const PairValues& pair, double minReader, double maxReader);
 
 struct ReadersSettings {
     bool autoDetect = false; // the detection may tick and untick Reading

@@ -6,11 +6,22 @@ namespace {
 
 using namespace entry;
 
+// Sphere L, R, cylinder L, R, add L, R as the boxes show them.
+PairValues pairOf(const std::array<const char*, 6>& texts)
+{
+    PairValues pair;
+    QString* const boxes[] = { &pair.LeftSphere, &pair.RightSphere, &pair.LeftCylinder, &pair.RightCylinder,
+        &pair.LeftADD, &pair.RightADD };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        *boxes[i] = QString::fromLatin1(texts[i]);
+    return pair;
+}
+
 TEST(ReadersRule, JudgesThePairOnScreen)
 {
     const struct {
         const char* behaviour;
-        PairOnScreen pair; // sphere L, R, cylinder L, R, add L, R
+        std::array<const char*, 6> pair; // sphere L, R, cylinder L, R, add L, R
         ReadersVerdict verdict;
     } cases[] = {
         { "close plus spheres", { "+2.00", "+2.25", "", "", "", "" }, ReadersVerdict::Readers },
@@ -33,13 +44,13 @@ TEST(ReadersRule, JudgesThePairOnScreen)
         { "hundredths 0.26 apart", { "+1.95", "+2.21", "", "", "", "" }, ReadersVerdict::NotReaders },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(judgeReaders(c.pair, 1.00, 4.00), c.verdict) << c.behaviour;
+        EXPECT_EQ(judgeReaders(pairOf(c.pair), 1.00, 4.00), c.verdict) << c.behaviour;
 }
 
 TEST(ReadersRule, AnEmptyMaximumLeavesOnlyTheWeakestPairs)
 {
-    EXPECT_EQ(judgeReaders({ "+.125", "+.125", "", "", "", "" }, 0, 0), ReadersVerdict::Readers);
-    EXPECT_EQ(judgeReaders({ "+.25", "+.25", "", "", "", "" }, 0, 0), ReadersVerdict::NotReaders);
+    EXPECT_EQ(judgeReaders(pairOf({ "+.125", "+.125", "", "", "", "" }), 0, 0), ReadersVerdict::Readers);
+    EXPECT_EQ(judgeReaders(pairOf({ "+.25", "+.25", "", "", "", "" }), 0, 0), ReadersVerdict::NotReaders);
 }
 
 TEST(ReadersRule, WhatTheScreenDoes)

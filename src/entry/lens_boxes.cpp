@@ -79,7 +79,7 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
         if (lensBox(axis)->text().isEmpty())
             lensVariable(axis).clear();
     }
-    m_entry.keypad.valueConsumed = true;
+    ValueConsumed = true;
     // The add's plus rule comes after its variable, which then follows the
     // box through the change handler.
     if (field == LensField::Add)
@@ -109,9 +109,9 @@ void Frm_Vistrel::undoClickBefore(TextBox* box)
     // the keypad value and ran the checks; the double-click alone decides.
     if (m_clickUndo.box != box)
         return;
-    m_entry.keypad.valueConsumed = m_clickUndo.keypad.valueConsumed;
-    m_entry.keypad.plusEntered = m_clickUndo.keypad.plusEntered;
-    m_entry.keypad.lastFieldEntered = m_clickUndo.keypad.lastFieldEntered;
+    ValueConsumed = m_clickUndo.keypad.valueConsumed;
+    PlusEntered = m_clickUndo.keypad.plusEntered;
+    LastFieldEntered = m_clickUndo.keypad.lastFieldEntered;
     Txt_Status->setText(m_clickUndo.statusText);
     setBackColor(Txt_Status, m_clickUndo.statusColor);
     // ReaderFlagged stays: a pop-up the click showed has been seen.

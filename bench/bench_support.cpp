@@ -146,7 +146,8 @@ void writeFullInventory(const QString& path)
     platform::writeLines(path, lines, platform::WriteMode::Replace);
 }
 
-void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
+void writeStartOptions(
+    const QString& allUsersFolder, const QString& dataFolder, const std::vector<std::pair<int, const char*>>& changed)
 {
     OptionsLine options;
     const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
@@ -155,6 +156,8 @@ void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
         { 20, "00000" }, { 21, ".75" }, { 22, "ENGLISH" }, { 24, "00001" }, { 25, "0" }, { 26, "0" }, { 27, "0" },
         { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
     for (const auto& [number, text] : fields)
+        options.field(number) = QString::fromLatin1(text);
+    for (const auto& [number, text] : changed)
         options.field(number) = QString::fromLatin1(text);
     options.dataFolder = QDir::toNativeSeparators(dataFolder);
     const QString optionsFolder = allUsersFolder + QStringLiteral("/Application Data/Vistrel");

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "options/options_line.h"
+#include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
@@ -164,6 +165,26 @@ void writeStartOptions(
     QDir().mkpath(optionsFolder);
     platform::writeLines(
         optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
+}
+
+QString writeProgramFolders(const QString& root, const std::vector<std::pair<int, const char*>>& changed)
+{
+    using platform::KnownFolder;
+    const QString documents = root + QStringLiteral("/Documents");
+    const QString allUsers = root + QStringLiteral("/AllUsers");
+    platform::setKnownFolderOverride(KnownFolder::MyDocuments, documents);
+    platform::setKnownFolderOverride(KnownFolder::AllUsersData, allUsers);
+    platform::setKnownFolderOverride(KnownFolder::ProgramFiles, root + QStringLiteral("/Programs"));
+    for (int port = 1; port <= 18; ++port)
+        qputenv(
+            qPrintable(QStringLiteral("VISTREL_COM%1").arg(port)), QFile::encodeName(root + QStringLiteral("/none")));
+
+    const QString folder = documents + QStringLiteral("/Glasses_Data/");
+    QDir().mkpath(folder);
+    const QString inventory = folder + QStringLiteral("Total_Inventory.txt");
+    writeFullInventory(inventory);
+    writeStartOptions(allUsers, folder, changed);
+    return inventory;
 }
 
 int runBenchmarksOffscreen(int argc, char** argv, const std::function<void()>& prepare)

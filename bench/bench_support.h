@@ -27,6 +27,12 @@ void writeFullInventory(const QString& path);
 void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder,
     const std::vector<std::pair<int, const char*>>& changed = {});
 
+// The program's folders under `root`, with the known folders pointed into
+// them and no serial port naming a device: a full inventory in the documents
+// folder's Glasses_Data and an options file that reads it at start-up, its
+// fields `changed` replaced. Gives the inventory's path.
+QString writeProgramFolders(const QString& root, const std::vector<std::pair<int, const char*>>& changed = {});
+
 // The baseline the figures are ratios against: the file's bytes read and
 // split on commas, nothing parsed.
 void readAndSplitBaseline(benchmark::State& state, const QString& path);

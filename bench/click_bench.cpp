@@ -9,7 +9,6 @@
 #include "instruments/Frm_BarReader.h"
 #include "options/Frm_GetOptions.h"
 #include "platform/desktop_open.h"
-#include "platform/known_folders.h"
 #include "platform/printers.h"
 #include "platform/text_file.h"
 #include "reports/Frm_InventoryAnalysis.h"
@@ -66,20 +65,9 @@ struct Fixture {
     ::InventoryTable full; // the table as the start loaded it
 
     Fixture()
+        : inventory(writeProgramFolders(root.path(), { { 4, "YES" } })) // labels printed
     {
-        using platform::KnownFolder;
         const QString documents = root.filePath(QStringLiteral("Documents"));
-        const QString allUsers = root.filePath(QStringLiteral("AllUsers"));
-        platform::setKnownFolderOverride(KnownFolder::MyDocuments, documents);
-        platform::setKnownFolderOverride(KnownFolder::AllUsersData, allUsers);
-        platform::setKnownFolderOverride(KnownFolder::ProgramFiles, root.filePath(QStringLiteral("Programs")));
-        for (int port = 1; port <= 18; ++port)
-            qputenv(qPrintable(QStringLiteral("VISTREL_COM%1").arg(port)), QFile::encodeName(root.filePath("none")));
-
-        const QString folder = documents + QStringLiteral("/Glasses_Data/");
-        QDir().mkpath(folder);
-        inventory = folder + QStringLiteral("Total_Inventory.txt");
-        writeFullInventory(inventory);
         otherInventory = documents + QStringLiteral("/Inventory_copy.txt");
         QFile::copy(inventory, otherInventory);
         updateFile = documents + QStringLiteral("/Update.txt");
@@ -93,7 +81,6 @@ struct Fixture {
         }
         platform::writeLines(updateFile, update, platform::WriteMode::Replace);
         platform::writeLines(deletedList, deleted, platform::WriteMode::Replace);
-        writeStartOptions(allUsers, folder, { { 4, "YES" } }); // labels printed
 
         labels = root.filePath(QStringLiteral("Labels"));
         QDir().mkpath(labels);

@@ -19,9 +19,11 @@
 #include "store/number_forms.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_test.h"
+#include "texts/text_numbers.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,6 +105,20 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
+// What a round's preparation noted, for the check of its effect.
+struct Noted {
+    qint64 inventorySize = 0;
+    QDateTime inventoryWritten;
+    int opened = 0;
+    qsizetype labels = 0;
+    int readerHeight = 0; // in twips
+} noted;
+
+qsizetype labelCount()
+{
+    return QDir(fixture->labels).entryList(QDir::Files).size();
+}
+
 // A button as the operator clicks it: a box on its mark, anything else in
 // its middle. Only what is on the screen can be clicked.
 bool click(QWidget* control)
@@ -183,11 +199,12 @@ void readIntoMemory(bool on)
     Frm_GetOptions& options = Forms::GetOptions();
     if ((options.Chk_ReadFileIntoMemory->value() == 1) == on)
         return;
-    whenUp(&options, [&options] {
+    const auto awaited = whenUp(&options, [&options] {
         click(options.Chk_ReadFileIntoMemory);
         click(options.Cmd_Continue);
     });
     main().Options->trigger();
+    *awaited = false;
 }
 
 // One control: what brings each round to the same state (untimed), the
@@ -329,13 +346,13 @@ std::function<bool()> statusHas(const char* words)
 std::vector<Control> controls()
 {
     std::vector<Control> rows;
-    static qint64 fileSize = 0;
     const auto typedAt200 = [](int round) {
         showNumber(200 + round);
         typePair();
-        fileSize = QFileInfo(fixture->inventory).size();
+        noted.inventorySize = QFileInfo(fixture->inventory).size();
     };
-    const auto saved = [] { return QFileInfo(fixture->inventory).size() > fileSize && !main().unsavedPairOnScreen(); };
+    const auto saved
+        = [] { return QFileInfo(fixture->inventory).size() > noted.inventorySize && !main().unsavedPairOnScreen(); };
     rows.push_back({ "SaveClear", typedAt200, clickOn(&Frm_Vistrel::Cmd_SaveClear), saved, { MsgAnswer::Yes } });
 
     // A full inventory has no vacant number: from either end each looks
@@ -400,9 +417,8 @@ std::vector<Control> controls()
         { fixture->deletedList } });
 
     // Each report is written and handed to the viewer.
-    static int openedBefore = 0;
-    const auto countOpened = [](int) { openedBefore = fixture->opened; };
-    const auto viewed = [] { return fixture->opened == openedBefore + 1; };
+    const auto countOpened = [](int) { noted.opened = fixture->opened; };
+    const auto viewed = [] { return fixture->opened == noted.opened + 1; };
     const struct {
         const char* name;
         QAction* Frm_Vistrel::*item;
@@ -422,27 +438,28 @@ std::vector<Control> controls()
     // It reports on the analysis before it: one is run first.
     rows.push_back({ "ClearGlassReport",
         [analysisWindow, closeAnalysis](int) {
-            whenUp(analysisWindow(), closeAnalysis);
+            const auto awaited = whenUp(analysisWindow(), closeAnalysis);
             main().InventoryAnalysisReport->trigger();
-            openedBefore = fixture->opened;
+            *awaited = false;
+            noted.opened = fixture->opened;
         },
         trigger(&Frm_Vistrel::ClearGlassReport), viewed });
 
-    rows.push_back({ "WriteSortedInventory", {}, clickOn(&Frm_Vistrel::Cmd_ReWriteInventory),
-        [] { return !main().InventoryChanged && !main().RewriteInventoryInProgress; }, {}, {},
-        [] { return &Forms::Notice(); }, [] { click(Forms::Notice().Cmd_Continue); } });
+    rows.push_back(
+        { "WriteSortedInventory", [](int) { noted.inventoryWritten = QFileInfo(fixture->inventory).lastModified(); },
+            clickOn(&Frm_Vistrel::Cmd_ReWriteInventory),
+            [] { return QFileInfo(fixture->inventory).lastModified() > noted.inventoryWritten; }, {}, {},
+            [] { return &Forms::Notice(); }, [] { click(Forms::Notice().Cmd_Continue); } });
 
     // A stored pair shown afresh each round: the same label again would wait
     // for the entry to change.
-    static qsizetype labelsBefore = 0;
-    const auto labelCount = [] { return QDir(fixture->labels).entryList(QDir::Files).size(); };
-    const auto storedPair = [labelCount](int round) {
+    const auto storedPair = [](int round) {
         showNumber(101 + 3 * round);
-        labelsBefore = labelCount();
+        noted.labels = labelCount();
     };
-    const auto printed = [labelCount] {
+    const auto printed = [] {
         return main().Lbl_PrintSuccess->text().endsWith(QStringLiteral("printed successfully..."))
-            && labelCount() > labelsBefore;
+            && labelCount() > noted.labels;
     };
     rows.push_back({ "PrintSelection", storedPair, clickOn(&Frm_Vistrel::Cmd_PrintSelection), printed });
 
@@ -480,7 +497,16 @@ std::vector<Control> controls()
     rows.push_back(inReader("BarReader_Print", storedPair, &Frm_BarReader::Cmd_Print, printed));
     rows.push_back(inReader("BarReader_NextEmpty", atFirst, &Frm_BarReader::Cmd_NextBlank, stayedAtFirst));
     rows.push_back(inReader("BarReader_LastEmpty", atLast, &Frm_BarReader::Cmd_LastBlank, stayedAtLast));
-    rows.push_back(inReader("BarReader_ExpandWindow", {}, &Frm_BarReader::Cmd_ExpandWindow, [] { return true; }));
+    // Only from its normal height does it expand: at its first showing the
+    // window is not at it yet, and the click brings it there.
+    rows.push_back(inReader(
+        "BarReader_ExpandWindow", [](int) { noted.readerHeight = Forms::BarReader().HeightTwips(); },
+        &Frm_BarReader::Cmd_ExpandWindow,
+        [] {
+            constexpr int kNormalHeight = 1995;
+            const int caption = noted.readerHeight == kNormalHeight ? TextNr::ShrinkWindow : TextNr::ExpandWindow;
+            return Forms::BarReader().Cmd_ExpandWindow->text() == main().Translate(main().LanguageNumber, caption);
+        }));
     rows.push_back(inReader(
         "BarReader_Hide", {}, &Frm_BarReader::Cmd_BarReaderHide, [] { return !Forms::BarReader().isVisible(); }));
     rows.push_back(inReader("BarReader_SwitchKeyboard", {}, &Frm_BarReader::Cmd_SwitchKeyboard,

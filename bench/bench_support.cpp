@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "options/options_line.h"
+#include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
@@ -146,7 +147,8 @@ void writeFullInventory(const QString& path)
     platform::writeLines(path, lines, platform::WriteMode::Replace);
 }
 
-void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
+void writeStartOptions(
+    const QString& allUsersFolder, const QString& dataFolder, const std::vector<std::pair<int, const char*>>& changed)
 {
     OptionsLine options;
     const std::pair<int, const char*> fields[] = { { 1, "KEYBOARD INPUT" }, { 2, " 1" }, { 4, "NO" }, { 5, "NO" },
@@ -156,11 +158,33 @@ void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder)
         { 28, "0" }, { 29, "1.00" }, { 30, "4.00" }, { 31, "1" } };
     for (const auto& [number, text] : fields)
         options.field(number) = QString::fromLatin1(text);
+    for (const auto& [number, text] : changed)
+        options.field(number) = QString::fromLatin1(text);
     options.dataFolder = QDir::toNativeSeparators(dataFolder);
     const QString optionsFolder = allUsersFolder + QStringLiteral("/Application Data/Vistrel");
     QDir().mkpath(optionsFolder);
     platform::writeLines(
         optionsFolder + QStringLiteral("/Vistrel-Options.txt"), { options.toText() }, platform::WriteMode::Replace);
+}
+
+QString writeProgramFolders(const QString& root, const std::vector<std::pair<int, const char*>>& changed)
+{
+    using platform::KnownFolder;
+    const QString documents = root + QStringLiteral("/Documents");
+    const QString allUsers = root + QStringLiteral("/AllUsers");
+    platform::setKnownFolderOverride(KnownFolder::MyDocuments, documents);
+    platform::setKnownFolderOverride(KnownFolder::AllUsersData, allUsers);
+    platform::setKnownFolderOverride(KnownFolder::ProgramFiles, root + QStringLiteral("/Programs"));
+    for (int port = 1; port <= 18; ++port)
+        qputenv(
+            qPrintable(QStringLiteral("VISTREL_COM%1").arg(port)), QFile::encodeName(root + QStringLiteral("/none")));
+
+    const QString folder = documents + QStringLiteral("/Glasses_Data/");
+    QDir().mkpath(folder);
+    const QString inventory = folder + QStringLiteral("Total_Inventory.txt");
+    writeFullInventory(inventory);
+    writeStartOptions(allUsers, folder, changed);
+    return inventory;
 }
 
 int runBenchmarksOffscreen(int argc, char** argv, const std::function<void()>& prepare)

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace benchmark {
 class State;
@@ -20,8 +22,16 @@ RecordValues benchmarkPair(int number);
 void writeFullInventory(const QString& path);
 
 // Writes the options file under `allUsersFolder` that a start-up reads: no
-// lensmeter, and the inventory in `dataFolder` read into memory.
-void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder);
+// lensmeter, no printing, and the inventory in `dataFolder` read into memory;
+// `changed` replaces fields by their number.
+void writeStartOptions(const QString& allUsersFolder, const QString& dataFolder,
+    const std::vector<std::pair<int, const char*>>& changed = {});
+
+// The program's folders under `root`, with the known folders pointed into
+// them and no serial port naming a device: a full inventory in the documents
+// folder's Glasses_Data and an options file that reads it at start-up, its
+// fields `changed` replaced. Gives the inventory's path.
+QString writeProgramFolders(const QString& root, const std::vector<std::pair<int, const char*>>& changed = {});
 
 // The baseline the figures are ratios against: the file's bytes read and
 // split on commas, nothing parsed.

@@ -6,7 +6,6 @@
 #include "bench_support.h"
 #include "entry/Frm_Vistrel.h"
 #include "options/Frm_GetOptions.h"
-#include "platform/known_folders.h"
 #include "platform/text_file.h"
 #include "store/field_reader.h"
 #include "store/inventory_record.h"
@@ -44,22 +43,8 @@ struct Fixture {
     QString inventory;
 
     Fixture()
+        : inventory(writeProgramFolders(root.path()))
     {
-        using platform::KnownFolder;
-        const QString documents = root.filePath(QStringLiteral("Documents"));
-        const QString allUsers = root.filePath(QStringLiteral("AllUsers"));
-        platform::setKnownFolderOverride(KnownFolder::MyDocuments, documents);
-        platform::setKnownFolderOverride(KnownFolder::AllUsersData, allUsers);
-        platform::setKnownFolderOverride(KnownFolder::ProgramFiles, root.filePath(QStringLiteral("Programs")));
-        for (int port = 1; port <= 18; ++port)
-            qputenv(qPrintable(QStringLiteral("VISTREL_COM%1").arg(port)), QFile::encodeName(root.filePath("none")));
-
-        const QString folder = documents + QStringLiteral("/Glasses_Data/");
-        QDir().mkpath(folder);
-        inventory = folder + QStringLiteral("Total_Inventory.txt");
-        writeFullInventory(inventory);
-
-        writeStartOptions(allUsers, folder);
     }
 };
 

@@ -107,10 +107,10 @@ public:
     bool LowAddPopupFlag = false;
     bool KeyboardNoSave = false;
     bool FormStartup = false;
-    bool SingleLensSeen = false;
+    bool& SingleLensSeen = m_entry.singleLensSeen;
     bool BarReaderSbowing = false;
     bool IgnoreMaleClick = false, IgnoreFemaleClick = false, IgnoreEitherClick = false, IgnoreChildClick = false;
-    bool ReaderFlagged = false;
+    bool& ReaderFlagged = m_entry.readerFlagged;
     qint16 LastLeftFlagNumber = 0, LastRightFlagNumber = 0;
     qint16 LastPrinted = 0;
     bool FirstTimePrint = false;
@@ -156,13 +156,13 @@ public:
     // ---- State the window's own procedures share ---------------------------
     QString CR, LF, CRLF;
     bool SuppressAddCheck = false;
-    bool ProgressiveLatched = false;
+    bool& ProgressiveLatched = m_entry.progressiveLatched;
     QString SavedTypeCaption;
-    bool CommentTagged = false;
+    bool& CommentTagged = m_entry.commentTagged;
     bool AnalysisDone = false;
     bool EndOfFileFlag = false;
     bool RewriteMode = false;
-    QString GenderCode; // field 16 of the record being saved
+    QString& GenderCode = m_entry.genderCode; // field 16 of the record being saved
     QString CurrentFilePath;
 
     // Keypad.

@@ -48,6 +48,11 @@ struct EntryState {
     ShownPair shown; // the pair as last shown or stored
     PrintedLabel printed;
     RecalledEntry recall;
+    // What the entry learnt of the pair on screen: the instrument found one
+    // lens only; Progressive was ticked by hand; the comment has its tag; the
+    // reading-glasses message was shown; field 16 of the record being saved.
+    bool singleLensSeen = false, progressiveLatched = false, commentTagged = false, readerFlagged = false;
+    QString genderCode;
 
     bool& star(LensBox box) { return (isLeft(box) ? leftStars : rightStars)[std::size_t(fieldOf(box))]; }
     bool star(LensBox box) const { return (isLeft(box) ? leftStars : rightStars)[std::size_t(fieldOf(box))]; }

@@ -741,14 +741,13 @@ public:
 
 private:
     LabelPrinter m_labelPrinter;
-    // The label in print, made once from the pair on screen and the options.
-    LabelInput m_label;
+    LabelInput m_label; // the label in print, made once from the screen and the options
 
 public:
     platform::BusyFlag& PrintBusy = m_labelPrinter.busy();
 
 private:
-    QString GetFlagsCode();
+    QString GetFlagsCode() { return flagsCode(m_label.flags); }
     QString GetHexDigit(int value) { return ::GetHexDigit(value); }
     LabelOutcome printLayout(LabelStyle style);
     // Cmd_PrintSelection_Click's steps; false ends the print unprinted.

@@ -5,11 +5,6 @@
 #include "printing/print_rules.h"
 #include "texts/own_texts.h"
 
-QString Frm_Vistrel::GetFlagsCode()
-{
-    return flagsCode(m_label.flags);
-}
-
 void Frm_Vistrel::SetPrinterForLensmeter()
 {
     const PairValues pair = pairOnScreen();
@@ -36,7 +31,6 @@ void Frm_Vistrel::PrintLeftBarCode(const QString& Code)
 Frm_Vistrel::LabelOutcome Frm_Vistrel::printLayout(LabelStyle style)
 {
     if (Chk_Enter->value() == 1) {
-        // Keyed in: the pair held is the one the boxes show.
         const PairValues shown = pairOnScreen();
         for (std::size_t box = 0; box < 8; ++box)
             m_entry.pair.lens(box) = shown.lens(box);

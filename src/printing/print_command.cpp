@@ -12,15 +12,6 @@
 #include "texts/own_texts.h"
 #include "texts/text_numbers.h"
 
-namespace {
-
-// The two waits: for a reading to appear, and for the entry to change from
-// the last label printed.
-constexpr qint64 kReadingWaitMs = 1000;
-constexpr qint64 kChangeWaitMs = 5000;
-
-} // namespace
-
 bool Frm_Vistrel::stillOnNumber(const QString& number)
 {
     if (pairOnScreen().InventoryNr == number)
@@ -33,17 +24,19 @@ bool Frm_Vistrel::stillOnNumber(const QString& number)
 
 bool Frm_Vistrel::awaitLabelReading()
 {
+    // For a reading to appear, and for the entry to change from the last label.
+    constexpr qint64 readingWaitMs = 1000, changeWaitMs = 5000;
     const auto text = [this](int number) { return Translate(LanguageNumber, number); };
     const auto sphereShown = [this] { return readingShown(pairOnScreen()); };
     PrintTimer = 5;
-    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(kReadingWaitMs), sphereShown)) {
+    if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(readingWaitMs), sphereShown)) {
         platform::messageBox(text(TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
             text(TextNr::ZeroLabelTitle));
         return false;
     }
     PrintTimer = 25;
     if (!FirstTimePrint && MatchLastReading()
-        && !platform::waitWithEvents(platform::Deadline(kChangeWaitMs), [this] { return !MatchLastReading(); })
+        && !platform::waitWithEvents(platform::Deadline(changeWaitMs), [this] { return !MatchLastReading(); })
         && platform::messageBox(text(TextNr::PrintAnywayQuestion), platform::MsgButtons::YesNo, platform::MsgIcon::None,
                text(TextNr::DuplicateLabelTitle))
             != platform::MsgAnswer::Yes)

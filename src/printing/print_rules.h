@@ -12,7 +12,6 @@
 
 struct Settings;
 
-// What the print command decides of the pair as the screen shows it.
 // A sphere box holds a text: there is a reading to print.
 bool readingShown(const PairValues& pair);
 // The first lens box, the right lens first, whose text is no number, in the

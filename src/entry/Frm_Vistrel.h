@@ -123,22 +123,18 @@ public:
     // Snapshot of the entry of the last printed label.
     entry::PrintedLabel& printedLabel = m_entry.printed;
     QString &SaveTxt_InventoryNr = printedLabel.InventoryNr, &SaveTxt_PD = printedLabel.PD;
-    QString &SaveTxt_SphereL = printedLabel.SphereL, &SaveTxt_CylinderL = printedLabel.CylinderL;
-    QString &SaveTxt_AxisL = printedLabel.AxisL, &SaveTxt_AddL = printedLabel.AddL;
-    QString &SaveTxt_SphereR = printedLabel.SphereR, &SaveTxt_CylinderR = printedLabel.CylinderR;
-    QString &SaveTxt_AxisR = printedLabel.AxisR, &SaveTxt_AddR = printedLabel.AddR;
-    qint16& SaveChk_Sunglasses = printedLabel.ticks[std::size_t(PairMark::Sunglasses)];
-    qint16& SaveChk_Reading = printedLabel.ticks[std::size_t(PairMark::Reading)];
-    qint16& SaveChk_Progressive = printedLabel.ticks[std::size_t(PairMark::Progressive)];
-    qint16& SaveChk_Bi_Trifocal = printedLabel.ticks[std::size_t(PairMark::BiTrifocal)];
-    qint16& SaveChk_Scratched = printedLabel.ticks[std::size_t(PairMark::Scratched)];
-    qint16& SaveChk_Male = printedLabel.ticks[std::size_t(PairMark::Male)];
-    qint16& SaveChk_Female = printedLabel.ticks[std::size_t(PairMark::Female)];
-    qint16& SaveChk_Either = printedLabel.ticks[std::size_t(PairMark::Either)];
-    qint16& SaveChk_Child = printedLabel.ticks[std::size_t(PairMark::Child)];
-    qint16& SaveChk_Small = printedLabel.ticks[std::size_t(PairMark::Small)];
-    qint16& SaveChk_Medium = printedLabel.ticks[std::size_t(PairMark::Medium)];
-    qint16& SaveChk_Large = printedLabel.ticks[std::size_t(PairMark::Large)];
+    QString &SaveTxt_SphereL = printedLabel.LeftSphere, &SaveTxt_CylinderL = printedLabel.LeftCylinder;
+    QString &SaveTxt_AxisL = printedLabel.LeftAxis, &SaveTxt_AddL = printedLabel.LeftADD;
+    QString &SaveTxt_SphereR = printedLabel.RightSphere, &SaveTxt_CylinderR = printedLabel.RightCylinder;
+    QString &SaveTxt_AxisR = printedLabel.RightAxis, &SaveTxt_AddR = printedLabel.RightADD;
+    bool& SaveChk_Sunglasses = printedLabel.mark(PairMark::Sunglasses);
+    bool &SaveChk_Reading = printedLabel.mark(PairMark::Reading), &SaveChk_Child = printedLabel.mark(PairMark::Child);
+    bool& SaveChk_Progressive = printedLabel.mark(PairMark::Progressive);
+    bool& SaveChk_Bi_Trifocal = printedLabel.mark(PairMark::BiTrifocal);
+    bool& SaveChk_Scratched = printedLabel.mark(PairMark::Scratched);
+    bool &SaveChk_Male = printedLabel.mark(PairMark::Male), &SaveChk_Female = printedLabel.mark(PairMark::Female);
+    bool &SaveChk_Either = printedLabel.mark(PairMark::Either), &SaveChk_Small = printedLabel.mark(PairMark::Small);
+    bool &SaveChk_Medium = printedLabel.mark(PairMark::Medium), &SaveChk_Large = printedLabel.mark(PairMark::Large);
 
     QString LastReading;
     QString DateTime;
@@ -745,16 +741,21 @@ public:
 
 private:
     LabelPrinter m_labelPrinter;
+    LabelInput m_label; // the label in print, made once from the screen and the options
 
 public:
     platform::BusyFlag& PrintBusy = m_labelPrinter.busy();
 
 private:
-    QString GetFlagsCode();
+    QString GetFlagsCode() { return flagsCode(m_label.flags); }
     QString GetHexDigit(int value) { return ::GetHexDigit(value); }
     LabelOutcome printLayout(LabelStyle style);
-    // A step of Cmd_PrintSelection_Click; false ends the print unprinted.
-    bool lensValuesPrintable(const QString& number);
+    // Cmd_PrintSelection_Click's steps; false ends the print unprinted.
+    bool awaitLabelReading();
+    bool stillOnNumber(const QString& number);
+    bool settleProgressive(const QString& number);
+    bool confirmMeasurement(const QString& number);
+    void showLabelOutcome(LabelOutcome outcome, const QString& number);
     // Lbl_PrintSuccess and the handlers of the print button and menu items.
     void setUpPrinting();
 

@@ -12,12 +12,9 @@
 
 namespace entry {
 
-// The label last printed, as the print saw the screen; a print of the same
-// pair again is asked about.
-struct PrintedLabel {
-    QString InventoryNr, SphereL, CylinderL, AxisL, AddL, SphereR, CylinderR, AxisR, AddR, PD;
-    std::array<qint16, kPairMarks> ticks {}; // PairMark order, 0 or 1
-};
+// The label last printed, as the print saw the screen: the number, the lens
+// and PD boxes and the marks. A print of the same pair again is asked about.
+using PrintedLabel = PairValues;
 
 // What "Recall Last Entry" puts back: the pair as the boxes showed it, with
 // its stars and status line.

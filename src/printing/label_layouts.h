@@ -8,8 +8,8 @@
 
 #include <optional>
 
-// Everything a label of the pair on screen prints, read off the screen by the
-// window code.
+// Everything a label of the pair on screen prints, made once by labelInput()
+// (printing/print_rules.h).
 struct LabelInput {
     LabelStyle style = LabelStyle::Brief;
     LensBoxes left, right;

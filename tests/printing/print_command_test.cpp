@@ -708,8 +708,8 @@ TEST_F(PrintCommandTest, AnUncutLensPairHalfPrintedSaysWhichLabelIsOut)
 TEST_F(PrintCommandTest, APdABarCodeCannotCarryIsRefused)
 {
     // A character Code 39 lacks, and more characters than one symbol holds
-    // beside the lens's values.
-    const QString pds[] = { QStringLiteral("62,5"), QString(90, u'6') };
+    // beside the lens's values; the add among them by a character.
+    const QString pds[] = { QStringLiteral("62,5"), QString(90, u'6'), QString(71, u'6') };
     keyPair();
     main().Txt_comment->clear();
     for (const QString& pd : pds) {

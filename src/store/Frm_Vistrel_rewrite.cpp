@@ -118,8 +118,7 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
-        const RewriteSettings settings { options.maxSphere, options.maxCylinder, options.maxAdd, options.minAdd,
-            options.addMinus, options.addPlus };
+        const RewriteSettings settings = slotRules();
         sorted = buildSortedInventory(
             InventoryTable, old ? *old : OldInventory::none(), settings, options.readFileIntoMemory, [this] {
                 Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));

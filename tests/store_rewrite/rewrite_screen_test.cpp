@@ -111,8 +111,55 @@ TEST_P(RewriteScreen, PlainLinesAreWhatShowingAndSavingEachSlotGives)
 
     for (int n = 1; n <= kSlots; ++n) {
         const RewrittenSlot plain = rewriteSlot(n, window.InventoryTable[n], settings());
-        EXPECT_EQ(plain.record.line(), screenLines[n - 1]) << "slot " << n;
-        EXPECT_EQ(plain.error, screenErrors[n - 1]) << "slot " << n;
+        EXPECT_EQ(RecordFields(plain.shown.pair, plain.stamp).record().line(), screenLines[n - 1]) << "slot " << n;
+        EXPECT_EQ(plain.shown.error, screenErrors[n - 1]) << "slot " << n;
+    }
+}
+
+QString withoutBlanksAhead(QString text)
+{
+    while (text.startsWith(u' '))
+        text.remove(0, 1);
+    return text;
+}
+
+// The boxes, variables, stars and marks a shown slot leaves are what pairOf()
+// says of it, the alignment blanks aside.
+TEST_P(RewriteScreen, ShowingEachSlotLeavesWhatItsValueSays)
+{
+    Frm_GetOptions& options = Forms::GetOptions();
+    options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
+    options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
+    Frm_Vistrel& window = main();
+    std::mt19937 random(11);
+    constexpr int kSlots = 60;
+    for (int n = 1; n <= kSlots; ++n)
+        window.InventoryTable[n] = randomSlot(random);
+    window.WriteSortedFlag = true;
+    window.LowAddPopupFlag = false;
+
+    TextBox* const boxes[] = { window.Txt_SphereL, window.Txt_CylinderL, window.Txt_AxisL, window.Txt_AddL,
+        window.Txt_SphereR, window.Txt_CylinderR, window.Txt_AxisR, window.Txt_AddR };
+    for (int n = 1; n <= kSlots; ++n) {
+        SCOPED_TRACE(n);
+        window.DisplayRecord(n);
+        const SlotOnScreen shown = pairOf(window.InventoryTable[n], settings());
+        const PairValues onScreen = window.pairOnScreen();
+        for (std::size_t box = 0; box < 8; ++box) {
+            SCOPED_TRACE(box);
+            EXPECT_EQ(withoutBlanksAhead(window.entryState().pair.lens(box)), shown.pair.lens(box));
+            const bool hidden = (box % 4 == 1 || box % 4 == 2) && !shown.cylinderShown[box / 4];
+            EXPECT_EQ(withoutBlanksAhead(boxes[box]->text()), hidden ? QString() : shown.pair.lens(box));
+        }
+        for (std::size_t star = 0; star < 4; ++star) {
+            EXPECT_EQ(window.Lbl_StarL[star]->isVisibleTo(&window), shown.leftStars[star]) << "left " << star;
+            EXPECT_EQ(window.Lbl_StarR[star]->isVisibleTo(&window), shown.rightStars[star]) << "right " << star;
+        }
+        EXPECT_EQ(onScreen.marks, shown.pair.marks);
+        EXPECT_EQ(onScreen.PD, shown.pair.PD);
+        EXPECT_EQ(onScreen.RejectedNr, shown.pair.RejectedNr);
+        EXPECT_EQ(onScreen.Comment, shown.pair.Comment);
+        EXPECT_EQ(window.InventoryTable[n].ErrorFlag, shown.error);
     }
 }
 

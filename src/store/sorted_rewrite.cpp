@@ -29,9 +29,10 @@ void showLens(SlotOnScreen& shown, bool left, const RewriteSettings& rules)
     const std::size_t first = left ? 0 : 4;
     PairValues& pair = shown.pair;
     for (std::size_t field = 0; field < 4; ++field) {
-        const QString keyed = shown.keyed(first + field);
-        pair.lens(first + field)
-            = field % 2 ? entry::signRuleText(LensField(field), keyed, rules.addMinus, rules.addPlus) : keyed;
+        QString keyed = shown.keyed(first + field);
+        pair.lens(first + field) = field % 2
+            ? entry::signRuleText(LensField(field), keyed, rules.addMinus, rules.addPlus)
+            : std::move(keyed);
     }
     const auto lens = [&pair, first](std::size_t field) -> const QString& { return pair.lens(first + field); };
     entry::LensStars& stars = left ? shown.leftStars : shown.rightStars;

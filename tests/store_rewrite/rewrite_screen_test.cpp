@@ -26,22 +26,6 @@ void PrintTo(const Options& options, std::ostream* os)
     *os << options.name;
 }
 
-class RewriteScreen : public StoreWindowTest, public ::testing::WithParamInterface<Options> {
-protected:
-    void SetUp() override
-    {
-        StoreWindowTest::SetUp();
-        setRewriteLimits();
-        Frm_GetOptions& options = Forms::GetOptions();
-        options.Txt_LowestAllowedNumber->setText(QStringLiteral("1"));
-        // Unticking the table ticks "no file"; the saves must reach the file.
-        options.Chk_ReadFileIntoMemory->setValue(0);
-        options.Chk_NOPATH->setValue(0);
-    }
-
-    RewriteSettings settings() const { return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus }; }
-};
-
 // A spread of stored values, signs and codes the screen treats each its own way.
 InventorySlot randomSlot(std::mt19937& random)
 {
@@ -78,16 +62,39 @@ InventorySlot randomSlot(std::mt19937& random)
     return slot;
 }
 
+class RewriteScreen : public StoreWindowTest, public ::testing::WithParamInterface<Options> {
+protected:
+    void SetUp() override
+    {
+        StoreWindowTest::SetUp();
+        setRewriteLimits();
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Txt_LowestAllowedNumber->setText(QStringLiteral("1"));
+        // Unticking the table ticks "no file"; the saves must reach the file.
+        options.Chk_ReadFileIntoMemory->setValue(0);
+        options.Chk_NOPATH->setValue(0);
+    }
+
+    RewriteSettings settings() const { return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus }; }
+
+    // The window under the case's sign rules, its first `count` slots random.
+    Frm_Vistrel& windowWithSlots(int count, unsigned seed)
+    {
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
+        options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
+        Frm_Vistrel& window = main();
+        std::mt19937 random(seed);
+        for (int n = 1; n <= count; ++n)
+            window.InventoryTable[n] = randomSlot(random);
+        return window;
+    }
+};
+
 TEST_P(RewriteScreen, PlainLinesAreWhatShowingAndSavingEachSlotGives)
 {
-    Frm_GetOptions& options = Forms::GetOptions();
-    options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
-    options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
-    Frm_Vistrel& window = main();
-    std::mt19937 random(7);
     constexpr int kSlots = 40;
-    for (int n = 1; n <= kSlots; ++n)
-        window.InventoryTable[n] = randomSlot(random);
+    Frm_Vistrel& window = windowWithSlots(kSlots, 7);
 
     window.RewriteInventoryInProgress = true;
     window.ExtendCommentOK = false;
@@ -127,14 +134,8 @@ QString withoutBlanksAhead(QString text)
 // says of it, the alignment blanks aside.
 TEST_P(RewriteScreen, ShowingEachSlotLeavesWhatItsValueSays)
 {
-    Frm_GetOptions& options = Forms::GetOptions();
-    options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
-    options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
-    Frm_Vistrel& window = main();
-    std::mt19937 random(11);
     constexpr int kSlots = 60;
-    for (int n = 1; n <= kSlots; ++n)
-        window.InventoryTable[n] = randomSlot(random);
+    Frm_Vistrel& window = windowWithSlots(kSlots, 11);
     window.WriteSortedFlag = true;
     window.LowAddPopupFlag = false;
 

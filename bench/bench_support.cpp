@@ -120,22 +120,23 @@ void byteScanBaseline(benchmark::State& state, const QString& path)
         benchmark::DoNotOptimize(scanOnce(native, buffer.bytes));
 }
 
-RecordValues benchmarkPair(int number)
+BenchmarkPair benchmarkPair(int number)
 {
-    RecordValues v;
+    BenchmarkPair made;
+    PairValues& v = made.pair;
     v.InventoryNr = QString::number(number);
     v.LeftSphere = formatNumber(-0.25 * (number % 40), u"##.00");
     v.LeftCylinder = formatNumber(-0.25 * (number % 9), u"##.00");
     v.LeftAxis = QString::number(number % 180);
     v.RightSphere = formatNumber(0.25 * (number % 33), u"##.00");
     v.RightADD = number % 3 ? QString() : QStringLiteral("2.50");
-    v.Size = QStringLiteral("M");
-    v.GenderCode = number % 4;
+    v.mark(PairMark::Medium) = true;
     v.Comment = QStringLiteral("Box 12");
-    v.Tag = QStringLiteral("On AL200 by: AB");
-    v.Date = QStringLiteral("1/17/2022");
-    v.Time = QStringLiteral("3:05:09 PM");
-    return v;
+    made.stamp.GenderCode = number % 4;
+    made.stamp.Tag = QStringLiteral("On AL200 by: AB");
+    made.stamp.Date = QStringLiteral("1/17/2022");
+    made.stamp.Time = QStringLiteral("3:05:09 PM");
+    return made;
 }
 
 void writeFullInventory(const QString& path)
@@ -143,7 +144,7 @@ void writeFullInventory(const QString& path)
     QStringList lines;
     lines.reserve(InventoryTable::MaxEntries);
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
-        lines << buildInventoryRecord(benchmarkPair(n)).line();
+        lines << benchmarkPair(n).record().line();
     platform::writeLines(path, lines, platform::WriteMode::Replace);
 }
 

@@ -16,7 +16,12 @@ class State;
 // and a main that runs the windows offscreen on a pinned heap.
 
 // The pair stored under `number` in the benchmarks' full inventory.
-RecordValues benchmarkPair(int number);
+struct BenchmarkPair {
+    PairValues pair;
+    RecordStamp stamp;
+    InventoryRecord record() const { return RecordFields(pair, stamp).record(); }
+};
+BenchmarkPair benchmarkPair(int number);
 
 // Writes a Total_Inventory.txt holding every number, 1 to the last slot.
 void writeFullInventory(const QString& path);

@@ -98,14 +98,14 @@ void BM_BuildAndWriteLines(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("out.txt"));
-    std::vector<RecordValues> pairs;
+    std::vector<BenchmarkPair> pairs;
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n)
         pairs.push_back(benchmarkPair(n));
     for (auto _ : state) {
         QStringList lines;
         lines.reserve(InventoryTable::MaxEntries);
-        for (const RecordValues& pair : pairs)
-            lines << buildInventoryRecord(pair).line();
+        for (const BenchmarkPair& pair : pairs)
+            lines << pair.record().line();
         platform::writeLines(out, lines, platform::WriteMode::Replace);
     }
 }
@@ -246,10 +246,10 @@ void BM_HeapPerStoredRecordOwnTexts(benchmark::State& state)
 {
     QByteArray bytes;
     for (int n = 1; n <= InventoryTable::MaxEntries; ++n) {
-        RecordValues pair = benchmarkPair(n);
-        pair.Comment = QStringLiteral("Box %1 from the drive of %2").arg(n % 97).arg(n);
-        pair.Time = QTime(8, 0).addSecs(n).toString(QStringLiteral("h:mm:ss AP"));
-        buildInventoryRecord(pair).appendLineTo(bytes);
+        BenchmarkPair pair = benchmarkPair(n);
+        pair.pair.Comment = QStringLiteral("Box %1 from the drive of %2").arg(n % 97).arg(n);
+        pair.stamp.Time = QTime(8, 0).addSecs(n).toString(QStringLiteral("h:mm:ss AP"));
+        RecordFields(pair.pair, pair.stamp).appendLineTo(bytes);
     }
     heapOfStartUp(state, bytes);
 }
@@ -387,7 +387,7 @@ void BM_AppendRecord(benchmark::State& state)
     const QString plain = dir.filePath(QStringLiteral("plain.txt"));
     QFile::copy(inventoryFile(), path);
     QFile::copy(inventoryFile(), plain);
-    const QString line = buildInventoryRecord(benchmarkPair(17)).line();
+    const QString line = benchmarkPair(17).record().line();
     const QByteArray lineBytes = platform::encodeWindows1252(line + QStringLiteral("\r\n"));
     InventoryStore store;
     std::vector<double> save, baseline;

@@ -33,6 +33,7 @@
 
 class Frm_InventoryAnalysis;
 struct HandOverPlaces;
+struct RewriteSettings;
 struct SortedInventory;
 class QAction;
 class QMenu;
@@ -781,7 +782,9 @@ public:
     // DisplayRecord's screen for a vacant number, and for a stored pair's
     // flags, gender and size.
     void showVacantSlot();
-    void showStoredMarks(const InventorySlot& slot);
+    void showStoredMarks(const PairValues& shown);
+    // The options a shown slot's sign rules and checks read.
+    static RewriteSettings slotRules();
 
     void LoadInventoryFile_Click();
     void BrouseLoadInventoryFile_Click();

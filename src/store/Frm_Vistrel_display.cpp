@@ -1,17 +1,19 @@
 #include "entry/Frm_Vistrel.h"
 
 #include "entry/screen_colors.h"
-#include "store/display_forms.h"
-#include "store/number_forms.h"
+#include "options/settings.h"
+#include "store/sorted_rewrite.h"
 #include "texts/text_numbers.h"
 
 #include <QScopeGuard>
+
+#include <utility>
 
 void Frm_Vistrel::DisplayRecord(int InventoryNr)
 {
     // What it leaves on screen is stored or empty: the exit asks only about a
     // pair entered after it.
-    const auto shown = qScopeGuard([this] { notePairShown(); });
+    const auto noted = qScopeGuard([this] { notePairShown(); });
     if (!::InventoryTable::isSlot(InventoryNr))
         return;
     // A copy: a pop-up of the checks lets events run, and they may change the table.
@@ -25,44 +27,47 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
         return;
     }
 
+    const SlotOnScreen shown = pairOf(slot, slotRules());
     int errors = 0;
-    const auto enter = [&](double value, bool axis, void (Frm_Vistrel::*click)()) {
+    void (Frm_Vistrel::*const clicks[])() = { &Frm_Vistrel::Txt_SphereL_Click, &Frm_Vistrel::Txt_CylinderL_Click,
+        &Frm_Vistrel::Txt_AxisL_Click, &Frm_Vistrel::Txt_AddL_Click, &Frm_Vistrel::Txt_SphereR_Click,
+        &Frm_Vistrel::Txt_CylinderR_Click, &Frm_Vistrel::Txt_AxisR_Click, &Frm_Vistrel::Txt_AddR_Click };
+    const auto enter = [&](std::size_t box) {
         // Right-aligned in the box's places; a wider value keeps all its digits,
         // so what is saved back reads as the same number ("*" would read as 0).
-        Txt_Value->setText((axis ? displayAxisValue(value) : displayLensValue(value)).rightJustified(axis ? 3 : 6));
-        (this->*click)();
+        Txt_Value->setText(shown.keyed(box).rightJustified(box % 4 == 2 ? 3 : 6));
+        (this->*clicks[box])();
         if (Txt_Status->text() != Translate(LanguageNumber, TextNr::NoErrors))
             ++errors;
     };
-
-    enter(slot.LeftSphere, false, &Frm_Vistrel::Txt_SphereL_Click);
-    enter(slot.LeftCylinder, false, &Frm_Vistrel::Txt_CylinderL_Click);
-    enter(slot.LeftAxis, true, &Frm_Vistrel::Txt_AxisL_Click);
-    if (leadingNumber(Txt_CylinderL->text()) == 0) {
-        Txt_CylinderL->clear();
-        Txt_AxisL->clear();
+    // Each lens's sphere, cylinder and axis, then the adds.
+    for (const std::size_t first : { 0, 4 }) {
+        for (std::size_t box = first; box < first + 3; ++box)
+            enter(box);
+        if (!shown.cylinderShown[first / 4]) {
+            lensBox(entry::LensBox(first + 1))->clear();
+            lensBox(entry::LensBox(first + 2))->clear();
+        }
     }
-    enter(slot.RightSphere, false, &Frm_Vistrel::Txt_SphereR_Click);
-    enter(slot.RightCylinder, false, &Frm_Vistrel::Txt_CylinderR_Click);
-    enter(slot.RightAxis, true, &Frm_Vistrel::Txt_AxisR_Click);
-    if (leadingNumber(Txt_CylinderR->text()) == 0) {
-        Txt_CylinderR->clear();
-        Txt_AxisR->clear();
-    }
-
     ReCalcSE();
-
-    enter(slot.LeftAdd, false, &Frm_Vistrel::Txt_AddL_Click);
-    enter(slot.RightAdd, false, &Frm_Vistrel::Txt_AddR_Click);
-    if (leadingNumber(Txt_AddL->text()) == 0 && leadingNumber(Txt_AddR->text()) == 0) {
+    enter(3);
+    enter(7);
+    if (shown.addsEmptied) {
         Txt_AddL->clear();
         Txt_AddR->clear();
     }
 
-    showStoredMarks(slot);
-    Txt_comment->setText(slot.Comment);
+    showStoredMarks(shown.pair);
+    Txt_comment->setText(shown.pair.Comment);
     Txt_DateTime->setText(Translate(LanguageNumber, TextNr::DateTime) + slot.Date + u' ' + slot.Time);
     InventoryTable[InventoryNr].ErrorFlag = errors != 0;
+}
+
+RewriteSettings Frm_Vistrel::slotRules()
+{
+    const Settings& options = Settings::current();
+    return { options.maxSphere, options.maxCylinder, options.maxAdd, options.minAdd, options.addMinus,
+        options.addPlus };
 }
 
 void Frm_Vistrel::showVacantSlot()
@@ -89,34 +94,27 @@ void Frm_Vistrel::showVacantSlot()
     Txt_comment->setText(QString());
 }
 
-void Frm_Vistrel::showStoredMarks(const InventorySlot& slot)
+void Frm_Vistrel::showStoredMarks(const PairValues& shown)
 {
-    const std::pair<CheckBox*, bool> flags[]
-        = { { Chk_Sunglasses, slot.Sunglasses }, { Chk_Reading, slot.Reading }, { Chk_Scratched, slot.Scratched },
-              { Chk_Progressive, slot.Progressive }, { Chk_Bi_Trifocal, slot.BiTrifocal } };
-    for (const auto& [box, stored] : flags)
-        box->setValue(0);
-    for (const auto& [box, stored] : flags) {
-        if (stored)
-            box->setValue(1);
-    }
-    // By gender code; any other code is either.
-    CheckBox* const genders[] = { Chk_Either, Chk_Female, Chk_Male, Chk_Child };
-    genders[slot.Gender >= 1 && slot.Gender <= 3 ? slot.Gender : 0]->setValue(1);
-    Txt_RejectedNr->setText(strForm(slot.Rejections));
-    const QString size = slot.Size;
-    if (wholeTextNumber(size))
-        Txt_PD->setText(size);
-    else
+    // In PairMark order: five flags, four genders, three sizes.
+    CheckBox* const boxes[] = { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal, Chk_Male,
+        Chk_Female, Chk_Either, Chk_Child, Chk_Small, Chk_Medium, Chk_Large };
+    const auto show = [&](std::size_t from, std::size_t to, bool untickFirst) {
+        for (std::size_t mark = from; untickFirst && mark < to; ++mark)
+            boxes[mark]->setValue(0);
+        for (std::size_t mark = from; mark < to; ++mark) {
+            if (shown.marks[mark])
+                boxes[mark]->setValue(1);
+        }
+    };
+    show(0, 5, true);
+    show(5, 9, false);
+    Txt_RejectedNr->setText(shown.RejectedNr);
+    if (shown.PD.isEmpty())
         Txt_PD->clear();
+    else
+        Txt_PD->setText(shown.PD);
     // The size boxes of the screen shown before must not survive a size of
     // "": Txt_PD may not have changed, so its handler did not untick them.
-    for (CheckBox* sizeBox : { Chk_Small, Chk_Medium, Chk_Large })
-        sizeBox->setValue(0);
-    if (slot.Size.contains(u'S'))
-        Chk_Small->setValue(1);
-    else if (slot.Size.contains(u'M'))
-        Chk_Medium->setValue(1);
-    else if (slot.Size.contains(u'L'))
-        Chk_Large->setValue(1);
+    show(9, 12, true);
 }

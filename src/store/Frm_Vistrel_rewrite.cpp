@@ -118,10 +118,8 @@ void Frm_Vistrel::Cmd_ReWriteInventory_Click()
 
     SortedInventory sorted;
     if (failure.isEmpty()) {
-        const RewriteSettings settings { options.maxSphere, options.maxCylinder, options.maxAdd, options.minAdd,
-            options.addMinus, options.addPlus };
         sorted = buildSortedInventory(
-            InventoryTable, old ? *old : OldInventory::none(), settings, options.readFileIntoMemory, [this] {
+            InventoryTable, old ? *old : OldInventory::none(), slotRules(), options.readFileIntoMemory, [this] {
                 Txt_Status->setText(Translate(LanguageNumber, TextNr::WritingPleaseWait));
                 QCoreApplication::processEvents();
             });

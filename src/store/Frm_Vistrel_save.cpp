@@ -199,50 +199,32 @@ InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optiona
     Txt_LeftSE->clear();
     if (Txt_AddL->text().isEmpty() && Txt_AddR->text().isEmpty())
         Chk_Bi_Trifocal->setValue(0);
-    RecordValues values;
-    values.InventoryNr = Txt_InventoryNr->text();
-    values.LeftSphere = LeftSphere;
-    values.LeftCylinder = LeftCylinder;
-    values.LeftAxis = LeftAxis;
-    values.LeftADD = LeftADD;
-    values.RightSphere = RightSphere;
-    values.RightCylinder = RightCylinder;
-    values.RightAxis = RightAxis;
-    values.RightADD = RightADD;
-    values.Sunglasses = Chk_Sunglasses->value();
-    values.Reading = Chk_Reading->value();
-    values.Scratched = Chk_Scratched->value();
-    values.Progressive = Chk_Progressive->value();
-    values.BiTrifocal = Chk_Bi_Trifocal->value();
-    for (const auto& [box, size] : { std::pair { Chk_Small, "S" }, { Chk_Medium, "M" }, { Chk_Large, "L" } }) {
-        if (box->value())
-            values.Size = QString::fromLatin1(size);
+    PairValues pair = pairOnScreen();
+    // The variables are saved, not the boxes: a zero cylinder's boxes are empty.
+    for (std::size_t box = 0; box < 8; ++box)
+        pair.lens(box) = m_entry.pair.lens(box);
+    pair.Comment = comment;
+    const PairMark genders[] = { PairMark::Either, PairMark::Female, PairMark::Male, PairMark::Child };
+    for (int digit = 0; digit < 4; ++digit) {
+        if (pair.mark(genders[digit]))
+            GenderCode = QString::number(digit);
     }
-    if (!Txt_PD->text().isEmpty())
-        values.Size = Txt_PD->text();
-    const std::pair<CheckBox*, const char*> genders[]
-        = { { Chk_Either, "0" }, { Chk_Female, "1" }, { Chk_Male, "2" }, { Chk_Child, "3" } };
-    for (const auto& [box, digit] : genders) {
-        if (box->value())
-            GenderCode = QString::fromLatin1(digit);
-    }
-    const double number = leadingNumber(Txt_InventoryNr->text());
-    if (RewriteMode && ::InventoryTable::isSlot(qint64(std::nearbyint(number)))) {
-        const InventorySlot& slot = InventoryTable[qint64(std::nearbyint(number))];
-        values.Date = slot.Date;
-        values.Time = slot.Time;
+    RecordStamp stamp;
+    const qint64 number = qint64(std::nearbyint(leadingNumber(Txt_InventoryNr->text())));
+    if (RewriteMode && ::InventoryTable::isSlot(number)) {
+        stamp.Date = InventoryTable[number].Date;
+        stamp.Time = InventoryTable[number].Time;
     } else {
         const QDateTime now = platform::now();
-        values.Date = platform::regionalShortDate(now.date());
-        values.Time = platform::regionalLongTime(now.time());
+        stamp.Date = platform::regionalShortDate(now.date());
+        stamp.Time = platform::regionalLongTime(now.time());
     }
-    GenderCode = strForm(leadingNumber(GenderCode) + 10 * leadingNumber(Txt_RejectedNr->text()));
-    values.GenderCode = toInteger32(leadingNumber(GenderCode)).value_or(0);
-    values.Comment = comment;
+    GenderCode = strForm(leadingNumber(GenderCode) + 10 * leadingNumber(pair.RejectedNr));
+    stamp.GenderCode = toInteger32(leadingNumber(GenderCode)).value_or(0);
     if (!tag)
         tag = ExtendCommentField(comment);
-    values.Tag = *tag;
-    return buildInventoryRecord(values);
+    stamp.Tag = *tag;
+    return RecordFields(pair, stamp).record();
 }
 
 bool Frm_Vistrel::askRetryAfterWriteFailure(const QString& path, const QString& reason, bool reasonWorded)

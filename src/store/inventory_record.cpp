@@ -5,65 +5,81 @@
 #include "store/text_helpers.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
-// Lens values come from boxes and instruments: a line feed, comma or quote in
-// one would break the line.
-QString lensField(const QString& text)
+QStringView withoutBlanksAhead(QStringView text)
 {
-    return withoutLeadingBlanks(cleanLensText(text));
-}
-
-QString flagDigit(int value)
-{
-    static const QString digits[] = { QStringLiteral("0"), QStringLiteral("1") };
-    return value == 0 || value == 1 ? digits[value] : withoutLeadingBlanks(strForm(value));
+    return text.sliced(std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin());
 }
 
 } // namespace
+
+RecordFields::RecordFields(const PairValues& pair, const RecordStamp& stamp)
+{
+    // A number box's plain digits are the number's Str form already.
+    const QString& box = pair.InventoryNr;
+    const bool plain = !box.isEmpty() && box.size() <= 9 && (box.size() == 1 || box[0] != u'0')
+        && std::all_of(box.cbegin(), box.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!plain)
+        m_number = strForm(leadingNumber(box));
+    m_fields[0] = plain ? QStringView(box) : withoutBlanksAhead(m_number);
+    // Lens values come from boxes and instruments: a line feed, comma or
+    // quote in one would break the line.
+    for (std::size_t box = 0; box < m_lenses.size(); ++box) {
+        m_lenses[box] = cleanLensText(pair.lens(box));
+        m_fields[1 + box] = withoutBlanksAhead(m_lenses[box]);
+    }
+    // The five flags are the first marks; the first is written with its blank.
+    for (std::size_t flag = 0; flag < 5; ++flag)
+        m_fields[9 + flag] = pair.marks[flag] ? (flag == 0 ? u" 1" : u"1") : (flag == 0 ? u" 0" : u"0");
+    // The size may be a typed pupillary distance and the tag carries typed
+    // initials: both are outside input in a comma-separated line. Without a
+    // PD the last size box ticked (the last three marks) names the size.
+    m_size = cleanFieldText(pair.PD);
+    m_fields[14] = m_size;
+    for (std::size_t size = 0; size < 3 && pair.PD.isEmpty(); ++size) {
+        if (pair.marks[9 + size])
+            m_fields[14] = QStringView(u"SML").sliced(size, 1);
+    }
+    m_code = strForm(stamp.GenderCode);
+    m_fields[15] = m_code;
+    m_comment = cleanFieldText(stamp.Tag.isEmpty() ? pair.Comment : pair.Comment + stamp.Tag);
+    m_fields[16] = m_comment;
+    m_fields[17] = stamp.Date;
+    m_fields[18] = stamp.Time;
+}
 
 QString InventoryRecord::line() const
 {
     return QStringList(fields.cbegin(), fields.cend()).join(u',');
 }
 
-void InventoryRecord::appendLineTo(QByteArray& bytes) const
-{
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            bytes += ',';
-        platform::appendWindows1252(bytes, fields[i]);
-    }
-    bytes += "\r\n";
-}
-
-InventoryRecord buildInventoryRecord(const RecordValues& v)
+InventoryRecord RecordFields::record() const
 {
     InventoryRecord r;
-    auto& f = r.fields;
-    f[0] = withoutLeadingBlanks(strForm(leadingNumber(v.InventoryNr)));
-    f[1] = lensField(v.LeftSphere);
-    f[2] = lensField(v.LeftCylinder);
-    f[3] = lensField(v.LeftAxis);
-    f[4] = lensField(v.LeftADD);
-    f[5] = lensField(v.RightSphere);
-    f[6] = lensField(v.RightCylinder);
-    f[7] = lensField(v.RightAxis);
-    f[8] = lensField(v.RightADD);
-    f[9] = strForm(v.Sunglasses);
-    f[10] = flagDigit(v.Reading);
-    f[11] = flagDigit(v.Scratched);
-    f[12] = flagDigit(v.Progressive);
-    f[13] = flagDigit(v.BiTrifocal);
-    // The size may be a typed pupillary distance and the tag carries typed
-    // initials: both are outside input in a comma-separated line.
-    f[14] = cleanFieldText(v.Size);
-    f[15] = strForm(v.GenderCode);
-    f[16] = cleanFieldText(v.Comment + v.Tag);
-    f[17] = v.Date;
-    f[18] = v.Time;
+    for (std::size_t i = 0; i < r.fields.size(); ++i)
+        r.fields[i] = m_fields[i].toString();
     return r;
+}
+
+void RecordFields::appendLineTo(QByteArray& bytes) const
+{
+    // Encoded whole: the rewrite adds a line for every pair.
+    QVarLengthArray<QChar, 256> line;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (i > 0)
+            line.append(u',');
+        line.append(m_fields[i].data(), m_fields[i].size());
+    }
+    line.append(u'\r');
+    line.append(u'\n');
+    platform::appendWindows1252(bytes, QStringView(line.data(), line.size()));
 }
 
 std::optional<InventorySlot> slotFromRecord(const InventoryRecord& record)

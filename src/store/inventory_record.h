@@ -2,9 +2,11 @@
 
 #include "store/inventory_table.h"
 #include "store/number_forms.h"
+#include "store/pair_values.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cmath>
@@ -17,24 +19,33 @@ struct InventoryRecord {
     std::array<QString, FieldCount> fields;
 
     QString line() const;
-    // The same line in the file's code page, with CR LF, added to `bytes`.
-    void appendLineTo(QByteArray& bytes) const;
 };
 
-// What the record save takes from the entry screen.
-struct RecordValues {
-    QString InventoryNr; // the text of the inventory-number box
-    QString LeftSphere, LeftCylinder, LeftAxis, LeftADD;
-    QString RightSphere, RightCylinder, RightAxis, RightADD;
-    int Sunglasses = 0, Reading = 0, Scratched = 0, Progressive = 0, BiTrifocal = 0; // 0 or 1
-    QString Size; // "S", "M", "L", a pupillary distance, or ""
-    int GenderCode = 0; // gender digit + 10 x rejections
-    QString Comment; // as typed
+// What the record save writes beside the pair.
+struct RecordStamp {
     QString Tag; // instrument and initials, appended to the comment
     QString Date, Time;
+    int GenderCode = 0; // gender digit + 10 x rejections
 };
 
-InventoryRecord buildInventoryRecord(const RecordValues& values);
+// The pair's line as the save writes it, made here alone: the number of
+// `InventoryNr`, the lens texts without their leading blanks, the five flags,
+// the size (the PD box, else the last size ticked), the gender code, the
+// comment with its tag, the date and the time. The fields are views into the
+// pair, the stamp and the texts made for them, which must outlive it.
+class RecordFields {
+public:
+    RecordFields(const PairValues& pair, const RecordStamp& stamp);
+    const std::array<QStringView, InventoryRecord::FieldCount>& fields() const { return m_fields; }
+    InventoryRecord record() const;
+    // The line in the file's code page, with CR LF, added to `bytes`.
+    void appendLineTo(QByteArray& bytes) const;
+
+private:
+    std::array<QStringView, InventoryRecord::FieldCount> m_fields;
+    std::array<QString, 8> m_lenses;
+    QString m_number, m_size, m_code, m_comment;
+};
 
 // The inventory number of field 1, rounded as the program's integers are;
 // nullopt when it does not fit. Whether it names a slot is the caller's test.

@@ -2,11 +2,11 @@
 
 #include "entry/check_rules.h"
 #include "entry/lens_rules.h"
-#include "store/display_forms.h"
 #include "store/number_forms.h"
 #include "store/record_lines.h"
-#include "store/text_helpers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 using entry::LensField;
@@ -15,114 +15,106 @@ namespace {
 
 constexpr int kPaceNumbers = 100;
 
-struct LensTexts {
-    QString sphere, cylinder, axis;
-};
-
-// One lens as its sphere, cylinder and axis boxes take the stored values; a
-// zero cylinder empties the boxes but keeps the texts saved.
-LensTexts showLens(double sphere, double cylinder, double axis, bool left, const RewriteSettings& settings,
-    entry::LensStars& stars, bool& error)
+// The screen has boxes for genders 0 to 3 only; any other shows as "either".
+int shownGender(const InventorySlot& slot)
 {
-    // The boxes' alignment blanks change no check and no saved field.
-    LensTexts lens;
-    lens.sphere = displayLensValue(sphere);
-    auto result = entry::checkSphere(lens.sphere, settings.maxSphere);
-    stars[0] = result.fault;
-    error |= result.fault;
-
-    lens.cylinder
-        = entry::signRuleText(LensField::Cylinder, displayLensValue(cylinder), settings.addMinus, settings.addPlus);
-    stars[1] = false;
-    result = entry::checkCylinder(lens.cylinder, settings.maxCylinder, stars);
-    stars[1] = result.fault;
-    error |= result.fault;
-
-    lens.axis = displayAxisValue(axis);
-    result = entry::checkAxis(lens.axis, left, stars);
-    stars[2] = result.fault;
-    error |= result.fault;
-    return lens;
+    return slot.Gender >= 1 && slot.Gender <= 3 ? slot.Gender : 0;
 }
 
-// An add box as its click, its check and its change handler leave it. A
-// number's display form holds no blank for the check to remove.
-QString showAdd(double add, const RewriteSettings& settings, const entry::LensStars& stars, bool& error)
+// One lens as its boxes' clicks, checks and change handlers leave it. A
+// display form holds no blank for the add's check to remove, and which
+// checks fail does not hang on their order.
+void showLens(SlotOnScreen& shown, bool left, const RewriteSettings& rules)
 {
-    const QString box = entry::signRuleText(LensField::Add, displayLensValue(add), settings.addMinus, settings.addPlus);
-    error |= entry::checkAdd(box, settings.maxAdd, settings.minAdd, stars).fault;
-    return box;
-}
-
-QString sizeText(const QString& stored)
-{
-    if (stored == u"S" || stored == u"M" || stored == u"L")
-        return stored;
-    if (wholeTextNumber(stored))
-        return stored;
-    for (const char* size : { "S", "M", "L" }) {
-        if (stored.contains(QLatin1StringView(size)))
-            return QString::fromLatin1(size);
+    const std::size_t first = left ? 0 : 4;
+    PairValues& pair = shown.pair;
+    for (std::size_t field = 0; field < 4; ++field) {
+        QString keyed = shown.keyed(first + field);
+        pair.lens(first + field) = field % 2
+            ? entry::signRuleText(LensField(field), keyed, rules.addMinus, rules.addPlus)
+            : std::move(keyed);
     }
-    return {};
+    const auto lens = [&pair, first](std::size_t field) -> const QString& { return pair.lens(first + field); };
+    entry::LensStars& stars = left ? shown.leftStars : shown.rightStars;
+    stars = { entry::checkSphere(lens(0), rules.maxSphere).fault,
+        entry::checkCylinder(lens(1), rules.maxCylinder, stars).fault, entry::checkAxis(lens(2), left, stars).fault,
+        entry::checkAdd(lens(3), rules.maxAdd, rules.minAdd, stars).fault };
+    shown.cylinderShown[left ? 0 : 1] = leadingNumber(lens(1)) != 0;
+    shown.error |= stars[0] || stars[1] || stars[2] || stars[3];
 }
 
-// The slot as its new line reads back; the texts the line holds as the
-// slot did stay the slot's own, with no look-up in the store.
-void refreshSlot(InventorySlot& slot, const InventoryRecord& record)
+void showMarks(PairValues& pair, const InventorySlot& slot)
 {
-    const auto text = [&slot](int index, const QString& field) {
+    const bool flags[] = { slot.Sunglasses, slot.Reading, slot.Scratched, slot.Progressive, slot.BiTrifocal };
+    std::copy(std::begin(flags), std::end(flags), pair.marks.begin()); // the first five marks
+    const PairMark genders[] = { PairMark::Either, PairMark::Female, PairMark::Male, PairMark::Child };
+    pair.mark(genders[shownGender(slot)]) = true;
+    pair.RejectedNr = strForm(slot.Rejections);
+    // A numeric size goes to the PD box. Most sizes are a letter, no number.
+    const StoredText size = slot.Size;
+    const bool oneLetter = size == QStringView(u"S") || size == QStringView(u"M") || size == QStringView(u"L");
+    if (const QString text = oneLetter ? QString() : size.text(); !text.isEmpty() && wholeTextNumber(text))
+        pair.PD = text;
+    // The first letter found, in this order, ticks its box: the last three marks.
+    const QChar letters[] = { u'S', u'M', u'L' };
+    const auto found
+        = std::find_if(std::begin(letters), std::end(letters), [&size](QChar c) { return size.contains(c); });
+    if (found != std::end(letters))
+        pair.marks[std::size_t(PairMark::Small) + std::size_t(found - std::begin(letters))] = true;
+    pair.Comment = slot.Comment;
+}
+
+// The slot as its new line would read back, set from the line's fields; the
+// texts equal to the slot's stay its own, with no look-up in the store.
+void refreshSlot(InventorySlot& slot, const RecordFields& line)
+{
+    const auto text = [&slot](int index, QStringView field) {
         const StoredText kept = index == 14 ? slot.Size
             : index == 16                   ? slot.Comment
             : index == 17                   ? slot.Date
                                             : slot.Time;
         return kept == field ? kept : StoredText(field);
     };
-    fillSlotFromFieldArray(record.fields, text, slot);
+    fillSlotFromFieldArray(line.fields(), text, slot);
 }
 
 } // namespace
 
+// Spheres, cylinders and adds "##.00", axes "##0".
+QString SlotOnScreen::keyed(std::size_t box) const
+{
+    return formatNumber(stored[box], box % 4 == 2 ? QStringView(u"##0") : QStringView(u"##.00"));
+}
+
+SlotOnScreen pairOf(const InventorySlot& slot, const RewriteSettings& settings)
+{
+    SlotOnScreen shown;
+    shown.stored = { slot.LeftSphere, slot.LeftCylinder, slot.LeftAxis, slot.LeftAdd, slot.RightSphere,
+        slot.RightCylinder, slot.RightAxis, slot.RightAdd };
+    showLens(shown, true, settings);
+    showLens(shown, false, settings);
+    PairValues& pair = shown.pair;
+    shown.addsEmptied = leadingNumber(pair.LeftADD) == 0 && leadingNumber(pair.RightADD) == 0;
+    if (shown.addsEmptied) {
+        pair.LeftADD.clear();
+        pair.RightADD.clear();
+    }
+    showMarks(pair, slot);
+    return shown;
+}
+
 RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSettings& settings)
 {
-    RewrittenSlot result;
-    entry::LensStars leftStars {}, rightStars {};
-    LensTexts left
-        = showLens(slot.LeftSphere, slot.LeftCylinder, slot.LeftAxis, true, settings, leftStars, result.error);
-    LensTexts right
-        = showLens(slot.RightSphere, slot.RightCylinder, slot.RightAxis, false, settings, rightStars, result.error);
-    QString leftAdd = showAdd(slot.LeftAdd, settings, leftStars, result.error);
-    QString rightAdd = showAdd(slot.RightAdd, settings, rightStars, result.error);
-    const bool noAdds = leadingNumber(leftAdd) == 0 && leadingNumber(rightAdd) == 0;
-    if (noAdds) {
-        leftAdd.clear();
-        rightAdd.clear();
-    }
-
-    RecordValues values;
-    values.InventoryNr = QString::number(number);
-    values.LeftSphere = std::move(left.sphere);
-    values.LeftCylinder = std::move(left.cylinder);
-    values.LeftAxis = std::move(left.axis);
-    values.LeftADD = std::move(leftAdd);
-    values.RightSphere = std::move(right.sphere);
-    values.RightCylinder = std::move(right.cylinder);
-    values.RightAxis = std::move(right.axis);
-    values.RightADD = std::move(rightAdd);
-    values.Sunglasses = slot.Sunglasses;
-    values.Reading = slot.Reading;
-    values.Scratched = slot.Scratched;
-    values.Progressive = slot.Progressive;
-    values.BiTrifocal = slot.BiTrifocal && !noAdds;
-    values.Size = sizeText(slot.Size);
-    // The screen has boxes for genders 0 to 3 only; any other shows as "either".
-    const int gender = slot.Gender >= 1 && slot.Gender <= 3 ? slot.Gender : 0;
-    values.GenderCode = gender + 10 * slot.Rejections;
-    values.Comment = cleanFieldText(slot.Comment);
-    values.Date = slot.Date;
-    values.Time = slot.Time;
-    result.record = buildInventoryRecord(values);
-    return result;
+    RewrittenSlot rewritten { pairOf(slot, settings), {} };
+    PairValues& pair = rewritten.shown.pair;
+    pair.InventoryNr = QString::number(number);
+    // The save unticks it when both add boxes are empty.
+    if (rewritten.shown.addsEmptied)
+        pair.mark(PairMark::BiTrifocal) = false;
+    rewritten.stamp.GenderCode = shownGender(slot) + 10 * slot.Rejections;
+    rewritten.stamp.Date = slot.Date;
+    rewritten.stamp.Time = slot.Time;
+    return rewritten;
 }
 
 SortedInventoryBuilder::SortedInventoryBuilder(
@@ -163,12 +155,13 @@ void SortedInventoryBuilder::add(int number, InventorySlot& slot)
         return;
     if (slot.Occupied) {
         const RewrittenSlot rewritten = rewriteSlot(number, slot, m_settings);
-        rewritten.record.appendLineTo(m_sorted.bytes);
-        if (rewritten.error)
+        const RecordFields line(rewritten.shown.pair, rewritten.stamp);
+        line.appendLineTo(m_sorted.bytes);
+        if (rewritten.shown.error)
             ++m_sorted.errors;
         if (m_refreshSlots)
-            refreshSlot(slot, rewritten.record);
-        slot.ErrorFlag = rewritten.error;
+            refreshSlot(slot, line);
+        slot.ErrorFlag = rewritten.shown.error;
     } else if (!slot.HeldThisRun) {
         carry(number);
     }

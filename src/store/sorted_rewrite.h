@@ -1,15 +1,18 @@
 #pragma once
 
+#include "entry/check_rules.h"
 #include "store/inventory_record.h"
 #include "store/inventory_table.h"
 #include "store/old_inventory.h"
 
 #include <QByteArray>
 
+#include <array>
 #include <functional>
 
-// The sorted rewrite from the table, without the entry screen: each occupied
-// slot gives the line and error mark that showing and saving it would give.
+// A stored slot as the entry screen shows it, and the sorted rewrite from
+// the table without the screen: each occupied slot gives the line and error
+// mark that showing and saving it would give.
 
 // The options the screen's checks and sign rules read.
 struct RewriteSettings {
@@ -18,9 +21,26 @@ struct RewriteSettings {
     bool addPlus = false; // an add becomes its absolute value
 };
 
-struct RewrittenSlot {
-    InventoryRecord record;
+// A stored slot as the entry screen shows it. Lens texts, in the lens boxes'
+// order, are without the boxes' alignment blanks: they change no check and
+// no saved field.
+struct SlotOnScreen {
+    std::array<double, 8> stored {}; // the slot's lens values
+    QString keyed(std::size_t box) const; // the keypad box before the box's click
+    // The lens texts held and saved, the marks ticked, the PD, rejection and comment boxes.
+    PairValues pair;
+    std::array<bool, 2> cylinderShown {}; // left, right: a zero cylinder empties its cylinder and axis boxes
+    bool addsEmptied = false; // both adds zero
+    entry::LensStars leftStars {}, rightStars {};
     bool error = false; // a value failed its check
+};
+SlotOnScreen pairOf(const InventorySlot& slot, const RewriteSettings& settings);
+
+// The slot as the rewrite saves it: with its number, its own date and time,
+// no tag, Bi-Trifocal unticked without adds.
+struct RewrittenSlot {
+    SlotOnScreen shown;
+    RecordStamp stamp;
 };
 RewrittenSlot rewriteSlot(int number, const InventorySlot& slot, const RewriteSettings& settings);
 
@@ -39,7 +59,7 @@ public:
     // `old` and `settings` must outlive the builder.
     SortedInventoryBuilder(const OldInventory& old, const RewriteSettings& settings, bool refreshSlots);
     // Sets the slot's ErrorFlag when rewritten, and with `refreshSlots` its
-    // values as read back from its new line.
+    // values as its new line would read back.
     void add(int number, InventorySlot& slot);
     // The lines so far, then the other old lines.
     SortedInventory finish();

@@ -269,12 +269,13 @@ TEST_F(Store, APairOnlyTheFileHoldsIsFoundUntilTheWholeFileIsLoaded)
 // only by the rewrite; else the rewrite must take the file's line for it.
 TEST_F(Store, ASavedPairTakesItsSlotOnlyWhileTheTableIsKept)
 {
-    RecordValues values;
+    PairValues values;
     values.InventoryNr = QStringLiteral("9");
     values.LeftSphere = QStringLiteral("-2.25");
-    values.Date = QStringLiteral("1/17/2022");
-    values.Time = QStringLiteral("3:05:09 PM");
-    const InventoryRecord record = buildInventoryRecord(values);
+    RecordStamp stamp;
+    stamp.Date = QStringLiteral("1/17/2022");
+    stamp.Time = QStringLiteral("3:05:09 PM");
+    const InventoryRecord record = RecordFields(values, stamp).record();
     InventorySlot& slot = m_store.table()[9];
     for (const bool rewriting : { false, true }) {
         slot.ErrorFlag = true;

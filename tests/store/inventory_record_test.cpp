@@ -9,17 +9,23 @@
 
 namespace {
 
-RecordValues pairOf57()
+PairValues pairOf57()
 {
-    RecordValues v;
+    PairValues v;
     v.InventoryNr = QStringLiteral("00057");
     v.LeftSphere = QStringLiteral("-2.25");
     v.RightSphere = QStringLiteral(" -2.00");
-    v.Size = QStringLiteral("M");
-    v.Tag = QStringLiteral("Manually by: AB");
-    v.Date = QStringLiteral("1/17/2022");
-    v.Time = QStringLiteral("3:05:09 PM");
+    v.mark(PairMark::Medium) = true;
     return v;
+}
+
+RecordStamp stampOf57()
+{
+    RecordStamp stamp;
+    stamp.Tag = QStringLiteral("Manually by: AB");
+    stamp.Date = QStringLiteral("1/17/2022");
+    stamp.Time = QStringLiteral("3:05:09 PM");
+    return stamp;
 }
 
 InventoryRecord readRecord(const QString& line)
@@ -38,24 +44,25 @@ InventoryRecord readRecord(const QString& line)
 
 TEST(InventoryRecord, LineOfAPairWithoutCylinderOrAdds)
 {
-    EXPECT_EQ(buildInventoryRecord(pairOf57()).line(),
+    EXPECT_EQ(RecordFields(pairOf57(), stampOf57()).record().line(),
         QStringLiteral("57,-2.25,,,,-2.00,,,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM"));
 }
 
 TEST(InventoryRecord, RoundTripThroughTheFile)
 {
-    RecordValues v = pairOf57();
+    PairValues v = pairOf57();
+    RecordStamp stamp = stampOf57();
     v.LeftCylinder = QStringLiteral("-.75");
     v.LeftAxis = QStringLiteral("90");
     v.LeftADD = QStringLiteral("2.50");
     v.RightADD = QStringLiteral("2.50");
-    v.Sunglasses = 1;
-    v.Progressive = 1;
-    v.Size = QStringLiteral("63");
-    v.GenderCode = 11;
+    v.mark(PairMark::Sunglasses) = true;
+    v.mark(PairMark::Progressive) = true;
+    v.PD = QStringLiteral("63");
+    stamp.GenderCode = 11;
     v.Comment = QStringLiteral("A,B\\C");
-    v.Tag = QStringLiteral("Manually");
-    const InventoryRecord written = buildInventoryRecord(v);
+    stamp.Tag = QStringLiteral("Manually");
+    const InventoryRecord written = RecordFields(v, stamp).record();
     EXPECT_EQ(written.fields[9], QStringLiteral(" 1"));
     EXPECT_EQ(written.fields[12], QStringLiteral("1"));
     EXPECT_EQ(written.fields[15], QStringLiteral(" 11"));
@@ -85,11 +92,12 @@ TEST(InventoryRecord, TypedTextCannotShiftTheFields)
 {
     // Initials in the tag and a typed pupillary distance are outside input too;
     // a quote would make the reader swallow the fields after it.
-    RecordValues v = pairOf57();
+    PairValues v = pairOf57();
+    RecordStamp stamp = stampOf57();
     v.Comment = QStringLiteral("say \"hi\"");
-    v.Tag = QStringLiteral("Manually by: J,P");
-    v.Size = QStringLiteral("6,3");
-    const InventoryRecord written = buildInventoryRecord(v);
+    stamp.Tag = QStringLiteral("Manually by: J,P");
+    v.PD = QStringLiteral("6,3");
+    const InventoryRecord written = RecordFields(v, stamp).record();
     const InventoryRecord read = readRecord(written.line());
     EXPECT_EQ(read.fields[14], QStringLiteral("6-3"));
     EXPECT_EQ(read.fields[16], QStringLiteral("say -hi-Manually by: J-P"));
@@ -99,14 +107,15 @@ TEST(InventoryRecord, TypedTextCannotShiftTheFields)
 TEST(InventoryRecord, LensTextsFromAnInstrumentCannotBreakTheLine)
 {
     // An instrument's text can hold anything; the value keeps its leading number.
-    RecordValues v = pairOf57();
+    PairValues v = pairOf57();
+    RecordStamp stamp = stampOf57();
     v.LeftSphere = QStringLiteral("-1.25,7");
     v.LeftCylinder = QStringLiteral("-0.50\"5\"");
     v.LeftAxis = QStringLiteral("9\t0");
     v.LeftADD = QStringLiteral("2.00\n3");
     v.RightSphere = QStringLiteral("+0.75\r\nX");
     v.RightAxis = QStringLiteral("180\x01,");
-    const InventoryRecord written = buildInventoryRecord(v);
+    const InventoryRecord written = RecordFields(v, stamp).record();
     EXPECT_EQ(written.line(),
         QStringLiteral("57,-1.25,-0.50,9 0,2.00 3,+0.75,,180,, 0,0,0,0,0,M, 0,Manually by: AB,1/17/2022,3:05:09 PM"));
     const auto slot = slotFromRecord(readRecord(written.line()));
@@ -131,7 +140,7 @@ TEST(InventoryRecord, NumbersThatDoNotFitAreRefused)
 {
     EXPECT_FALSE(recordNumber(QStringLiteral("99999")).has_value());
     EXPECT_EQ(recordNumber(QStringLiteral("x")), 0);
-    InventoryRecord r = buildInventoryRecord(pairOf57());
+    InventoryRecord r = RecordFields(pairOf57(), stampOf57()).record();
     r.fields[15] = QStringLiteral("1E9");
     EXPECT_FALSE(slotFromRecord(r).has_value());
 }

@@ -26,22 +26,6 @@ void PrintTo(const Options& options, std::ostream* os)
     *os << options.name;
 }
 
-class RewriteScreen : public StoreWindowTest, public ::testing::WithParamInterface<Options> {
-protected:
-    void SetUp() override
-    {
-        StoreWindowTest::SetUp();
-        setRewriteLimits();
-        Frm_GetOptions& options = Forms::GetOptions();
-        options.Txt_LowestAllowedNumber->setText(QStringLiteral("1"));
-        // Unticking the table ticks "no file"; the saves must reach the file.
-        options.Chk_ReadFileIntoMemory->setValue(0);
-        options.Chk_NOPATH->setValue(0);
-    }
-
-    RewriteSettings settings() const { return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus }; }
-};
-
 // A spread of stored values, signs and codes the screen treats each its own way.
 InventorySlot randomSlot(std::mt19937& random)
 {
@@ -78,16 +62,39 @@ InventorySlot randomSlot(std::mt19937& random)
     return slot;
 }
 
+class RewriteScreen : public StoreWindowTest, public ::testing::WithParamInterface<Options> {
+protected:
+    void SetUp() override
+    {
+        StoreWindowTest::SetUp();
+        setRewriteLimits();
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Txt_LowestAllowedNumber->setText(QStringLiteral("1"));
+        // Unticking the table ticks "no file"; the saves must reach the file.
+        options.Chk_ReadFileIntoMemory->setValue(0);
+        options.Chk_NOPATH->setValue(0);
+    }
+
+    RewriteSettings settings() const { return { 20, 6, 4, 0.75, GetParam().addMinus, GetParam().addPlus }; }
+
+    // The window under the case's sign rules, its first `count` slots random.
+    Frm_Vistrel& windowWithSlots(int count, unsigned seed)
+    {
+        Frm_GetOptions& options = Forms::GetOptions();
+        options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
+        options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
+        Frm_Vistrel& window = main();
+        std::mt19937 random(seed);
+        for (int n = 1; n <= count; ++n)
+            window.InventoryTable[n] = randomSlot(random);
+        return window;
+    }
+};
+
 TEST_P(RewriteScreen, PlainLinesAreWhatShowingAndSavingEachSlotGives)
 {
-    Frm_GetOptions& options = Forms::GetOptions();
-    options.Chk_AddMinus->setValue(GetParam().addMinus ? 1 : 0);
-    options.Chk_AddPlus->setValue(GetParam().addPlus ? 1 : 0);
-    Frm_Vistrel& window = main();
-    std::mt19937 random(7);
     constexpr int kSlots = 40;
-    for (int n = 1; n <= kSlots; ++n)
-        window.InventoryTable[n] = randomSlot(random);
+    Frm_Vistrel& window = windowWithSlots(kSlots, 7);
 
     window.RewriteInventoryInProgress = true;
     window.ExtendCommentOK = false;
@@ -111,8 +118,49 @@ TEST_P(RewriteScreen, PlainLinesAreWhatShowingAndSavingEachSlotGives)
 
     for (int n = 1; n <= kSlots; ++n) {
         const RewrittenSlot plain = rewriteSlot(n, window.InventoryTable[n], settings());
-        EXPECT_EQ(plain.record.line(), screenLines[n - 1]) << "slot " << n;
-        EXPECT_EQ(plain.error, screenErrors[n - 1]) << "slot " << n;
+        EXPECT_EQ(RecordFields(plain.shown.pair, plain.stamp).record().line(), screenLines[n - 1]) << "slot " << n;
+        EXPECT_EQ(plain.shown.error, screenErrors[n - 1]) << "slot " << n;
+    }
+}
+
+QString withoutBlanksAhead(QString text)
+{
+    while (text.startsWith(u' '))
+        text.remove(0, 1);
+    return text;
+}
+
+// The boxes, variables, stars and marks a shown slot leaves are what pairOf()
+// says of it, the alignment blanks aside.
+TEST_P(RewriteScreen, ShowingEachSlotLeavesWhatItsValueSays)
+{
+    constexpr int kSlots = 60;
+    Frm_Vistrel& window = windowWithSlots(kSlots, 11);
+    window.WriteSortedFlag = true;
+    window.LowAddPopupFlag = false;
+
+    TextBox* const boxes[] = { window.Txt_SphereL, window.Txt_CylinderL, window.Txt_AxisL, window.Txt_AddL,
+        window.Txt_SphereR, window.Txt_CylinderR, window.Txt_AxisR, window.Txt_AddR };
+    for (int n = 1; n <= kSlots; ++n) {
+        SCOPED_TRACE(n);
+        window.DisplayRecord(n);
+        const SlotOnScreen shown = pairOf(window.InventoryTable[n], settings());
+        const PairValues onScreen = window.pairOnScreen();
+        for (std::size_t box = 0; box < 8; ++box) {
+            SCOPED_TRACE(box);
+            EXPECT_EQ(withoutBlanksAhead(window.entryState().pair.lens(box)), shown.pair.lens(box));
+            const bool hidden = (box % 4 == 1 || box % 4 == 2) && !shown.cylinderShown[box / 4];
+            EXPECT_EQ(withoutBlanksAhead(boxes[box]->text()), hidden ? QString() : shown.pair.lens(box));
+        }
+        for (std::size_t star = 0; star < 4; ++star) {
+            EXPECT_EQ(window.Lbl_StarL[star]->isVisibleTo(&window), shown.leftStars[star]) << "left " << star;
+            EXPECT_EQ(window.Lbl_StarR[star]->isVisibleTo(&window), shown.rightStars[star]) << "right " << star;
+        }
+        EXPECT_EQ(onScreen.marks, shown.pair.marks);
+        EXPECT_EQ(onScreen.PD, shown.pair.PD);
+        EXPECT_EQ(onScreen.RejectedNr, shown.pair.RejectedNr);
+        EXPECT_EQ(onScreen.Comment, shown.pair.Comment);
+        EXPECT_EQ(window.InventoryTable[n].ErrorFlag, shown.error);
     }
 }
 

@@ -76,7 +76,7 @@ struct Fixture {
         deletedList = documents + QStringLiteral("/Deleted_Rejected.txt");
         QStringList update, deleted;
         for (int n = 1; n <= kDeletedPairs; ++n) {
-            const QString line = buildInventoryRecord(benchmarkPair(n)).line();
+            const QString line = benchmarkPair(n).record().line();
             deleted << line;
             if (n <= kUpdatePairs)
                 update << line;

@@ -47,10 +47,12 @@ class SerialPort;
 struct OpenResult;
 } // namespace platform
 
-// The main window: the entry screen, and the hub whose public variables are
-// the program's shared state and whose public procedures the other windows
-// call. Its procedures are defined in the folder of the subsystem they belong
-// to (the record save in store/, the re-captioning in texts/, ...).
+// The main window: the entry screen, a view over plain objects that hold the
+// state (the entry value, the store, the lensmeter line, the label printer;
+// the options' Settings). The shared variables other windows know by name
+// stay here, most as references into those objects. Its procedures are
+// defined in the folder of the subsystem they belong to (the record save in
+// store/, the re-captioning in texts/, ...).
 class Frm_Vistrel : public QMainWindow {
     Q_OBJECT
 
@@ -112,7 +114,7 @@ public:
     bool BarReaderSbowing = false;
     bool IgnoreMaleClick = false, IgnoreFemaleClick = false, IgnoreEitherClick = false, IgnoreChildClick = false;
     bool& ReaderFlagged = m_entry.readerFlagged;
-    qint16 LastLeftFlagNumber = 0, LastRightFlagNumber = 0;
+    qint16 &LastLeftFlagNumber = m_entry.lowAddShownLeft, &LastRightFlagNumber = m_entry.lowAddShownRight;
     qint16 LastPrinted = 0;
     bool FirstTimePrint = false;
     qint16 PrintTimer = 0;
@@ -737,14 +739,14 @@ public:
     void PrintUpdateAndOrdinaryVacancyLabels_Click();
 
     QString LabelSizeTag;
-    PairLabelValues LabelValues;
     Label* Lbl_PrintSuccess = nullptr;
 
 private:
     LabelPrinter m_labelPrinter;
-    LabelInput m_label; // the label in print, made once from the screen and the options
+    LabelInput& m_label = m_labelPrinter.label;
 
 public:
+    PairLabelValues& LabelValues = m_labelPrinter.values;
     platform::BusyFlag& PrintBusy = m_labelPrinter.busy();
 
 private:

@@ -50,6 +50,8 @@ struct EntryState {
     // reading-glasses message was shown; field 16 of the record being saved.
     bool singleLensSeen = false, progressiveLatched = false, commentTagged = false, readerFlagged = false;
     QString genderCode;
+    // The number each eye's low-add message was last shown for; 0 = none.
+    qint16 lowAddShownLeft = 0, lowAddShownRight = 0;
 
     bool& star(LensBox box) { return (isLeft(box) ? leftStars : rightStars)[std::size_t(fieldOf(box))]; }
     bool star(LensBox box) const { return (isLeft(box) ? leftStars : rightStars)[std::size_t(fieldOf(box))]; }

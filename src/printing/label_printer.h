@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/busy_guard.h"
+#include "printing/label_layouts.h"
 #include "printing/printer_sink.h"
 
 #include <memory>
@@ -9,6 +10,9 @@
 // included, each label to a sink of its own.
 class LabelPrinter {
 public:
+    LabelInput label; // the label in print, made once from the screen and the options
+    PairLabelValues values; // its lenses' columns and bar fields
+
     platform::BusyFlag& busy() { return m_busy; }
     // The sink of the label in progress, or of the last one.
     PrinterSink& sink() { return *m_sink; }

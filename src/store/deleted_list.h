@@ -50,9 +50,8 @@ struct DeletedListFile {
 };
 DeletedListFile readDeletedList(const QString& path);
 
-// Applies the list record by record, in file order; records before a failure
-// stay applied. `afterRecord` runs after each record with the slot the record
-// freed, or 0, so the caller can show progress and let events run.
+// Applies the list in file order; records before a failure stay applied.
+// `afterRecord` gets the slot each record freed, or 0, for progress and events.
 DeletedListResult applyDeletedList(
     InventoryTable& table, const DeletedListFile& list, const std::function<void(int freedSlot)>& afterRecord = {});
 // The list at `path`, read and applied.

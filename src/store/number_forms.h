@@ -6,9 +6,8 @@
 
 #include <optional>
 
-// How the program turns texts into numbers and numbers into texts. Every
-// computation on a box or a field takes the number at the start of its text;
-// numbers go into files and boxes in the Str form or through a digit pattern.
+// Texts into numbers (the number at the start of a box's or field's text) and
+// numbers into texts (the Str form or a digit pattern).
 
 // The number at the start of `text`: blanks, tabs and line feeds are skipped
 // wherever they stand; a sign, digits with one "." (whatever the locale) and an
@@ -21,9 +20,8 @@ inline double leadingNumber(QByteArrayView bytes);
 // commonest forms itself and gives exactly what this gives.
 double generalLeadingNumber(QByteArrayView bytes);
 
-// The number's shortest decimal text (15 significant digits) after one blank
-// when it is zero or positive, "-" when negative, with no leading zero before
-// the point: 12 -> " 12", 0.5 -> " .5", -3 -> "-3".
+// The shortest decimal text (15 significant digits) after a blank or "-", with
+// no zero before the point: 12 -> " 12", 0.5 -> " .5", -3 -> "-3".
 QString strForm(double value);
 
 // The value when the whole text is one number (blanks around it allowed): a

@@ -70,9 +70,8 @@ enum class LeavingPair { Exit, OtherNumber, Load, Recall };
 QString unsavedPairQuestion(int language, LeavingPair leaving);
 
 // The append failed although the folder is there (a full disk, a locked or
-// read-only file): what the success label and the Retry box say. The box
-// words the writer's `reason` for the operator, unless it is worded already,
-// and ends with what to do before Retry.
+// read-only file): what the success label and the Retry box say. The box words
+// the writer's `reason` unless worded already, and ends with what to do first.
 QString pairNotSavedLabel(int language);
 QString pairNotSavedTitle(int language);
 QString pairNotSavedText(int language, const QString& path, const QString& reason, bool reasonWorded = false);

@@ -2,7 +2,6 @@
 
 #include "instruments/lensmeter_parsers.h"
 
-#include <QString>
 #include <QStringView>
 
 #include <array>

@@ -63,6 +63,5 @@ DeletedListResult applyDeletedList(
 QString refusedListReason(const DeletedListFile& list, const QString& path, int language);
 
 // What the run's report adds when a line ended it early: where, why, and what
-// was applied before it or left after it. Empty when the list was read to its
-// end, or ended early with nothing unread and nothing to explain.
+// was applied before or left after; empty when there is nothing to explain.
 QString earlyEndNote(const DeletedListResult& result, int language);

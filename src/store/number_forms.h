@@ -9,10 +9,9 @@
 // Texts into numbers (the number at the start of a box's or field's text) and
 // numbers into texts (the Str form or a digit pattern).
 
-// The number at the start of `text`: blanks, tabs and line feeds are skipped
-// wherever they stand; a sign, digits with one "." (whatever the locale) and an
-// exponent "E" or "D". No number gives 0. A huge exponent gives an infinity,
-// which the integer conversions below refuse.
+// The number at the start of `text`, blanks, tabs and line feeds skipped anywhere:
+// a sign, digits with one "." (any locale), an exponent "E" or "D"; none gives 0.
+// A huge exponent gives an infinity, which the integer conversions below refuse.
 double leadingNumber(QStringView text);
 // The same for a field of a file's single-byte text.
 inline double leadingNumber(QByteArrayView bytes);
@@ -41,9 +40,8 @@ std::optional<qint32> toInteger32(double value);
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
 
-// Nearly every field a load reads and every box text a rewrite makes is a
-// lens value, a flag or a code: a sign, up to 11 digits and at most two after
-// the point, read here exactly; any other form is read by `general`.
+// Nearly every field loaded and box text rewritten is a lens value, flag or code
+// (a sign, up to 11 digits, two after the point), read here exactly; else `general`.
 template <typename Char, typename General> double leadingNumberOf(const Char* c, const Char* const end, General general)
 {
     if (c == end)

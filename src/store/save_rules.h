@@ -56,9 +56,8 @@ SaveDecision decideSave(const SaveState& state);
 QString numberTooLowText(int language);
 QString numberTooHighText(int language, const QString& highest);
 
-// The questions and messages the string table has no text for, in the
-// operator's language (2 Spanish, any other English). A pair is named by its
-// number and the date and time it was stored.
+// Questions the string table has no text for (2 Spanish, any other English),
+// naming a pair by its number and the date and time it was stored.
 QString replaceStoredPairQuestion(int language, const QString& number, const QString& stamp);
 QString replaceStoredPairTitle(int language);
 QString clearStoredPairQuestion(int language, const QString& number, const QString& stamp);

@@ -80,7 +80,7 @@ struct OptionsFileContent {
     // which for fields 17 to 21 has no empty form and stays. An older file ending
     // within fields 17 to 21 leaves the settings after it up to field 30 as they
     // are, but the next field gets the interim default that version's reader put
-    // there (19 to 21): all the "then" steps of fields 18 to 21 amount to.
+    // there (19 to 21), which is all the "then" steps of fields 18 to 21 amount to.
     OptionsFieldUse use(int number) const;
     // "10000" for field 19, "00000" for 20, ".50" for 21; empty for the rest.
     static QString interimDefault(int number);

@@ -13,9 +13,8 @@ class Frm_LoadUpdate;
 class Frm_InventoryAnalysis;
 class Frm_SpanishMenu;
 
-// The program's windows, one instance each, as the window code names them.
-// A window is loaded (created, hidden) the first time it is asked for and
-// stays loaded for the rest of the run.
+// The program's windows, one each, as the window code names them; loaded
+// (created, hidden) when first asked for, for the rest of the run.
 namespace Forms {
 
 Frm_Vistrel& Vistrel();

@@ -13,11 +13,10 @@
 
 namespace {
 
-// The marker Need_sort.flg as a copy of the options file in `optionsFolder`;
-// empty when a marker stands afterwards, else what the operator must be told.
-// Only its existence counts, and as a plain file the rewrite can delete it.
-// Without it the next start would not ask for the sort and the hand-over to
-// Tallyra would take the unsorted inventory: a marker not made is said.
+// The marker Need_sort.flg, a copy of the options file in `optionsFolder` that
+// counts by its existence alone and the rewrite can delete; empty once it stands,
+// else what to tell the operator: without it the next start would not ask for
+// the sort, and the hand-over to Tallyra would take the unsorted inventory.
 [[nodiscard]] QString copyOptionsFileToMarker(int language, const QString& optionsFolder)
 {
     const QString marker = platform::resolvePath(Settings::current().filePath + QStringLiteral("Need_sort.flg"));

@@ -9,8 +9,7 @@
 #include <array>
 
 // What the prescription checks decide about one lens value, without a window:
-// the failing tests, the fault text left on the status line, the star, and
-// whether a pass puts the status line back to "NO ERRORS.".
+// the fault text for the status line, the star, and whether a pass shows "NO ERRORS.".
 namespace entry {
 
 // Only the exact "LEFT" names the left lens; every other side is the right.
@@ -47,12 +46,11 @@ CheckResult checkAdd(QStringView add, double maxAdd, double minAdd, const LensSt
 struct CheckLimits {
     double maxSphere = 0, maxCylinder = 0, maxAdd = 0, minAdd = 0;
 };
-// The text the check of one field (the star index) leaves for `value` on a
-// fault, 0 when it passes: what a star that still shows stands for.
+// The fault text the check of one field (the star index) leaves for `value`, 0
+// when it passes: what a star still up stands for.
 int faultText(int field, bool leftLens, QStringView value, const CheckLimits& limits);
-// What the status line must say beside the stars still up: the fault of the
-// first raised star, in the lens boxes' order, whose value in `shown` still
-// fails under the limits of `settings`. `starred` when any star is up.
+// What the status line says beside the stars still up: the fault of the first
+// raised star, in box order, whose value in `shown` still fails `settings`.
 struct StarredFault {
     bool starred = false;
     bool leftLens = false;

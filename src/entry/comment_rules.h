@@ -15,9 +15,8 @@ struct TagInputs {
     bool extendCommentOK = true;
 };
 
-// The text to append to the comment, possibly empty. `commentTagged` ties the
-// tag to one entry: an empty comment box clears it, a tag sets it, and while
-// it is set nothing more is added.
+// The text to append to the comment, possibly empty. `commentTagged` ties the tag
+// to one entry: an empty comment clears it, a tag sets it, and while set nothing is added.
 QString commentTag(const TagInputs& in, bool& commentTagged);
 
 struct CommentText {

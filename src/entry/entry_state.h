@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <array>
-
 namespace entry {
 
 // The label last printed, as the print saw the screen: the number, the lens

@@ -21,9 +21,8 @@ enum class KeypadKey { Minus, Plus, Undo, Clear };
 // A value key: a digit, ".00", ".25", ".50" or ".75".
 KeypadState pressValueKey(KeypadState state, QStringView face);
 KeypadState pressKey(KeypadState state, KeypadKey key);
-// A lens box (code, e.g. "LSphere") or the PD box ("PD", no twin) takes the
-// value; taking it into the twin of the box that last took it clears the plus
-// mark, so "Both" can put the same signed value into both lenses.
+// A lens box (code "LSphere", ...) or the PD box ("PD", no twin) takes the value;
+// the twin of the box that last took it clears the plus mark, so "Both" works.
 KeypadState takeIntoBox(KeypadState state, QStringView code, QStringView twinCode);
 // A value written into the keypad's box by other code than a key (a stored
 // slot shown, a reading): it forgets the box that took the old one.

@@ -5,9 +5,8 @@
 
 #include <optional>
 
-// The eight lens boxes and what the entry does to their values: the codes the
-// keypad remembers, the sign rules of a click, the sphere's sign reversal and
-// the transposition of a lens.
+// The eight lens boxes and what the entry does to their values: keypad codes,
+// sign rules, the sphere's sign reversal and the transposition of a lens.
 namespace entry {
 
 enum class LensBox { SphereL, CylinderL, AxisL, AddL, SphereR, CylinderR, AxisR, AddR };
@@ -34,10 +33,9 @@ inline LensBox twinOf(LensBox box)
 // "LSphere", "RCyl", ... as the keypad's LastFieldEntered holds them.
 QString fieldCode(LensBox box);
 
-// The sign rules a click applies, cylinder and add alike, in one step: a plus
-// cylinder gets a "-" in front (with the minus rule on), an add becomes its
-// absolute value as "##.00" (with the plus rule on). Other fields, or a rule
-// switched off, keep the text. A value too large for a number keeps its text.
+// The sign rules of a click in one step: a plus cylinder gets a "-" in front
+// (minus rule), an add becomes its absolute value as "##.00" (plus rule). Other
+// fields, a rule off or a value too large for a number keep the text.
 QString signRuleText(LensField field, const QString& text, bool addMinus, bool addPlus);
 
 // The sphere with its sign reversed, "###.#0"; nullopt for an empty sphere.
@@ -46,14 +44,12 @@ std::optional<QString> reversedSphere(QStringView sphere);
 struct Transposed {
     QString sphere, cylinder, axis;
 };
-// The lens at the opposite cylinder sign: sphere + cylinder, -cylinder, axis
-// + 90 (less 180 from 180 up). Nullopt when the sphere is empty. Computed in
-// floating point, so a keyed axis of any length transposes; a field whose
-// value is beyond any number keeps its text for the checks to report.
+// The lens at the opposite cylinder sign: sphere + cylinder, -cylinder, axis + 90
+// (less 180 from 180 up); nullopt for an empty sphere. In floating point, so an
+// axis of any length transposes; a value beyond any number keeps its text.
 std::optional<Transposed> transpose(QStringView sphere, QStringView cylinder, QStringView axis);
-// The first of a lens's sphere, cylinder and axis that holds text but no
-// number: read by its leading number it would transpose to a value nobody
-// entered. Nullopt when all three are numbers or empty.
+// The first of sphere, cylinder and axis holding text but no number, which would
+// transpose to a value nobody entered; nullopt when all are numbers or empty.
 std::optional<LensField> notTransposable(QStringView sphere, QStringView cylinder, QStringView axis);
 
 } // namespace entry

@@ -2,8 +2,6 @@
 
 #include "store/pair_values.h"
 
-#include <QString>
-
 #include <optional>
 
 // Whether the pair on screen looks like reading glasses, and what the entry
@@ -17,9 +15,8 @@ enum class ReadersVerdict {
     Readers,
 };
 
-// The limits are inclusive: a sphere difference or cylinder of 0.25, a mean
-// sphere equal to the minimum or to the maximum plus 0.125 all count.
-// `pair` as the boxes show it.
+// `pair` as the boxes show it. Inclusive limits: a sphere difference or cylinder
+// of 0.25, a mean sphere at the minimum or at the maximum plus 0.125 all count.
 ReadersVerdict judgeReaders(const PairValues& pair, double minReader, double maxReader);
 
 struct ReadersSettings {

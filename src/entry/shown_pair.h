@@ -12,9 +12,8 @@ bool sameLenses(const PairValues& a, const PairValues& b);
 class ShownPair {
 public:
     void note(const PairValues& shown) { m_pair = shown; }
-    // A stored pair given another flag, gender or size is an edit the save
-    // would keep, as much as a changed lens; empty lens boxes hold no pair.
-    // Only the lens texts and the twelve marks count.
+    // Only the lens texts and the twelve marks count: a new flag, gender or size
+    // is an edit the save would keep; empty lens boxes hold no pair.
     bool unsaved(const PairValues& onScreen) const;
 
 private:

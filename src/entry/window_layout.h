@@ -4,8 +4,6 @@
 
 #include <QIcon>
 
-#include <utility>
-
 // Building blocks that the main window and the bar-code window lay out alike.
 
 // A step button's arrow, drawn here: the style's own are looked up in the
@@ -20,9 +18,8 @@ inline void setForeColor(QWidget* control, const QColor& color)
     control->setPalette(palette);
 }
 
-// The inventory-number steps in `frame`: a column per power of ten, 10000 to
-// 1, with its caption over an up and a down arrow, and "+" and "-" before the
-// two rows. Both windows name these controls alike.
+// The inventory-number steps in `frame`: a captioned column of up and down arrows
+// per power of ten, 10000 to 1, "+" and "-" before the rows; named alike in both windows.
 template <typename Window> void makeInventorySteps(Window& window, QWidget* frame)
 {
     constexpr int Up = 510, Down = 900;

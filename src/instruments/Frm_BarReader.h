@@ -9,9 +9,8 @@
 
 class QTimer;
 
-// The bar-code and OCR reader's window: the reader types its text into the
-// data box. The flag, gender and size boxes are copies of the main window's
-// boxes of the same names; the buttons run the main window's commands.
+// The bar-code and OCR reader's window: the reader types into the data box; the
+// flag, gender and size boxes copy the main window's, its buttons run its commands.
 class Frm_BarReader : public QDialog {
     Q_OBJECT
 

@@ -106,21 +106,19 @@ void Frm_Vistrel::Timer1_Timer()
     if (m_line.notices.retryDue())
         retryLensmeterPort();
 
-    // The save's questions and the checks' boxes let events run: a scan
-    // parsed meanwhile would change the pair being saved or shown. A reading
-    // taken while the operator's save asks would be written in place of the
-    // pair asked about. While a load, rewrite or hand-over to Tallyra yields,
-    // a hand-over's save would be refused as busy and hold the pair, its
-    // refusal soon covered by the store's own news: readings wait for it.
+    // The save's questions and the checks' boxes let events run: a reading taken
+    // then would change the pair being saved or shown, or be written in its
+    // place. While a load, rewrite or hand-over to Tallyra yields, a hand-over's
+    // save would be refused as busy and hold the pair, its refusal soon covered
+    // by the store's own news: readings wait for it.
     if (saveRunning() || StoreBusy.isSet())
         return;
     m_line.notices.saveOver();
     platform::BusyGuard guard(InstrumentInputBusy);
     if (!guard)
         return;
-    // A refused pair holds the next reading: a save that ended silently,
-    // as the first requests after the start do, is asked again so that it
-    // says why it refuses.
+    // A refused pair holds the next reading: a save that ended silently (as the
+    // first requests after the start do) is asked again, to say why it refuses.
     const auto handOverSave = [this] {
         if (Cmd_SaveClear_Click(SaveRequest::HandOver) == SaveOutcome::Dropped)
             Cmd_SaveClear_Click(SaveRequest::HandOver);
@@ -294,9 +292,8 @@ void Frm_Vistrel::CheckBothReadings()
         LogErrorValue(QString::fromUtf16(IncompleteReadingLog));
         showReadingBanner(QString::fromUtf16(ReadingInvalidCaption));
     }
-    // A lost link or a flooded line is news until it is over, a dropped
-    // reading until the next one comes; a damaged reading until another
-    // reading than the pair it left on screen is shown.
+    // A lost link or flooded line is news until it is over, a dropped reading until
+    // the next comes, a damaged one until a reading other than the pair it left shows.
     if (both && m_line.notices.bannerMayClear(Lbl_ReadingInvalid->text(), ParseIndex, RawReading[ParseIndex])) {
         hideReadingBanner();
         m_line.notices.pairReadWhole();

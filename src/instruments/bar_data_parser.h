@@ -4,10 +4,9 @@
 #include <QStringList>
 #include <QStringView>
 
-// What a bar-code or OCR reader typed into the bar-code window, taken apart
-// without any window: the command words, the lens codes of our own labels and
-// single lines of a printed reading. The window applies the results through
-// the main window's boxes and checks, in the order the entry screen expects.
+// What a bar-code or OCR reader typed, taken apart without a window: command
+// words, our labels' lens codes and single lines of a printed reading. The
+// window applies them through the main window's boxes and checks, in order.
 
 namespace bardata {
 
@@ -54,21 +53,19 @@ PreparedScan prepareScan(const QString& scanned, bool rightSphereEmpty);
 // the others anywhere), else a lens code when it holds "/", else an OCR line.
 ScanKind classifyScan(const QString& prepared);
 
-// Cuts the next "/"-ended field off `RemainingBarText` (all of it, and an
-// empty field, when no "/" is left). A one-decimal value stands for a quarter
-// step: -1.3 gives -1.25, 2.8 gives 2.75, 2. gives 2.00, 1.05 gives 1.00.
+// Cuts the next "/"-ended field off `RemainingBarText` (all of it when no "/" is
+// left). A one-decimal value is a quarter step: -1.3 -> -1.25, 2.8 -> 2.75, 2. -> 2.00.
 QString NextSlashField(QString& RemainingBarText);
 
-// The value forms rewrite a number (entry::isNumber); anything else goes to
-// the checks as it stands.
-// Two decimals, no zero before the point: -1.25, .25, -.50, 2.00, .00.
+// The value forms rewrite a number (entry::isNumber); else the text goes to the
+// checks as it stands. Two decimals, no zero before the point: -1.25, .25, .00.
 QString dioptreForm(const QString& field);
 // A whole number without leading zeros: 90, 180.
 QString axisForm(const QString& field);
 
-// One lens code split into its value-formed fields. `lens` is None when the
-// first letter marks no lens. The tail is the flag digits (right lens) or the
-// frame size or PD (left lens); an uncut lens always reads "00" or "MD".
+// One lens code split into value-formed fields; `lens` None when the first letter
+// marks no lens. The tail is the flag digits (right) or the frame size or PD
+// (left); an uncut lens always reads "00" or "MD".
 struct LensCode {
     Lens lens = Lens::None;
     QString sphere, cylinder, axis, add, tail;

@@ -45,9 +45,8 @@ void Frm_BarReader::connectHandlers()
     // A reader set to end its scans with a Tab would move the focus on to a
     // button, and its next scan would be lost there.
     Txt_BarData->installEventFilter(this);
-    // Clicked, a button or box would keep the focus, and the reader's next
-    // scan would land there (its blanks clicking it) until the timer puts
-    // the focus back; only the data box and the PD box take typing.
+    // Clicked, a button or box would keep the focus and the next scan would land
+    // there (its blanks clicking it); only the data box and the PD box take typing.
     for (QAbstractButton* control : findChildren<QAbstractButton*>())
         control->setFocusPolicy(Qt::NoFocus);
     connect(Tim_BarCode, &QTimer::timeout, this, &Frm_BarReader::Tim_BarCode_Timer);
@@ -140,12 +139,11 @@ void Frm_BarReader::Tim_BarCode_Timer()
     countBanner(RightOkShown, RightOkTicks, OkBannerTicks, Lbl_RightOK);
     countBanner(EntryErrorShown, EntryErrorTicks, EntryErrorTicksShown, Lbl_EntryError);
 
-    // A parse that waits (a message box, the save's question, the print
-    // command) lets ticks run; the text it holds is not handed over twice.
-    // A tick of the lensmeter line in its save or print question likewise:
-    // the scan waits for a later tick instead of changing that pair. So it
-    // does while the Save button's save asks: a Clear or Next parsed then
-    // would leave the save an empty pair to write.
+    // A parse that waits (a message box, the save's question, the print command)
+    // lets ticks run; its text is not handed over twice. While the lensmeter
+    // line's save or print question or the Save button's save asks, the scan
+    // waits for a later tick rather than change that pair (a Clear or Next
+    // would leave the save an empty pair to write).
     if (!mayParseNow())
         return;
     const QString waiting = Txt_BarData->text();
@@ -249,9 +247,8 @@ void Frm_BarReader::Cmd_ClearRecord_Click()
 
 void Frm_BarReader::Cmd_Print_Click()
 {
-    // Scans still waiting in the data box came before the click: a CLEAR or
-    // a lens code there must reach the screen before its label is printed.
-    // Each parse takes at least one scan out of the box.
+    // Scans waiting in the data box came before the click: a CLEAR or lens code
+    // there reaches the screen before the label prints. Each parse takes one or more.
     for (qsizetype before = -1;
          mayParseNow() && !Txt_BarData->text().isEmpty() && Txt_BarData->text().size() != before;) {
         before = Txt_BarData->text().size();

@@ -141,9 +141,8 @@ void runDispatchRow(const DispatchRow& row, LensmeterParse& p)
         p.RightFound = row.lens(p, false);
     }
     runAfter(row, p);
-    // A field printed as blanks holds no value. Kept as blanks it would pass
-    // the save's tests of a blank sphere or of a cylinder without its axis,
-    // and be written as an empty field all the same.
+    // A field printed as blanks holds no value: kept, it would pass the save's tests
+    // of a blank sphere or a cylinder without its axis, and be written empty anyway.
     for (LensTexts* lens : { &p.state.Left, &p.state.Right }) {
         for (QString* value : { &lens->Sphere, &lens->Cylinder, &lens->Axis, &lens->ADD }) {
             if (value->trimmed().isEmpty())

@@ -2,15 +2,13 @@
 
 #include "instruments/lensmeter_parsers.h"
 
-#include <QString>
 #include <QStringView>
 
 #include <array>
 #include <span>
 
-// The instruments the program reads, as data: for each instrument key, what
-// runs before its parsers, the parsers of the left and the right lens, and
-// what runs after them.
+// The instruments as data: for each key, what runs before its parsers, the
+// left and right lens's parsers, and what runs after them.
 
 enum class BeforeParsers {
     Nothing,
@@ -37,9 +35,8 @@ struct DispatchRow {
     AfterParsers after;
     QStringView sumPattern; // for SumPD
     bool readingShownOnlyWhenFound; // Txt_Reading keeps its text when no lens was found
-    // Texts every message of the model holds once, its lens markers: one
-    // found again further on starts a second message. None where the
-    // markers are single letters or positions count from the buffer's start.
+    // The lens markers every message holds once, one found again starting a second
+    // message; none where markers are single letters or positions count from the start.
     std::array<QStringView, 4> messageMarkers;
 };
 
@@ -54,10 +51,9 @@ const DispatchRow* findDispatchRow(QStringView TypeLensmeter);
 // changes nothing: no lens found, no box changed.
 void runDispatchRow(const DispatchRow& row, LensmeterParse& parse);
 
-// Whether a complete reading holds the start of a second message that is
-// not the first one sent again byte for byte: an interrupted message and the
-// one after it, or two readings without the silence between them. The
-// parsers would take the left lens from one and the right from the other.
+// Whether a complete reading holds the start of a second message, not the first
+// sent again: an interrupted message and the next, or two readings without the
+// silence between them, whose lenses the parsers would mix.
 bool holdsSeveralMessages(const DispatchRow& row, QStringView reading);
 
 // Whether the reading box shows the parse buffer after this parse.

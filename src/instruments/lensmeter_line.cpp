@@ -97,14 +97,13 @@ LensmeterLine::Received LensmeterLine::receive(const QString& characters)
         ReceiveActivity.droppedMs = now;
         return Received::Dropped;
     }
-    // After the silence that completed it, the receive buffer's reading is
-    // whole: the next tick would make it the parse buffer, and what comes
-    // now is the next reading, not more of it.
+    // After its silence the receive buffer's reading is whole, the next tick's
+    // parse buffer: what comes now is the next reading, not more of it.
     if (!held() && complete(ReceiveIndex) && RawReading[ParseIndex].isEmpty())
         setParse(ReceiveIndex);
     // Appended to the whole reading that waits, it would make a pair of two
-    // glasses, or have both thrown away. Whole by the silence timed, also
-    // before a tick has counted it: none counts while a question stands.
+    // glasses or have both thrown away. Whole by the silence timed, as no tick
+    // counts while a question stands.
     const qint64 silence = now - ReceiveActivity.lastMs[ReceiveIndex];
     if (held() || (!RawReading[ReceiveIndex].isEmpty() && silence >= SilenceMs)) {
         ReceiveActivity.droppedFirstMs = now;

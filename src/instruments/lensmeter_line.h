@@ -9,10 +9,9 @@
 #include <functional>
 #include <optional>
 
-// The lensmeter line: its two receive buffers and the hand-over between
-// them, counted in timer ticks, and what the parse of a finished reading
-// leaves for the next. A reading is complete by silence alone: its buffer
-// has taken no character on more than 15 ticks and for 3.2 s on the
+// The lensmeter line: its two receive buffers, their hand-over in timer ticks,
+// and what a finished reading's parse leaves for the next. A reading is complete
+// by silence alone: no character on more than 15 ticks and for 3.2 s on the
 // monotonic clock. The main window names this state as its own.
 class LensmeterLine {
 public:
@@ -22,10 +21,9 @@ public:
     // Far longer than any reading takes to arrive.
     static constexpr qint64 NeverSilentMs = 30000;
 
-    // What the lengths do not tell, per buffer: when it last took a
-    // character, and how many it had no room for since it was empty; and
-    // whether the save of a printed pair was declined, which must outlive
-    // the tick that asked.
+    // What the lengths do not tell, per buffer: when it last took a character and
+    // how many it had no room for since empty; and whether the save of a printed
+    // pair was declined, which must outlive the tick that asked.
     struct Activity {
         std::array<qint64, 3> firstMs {};
         std::array<qint64, 3> lastMs {};
@@ -68,15 +66,13 @@ public:
     void emptyBoth();
     // The operator's save or clear: also lets a refused pair go.
     void emptyCurrentReading();
-    // The log took the reading, not the operator: a refused pair still on
-    // screen keeps holding the line, so the reading waiting behind it
-    // cannot replace it unsaved.
+    // The log took the reading, not the operator: a refused pair on screen keeps
+    // holding the line, so the reading behind it cannot replace it unsaved.
     void discardCurrentReading();
     // The save, a clear or a number change: empties the parse buffer as
-    // emptyCurrentReading does, unless it holds a reading no parse has shown
-    // yet. That one is not the pair on screen (it took the place of a reading
-    // the log took, up to a second before its parse, or during the save's
-    // question) and is shown after.
+    // emptyCurrentReading does, unless it holds a reading no parse has shown yet:
+    // that one is not the pair on screen (it took the place of one the log took,
+    // up to a second before its parse or during the save's question) and is shown after.
     void emptyShownReading();
 
     // What became of the characters the port gave.
@@ -94,9 +90,8 @@ public:
     // not start a reading of its own.
     Received receive(const QString& characters);
 
-    // The line went down: a reading still arriving that stops short of a
-    // line end has lost its end. Empties its buffer and gives what had come;
-    // empty when nothing was cut, and a reading that ends a line may be whole.
+    // The line went down: empties the buffer of a reading cut short of a line
+    // end and gives what had come; empty when nothing was cut.
     QString takeCutReading();
 
     // The line does not fall silent: the reading arriving has run out of
@@ -142,12 +137,10 @@ private:
     // When both buffers hold complete readings, the older one, to be saved
     // before the newer one is parsed; 0 when none is due.
     int handOverDue() const;
-    // After the save: a saved pair (its buffer emptied by the save) makes way
-    // for the newer reading; a refused one stays parsed and shown, and the
-    // newer one waits in its buffer until the operator saves or clears.
+    // After the save: a saved pair (its buffer emptied) makes way for the newer
+    // reading; a refused one stays shown, the newer waiting until a save or clear.
     void finishHandOver(int older);
-    // A refused pair holds the line: no hand-over, no choice, nothing
-    // received, until the operator saves or clears it.
+    // A refused pair holds the line (no hand-over, choice or receiving) until saved or cleared.
     bool held() const { return HeldReading != 0 || ReceiveActivity.switchRefused; }
     void setParse(int index);
     // No character on more than 15 ticks nor for SilenceMs.

@@ -4,14 +4,12 @@
 
 #include <vector>
 
-// The lensmeter parsers: each reads the whole parse buffer of one reading and
-// fills the values of its lens. They know nothing of windows: what they read
-// of the entry screen comes in a LensmeterState, and what they would change
-// on it goes out as values and an ordered list of box changes, which the
-// window applies one by one so that every box's own handler runs.
+// The lensmeter parsers: each reads a reading's whole parse buffer and fills its
+// lens's values. Without windows: the entry screen comes in a LensmeterState,
+// and changes go out as values and an ordered list of box changes, which the
+// window applies one by one so every box's own handler runs.
 
-// One lens as the entry screen holds it; texts as cut or formatted, empty
-// for absent.
+// One lens as the entry screen holds it; texts as cut or formatted, empty for absent.
 struct LensTexts {
     QString Sphere, Cylinder, Axis, ADD, PD;
     bool operator==(const LensTexts&) const = default;
@@ -84,9 +82,8 @@ bool unreadableValue(const QString& text);
 // Reichert LensChek: both lenses; sets LeftFound and RightFound itself.
 void ParseLensChekReading(LensmeterParse& p);
 
-// One parser a model for either lens, `left` naming the lens: whether that
-// lens was found. The dispatch rows name each as its model's ParseXLeft and
-// ParseXRight.
+// One parser a model for either lens (`left`): whether that lens was found. The
+// dispatch rows name each as its model's ParseXLeft and ParseXRight.
 bool ParseAL200(LensmeterParse& p, bool left);
 bool ParseLensChekPlus(LensmeterParse& p, bool left);
 bool ParseHuvitz(LensmeterParse& p, bool left);

@@ -7,17 +7,15 @@
 #include <optional>
 #include <utility>
 
-// What the reading banner says of the lensmeter line besides a reading: a
-// link that is down, a line that never falls silent, a reading dropped for
-// want of a buffer, a damaged reading discarded. Each stays news until its
-// own end; the window shows what these say.
+// What the reading banner says of the line besides a reading: a link down, a
+// line never silent, a reading dropped for want of a buffer, a damaged reading
+// discarded; each news until its own end. The window shows them.
 class LineNotices {
 public:
     static constexpr qint64 PortRetryMs = 3000;
 
-    // The link went down (`wasOpen`) or the port would not open; the port
-    // is tried again once the retry is due. True when the status line must
-    // say it: the banner's text changed.
+    // The link went down (`wasOpen`) or the port would not open, to be tried again
+    // when the retry is due; true when the banner changed and the status line says it.
     bool linkDown(const QString& banner, bool wasOpen);
     // The link is back, or no longer wanted. True when the banner showed it.
     bool linkOver();

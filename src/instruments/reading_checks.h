@@ -16,9 +16,8 @@ struct ImplausibleValue {
     int logText;
 };
 
-// The first lens value whose size is beyond its maximum (strictly), in the
-// order left sphere, right sphere, left cylinder, right cylinder; nullopt
-// when all pass. Texts are read by their leading number.
+// The first lens value (by leading number) whose size is beyond its maximum, in
+// order left sphere, right sphere, left cylinder, right cylinder; nullopt when all pass.
 std::optional<ImplausibleValue> firstImplausibleValue(const QString& LeftSphere, const QString& RightSphere,
     const QString& LeftCylinder, const QString& RightCylinder, const QString& MaxSphere, const QString& MaxCylinder);
 
@@ -65,9 +64,8 @@ QString diagnosticLine(
 // inventory folder is.
 QString diagnosticLogPath();
 
-// Appends the line with CR LF in Windows-1252. A log that cannot be written
-// loses the line, and the result says why: the reading is discarded all the
-// same.
+// Appends the line with CR LF in Windows-1252; a log that cannot be written
+// loses it, saying why, and the reading is discarded all the same.
 platform::AppendResult appendDiagnosticLine(const QString& line);
 
 // What the status line adds when the log lost a line (1 English, 2 Spanish).

@@ -3,10 +3,9 @@
 #include <QList>
 #include <QString>
 
-// The scans waiting in the bar-code window's data box. A reader may type
-// several before the first is parsed: each is parsed alone, on its own tick,
-// so none is read as the tail of another; and keys typed while a parse
-// waits stay in the box for a later tick.
+// The scans waiting in the bar-code window's data box: each is parsed alone on
+// its own tick, so none reads as another's tail, and keys typed while a parse
+// waits stay for a later tick.
 class WaitingScans {
 public:
     // The reader ended a scan (its Enter or Tab) with the box `end` long.

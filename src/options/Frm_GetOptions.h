@@ -10,9 +10,8 @@
 
 struct OptionsLine;
 
-// The options dialog. Its controls hold the program's settings at run time,
-// and the rest of the program reads them through `settings()` and changes them
-// through the calls below. It stays loaded, hidden when not in use.
+// The options dialog: its controls hold the settings, read through `settings()`
+// and changed through the calls below. It stays loaded, hidden when not in use.
 class Frm_GetOptions : public QDialog {
     Q_OBJECT
 
@@ -32,10 +31,9 @@ public:
     void chooseLanguage(CheckBox* Frm_GetOptions::*box, bool ticked);
     // The installed printer of the combo's device name becomes the current one.
     void Cmb_ChoosePrinter_Click();
-    // A name typed into the printer box: an installed printer of that name,
-    // whatever its letter case, is chosen as from the list; any other name is
-    // refused with a message and the box shows the printer in force again.
-    // False when refused.
+    // A typed printer name: an installed printer of that name (any case) is chosen
+    // as from the list; any other is refused with a message, the box showing the
+    // printer in force again, and false.
     bool takeTypedPrinter();
     // Applies the dialog to the running program and hides it; writes the
     // options file once saving has been asked for in this run.
@@ -44,9 +42,8 @@ public:
     // A lowest allowed number below 1 becomes 00001; a maximum number of
     // locations (at most 32401) not above it opens the range to 00001 .. 32401.
     void checkNumberRange();
-    // False, after a message that names the first one, while a limit box
-    // holds what is not a number of its kind, or the inventory folder box a
-    // control character; its box then has the focus.
+    // False, after a message naming the first, while a limit box holds no number
+    // of its kind or the folder box a control character; that box takes the focus.
     bool limitsAreNumbers();
     // Each label style with its stock combo, in the options file's order
     // ("1" detailed to "4" uncut lenses).

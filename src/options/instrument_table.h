@@ -5,11 +5,10 @@
 #include <optional>
 #include <span>
 
-// The input sources the program supports: twenty lensmeter models on the
-// serial line, the keypad (also with the bar-code help shown) and the
-// bar-code/OCR reader. A row ties the key that the options file and
-// TypeLensmeter hold to its option button, its serial profile, its captions
-// and the main window's layout for that kind of input.
+// The input sources: twenty lensmeter models on the serial line, the keypad
+// (also with the bar-code help) and the bar-code/OCR reader. A row ties the key
+// of the options file and TypeLensmeter to its button, serial profile, captions
+// and the main window's layout.
 
 enum class InputLayout {
     Serial, // a lensmeter: reading boxes, the lensmeter box

@@ -21,12 +21,10 @@ enum class LimitForm {
 // True when the whole text, blanks around it aside, is a number of that form.
 bool isLimitValue(QStringView text, LimitForm form);
 
-// The box's caption as a name in a sentence: without the arrows, the closing
-// point or colon that some captions end in, or the string table's version
-// note ("  ' V4.7-4").
+// The box's caption as a name in a sentence: without arrows, a closing point or
+// colon, or the string table's version note ("  ' V4.7-4").
 QString limitName(const QString& caption);
 
-// What the operator reads when the box of `name` holds `text`, which is not a
-// value of that form, in language 1 (English) or 2 (Spanish). A control
-// character in `text` is shown by its visible symbol.
+// What the operator reads when the box of `name` holds `text`, no value of that
+// form; a control character in `text` is shown by its visible symbol.
 QString limitNotNumberText(int language, const QString& name, const QString& text, LimitForm form);

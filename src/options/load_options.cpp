@@ -27,17 +27,15 @@ namespace {
 // The input-selection frame without its lensmeter box.
 constexpr int kKeypadInputFrameHeight = 1065;
 
-// Fields whose settings the run moves on from the values it started with: the
-// next inventory number, the maximum number of locations, the last update
-// number and the initials.
+// Fields the run moves on from their start values: the next inventory number,
+// the maximum number of locations, the last update number and the initials.
 bool isRunValue(int number)
 {
     return number == 13 || number == 19 || number == 20 || number == 23;
 }
 
-// The fields the options dialog takes only as numbers of their kind, with
-// the box whose text the field is, if any; an empty field keeps the box's
-// number.
+// The fields the dialog takes only as numbers of their kind, with the box whose
+// text the field is, if any; an empty field keeps the box's number.
 struct NumberField {
     int number;
     LimitForm form;
@@ -251,10 +249,9 @@ bool Frm_Vistrel::LoadOptions()
         platform::messageBox(ownText(languageInForce(), OwnText::OptionsFileNotRead).arg(unread),
             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
             Translate(languageInForce(), TextNr::OptionsFileErrorTitle));
-    // Read as it stands, a cut file would give a cut folder or port and the
-    // empty forms of every setting after it (printing on, no reading into
-    // memory): the start asks for the set-up instead and says why, and a
-    // later load keeps the settings in force.
+    // A cut file would give a cut folder or port and empty forms of every
+    // setting after it: the start asks for the set-up instead, saying why,
+    // and a later load keeps the settings in force.
     if (file && file->cutShort) {
         if (!keepRunValues)
             platform::messageBox(optionsCutShortText(languageInForce(), CurrentFilePath, file->fieldsInFile),
@@ -336,9 +333,8 @@ void Frm_Vistrel::prepareLensmeterBox()
 
 void Frm_Vistrel::applyFirstSetUpInstrument()
 {
-    // Continue applies a choice for the rest of a run and leaves the
-    // lensmeter box, the reading boxes and the help labels to the next
-    // start: at the first set-up that start is this one. The box lost its
+    // Continue leaves the lensmeter box, reading boxes and help labels to the
+    // next start, which at the first set-up is this one. The box lost its
     // caption to the re-captioning before any language was chosen.
     Chk_Lensmeter->setText(noLensmeterCaption());
     prepareLensmeterBox();

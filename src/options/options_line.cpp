@@ -66,13 +66,11 @@ QString quoted(QString text)
     return u'"' + text + u'"';
 }
 
-// An editor may have saved the file as UTF-8 or UTF-16 behind a byte-order
-// mark; left in the code page's reading, the mark would hide the instrument.
-// Notepad saves UTF-8 without the mark: read in the code page, a folder under
-// "José" would become one under "JosÃ©". Letters of the code page seldom
-// make valid UTF-8, so a text that is valid UTF-8 to its last byte is read as
-// such; a file cut inside a character is not, and keeps every byte read in
-// the code page rather than losing its end.
+// An editor may have saved the file as UTF-8 or UTF-16 behind a byte-order mark,
+// which read in the code page would hide the instrument. Notepad saves UTF-8
+// without it, and "José" would become "JosÃ©": code-page letters seldom make
+// valid UTF-8, so a text valid UTF-8 to its last byte is read as such; one cut
+// inside a character keeps every byte in the code page rather than lose its end.
 QString optionsText(const QByteArray& bytes)
 {
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);

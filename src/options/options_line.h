@@ -48,11 +48,10 @@ struct OptionsLine {
     QString& field(int number);
     const QString& field(int number) const;
 
-    // The line as written, without its line end. Field 18 is always quoted,
-    // and so is any field holding a comma, a double quote, a CR or an LF
-    // (a pasted line end), whose inner quotes become "-": unquoted, it would
-    // shift every field after it; quoted, the reader takes it whole. In
-    // field 3 "My Documents \" loses its blank.
+    // The line as written, without its line end. Field 18 is quoted, and so is
+    // any field holding a comma, double quote, CR or LF, its inner quotes made
+    // "-": unquoted it would shift every field after it. In field 3
+    // "My Documents \" loses its blank.
     QString toText() const;
 
     bool operator==(const OptionsLine&) const = default;
@@ -73,32 +72,27 @@ enum class OptionsFieldUse {
 struct OptionsFileContent {
     OptionsLine line; // fields past the end of the file are empty
     int fieldsInFile = 0; // older versions of the program wrote fewer
-    // Fewer than 31 fields and no line end after the last: a write that
-    // stopped, whose last field (a folder, a port) may be cut and whose
-    // missing ones would read as empty. Every version ended its line.
+    // Fewer than 31 fields and no line end after the last: a write that stopped,
+    // its last field (a folder, a port) maybe cut. Every version ended its line.
     bool cutShort = false;
 
-    // Every field is read by its place, so an empty field touches only its own
-    // setting; one of fields 17 to 21 has no empty form and keeps it. A file
-    // of an older version that ends within fields 17 to 21 leaves the
-    // settings after its end up to field 30 as they are, except that the field
-    // right after its last one gets the interim default that version's reader
-    // put there (fields 19 to 21). Those defaults are all the "then" steps of
-    // fields 18 to 21 amount to.
+    // Each field is read by its place: an empty one touches only its own setting,
+    // which for fields 17 to 21 has no empty form and stays. An older file ending
+    // within fields 17 to 21 leaves the settings after it up to field 30 as they
+    // are, but the next field gets the interim default that version's reader put
+    // there (19 to 21), which is all the "then" steps of fields 18 to 21 amount to.
     OptionsFieldUse use(int number) const;
     // "10000" for field 19, "00000" for 20, ".50" for 21; empty for the rest.
     static QString interimDefault(int number);
 };
 
-// nullopt when the file cannot be opened or holds no field at all (nothing
-// but blanks, line ends or NULs). A file behind a UTF-8 or UTF-16 byte-order
-// mark is read in that encoding, one that is valid UTF-8 as UTF-8, any other
-// in the code page. A file that is there and was not read (a folder, a pipe,
-// a device, a huge file) is named with why in `unread`, in `language`.
+// nullopt when the file cannot be opened or holds no field (only blanks, line
+// ends or NULs). Read behind its byte-order mark's encoding, as UTF-8 when valid,
+// else in the code page. A file there and not read (a folder, a pipe, a device,
+// a huge file) is named with why in `unread`, in `language`.
 std::optional<OptionsFileContent> readOptionsFile(const QString& path, int language = 1, QString* unread = nullptr);
 
-// What the operator reads at the start when the options file was cut short,
-// in language 1 (English) or 2 (Spanish).
+// What the operator reads at the start when the options file was cut short.
 QString optionsCutShortText(int language, const QString& path, int fieldsInFile);
 
 struct OptionsWriteResult {
@@ -107,14 +101,12 @@ struct OptionsWriteResult {
     QString reason; // the platform's own words, without the heading
 };
 
-// What the operator reads when the options file could not be written, in
-// language 1 (English) or 2 (Spanish); it always names the file.
+// What the operator reads when the options file could not be written, naming it.
 QString optionsNotSavedText(int language, const QString& path, const QString& reason);
 
-// Replaces the file with `line`, making its folder when it is missing (as the
-// loader does); on any failure the old file stays as it was.
-// The file is left hidden and read-only either way. A line the code page
-// cannot hold is written as UTF-8 behind its byte-order mark.
+// Replaces the file with `line`, making a missing folder as the loader does; on
+// a failure the old file stays. Left hidden and read-only either way; a line the
+// code page cannot hold goes out as UTF-8 behind its byte-order mark.
 OptionsWriteResult writeOptionsFile(const QString& path, const OptionsLine& line);
 
 // Hidden and read-only, as the file is kept between writes.
@@ -124,13 +116,11 @@ bool protectOptionsFile(const QString& path);
 // then marked again and the reason in `errorText` when given.
 bool deleteOptionsFile(const QString& path, QString* errorText = nullptr);
 
-// What the operator reads when the options file could not be deleted, in
-// language 1 (English) or 2 (Spanish); it names the file.
+// What the operator reads when the options file could not be deleted, naming it.
 QString optionsNotDeletedText(int language, const QString& path, const QString& reason);
 
-// Field 2 as the loader takes it: the text of its leading number must be one
-// of "0" to the highest port, so " 3" and "03" give 3 and an empty field 0;
-// nullopt for anything else, a field that ends the program.
+// Field 2 as the loader takes it: its leading number's text must be "0" to the
+// highest port (" 3" and "03" give 3, empty 0); nullopt ends the program.
 std::optional<int> portFromOptionsField(const QString& text, int highestPort);
 
 // Field 3 as the loader takes it: "Documents \" and "DOCUMENTS \" lose the

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-// The program's settings as the options dialog shows them: a plain value the
-// dialog renews whenever one of its controls changes. A number gives the
-// number at the start of its box's text, and its text as typed where that is
-// what is shown or kept.
+// The settings as the options dialog shows them, renewed at each change of its
+// controls. A number is its box's leading number, beside the text as typed
+// where that is shown or kept.
 struct Settings {
     // The value of the options dialog of this run, renewed in place: a
     // reference held across a change reads the new choice.

@@ -6,9 +6,8 @@
 
 #include <utility>
 
-// The instrument buttons, the port numbers, the file name, "OR-->" and the
-// language boxes' own captions read the same in either language and are left
-// alone here.
+// The instrument buttons, port numbers, file name, "OR-->" and the language
+// boxes' captions read the same in either language: left alone here.
 void Frm_Vistrel::TranslateOptionsWindow()
 {
     const auto text = [this](int StringNumber) { return Translate(LanguageNumber, StringNumber); };

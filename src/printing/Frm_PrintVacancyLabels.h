@@ -5,10 +5,9 @@
 
 #include <QDialog>
 
-// Prints number labels on the two-up stock of small labels: UPD numbers,
-// update-inventory labels from the update list, and vacancy labels. Its
-// opener captions it and shows it modally; it stays open after a run and is
-// left through Cancel, hidden so its settings stay for the next opening.
+// Number labels on the two-up small-label stock: UPD numbers, update-inventory
+// labels from the update list, and vacancy labels. Shown modally by its opener,
+// it stays open after a run; Cancel hides it, so its settings stay.
 class Frm_PrintVacancyLabels : public QDialog {
     Q_OBJECT
 
@@ -80,9 +79,8 @@ private:
     void Txt_UPDRange_Change();
 
     void buildLabelTypes();
-    // Cmd_DoLabelPrint_Click's steps: a box that holds no number in reach is
-    // said and refused; the run of the label type chosen, nullopt when it
-    // could not start and has said why.
+    // Cmd_DoLabelPrint_Click's steps: a box without a number in reach is said and
+    // refused; the chosen type's run, nullopt when it could not start (and said why).
     bool numbersRefused();
     std::optional<LabelRunEnd> runChosenLabels(LabelSink& sink);
 };

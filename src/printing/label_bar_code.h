@@ -16,10 +16,9 @@ QString GetHexDigit(int value);
 // Two hexadecimal digits: the kinds of glasses, then scratch and gender.
 QString flagsCode(const LabelFlags& flags);
 
-// What the size boxes and the PD box say of the frame, for the label and the
-// left bar code: the PD when there is one, else the ticked frame size. Empty
-// when neither says anything, so no label carries another pair's size. The
-// Humphrey LA360 sends its own PD, which it always uses.
+// The frame for the label and the left bar code: the PD if any, else the ticked
+// size; empty when neither says anything, so no label carries another pair's
+// size. The Humphrey LA360 always uses the PD it sends.
 struct SizeBoxes {
     QString typeLensmeter;
     QString instrumentPd;

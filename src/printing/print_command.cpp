@@ -119,7 +119,7 @@ void Frm_Vistrel::SaveLastReading()
 
 bool Frm_Vistrel::MatchLastReading()
 {
-    return sameAsPrinted(printedLabel, pairOnScreen());
+    return printedLabelOf(pairOnScreen()) == printedLabel;
 }
 
 void Frm_Vistrel::Cmd_PrintSelection_Click()

@@ -38,11 +38,6 @@ entry::PrintedLabel printedLabelOf(PairValues pair)
     return pair;
 }
 
-bool sameAsPrinted(const entry::PrintedLabel& printed, const PairValues& pair)
-{
-    return printedLabelOf(pair) == printed;
-}
-
 ProgressiveCheck progressiveCheck(const PairValues& pair, const Settings& settings, const QString& typeLensmeter,
     bool readingOnScreen, int ltypPosition)
 {

@@ -14,14 +14,13 @@ struct Settings;
 
 // A sphere box holds a text: there is a reading to print.
 bool readingShown(const PairValues& pair);
-// The first lens box, the right lens first, whose text is no number, in the
+// The first lens box, right lens first, whose text is no number, in the
 // operator's words ("Left: Cylinder must be numeric!"); nullopt when none.
 std::optional<QString> unprintableLens(const PairValues& pair, int language);
 
-// The last label's snapshot of the pair (SaveLastReading), and whether the
-// pair is still that one (MatchLastReading).
+// The last label's snapshot of the pair (SaveLastReading); MatchLastReading
+// compares the pair's snapshot with it.
 entry::PrintedLabel printedLabelOf(PairValues pair);
-bool sameAsPrinted(const entry::PrintedLabel& printed, const PairValues& pair);
 
 // The VisionX VX40's pair with an add, its reading on screen and print after
 // measurement off, is asked about when the reading carried no lens type.

@@ -55,9 +55,8 @@ struct UpdateListRun {
 LabelRunEnd printUpdateInventoryLabels(const UpdateListRun& run, LabelSink& sink, const BatchQuestion& goOn);
 
 // A line of the update list that is not an update number and an inventory
-// number (1 to 32401), numbered from 1 as an editor shows it. Read in pairs
-// of fields, such a line would put the next line's update number on a label
-// as its inventory number.
+// number (1 to 32401), counted from 1: read in pairs of fields, it would put the
+// next line's update number on a label as its inventory number.
 struct DamagedListLine {
     qsizetype lineNumber = 0;
     QString text;
@@ -70,7 +69,6 @@ std::optional<DamagedListLine> firstDamagedListLine(const QString& listPath);
 // halves to even; 0 when it has none or it is out of reach.
 qint64 labelRunNumber(const QString& text);
 
-// The number a box of the dialog holds when its whole text, blanks around it
-// aside, is the digits of a whole number of up to nine digits; nullopt for
-// any other text (letters, a sign, a point, nothing).
+// The number of a box whose text, blanks around it aside, is up to nine digits;
+// nullopt for any other text (letters, a sign, a point, nothing).
 std::optional<qint64> wholeLabelNumber(const QString& text);

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-// The lines of Vacancies.txt: every number from `first` to `last` whose slot
-// holds no record, without leading zeros. Numbers beyond the table's slots
-// are no inventory numbers and are not listed.
+// The lines of Vacancies.txt: each number from `first` to `last` whose slot holds
+// no record, without leading zeros; numbers beyond the table are not listed.
 QStringList vacancyListLines(const InventoryTable& table, qint64 first, qint64 last);

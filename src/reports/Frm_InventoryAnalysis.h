@@ -8,9 +8,8 @@
 
 #include <array>
 
-// The analysis window: per eye, the stock counted by sphere range, cylinder
-// class and axis class. Modal, loaded at its first opening and afterwards
-// only hidden; every showing counts anew.
+// The analysis window: per eye, the stock by sphere range, cylinder and axis
+// class. Modal, loaded at its first opening, then only hidden; each showing counts anew.
 class Frm_InventoryAnalysis : public QDialog {
     Q_OBJECT
 

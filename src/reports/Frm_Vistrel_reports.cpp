@@ -1,6 +1,5 @@
-// The main window's Reports menu: each report written whole from the table
-// and opened in the text viewer. A load or rewrite under way leaves the table
-// half made, so none runs meanwhile.
+// The Reports menu: each report written whole from the table and opened in the
+// text viewer; none runs during a load or rewrite, which leave the table half made.
 #include "entry/Frm_Vistrel.h"
 
 #include "options/settings.h"

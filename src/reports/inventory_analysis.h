@@ -8,9 +8,8 @@
 #include <array>
 #include <vector>
 
-// The inventory analysis: per eye, the pairs in stock counted in 13 sphere
-// ranges, within each by cylinder class and by axis class, and the clear
-// lenses of pairs that are not bi/trifocal.
+// The inventory analysis: per eye, the pairs in 13 sphere ranges, each by cylinder
+// and by axis class, and the clear lenses of pairs not bi/trifocal.
 
 inline constexpr int SphereRows = 13;
 
@@ -57,10 +56,9 @@ struct AnalysisCounts {
 // count after one blank.
 QString notBiFocalsText(int count);
 
-// The walk over the stock, one number at a time so that the window can show
-// the counts so far and let events run between numbers. Every occupied
-// number walked has both clear marks cleared, then set for a clear lens; the
-// marks of free numbers stay as they are.
+// The walk over the stock, a number at a time so the window can show the counts
+// and let events run between numbers. Each occupied number's clear marks are
+// cleared, then set for a clear lens; free numbers' marks stay.
 class AnalysisWalk {
 public:
     AnalysisWalk(const InventoryTable& table, int lastNumber, const SphereRanges& left, const SphereRanges& right,

@@ -7,9 +7,8 @@
 
 #include <vector>
 
-// The lines of the Reports menu's reports, each to be ended by CR LF. They
-// only read the table. `language` is 1 English or 2 Spanish; `when` is the
-// moment the "As of" line names.
+// The lines of the Reports menu's reports, each to end in CR LF; they only read
+// the table. `language` is 1 English or 2 Spanish; `when` is the "As of" moment.
 
 // Occupied numbers whose last showing found an error, ten to a line.
 QStringList errorReportLines(const InventoryTable& table, int language, const QDateTime& when);

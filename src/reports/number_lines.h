@@ -5,9 +5,8 @@
 
 #include <utility>
 
-// The item lines of a report: items one after another, a fixed number to a
-// line. A full line gets `lineEnd` (one more blank in most reports) when the
-// next item ends it.
+// A report's item lines, a fixed number of items to a line; the next item ends a
+// full line with `lineEnd` (one more blank in most reports).
 class NumberLines {
 public:
     explicit NumberLines(int perLine, QString lineEnd = QStringLiteral(" "))
@@ -20,9 +19,8 @@ public:
     // Ends the current line when it already holds a full line of items.
     void breakIfFull();
 
-    // The footer most reports share: a blank that ends the last item line (a
-    // line of its own when nothing was listed), a line of one blank, then
-    // `text` with the count.
+    // The footer most reports share: a blank ending the last item line (its own
+    // line when nothing was listed), a line of one blank, then `text` with the count.
     void appendBlankFooter(QStringList& lines, const QString& text);
     // The footer written straight after the last item.
     void appendInlineFooter(QStringList& lines, const QString& text);

@@ -6,11 +6,10 @@
 
 class Frm_Vistrel;
 
-// What the two load dialogs share: a number box and a note in each of two
-// frames, and Exit and Continue, which set the main window's flag `answer`
-// and hide the dialog. Each showing reloads their texts and values, Escape does
-// nothing and the window system's close is Exit, so they are left only
-// through their two buttons. They stay loaded, so their boxes keep their text.
+// What the two load dialogs share: a number box and a note in each of two frames,
+// and Exit and Continue, which set the main window's flag `answer` and hide it.
+// Each showing reloads their texts and values; Escape does nothing and the
+// system's close is Exit. They stay loaded, so their boxes keep their text.
 class LoadDialog : public QDialog {
     Q_OBJECT
 

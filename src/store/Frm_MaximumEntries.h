@@ -4,9 +4,8 @@
 
 #include <QDialog>
 
-// Asks for the highest inventory number the vacancy list covers. Its opener
-// captions it, fills the number and sets LoadMaxEntriesContinue; Cancel clears
-// the flag. Hidden, not destroyed, between showings.
+// Asks for the highest number the vacancy list covers; its opener captions it,
+// fills the number and sets LoadMaxEntriesContinue, which Cancel clears. Hidden between showings.
 class Frm_MaximumEntries : public QDialog {
     Q_OBJECT
 

@@ -9,10 +9,9 @@
 
 class Frm_Vistrel;
 
-// What the two replacement notices share: a heading between two stop-lights,
-// a red line, check boxes that cannot be unticked, and Continue and Cancel as
-// the only ways out. Escape does nothing; the window system's close is Cancel.
-// The answer goes to the main window's flag `answer`, then the notice hides.
+// What the two replacement notices share: a heading between two stop-lights, a
+// red line, check boxes that cannot be unticked, Continue and Cancel (also the
+// system's close; Escape does nothing), which set the main window's `answer` and hide it.
 class NoticeDialog : public QDialog {
     Q_OBJECT
 

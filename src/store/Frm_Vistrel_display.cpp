@@ -29,14 +29,11 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     const SlotOnScreen shown = pairOf(slot, slotRules());
     int errors = 0;
-    void (Frm_Vistrel::*const clicks[])() = { &Frm_Vistrel::Txt_SphereL_Click, &Frm_Vistrel::Txt_CylinderL_Click,
-        &Frm_Vistrel::Txt_AxisL_Click, &Frm_Vistrel::Txt_AddL_Click, &Frm_Vistrel::Txt_SphereR_Click,
-        &Frm_Vistrel::Txt_CylinderR_Click, &Frm_Vistrel::Txt_AxisR_Click, &Frm_Vistrel::Txt_AddR_Click };
     const auto enter = [&](std::size_t box) {
         // Right-aligned in the box's places; a wider value keeps all its digits,
         // so what is saved back reads as the same number ("*" would read as 0).
         Txt_Value->setText(shown.keyed(box).rightJustified(box % 4 == 2 ? 3 : 6));
-        (this->*clicks[box])();
+        takeKeypadValue(entry::LensBox(box)); // the box's click
         if (Txt_Status->text() != Translate(LanguageNumber, TextNr::NoErrors))
             ++errors;
     };
@@ -97,8 +94,7 @@ void Frm_Vistrel::showVacantSlot()
 void Frm_Vistrel::showStoredMarks(const PairValues& shown)
 {
     // In PairMark order: five flags, four genders, three sizes.
-    CheckBox* const boxes[] = { Chk_Sunglasses, Chk_Reading, Chk_Scratched, Chk_Progressive, Chk_Bi_Trifocal, Chk_Male,
-        Chk_Female, Chk_Either, Chk_Child, Chk_Small, Chk_Medium, Chk_Large };
+    const auto boxes = markBoxes();
     const auto show = [&](std::size_t from, std::size_t to, bool untickFirst) {
         for (std::size_t mark = from; untickFirst && mark < to; ++mark)
             boxes[mark]->setValue(0);

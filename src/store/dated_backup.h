@@ -27,10 +27,9 @@ struct BackupResult {
     bool notRead = false; // the file itself could not be read
 };
 
-// Copies the file at `path` (any spelling) to stampedPath(`path`, `stamp`), or,
-// when that name is taken, to the first free name with "-2", "-3", ... after
-// the stamp: a backup never overwrites another file. The copy is written and
-// flushed whole before it takes its name.
+// Copies the file at `path` (any spelling) to stampedPath(`path`, `stamp`), or
+// the first free name with "-2", "-3", ... after the stamp, so a backup never
+// overwrites a file; written and flushed whole before it takes its name.
 BackupResult makeDatedBackup(const QString& path, const QString& stamp);
 // The same, for a file read from `path` whose backup is named after `namedAs`.
 BackupResult makeDatedBackup(const QString& path, const QString& namedAs, const QString& stamp);

@@ -50,9 +50,8 @@ struct DeletedListFile {
 };
 DeletedListFile readDeletedList(const QString& path);
 
-// Applies the list record by record, in file order; records before a failure
-// stay applied. `afterRecord` runs after each record with the slot the record
-// freed, or 0, so the caller can show progress and let events run.
+// Applies the list in file order; records before a failure stay applied.
+// `afterRecord` gets the slot each record freed, or 0, for progress and events.
 DeletedListResult applyDeletedList(
     InventoryTable& table, const DeletedListFile& list, const std::function<void(int freedSlot)>& afterRecord = {});
 // The list at `path`, read and applied.
@@ -64,6 +63,5 @@ DeletedListResult applyDeletedList(
 QString refusedListReason(const DeletedListFile& list, const QString& path, int language);
 
 // What the run's report adds when a line ended it early: where, why, and what
-// was applied before it or left after it. Empty when the list was read to its
-// end, or ended early with nothing unread and nothing to explain.
+// was applied before or left after; empty when there is nothing to explain.
 QString earlyEndNote(const DeletedListResult& result, int language);

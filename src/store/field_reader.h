@@ -24,9 +24,8 @@ private:
     bool m_open = false;
 };
 
-// The next comma-separated field. Blanks before it are skipped; it runs to the
-// next comma or line end, which is consumed; a field that starts with a double
-// quote runs to the next one. When the file is then at its end it is closed and
-// EndOfFileFlag is raised, so the last field comes back with the raised flag.
-// A closed file gives "" and raises the flag. The flag is never lowered here.
+// The next comma-separated field: blanks before it skipped, up to the next comma
+// or line end (consumed), or from a double quote to the next one. At the file's
+// end it is closed and EndOfFileFlag raised, so the last field comes back with
+// the flag up; a closed file gives "" and raises it. It is never lowered here.
 QString Get_Record(SequentialInput& InFile, bool& EndOfFileFlag);

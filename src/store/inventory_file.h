@@ -5,9 +5,8 @@
 
 #include <optional>
 
-// The program names the inventory file in several letter cases. Every reader
-// and writer asks here, so that on a file system that tells the cases apart
-// they all use one file, the same one, whatever spelling they start from.
+// The program names the inventory file in several letter cases: every reader
+// and writer asks here, so a case-sensitive file system still gives them one file.
 struct InventoryFileChoice {
     QString path;
     // Several spellings lie in the folder: which one is used, for the status
@@ -26,10 +25,9 @@ QString inventoryFileNote(const InventoryFileChoice& choice, int language);
 // Vacancy_list.txt of the update loads, found the same way.
 QString resolveVacancyList(const QString& folder);
 
-// Why the file at `path` is neither read nor written as an inventory, naming
-// it (1 English, 2 Spanish): no regular file (a folder, a pipe, a device), a
-// link to nothing, or larger than any inventory. Empty otherwise, and where
-// nothing is there.
+// Why the file at `path` is no inventory to read or write, naming it (1 English,
+// 2 Spanish): no regular file, a link to nothing, or larger than any inventory.
+// Empty otherwise, also where nothing is there.
 QString inventoryFileRefusal(int language, const QString& path);
 
 // The bytes of the inventory at `path`, after that check: nullopt when it is

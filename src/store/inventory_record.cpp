@@ -8,8 +8,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
 
 namespace {
 
@@ -38,9 +36,8 @@ RecordFields::RecordFields(const PairValues& pair, const RecordStamp& stamp)
     // The five flags are the first marks; the first is written with its blank.
     for (std::size_t flag = 0; flag < 5; ++flag)
         m_fields[9 + flag] = pair.marks[flag] ? (flag == 0 ? u" 1" : u"1") : (flag == 0 ? u" 0" : u"0");
-    // The size may be a typed pupillary distance and the tag carries typed
-    // initials: both are outside input in a comma-separated line. Without a
-    // PD the last size box ticked (the last three marks) names the size.
+    // A typed PD and the tag's typed initials are outside input in the line.
+    // Without a PD the last size box ticked (the last three marks) names the size.
     m_size = cleanFieldText(pair.PD);
     m_fields[14] = m_size;
     for (std::size_t size = 0; size < 3 && pair.PD.isEmpty(); ++size) {

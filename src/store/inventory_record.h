@@ -28,11 +28,10 @@ struct RecordStamp {
     int GenderCode = 0; // gender digit + 10 x rejections
 };
 
-// The pair's line as the save writes it, made here alone: the number of
-// `InventoryNr`, the lens texts without their leading blanks, the five flags,
-// the size (the PD box, else the last size ticked), the gender code, the
-// comment with its tag, the date and the time. The fields are views into the
-// pair, the stamp and the texts made for them, which must outlive it.
+// The pair's line as the save writes it, made here alone: number, lens texts
+// without leading blanks, five flags, size (the PD box, else the last size
+// ticked), gender code, tagged comment, date and time. The fields are views
+// into the pair, the stamp and texts made here: the pair and stamp must outlive it.
 class RecordFields {
 public:
     RecordFields(const PairValues& pair, const RecordStamp& stamp);
@@ -104,8 +103,7 @@ bool fillSlotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>
     return true;
 }
 
-// The same as a slot of its own, ErrorFlag false; nullopt where the fill
-// refuses.
+// The same as a slot of its own, ErrorFlag false; nullopt where the fill refuses.
 template <typename Field, typename Text>
 std::optional<InventorySlot> slotFromFieldArray(const std::array<Field, InventoryRecord::FieldCount>& f, Text text)
 {

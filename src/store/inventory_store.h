@@ -16,10 +16,9 @@
 struct HandOverPlaces;
 struct InventoryRecord;
 
-// The inventory of one station: the table, the file it is kept in, and the
-// work on that file. The window asks the operator and shows; the store reads,
-// mends, appends and replaces, and says why in the operator's words when it
-// could not (1 English, 2 Spanish).
+// One station's inventory: the table, its file and the work on that file. The
+// window asks and shows; the store reads, mends, appends and replaces, and says
+// why not in the operator's words (1 English, 2 Spanish).
 class InventoryStore {
 public:
     InventoryTable& table() { return m_table; }
@@ -50,9 +49,9 @@ public:
     // kept while `rewriting`); else the rewrite takes the file's written line.
     void keepSaved(int number, const InventoryRecord& record, bool tableKept, bool rewriting, bool lineWritten);
 
-    // The date and time of the pair stored under `number`, empty when only the
-    // file at `path` holds it, none when vacant. The file is looked into unless
-    // the table is kept and was loaded whole, never with `path` empty.
+    // The date and time of the pair stored under `number` (empty when only the
+    // file at `path` holds it, none when vacant); the file is looked into unless
+    // the table is kept and was loaded whole, or `path` is empty.
     std::optional<QString> storedPairStamp(int number, const QString& path, bool tableKept) const;
 
     // ---- Reading the file into the table ------------------------------------

@@ -45,9 +45,8 @@ public:
 
     static bool isSlot(qint64 number) { return number >= 1 && number <= MaxEntries; }
 
-    // A number outside 1..MaxEntries is a fault of the caller, which must test
-    // isSlot() on any number it read: it stops the program rather than touch
-    // memory that is not the table's.
+    // A number outside 1..MaxEntries is the caller's fault (it must test
+    // isSlot() first): it stops the program rather than touch other memory.
     InventorySlot& operator[](qint64 number)
     {
         check(number);

@@ -15,8 +15,7 @@ std::vector<int> replacedPairs(const InventoryTable& before, const InventoryTabl
 // count and the first numbers; empty when there were none.
 QString replacedPairsNote(const std::vector<int>& numbers, int language);
 
-// Numbers from `from` to `to` that a record of the inventory file's `bytes`
-// holds while their slot is free and was not freed in this run, or got a
-// pair saved to the file only after it was freed: a table that was not
-// loaded from the file takes them for vacant numbers.
+// Numbers from `from` to `to` with a record in the file's `bytes` whose slot is
+// free and not freed this run, or freed and then saved to the file only: a table
+// not loaded from the file takes them for vacant.
 std::vector<int> numbersStoredOnlyInFile(QByteArrayView bytes, const InventoryTable& table, int from, int to);

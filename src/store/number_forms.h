@@ -6,14 +6,12 @@
 
 #include <optional>
 
-// How the program turns texts into numbers and numbers into texts. Every
-// computation on a box or a field takes the number at the start of its text;
-// numbers go into files and boxes in the Str form or through a digit pattern.
+// Texts into numbers (the number at the start of a box's or field's text) and
+// numbers into texts (the Str form or a digit pattern).
 
-// The number at the start of `text`: blanks, tabs and line feeds are skipped
-// wherever they stand; a sign, digits with one "." (whatever the locale) and an
-// exponent "E" or "D". No number gives 0. A huge exponent gives an infinity,
-// which the integer conversions below refuse.
+// The number at the start of `text`, blanks, tabs and line feeds skipped anywhere:
+// a sign, digits with one "." (any locale), an exponent "E" or "D"; none gives 0.
+// A huge exponent gives an infinity, which the integer conversions below refuse.
 double leadingNumber(QStringView text);
 // The same for a field of a file's single-byte text.
 inline double leadingNumber(QByteArrayView bytes);
@@ -21,9 +19,8 @@ inline double leadingNumber(QByteArrayView bytes);
 // commonest forms itself and gives exactly what this gives.
 double generalLeadingNumber(QByteArrayView bytes);
 
-// The number's shortest decimal text (15 significant digits) after one blank
-// when it is zero or positive, "-" when negative, with no leading zero before
-// the point: 12 -> " 12", 0.5 -> " .5", -3 -> "-3".
+// The shortest decimal text (15 significant digits) after a blank or "-", with
+// no zero before the point: 12 -> " 12", 0.5 -> " .5", -3 -> "-3".
 QString strForm(double value);
 
 // The value when the whole text is one number (blanks around it allowed): a
@@ -43,9 +40,8 @@ std::optional<qint32> toInteger32(double value);
 // (2.675 -> "2.68"); a value that rounds to zero carries no sign.
 QString formatNumber(double value, QStringView pattern);
 
-// Nearly every field a load reads and every box text a rewrite makes is a
-// lens value, a flag or a code: a sign, up to 11 digits and at most two after
-// the point, read here exactly; any other form is read by `general`.
+// Nearly every field loaded and box text rewritten is a lens value, flag or code
+// (a sign, up to 11 digits, two after the point), read here exactly; else `general`.
 template <typename Char, typename General> double leadingNumberOf(const Char* c, const Char* const end, General general)
 {
     if (c == end)

@@ -30,9 +30,9 @@ std::optional<OldInventory> readOldInventory(const QString& path, QString* error
 // The same from the file's bytes.
 OldInventory oldInventoryFromBytes(QByteArray bytes);
 
-// True when the file at `path` no longer holds what `old` read, so a new file
-// built from `old` would drop lines written since. A file gone since, or one
-// unread now, is left to the backup and the replace to report.
+// The file at `path` no longer holds what `old` read: a file built from `old`
+// would drop lines written since. A file gone or unread is left to the backup
+// and the replace to report.
 bool inventoryChangedSince(const QString& path, const OldInventory& old);
 
 struct RewriteFileResult {

@@ -61,8 +61,7 @@ struct RecordLine {
 };
 RecordLine classifyLine(QByteArrayView line);
 
-// The lines of `bytes` cut as LineSplitter cuts them, each split and
-// classified as classifyLine() does, in one pass over the bytes.
+// The lines as LineSplitter cuts them, classified as by classifyLine(), in one pass.
 class RecordLineReader {
 public:
     // A file saved once by an editor as UTF-8 starts with its byte-order
@@ -71,8 +70,7 @@ public:
         : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
     {
     }
-    // The next line into `line`, and its bytes without their end into
-    // `text`; false after the last one.
+    // The next line into `line`, its bytes without their end into `text`; false after the last.
     bool next(RecordLine& line, QByteArrayView& text);
     // Where the next line starts.
     qsizetype position() const { return m_position; }
@@ -87,13 +85,11 @@ private:
 // left after whole lines are a torn tail). No record of it has a number for us,
 // and a line appended or a tail mended would spoil it for the editor too.
 bool isUtf16Text(QByteArrayView bytes);
-// Why such a file at `path` is left alone, in the operator's language (1
-// English, 2 Spanish), without a final stop.
+// Why such a file at `path` is left alone (1 English, 2 Spanish), without a final stop.
 QString utf16FileReason(int language, const QString& path);
 
-// The four text columns of the record line read before: a field equal to
-// the one above it is the same stored text, with no look-up in the store.
-// The views must stay valid while the object is used.
+// The four text columns of the line read before: a field equal to the one above
+// is the same stored text, with no look-up. The views must outlive the object.
 class FieldTexts {
 public:
     enum Column { Size, Comment, Date, Time, ColumnCount };
@@ -126,16 +122,13 @@ bool fillSlotFromFields(const LineFields& line, FieldTexts& texts, InventorySlot
 // a line the loader places nowhere, which the rewrite keeps as it stands.
 std::optional<int> placeableSlot(const RecordLine& line);
 
-// A status line's note of `count` lines passed over, the count after the
-// text `lead`; empty when there were none.
+// A status line's note of `count` lines passed over, after `lead`; empty for none.
 QString countedLinesNote(int count, int language, OwnText lead);
-// What the load's status line adds for malformed lines (1 English, 2
-// Spanish); empty when there were none.
+// What the load's status line adds for malformed lines; empty for none.
 QString malformedLinesNote(int count, int language);
 
-// A line the load passed over that may have held a pair: where it is in the
-// file (1 for the first line) and the inventory number it starts with (0 for
-// none).
+// A line the load passed over that may have held a pair: its line in the file
+// (from 1) and the inventory number it starts with (0 for none).
 struct LineNotLoaded {
     int line = 0;
     int number = 0;

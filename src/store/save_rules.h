@@ -56,9 +56,8 @@ SaveDecision decideSave(const SaveState& state);
 QString numberTooLowText(int language);
 QString numberTooHighText(int language, const QString& highest);
 
-// The questions and messages the string table has no text for, in the
-// operator's language (2 Spanish, any other English). A pair is named by its
-// number and the date and time it was stored.
+// Questions the string table has no text for (2 Spanish, any other English),
+// naming a pair by its number and the date and time it was stored.
 QString replaceStoredPairQuestion(int language, const QString& number, const QString& stamp);
 QString replaceStoredPairTitle(int language);
 QString clearStoredPairQuestion(int language, const QString& number, const QString& stamp);
@@ -70,9 +69,8 @@ enum class LeavingPair { Exit, OtherNumber, Load, Recall };
 QString unsavedPairQuestion(int language, LeavingPair leaving);
 
 // The append failed although the folder is there (a full disk, a locked or
-// read-only file): what the success label and the Retry box say. The box
-// words the writer's `reason` for the operator, unless it is worded already,
-// and ends with what to do before Retry.
+// read-only file): what the success label and the Retry box say. The box words
+// the writer's `reason` unless worded already, and ends with what to do first.
 QString pairNotSavedLabel(int language);
 QString pairNotSavedTitle(int language);
 QString pairNotSavedText(int language, const QString& path, const QString& reason, bool reasonWorded = false);

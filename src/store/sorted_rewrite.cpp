@@ -123,8 +123,7 @@ SortedInventoryBuilder::SortedInventoryBuilder(
     , m_settings(settings)
     , m_refreshSlots(refreshSlots)
 {
-    // About the old file's size with room for the display forms, so the
-    // bytes are seldom moved as they grow.
+    // The old file's size with room for the display forms: seldom moved as it grows.
     m_sorted.bytes.reserve(old.bytes.size() + old.bytes.size() / 4 + 4096);
 }
 

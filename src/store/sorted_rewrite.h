@@ -10,9 +10,8 @@
 #include <array>
 #include <functional>
 
-// A stored slot as the entry screen shows it, and the sorted rewrite from
-// the table without the screen: each occupied slot gives the line and error
-// mark that showing and saving it would give.
+// A stored slot as the entry screen shows it, and the sorted rewrite without the
+// screen: each occupied slot gives the line and error mark showing and saving would.
 
 // The options the screen's checks and sign rules read.
 struct RewriteSettings {
@@ -21,9 +20,8 @@ struct RewriteSettings {
     bool addPlus = false; // an add becomes its absolute value
 };
 
-// A stored slot as the entry screen shows it. Lens texts, in the lens boxes'
-// order, are without the boxes' alignment blanks: they change no check and
-// no saved field.
+// A stored slot as the entry screen shows it. Lens texts lack the boxes'
+// alignment blanks, which change no check and no saved field.
 struct SlotOnScreen {
     std::array<double, 8> stored {}; // the slot's lens values
     QString keyed(std::size_t box) const; // the keypad box before the box's click
@@ -58,8 +56,7 @@ class SortedInventoryBuilder {
 public:
     // `old` and `settings` must outlive the builder.
     SortedInventoryBuilder(const OldInventory& old, const RewriteSettings& settings, bool refreshSlots);
-    // Sets the slot's ErrorFlag when rewritten, and with `refreshSlots` its
-    // values as its new line would read back.
+    // Sets a rewritten slot's ErrorFlag and, with `refreshSlots`, its values as read back.
     void add(int number, InventorySlot& slot);
     // The lines so far, then the other old lines.
     SortedInventory finish();

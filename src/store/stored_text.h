@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringView>
 
-// A text column of the inventory (size, comment, date, time) as a slot holds
-// it: a number into the program's one store of texts, each kept once (Latin-1
-// at a byte a character), the empty text as 0. The store only grows, so the
-// characters it hands out stay valid. Only the windows' thread stores texts.
+// A text column (size, comment, date, time) as a slot holds it: a number into
+// the one store of texts, each kept once (Latin-1 a byte a character), empty as
+// 0. The store only grows, so what it hands out stays valid; only the windows'
+// thread stores texts.
 class StoredText {
 public:
     StoredText() = default;

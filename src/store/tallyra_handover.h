@@ -29,12 +29,10 @@ enum class HandOverRefusal {
 };
 HandOverRefusal handOverRefusal(const QString& inventoryFolder, bool inventoryChanged, const HandOverPlaces& places);
 
-// Why the hand-over does not start with the files it reads or replaces as
-// they are, after the refusals above: the own inventory, Tallyra's inventory,
-// journal or options is there but is no regular file of a size the program
-// reads (a folder, a pipe, a device, a link to nothing, a huge file), which
-// would stop it half done or never let it end. Naming the file (1 English, 2
-// Spanish); empty when it may start.
+// Why the hand-over does not start, after the refusals above: our inventory or
+// Tallyra's inventory, journal or options is no regular file of a size we read
+// (a folder, a pipe, a device, a link to nothing, a huge file), which would stop
+// it half done or never let it end. Names the file; empty when it may start.
 QString handOverFileRefusal(int language, const HandOverPlaces& places);
 
 struct StepResult {
@@ -53,9 +51,8 @@ StepResult replaceTallyraInventory(const HandOverPlaces& places, const QString& 
 // one: no pair was removed. On failure the old journal stays.
 StepResult writeNullJournal(const QString& tallyraFolder, const QString& stamp);
 
-// The network folder named by fields 45 ("YES" exactly) and 46 of
-// Tallyra-Options.txt; empty when the network copy is off or the file is
-// missing or short.
+// The network folder of fields 45 ("YES" exactly) and 46 of Tallyra-Options.txt;
+// empty when the network copy is off or the file is missing or short.
 QString GetNetworkInventoryFolder(const QString& optionsFile);
 
 // The batch file another PC runs from the network folder: it copies the
@@ -68,7 +65,6 @@ struct NetworkCopyResult {
     StepResult step;
 };
 
-// Puts the own inventory, Tallyra's (empty) journal and the batch file into
-// `networkFolder`, the batch last, so that it never starts a take-over of
-// files that did not arrive. Stops at the first failure.
+// Our inventory, Tallyra's (empty) journal and the batch file into `networkFolder`,
+// the batch last so it never takes over files that did not arrive; stops at a failure.
 NetworkCopyResult copyToNetworkFolder(const HandOverPlaces& places, const QString& networkFolder);

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-// A save cut short by a crash or a power loss can leave a last line without
-// its line end. The next line appended would join it, and the saved record
-// would be lost with it as one malformed line. So the file is mended before
-// it is read or appended to.
+// A save cut short by a crash can leave a last line without its line end; the
+// next line appended would join it and be lost with it as one malformed line.
+// So the file is mended before it is read or appended to.
 struct TailRepair {
     enum Kind {
         Whole, // nothing to mend (also: no file, an empty file)

@@ -4,9 +4,8 @@
 
 #include <QDialog>
 
-// The About window: two people whom donated glasses helped; a click on either
-// picture shows that person's testimony. Closing only hides the window, so the
-// testimony last shown is there again at the next showing.
+// The About window: two people donated glasses helped; a click on a picture
+// shows that one's testimony, which closing (a hide) keeps for the next showing.
 class Frm_About : public QDialog {
     Q_OBJECT
 

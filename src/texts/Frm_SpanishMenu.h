@@ -8,9 +8,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The main menu's commands under fixed Spanish captions. Each item runs its
-// main-menu twin's command and nothing else; the window stays open after
-// each, and only its close box ends it.
+// The main menu's commands under fixed Spanish captions, each running its twin's
+// command alone; only the close box ends the window.
 class Frm_SpanishMenu : public QDialog {
     Q_OBJECT
 

@@ -5,18 +5,16 @@
 
 #include <QString>
 
-// The help documents: nine topics, each a PDF in English ("-1.pdf") and
-// Spanish ("-2.pdf") in the folder "Vistrel" of the program-files folder,
-// where the installer puts the program and them.
+// The help documents: nine topics, each a PDF in English ("-1.pdf") and Spanish
+// ("-2.pdf") in the installer's folder "Vistrel" of the program-files folder.
 // The string table holds each document's name with a leading blank.
 
 // The document's file, given the name as the string table holds it: the
 // leading blank only separated the name from its folder, so it goes.
 QString helpDocumentPath(const QString& programFilesLocation, const QString& documentName);
 
-// Where the document is: there, or else beside the program, where the
-// documents are when the program's package was unpacked in another folder.
-// The first place when it is in neither.
+// Where the document is: there, else beside the program (a package unpacked
+// elsewhere); the first place when it is in neither.
 QString findHelpDocument(
     const QString& programFilesLocation, const QString& programFolder, const QString& documentName);
 
@@ -27,9 +25,8 @@ QString helpFailureText(const QString& documentName, const QString& reason);
 // The reason for a missing document, in language 1 English or 2 Spanish.
 QString helpNotFoundReason(int language);
 
-// Why no program showed a help document or a report, as a volunteer reads
-// it in language 1 (English) or 2 (Spanish): none to show files of its kind
-// is installed, or the one there could not open it.
+// Why no program showed a help document or a report (1 English, 2 Spanish): none
+// for files of its kind is installed, or the one there could not open it.
 enum class ViewedAs { Pdf, Text };
 QString viewerMissingReason(int language, const platform::OpenResult& result, ViewedAs kind);
 

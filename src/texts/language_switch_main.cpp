@@ -3,10 +3,9 @@
 #include "app/forms.h"
 #include "options/Frm_GetOptions.h"
 
-// The main window's language boxes pass the choice on to the options dialog's
-// boxes, which hold the setting and re-caption the windows. Each tick or untick
-// that changes a box runs that box's handler on the spot, so one click here
-// re-captions several times; the last run stands.
+// The main window's language boxes pass the choice to the options dialog's, which
+// hold it and re-caption the windows; each change of a box runs its handler at
+// once, so one click re-captions several times and the last run stands.
 
 void Frm_Vistrel::Chk_SelectEnglish_Click()
 {

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// The program's own bilingual texts, beyond the numbered string table: the
-// messages of what it checks, refuses and reports that the table has no
-// text for. Each has its English and its Spanish form.
+// The program's own texts in English and Spanish, for the checks, refusals and
+// reports the numbered string table has no text for.
 enum class OwnText {
     SortMarkerNotWritten,
     AxisBeyondRange,

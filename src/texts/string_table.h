@@ -6,9 +6,8 @@
 // all over the program name a text by its number.
 inline constexpr int StringTableSize = 470;
 
-// Text number StringNumber in language Number: English for 1, Spanish for 2,
-// the empty text for any other language and for numbers outside 1..470.
-// The texts come back exactly as stored, with their leading and trailing
-// blanks, "&" access keys and CR LF line breaks. The control side effects of
-// a few entries (fonts, label widths) belong to the main window's wrapper.
+// Text number StringNumber in language Number (1 English, 2 Spanish; else, or
+// outside 1..470, empty), exactly as stored: blanks, "&" keys and CR LF breaks.
+// The control side effects of a few entries (fonts, label widths) belong to the
+// main window's wrapper.
 QString Translate(int Number, int StringNumber);

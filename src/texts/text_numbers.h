@@ -1,10 +1,8 @@
 #pragma once
 
-// The string table's numbers by name, for every library: the numbers are
-// fixed, so a text is named once here and fetched by Translate(language,
-// TextNr::...). A run of lines shown together is named by its first line.
-// The windows' caption tables (control to number, one line each) keep their
-// numbers: there the control's own name says what the text is.
+// The string table's fixed numbers by name, fetched by Translate(language,
+// TextNr::...); a run of lines shown together is named by its first line. The
+// windows' caption tables keep their numbers: there the control names the text.
 namespace TextNr {
 
 // The main window and its banners.

@@ -122,9 +122,9 @@ TEST(PrintRules, TheLastLabelsPairIsTheNumberTheLensesTheMarksAndThePd)
         SCOPED_TRACE(c.behaviour);
         PairValues pair = keyedPair();
         c.change(pair);
-        EXPECT_EQ(sameAsPrinted(printed, pair), c.same);
+        EXPECT_EQ(printedLabelOf(pair) == printed, c.same);
     }
-    EXPECT_FALSE(sameAsPrinted(entry::PrintedLabel {}, keyedPair())) << "before any label";
+    EXPECT_FALSE(printedLabelOf(keyedPair()) == entry::PrintedLabel {}) << "before any label";
 }
 
 TEST(PrintRules, TheVisionXAsksOrReadsTheLensTypeOfAPairWithAnAdd)

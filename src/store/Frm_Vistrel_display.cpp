@@ -29,11 +29,14 @@ void Frm_Vistrel::DisplayRecord(int InventoryNr)
 
     const SlotOnScreen shown = pairOf(slot, slotRules());
     int errors = 0;
+    void (Frm_Vistrel::*const clicks[])() = { &Frm_Vistrel::Txt_SphereL_Click, &Frm_Vistrel::Txt_CylinderL_Click,
+        &Frm_Vistrel::Txt_AxisL_Click, &Frm_Vistrel::Txt_AddL_Click, &Frm_Vistrel::Txt_SphereR_Click,
+        &Frm_Vistrel::Txt_CylinderR_Click, &Frm_Vistrel::Txt_AxisR_Click, &Frm_Vistrel::Txt_AddR_Click };
     const auto enter = [&](std::size_t box) {
         // Right-aligned in the box's places; a wider value keeps all its digits,
         // so what is saved back reads as the same number ("*" would read as 0).
         Txt_Value->setText(shown.keyed(box).rightJustified(box % 4 == 2 ? 3 : 6));
-        takeKeypadValue(entry::LensBox(box)); // the box's click
+        (this->*clicks[box])();
         if (Txt_Status->text() != Translate(LanguageNumber, TextNr::NoErrors))
             ++errors;
     };

@@ -26,7 +26,7 @@ bool Frm_Vistrel::awaitLabelReading()
 {
     // For a reading to appear, and for the entry to change from the last label.
     constexpr qint64 readingWaitMs = 1000, changeWaitMs = 5000;
-    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
+    const auto text = [this](int textNumber) { return Translate(LanguageNumber, textNumber); };
     const auto sphereShown = [this] { return readingShown(pairOnScreen()); };
     PrintTimer = 5;
     if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(readingWaitMs), sphereShown)) {
@@ -60,7 +60,7 @@ bool Frm_Vistrel::settleProgressive(const QString& number)
     }
     if (check != ProgressiveCheck::Ask)
         return true;
-    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
+    const auto text = [this](int textNumber) { return Translate(LanguageNumber, textNumber); };
     if (platform::messageBox(text(TextNr::ProgressiveQuestion) + u'\r' + text(TextNr::LookAtLensmeterIcon),
             platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation, text(TextNr::TakeNoticeTitle))
         == platform::MsgAnswer::Yes)
@@ -75,7 +75,7 @@ bool Frm_Vistrel::confirmMeasurement(const QString& number)
         LogErrorValue(note);
     if (warning.text.isEmpty())
         return true;
-    const auto text = [this](int number) { return Translate(LanguageNumber, number); };
+    const auto text = [this](int textNumber) { return Translate(LanguageNumber, textNumber); };
     if (platform::messageBox(warning.text + text(TextNr::PrintAnywayOrRemeasure), platform::MsgButtons::OkCancel,
             platform::MsgIcon::Exclamation, text(TextNr::WarningTitle) + text(TextNr::MeasuredImproperly))
         != platform::MsgAnswer::Ok)

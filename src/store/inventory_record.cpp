@@ -21,12 +21,12 @@ QStringView withoutBlanksAhead(QStringView text)
 RecordFields::RecordFields(const PairValues& pair, const RecordStamp& stamp)
 {
     // A number box's plain digits are the number's Str form already.
-    const QString& box = pair.InventoryNr;
-    const bool plain = !box.isEmpty() && box.size() <= 9 && (box.size() == 1 || box[0] != u'0')
-        && std::all_of(box.cbegin(), box.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const QString& typed = pair.InventoryNr;
+    const bool plain = !typed.isEmpty() && typed.size() <= 9 && (typed.size() == 1 || typed[0] != u'0')
+        && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!plain)
-        m_number = strForm(leadingNumber(box));
-    m_fields[0] = plain ? QStringView(box) : withoutBlanksAhead(m_number);
+        m_number = strForm(leadingNumber(typed));
+    m_fields[0] = plain ? QStringView(typed) : withoutBlanksAhead(m_number);
     // Lens values come from boxes and instruments: a line feed, comma or
     // quote in one would break the line.
     for (std::size_t box = 0; box < m_lenses.size(); ++box) {

@@ -249,8 +249,9 @@ TEST(Checks, TheStatusBesideTheStarsTellsTheFirstStarStillFailing)
         const StarredFault fault = starredFault(c.left, c.right, shown, settings);
         EXPECT_EQ(fault.starred, c.expected.starred) << c.behaviour;
         EXPECT_EQ(fault.text, c.expected.text) << c.behaviour;
-        if (c.expected.text)
+        if (c.expected.text) {
             EXPECT_EQ(fault.leftLens, c.expected.leftLens) << c.behaviour;
+        }
     }
 }
 

@@ -1156,9 +1156,10 @@ TEST_F(SaveTest, ARecalledPairAsStoredMovesOnUnasked)
 
         const auto& boxes = ScriptedDialogs::instance().messages();
         ASSERT_EQ(boxes.size() - boxesBefore, c.asks ? 1 : 0);
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(boxes.back().text,
                 QStringLiteral("The pair on the screen is not saved.\r\nSave it before moving to another number?"));
+        }
         EXPECT_EQ(window.Txt_InventoryNr->text(), QString::fromLatin1(c.target));
         EXPECT_EQ(bytesOf(inventoryPath()), kOld + line);
         ScriptedDialogs::instance().expectAllUsed();

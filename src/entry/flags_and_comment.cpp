@@ -55,7 +55,7 @@ void Frm_Vistrel::sizeTicked(CheckBox* size)
 
 void Frm_Vistrel::Chk_Progressive_Click()
 {
-    if (Chk_Progressive->value() == 1)
+    if (pairOnScreen().mark(PairMark::Progressive))
         ProgressiveLatched = true;
 }
 

@@ -12,9 +12,9 @@ using entry::LensField;
 
 namespace {
 
-constexpr TextBox* Frm_Vistrel::*kLensBoxes[] = { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::Txt_CylinderL,
-    &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::Txt_AddL, &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::Txt_CylinderR,
-    &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::Txt_AddR };
+constexpr TextBox* Frm_Vistrel::*kLensBoxes[]
+    = { &Frm_Vistrel::Txt_SphereL, &Frm_Vistrel::Txt_CylinderL, &Frm_Vistrel::Txt_AxisL, &Frm_Vistrel::Txt_AddL,
+          &Frm_Vistrel::Txt_SphereR, &Frm_Vistrel::Txt_CylinderR, &Frm_Vistrel::Txt_AxisR, &Frm_Vistrel::Txt_AddR };
 
 } // namespace
 
@@ -62,21 +62,22 @@ void Frm_Vistrel::takeKeypadValue(LensBox box, SignRules rules)
     const Settings& settings = Settings::current();
     const auto signRule = [&] {
         if (rules == SignRules::Apply)
-            target->setText(entry::signRuleText(field, target->text(), settings.addMinus, settings.addPlus));
+            target->setText(
+                entry::signRuleText(field, pairOnScreen().lens(std::size_t(box)), settings.addMinus, settings.addPlus));
     };
-    m_clickUndo = { target, m_entry.keypad, Txt_Status->text(), BackColor(Txt_Status), Chk_Reading->value(),
-        ProgressiveLatched };
+    m_clickUndo = { target, m_entry.keypad, Txt_Status->text(), BackColor(Txt_Status),
+        pairOnScreen().mark(PairMark::Reading), ProgressiveLatched };
 
     const QString value = m_entry.keypad.value;
     target->setText(value);
     if (field == LensField::Cylinder)
         signRule();
-    lensVariable(box) = field == LensField::Cylinder ? target->text() : value;
+    lensVariable(box) = field == LensField::Cylinder ? pairOnScreen().lens(std::size_t(box)) : value;
     // A zero cylinder is shown with empty boxes and keeps its stored axis
     // out of sight; a new cylinder must not carry that axis into the save.
     if (field == LensField::Cylinder) {
         const LensBox axis = entry::boxOf(LensField::Axis, entry::isLeft(box));
-        if (lensBox(axis)->text().isEmpty())
+        if (pairOnScreen().lens(std::size_t(axis)).isEmpty())
             lensVariable(axis).clear();
     }
     ValueConsumed = true;
@@ -152,11 +153,11 @@ void Frm_Vistrel::addChanged(bool left)
     ReadingFinder();
     if (SuppressAddCheck)
         return;
-    TextBox* box = left ? Txt_AddL : Txt_AddR;
+    const PairValues shown = pairOnScreen();
     QString& variable = left ? LeftADD : RightADD;
-    variable = box->text();
+    variable = left ? shown.LeftADD : shown.RightADD;
     const double add = leadingNumber(variable);
-    const bool low = add > 0 && add < Settings::current().minAdd && Chk_Bi_Trifocal->value() == 1;
+    const bool low = add > 0 && add < Settings::current().minAdd && shown.mark(PairMark::BiTrifocal);
     Label* label = left ? Lbl_LeftAddLow : Lbl_RightAddLow;
     label->setVisible(low);
     if (low)

@@ -28,9 +28,9 @@ void Frm_Vistrel::Cmd_BothSame_Click()
         // A faulty source value gets its star on this lens too.
         CheckAll(lensSideOf(toLeft));
     };
-    if (Txt_SphereR->text().isEmpty())
+    if (pairOnScreen().RightSphere.isEmpty())
         copyLens(false);
-    if (Txt_SphereL->text().isEmpty())
+    if (pairOnScreen().LeftSphere.isEmpty())
         copyLens(true);
 }
 
@@ -44,7 +44,7 @@ void Frm_Vistrel::clearLens(bool left)
     for (int field = 0; field < 4; ++field)
         lensVariable(entry::boxOf(static_cast<entry::LensField>(field), left)).clear();
     CheckAll(lensSideOf(left));
-    if (Txt_SphereL->text().isEmpty() && Txt_SphereR->text().isEmpty())
+    if (const PairValues shown = pairOnScreen(); shown.LeftSphere.isEmpty() && shown.RightSphere.isEmpty())
         pairLeftScreen();
 }
 

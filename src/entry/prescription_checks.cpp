@@ -60,7 +60,7 @@ void Frm_Vistrel::showNoErrorsUnlessStarred()
 void Frm_Vistrel::CheckSphere(const QString& LensSide)
 {
     const LensBox box = entry::boxOf(LensField::Sphere, entry::isLeftSide(LensSide));
-    showCheckOutcome(box, entry::checkSphere(lensBox(box)->text(), Settings::current().maxSphere));
+    showCheckOutcome(box, entry::checkSphere(pairOnScreen().lens(std::size_t(box)), Settings::current().maxSphere));
     ReCalcSE();
 }
 
@@ -70,8 +70,8 @@ void Frm_Vistrel::CheckCylinder(const QString& LensSide)
     const LensBox box = entry::boxOf(LensField::Cylinder, left);
     // Only this lens's star: the other lens's cylinder keeps its fault.
     setStar(box, false);
-    const auto result = entry::checkCylinder(
-        lensBox(box)->text(), Settings::current().maxCylinder, left ? m_entry.leftStars : m_entry.rightStars);
+    const auto result = entry::checkCylinder(pairOnScreen().lens(std::size_t(box)), Settings::current().maxCylinder,
+        left ? m_entry.leftStars : m_entry.rightStars);
     showCheckOutcome(box, result);
     ReCalcSE();
 }
@@ -80,7 +80,8 @@ void Frm_Vistrel::CheckAxis(const QString& LensSide)
 {
     const bool left = entry::isLeftSide(LensSide);
     const LensBox box = entry::boxOf(LensField::Axis, left);
-    showCheckOutcome(box, entry::checkAxis(lensBox(box)->text(), left, left ? m_entry.leftStars : m_entry.rightStars));
+    showCheckOutcome(box,
+        entry::checkAxis(pairOnScreen().lens(std::size_t(box)), left, left ? m_entry.leftStars : m_entry.rightStars));
 }
 
 void Frm_Vistrel::CheckAdd(const QString& LensSide)
@@ -98,11 +99,11 @@ void Frm_Vistrel::CheckAdd(const QString& LensSide)
         return;
     if (LeftADD.isEmpty() && leadingNumber(RightADD) != 0) {
         LeftADD = RightADD;
-        Txt_AddL->setText(Txt_AddR->text());
+        Txt_AddL->setText(pairOnScreen().RightADD);
     }
     if (RightADD.isEmpty() && leadingNumber(LeftADD) != 0) {
         RightADD = LeftADD;
-        Txt_AddR->setText(Txt_AddL->text());
+        Txt_AddR->setText(pairOnScreen().LeftADD);
     }
 }
 
@@ -118,8 +119,9 @@ void Frm_Vistrel::ReCalcSE()
 {
     const bool shown = Settings::current().addSE;
     if (shown) {
-        Txt_LeftSE->setText(entry::sphericalEquivalentText(Txt_SphereL->text(), Txt_CylinderL->text()));
-        Txt_RightSE->setText(entry::sphericalEquivalentText(Txt_SphereR->text(), Txt_CylinderR->text()));
+        const PairValues pair = pairOnScreen();
+        Txt_LeftSE->setText(entry::sphericalEquivalentText(pair.LeftSphere, pair.LeftCylinder));
+        Txt_RightSE->setText(entry::sphericalEquivalentText(pair.RightSphere, pair.RightCylinder));
     }
     showSphericalEquivalents(shown);
 }

@@ -85,7 +85,8 @@ bool Frm_Vistrel::printedPairUnsaved() const
     const auto number = toInteger16(leadingNumber(Txt_InventoryNr->text()));
     // Its number shown again after the save shows the stored pair, which
     // is no pair to save.
-    return number && *number == LastPrinted && (!Txt_SphereL->text().isEmpty() || !Txt_SphereR->text().isEmpty())
+    const PairValues shown = pairOnScreen();
+    return number && *number == LastPrinted && (!shown.LeftSphere.isEmpty() || !shown.RightSphere.isEmpty())
         && unsavedPairOnScreen();
 }
 
@@ -163,16 +164,17 @@ void Frm_Vistrel::sayLineFlooded(bool flooded)
 LensmeterState Frm_Vistrel::lensmeterState() const
 {
     const Settings& settings = Settings::current();
+    const PairValues shown = pairOnScreen();
     LensmeterState s;
     s.Left = { LeftSphere, LeftCylinder, LeftAxis, LeftADD, LeftPD };
     s.Right = { RightSphere, RightCylinder, RightAxis, RightADD, RightPD };
     s.pd = pd;
-    s.Progressive = Chk_Progressive->isChecked();
-    s.BiTrifocal = Chk_Bi_Trifocal->isChecked();
+    s.Progressive = shown.mark(PairMark::Progressive);
+    s.BiTrifocal = shown.mark(PairMark::BiTrifocal);
     s.ProgressiveLatched = ProgressiveLatched;
-    s.Txt_AddL = Txt_AddL->text();
-    s.Txt_AddR = Txt_AddR->text();
-    s.Txt_PD = Txt_PD->text();
+    s.Txt_AddL = shown.LeftADD;
+    s.Txt_AddR = shown.RightADD;
+    s.Txt_PD = shown.PD;
     s.Chk_French = settings.french;
     s.Chk_AddEqual = settings.addEqual;
     s.ProgressiveID = ProgressiveID;
@@ -266,7 +268,8 @@ void Frm_Vistrel::parseReading()
     if (settings.addSE)
         ReCalcSE();
     ReadingFinder();
-    if (leadingNumber(Txt_AddR->text()) != 0 && leadingNumber(Txt_AddL->text()) != 0 && !Chk_Progressive->isChecked())
+    const PairValues shown = pairOnScreen();
+    if (leadingNumber(shown.RightADD) != 0 && leadingNumber(shown.LeftADD) != 0 && !shown.mark(PairMark::Progressive))
         Chk_Bi_Trifocal->setValue(1);
 }
 

@@ -46,7 +46,7 @@ void tickSize(Frm_Vistrel& main, FrameSize size)
 void Frm_BarReader::ProcessBarData()
 {
     Frm_Vistrel& main = Forms::Vistrel();
-    const PreparedScan scan = prepareScan(Txt_BarData->text(), main.Txt_SphereR->text().isEmpty());
+    const PreparedScan scan = prepareScan(Txt_BarData->text(), main.pairOnScreen().RightSphere.isEmpty());
     Txt_BarData->setText(scan.text);
     m_scans.parsedAs(scan.text);
     const ScanKind kind = classifyScan(scan.text);

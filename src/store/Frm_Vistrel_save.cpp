@@ -197,7 +197,7 @@ InventoryRecord Frm_Vistrel::recordOnScreen(const QString& comment, std::optiona
 {
     Txt_RightSE->clear();
     Txt_LeftSE->clear();
-    if (Txt_AddL->text().isEmpty() && Txt_AddR->text().isEmpty())
+    if (const PairValues shown = pairOnScreen(); shown.LeftADD.isEmpty() && shown.RightADD.isEmpty())
         Chk_Bi_Trifocal->setValue(0);
     PairValues pair = pairOnScreen();
     // The variables are saved, not the boxes: a zero cylinder's boxes are empty.

@@ -57,7 +57,7 @@ void Frm_Vistrel::Cmd_Exit_Click()
     const QString maxLocations = settings.maxNrLocationsText;
     const QString lastUpdate = settings.lastUpdateNrText;
     const QString nextNumber = nextNumberToKeep(Txt_InventoryNr->text(), settings.nextNumberText);
-    const QString initials = Txt_Initials->text();
+    const QString initials = pairOnScreen().Initials;
     // The file's language comes back with the rest, but the operator who
     // switched languages in this run must understand what the exit asks.
     const qint16 runLanguage = LanguageNumber;

@@ -66,7 +66,7 @@ void Frm_Vistrel::Chk_Bi_Trifocal_Click()
 
 void Frm_Vistrel::Txt_comment_Change()
 {
-    const QString text = Txt_comment->text();
+    const QString text = pairOnScreen().Comment;
     const int caret = Txt_comment->textCursor().position();
     const entry::CommentText oneLine = entry::commentOnOneLine(text, caret);
     if (oneLine.text == text)
@@ -84,7 +84,7 @@ void Frm_Vistrel::Txt_comment_DblClick()
 
 void Frm_Vistrel::Txt_Initials_Change()
 {
-    const QString text = Txt_Initials->text();
+    const QString text = pairOnScreen().Initials;
     if (text.size() > entry::InitialsLength)
         Txt_Initials->setText(text.left(entry::InitialsLength));
 }
@@ -96,7 +96,8 @@ void Frm_Vistrel::Txt_Initials_DblClick()
 
 QString Frm_Vistrel::ExtendCommentField(const QString& Comment)
 {
-    const entry::TagInputs in { Comment, Txt_comment->text().isEmpty(), Txt_Initials->text(), Chk_Enter->value() == 1,
+    const PairValues shown = pairOnScreen();
+    const entry::TagInputs in { Comment, shown.Comment.isEmpty(), shown.Initials, Chk_Enter->value() == 1,
         TypeLensmeter, ExtendCommentOK };
     return entry::commentTag(in, CommentTagged);
 }

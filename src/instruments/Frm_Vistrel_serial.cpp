@@ -316,7 +316,7 @@ void Frm_Vistrel::LogErrorValue(const QString& ErrorValue)
 QString Frm_Vistrel::stampedLogLine(const QString& what, const QString& reading)
 {
     DateTime = CombineDateTime(QString());
-    return diagnosticLine(what, Txt_Initials->text(), DateTime, reading);
+    return diagnosticLine(what, pairOnScreen().Initials, DateTime, reading);
 }
 
 void Frm_Vistrel::logDiagnosticLine(const QString& line)

@@ -220,7 +220,7 @@ void Frm_GetOptions::Cmd_Continue_Click()
     line.lastUpdateNumber = main.lastUpdateNumberToKeep();
     line.minAdd = Txt_MinAdd->text();
     line.instrumentLanguage = Chk_French->value() == 1 ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH");
-    line.initials = main.Txt_Initials->text();
+    line.initials = main.pairOnScreen().Initials;
 
     checkNumberRange();
     line.lowestAllowedNumber = Txt_LowestAllowedNumber->text();

@@ -98,7 +98,7 @@ SaveOutcome Frm_Vistrel::saveRecord(SaveRequest request)
         return SaveOutcome::Refused;
     }
 
-    const QString comment = cleanFieldText(Txt_comment->text());
+    const QString comment = cleanFieldText(pairOnScreen().Comment);
     Txt_comment->setText(comment);
 
     if (decision.askClearGlass) {

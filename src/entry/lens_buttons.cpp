@@ -44,7 +44,7 @@ void Frm_Vistrel::clearLens(bool left)
     for (int field = 0; field < 4; ++field)
         lensVariable(entry::boxOf(static_cast<entry::LensField>(field), left)).clear();
     CheckAll(lensSideOf(left));
-    if (const PairValues shown = pairOnScreen(); shown.LeftSphere.isEmpty() && shown.RightSphere.isEmpty())
+    if (!pairOnScreen().sphereShown())
         pairLeftScreen();
 }
 

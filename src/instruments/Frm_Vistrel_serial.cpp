@@ -85,9 +85,7 @@ bool Frm_Vistrel::printedPairUnsaved() const
     const auto number = toInteger16(leadingNumber(Txt_InventoryNr->text()));
     // Its number shown again after the save shows the stored pair, which
     // is no pair to save.
-    const PairValues shown = pairOnScreen();
-    return number && *number == LastPrinted && (!shown.LeftSphere.isEmpty() || !shown.RightSphere.isEmpty())
-        && unsavedPairOnScreen();
+    return number && *number == LastPrinted && pairOnScreen().sphereShown() && unsavedPairOnScreen();
 }
 
 void Frm_Vistrel::Timer1_Timer()

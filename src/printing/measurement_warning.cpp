@@ -1,5 +1,7 @@
 #include "printing/measurement_warning.h"
 
+#include "store/number_forms.h"
+
 #include <cmath>
 
 namespace {
@@ -14,17 +16,18 @@ QString warningBlock(std::initializer_list<QString> lines)
 
 } // namespace
 
-MeasurementWarning measurementWarning(const MeasuredPair& pair, double minAdd, const QString& minAddText)
+MeasurementWarning measurementWarning(const PairValues& pair, double minAdd, const QString& minAddText)
 {
     MeasurementWarning warning;
-    if (pair.addR != 0 || pair.addL != 0) {
-        if (std::fabs(pair.addL - pair.addR) >= 1) {
+    const double addR = leadingNumber(pair.RightADD), addL = leadingNumber(pair.LeftADD);
+    if (addR != 0 || addL != 0) {
+        if (std::fabs(addL - addR) >= 1) {
             warning.text = warningBlock({ QStringLiteral("Left & right add difference should not be greater than .75"),
                 QStringLiteral(" Ideally the difference should be .25 or no greater than .50"),
                 QStringLiteral("  You should remeasure these glasses to verify.") });
             warning.logNotes.append(QStringLiteral("Left & right add difference should not be greater than .75 .  "));
         }
-        if (minAdd >= pair.addL || minAdd >= pair.addR) {
+        if (minAdd >= addL || minAdd >= addR) {
             warning.text += warningBlock(
                 { QStringLiteral("Left or right add should not be less than or equal to ") + minAddText + u'.',
                     QStringLiteral(" Optometrists never prescribe glasses with this low an add."),
@@ -32,9 +35,9 @@ MeasurementWarning measurementWarning(const MeasuredPair& pair, double minAdd, c
                     QStringLiteral("   You should remeasure these glasses to verify.") });
         }
     }
-    const auto clear = [](double value) { return std::fabs(value) <= 0.25; };
-    if (clear(pair.sphereR) && clear(pair.cylinderR) && clear(pair.sphereL) && clear(pair.cylinderL)
-        && !pair.biTrifocal) {
+    const auto clear = [](const QString& box) { return std::fabs(leadingNumber(box)) <= 0.25; };
+    if (clear(pair.RightSphere) && clear(pair.RightCylinder) && clear(pair.LeftSphere) && clear(pair.LeftCylinder)
+        && !pair.mark(PairMark::BiTrifocal)) {
         warning.text
             = warningBlock({ QStringLiteral("Glasses are clear glass and cannot be useful in an optical clinic."),
                 QStringLiteral(" Set these glasses aside to be evaluated.") });

@@ -27,7 +27,7 @@ bool Frm_Vistrel::awaitLabelReading()
     // For a reading to appear, and for the entry to change from the last label.
     constexpr qint64 readingWaitMs = 1000, changeWaitMs = 5000;
     const auto text = [this](int textNumber) { return Translate(LanguageNumber, textNumber); };
-    const auto sphereShown = [this] { return readingShown(pairOnScreen()); };
+    const auto sphereShown = [this] { return pairOnScreen().sphereShown(); };
     PrintTimer = 5;
     if (!sphereShown() && !platform::waitWithEvents(platform::Deadline(readingWaitMs), sphereShown)) {
         platform::messageBox(text(TextNr::ZeroLabel), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
@@ -70,7 +70,8 @@ bool Frm_Vistrel::settleProgressive(const QString& number)
 
 bool Frm_Vistrel::confirmMeasurement(const QString& number)
 {
-    const MeasurementWarning warning = measurementWarning(pairOnScreen(), Settings::current());
+    const Settings& settings = Settings::current();
+    const MeasurementWarning warning = measurementWarning(pairOnScreen(), settings.minAdd, settings.minAddText);
     for (const QString& note : warning.logNotes)
         LogErrorValue(note);
     if (warning.text.isEmpty())
@@ -113,7 +114,7 @@ void Frm_Vistrel::showLabelOutcome(LabelOutcome outcome, const QString& number)
 void Frm_Vistrel::SaveLastReading()
 {
     const PairValues pair = pairOnScreen();
-    if (readingShown(pair))
+    if (pair.sphereShown())
         printedLabel = printedLabelOf(pair);
 }
 

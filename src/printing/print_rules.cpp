@@ -9,11 +9,6 @@
 
 using entry::LensBox;
 
-bool readingShown(const PairValues& pair)
-{
-    return !pair.LeftSphere.isEmpty() || !pair.RightSphere.isEmpty();
-}
-
 std::optional<QString> unprintableLens(const PairValues& pair, int language)
 {
     // Read by its leading number such a box would print as 0, as a plus
@@ -46,14 +41,6 @@ ProgressiveCheck progressiveCheck(const PairValues& pair, const Settings& settin
         || pair.mark(PairMark::Progressive) || ltypPosition < 1)
         return ProgressiveCheck::None;
     return ltypPosition == 5 ? ProgressiveCheck::Ask : ProgressiveCheck::ReadLensType;
-}
-
-MeasurementWarning measurementWarning(const PairValues& pair, const Settings& settings)
-{
-    const MeasuredPair measured { leadingNumber(pair.RightSphere), leadingNumber(pair.RightCylinder),
-        leadingNumber(pair.RightADD), leadingNumber(pair.LeftSphere), leadingNumber(pair.LeftCylinder),
-        leadingNumber(pair.LeftADD), pair.mark(PairMark::BiTrifocal) };
-    return measurementWarning(measured, settings.minAdd, settings.minAddText);
 }
 
 std::optional<LabelStyle> labelStyle(const Settings& settings)

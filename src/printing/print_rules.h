@@ -12,8 +12,6 @@
 
 struct Settings;
 
-// A sphere box holds a text: there is a reading to print.
-bool readingShown(const PairValues& pair);
 // The first lens box, right lens first, whose text is no number, in the
 // operator's words ("Left: Cylinder must be numeric!"); nullopt when none.
 std::optional<QString> unprintableLens(const PairValues& pair, int language);
@@ -27,7 +25,6 @@ entry::PrintedLabel printedLabelOf(PairValues pair);
 enum class ProgressiveCheck { None, Ask, ReadLensType };
 ProgressiveCheck progressiveCheck(const PairValues& pair, const Settings& settings, const QString& typeLensmeter,
     bool readingOnScreen, int ltypPosition);
-MeasurementWarning measurementWarning(const PairValues& pair, const Settings& settings);
 
 std::optional<LabelStyle> labelStyle(const Settings& settings);
 // What a label takes of the window besides the pair and the options.

@@ -212,8 +212,8 @@ TEST_F(EntryScreenTest, ClickPathPerBox)
         bool starShown;
         bool biTrifocal;
     } cases[] = {
-        { "a plus cylinder gets its minus", "1 .25", &Frm_Vistrel::Txt_CylinderL, &PairValues::LeftCylinder, true,
-            true, 1, "-1.25", true, "NO ERRORS.", 1, false, false },
+        { "a plus cylinder gets its minus", "1 .25", &Frm_Vistrel::Txt_CylinderL, &PairValues::LeftCylinder, true, true,
+            1, "-1.25", true, "NO ERRORS.", 1, false, false },
         { "without the minus rule a plus cylinder is reported", "1 .25", &Frm_Vistrel::Txt_CylinderL,
             &PairValues::LeftCylinder, false, true, 1, "1.25", false, "Left:  Cylinder is Plus! ", 1, true, false },
         { "a minus add becomes plus and ticks Bi-Trifocal", "- 2", &Frm_Vistrel::Txt_AddR, &PairValues::RightADD, true,
@@ -226,12 +226,12 @@ TEST_F(EntryScreenTest, ClickPathPerBox)
             1, "-3.00", true, "NO ERRORS.", 0, false, false },
         { "a plus sphere stays grey", "+ 1 .00", &Frm_Vistrel::Txt_SphereL, &PairValues::LeftSphere, true, true, 1,
             "+1.00", false, "NO ERRORS.", 0, false, false },
-        { "a lone sign in an axis raises its star", "-", &Frm_Vistrel::Txt_AxisR, &PairValues::RightAxis, true, true,
-            1, "-", false, "Right:  Axis must be numeric! ", 2, true, false },
+        { "a lone sign in an axis raises its star", "-", &Frm_Vistrel::Txt_AxisR, &PairValues::RightAxis, true, true, 1,
+            "-", false, "Right:  Axis must be numeric! ", 2, true, false },
         { "two points in a sphere", "1 .25 .50", &Frm_Vistrel::Txt_SphereR, &PairValues::RightSphere, true, true, 1,
             "1.25.50", false, "Right:  Double Decimal in Sphere! ", 0, true, false },
-        { "the right lens in Spanish", "1 .25", &Frm_Vistrel::Txt_CylinderR, &PairValues::RightCylinder, false, true,
-            2, "1.25", false, "Derecha:  ¡El cilindro es Plus! ", 1, true, false },
+        { "the right lens in Spanish", "1 .25", &Frm_Vistrel::Txt_CylinderR, &PairValues::RightCylinder, false, true, 2,
+            "1.25", false, "Derecha:  ¡El cilindro es Plus! ", 1, true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);

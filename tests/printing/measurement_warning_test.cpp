@@ -4,11 +4,32 @@
 
 namespace {
 
+// The boxes of a pair holding these values: right sphere, cylinder and add,
+// then the left.
+struct Measured {
+    double sphereR = 0, cylinderR = 0, addR = 0;
+    double sphereL = 0, cylinderL = 0, addL = 0;
+    bool biTrifocal = false;
+
+    operator PairValues() const
+    {
+        PairValues pair;
+        pair.RightSphere = QString::number(sphereR);
+        pair.RightCylinder = QString::number(cylinderR);
+        pair.RightADD = QString::number(addR);
+        pair.LeftSphere = QString::number(sphereL);
+        pair.LeftCylinder = QString::number(cylinderL);
+        pair.LeftADD = QString::number(addL);
+        pair.mark(PairMark::BiTrifocal) = biTrifocal;
+        return pair;
+    }
+};
+
 TEST(MeasurementWarning, SaysWhatTheLogKeeps)
 {
     struct Case {
         const char* behaviour;
-        MeasuredPair pair;
+        Measured pair;
         bool warned;
         QStringList logNotes;
     };
@@ -31,7 +52,8 @@ TEST(MeasurementWarning, SaysWhatTheLogKeeps)
 
 TEST(MeasurementWarning, ClearGlassReplacesTheAddWarnings)
 {
-    const MeasurementWarning warning = measurementWarning({ 0, 0, 2, 0, 0, 0.5, false }, 0.75, QStringLiteral(".75"));
+    const MeasurementWarning warning
+        = measurementWarning(Measured { 0, 0, 2, 0, 0, 0.5, false }, 0.75, QStringLiteral(".75"));
     EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Glasses are clear glass")));
     EXPECT_FALSE(warning.text.contains(QStringLiteral("add")));
 }

@@ -49,7 +49,7 @@ TEST(PrintRules, AReadingIsShownWhenEitherSphereBoxHoldsAText)
         PairValues pair;
         pair.RightSphere = QString::fromLatin1(c.right);
         pair.LeftSphere = QString::fromLatin1(c.left);
-        EXPECT_EQ(readingShown(pair), c.shown);
+        EXPECT_EQ(pair.sphereShown(), c.shown);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(PrintRules, TheMeasurementWarningReadsEachBoxByItsLeadingNumber)
     settings.minAddText = QStringLiteral(".75");
     PairValues pair = keyedPair();
     pair.LeftADD = QStringLiteral("0.75");
-    const MeasurementWarning warning = measurementWarning(pair, settings);
+    const MeasurementWarning warning = measurementWarning(pair, settings.minAdd, settings.minAddText);
     EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Left & right add difference")));
     EXPECT_TRUE(warning.text.contains(QStringLiteral("less than or equal to .75.")));
 
@@ -185,9 +185,10 @@ TEST(PrintRules, TheMeasurementWarningReadsEachBoxByItsLeadingNumber)
     for (QString* box : { &pair.RightSphere, &pair.RightCylinder, &pair.LeftSphere, &pair.LeftCylinder })
         *box = QStringLiteral("0.25");
     pair.LeftADD = pair.RightADD = QString();
-    EXPECT_TRUE(measurementWarning(pair, settings).text.isEmpty());
+    EXPECT_TRUE(measurementWarning(pair, settings.minAdd, settings.minAddText).text.isEmpty());
     pair.mark(PairMark::BiTrifocal) = false;
-    EXPECT_TRUE(measurementWarning(pair, settings).text.startsWith(QStringLiteral("Glasses are clear glass")));
+    EXPECT_TRUE(measurementWarning(pair, settings.minAdd, settings.minAddText)
+                    .text.startsWith(QStringLiteral("Glasses are clear glass")));
 }
 
 TEST(PrintRules, TheOptionsChooseOneStyleInTheirOrder)
